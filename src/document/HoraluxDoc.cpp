@@ -1,0 +1,46 @@
+#include "document/HoraluxDoc.h"
+
+#include "document/Globals.h"
+
+CHoraluxDoc::CHoraluxDoc() = default;
+
+bool CHoraluxDoc::OnNewDocument() {
+    // What a framework's new-document step does before ours.
+    m_strPathName.clear();
+    m_strTitle = "Unbenannt";
+    m_bModified = false;
+
+    m_strSavedMarker.clear();
+    m_strNotesPad.clear();
+    m_strBalanceSign.clear();
+    m_nNightMinutes = 0;
+
+    m_strLongDate.clear();
+    for (int d = 0; d < kDays; ++d) {
+        m_strDayLabel[d].clear();
+        m_strDayNote[d].clear();
+    }
+    for (int d = 0; d < kDays; ++d) {
+        m_nHours[d] = 0;
+        m_nMinutes[d] = 0;
+        m_bHoliday[d] = false;
+    }
+    for (int d = 0; d < kDays; ++d)
+        m_strShift[d].clear();
+    m_nTargetHours = 0;
+    m_nTargetMinutes = 0;
+
+    m_strTotalTime.clear();
+    m_strBalance.clear();
+    m_strHidden1235.clear();
+    m_strHidden1236.clear();
+    m_strHidden1255.clear();
+    for (auto& s : m_strVacation)
+        s.clear();
+    return true;
+}
+
+void CHoraluxDoc::MarkModifiedBySavedRule() {
+    if (g_strDocSaved == "OK")
+        SetModifiedFlag(true);
+}
