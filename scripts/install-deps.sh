@@ -12,7 +12,18 @@ PACKAGES=(
   xvfb xauth imagemagick poppler-utils
   fonts-liberation fonts-dejavu-core
   desktop-file-utils shared-mime-info xdg-utils
+  locales
 )
+
+# The number and date texts are tested under a German locale as well; make sure
+# one exists once the locales package is there.
+ensure_german_locale() {
+  if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    local s=""
+    [ "$(id -u)" -ne 0 ] && s="sudo"
+    $s localedef -i de_DE -f UTF-8 de_DE.UTF-8 || echo "warning: could not generate de_DE.UTF-8"
+  fi
+}
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -20,7 +31,10 @@ for p in "${PACKAGES[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  ensure_german_locale
+  exit 0
+fi
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then
@@ -30,3 +44,4 @@ echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update -q
 $SUDO apt-get install -y -q --no-install-recommends "${missing[@]}"
+ensure_german_locale
