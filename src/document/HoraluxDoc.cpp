@@ -1,6 +1,7 @@
 #include "document/HoraluxDoc.h"
 
 #include "document/Globals.h"
+#include "document/HlxArchive.h"
 
 CHoraluxDoc::CHoraluxDoc() = default;
 
@@ -43,4 +44,29 @@ bool CHoraluxDoc::OnNewDocument() {
 void CHoraluxDoc::MarkModifiedBySavedRule() {
     if (g_strDocSaved == "OK")
         SetModifiedFlag(true);
+}
+
+void CHoraluxDoc::Serialize(CHlxArchive& ar) {
+    if (ar.IsStoring())
+        m_strSavedMarker = "OK";
+    // The file order differs from the declaration order.
+    ar.Exchange(m_strSavedMarker);
+    ar.Exchange(m_strLongDate);
+    ar.Exchange(m_strDayLabel);
+    ar.Exchange(m_strDayNote);
+    ar.Exchange(m_nHours);
+    ar.Exchange(m_nMinutes);
+    ar.Exchange(m_bHoliday);
+    ar.Exchange(m_strShift);
+    ar.Exchange(m_nTargetHours);
+    ar.Exchange(m_nTargetMinutes);
+    ar.Exchange(m_strTotalTime);
+    ar.Exchange(m_strBalance);
+    ar.Exchange(m_strHidden1235);
+    ar.Exchange(m_strHidden1236);
+    ar.Exchange(m_strHidden1255);
+    ar.Exchange(m_strVacation);
+    ar.Exchange(m_strBalanceSign);
+    ar.Exchange(m_nNightMinutes);
+    ar.Exchange(m_strNotesPad);
 }

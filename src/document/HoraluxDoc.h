@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+class CHlxArchive;
+
 // One month's time sheet. Texts are UTF-8 in memory; the file format decides
 // how they are written. Every per-day array has 31 entries whatever the month's
 // length: rows a short month lacks are only hidden, their values are kept.
@@ -16,6 +18,10 @@ public:
 
     // Resets the month as for the New command. Always succeeds.
     bool OnNewDocument();
+
+    // Stores or loads the 19 items of the file in their order. Storing sets
+    // the saved marker to "OK" first. Errors stay in the archive.
+    void Serialize(CHlxArchive& ar);
 
     void SetModifiedFlag(bool bModified = true) { m_bModified = bModified; }
     bool IsModified() const { return m_bModified; }

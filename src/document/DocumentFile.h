@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+class CHoraluxDoc;
+
+// Opening and saving a document file, with the messages the user sees. The
+// GUI shows `message` in a message box; the command-line tool prints it.
+struct LoadResult {
+    bool ok = false;
+    std::string message;
+};
+
+struct SaveResult {
+    bool ok = false;
+    std::string message;
+};
+
+// The program's file messages; %1 stands for the file name.
+namespace DocumentMessages {
+inline constexpr char kUnexpectedFormat[] = "Unerwartetes Dateiformat.";
+inline constexpr char kOpenFailed[] = "Fehler beim Öffnen des Dokuments.";
+inline constexpr char kSaveFailed[] = "Fehler beim Speichern des Dokuments.";
+inline constexpr char kDiskFull[] = "Beim Zugriff auf %1 wurde ein voller Datenträger gemeldet.";
+inline constexpr char kAccessDenied[] = "Zugriff auf %1 wurde verweigert.";
+inline constexpr char kNotFound[] = "%1 wurde nicht gefunden.";
+} // namespace DocumentMessages
+
+// Replaces every %1 in the text by the file name.
+std::string FormatFileMessage(const std::string& text, const std::string& fileName);
+
+// Message for a system error (errno) while opening or saving `path`.
+std::string OpenErrorMessage(int nErrno, const std::string& path);
+std::string SaveErrorMessage(int nErrno, const std::string& path);
+
+// Opens `path` into doc.
+// - The file cannot be opened or read: doc stays as it was.
+// - The contents are not a document: doc is reset as a new one ("Unbenannt").
+// - A 0-byte file loads without reading: the members keep their values.
+// On success the path name and title are set and the modified flag cleared.
+LoadResult LoadDocumentFile(const std::string& path, CHoraluxDoc& doc);
+
+// Stores doc into `path` through a temporary file in the same folder that is
+// flushed to disk and renamed over the target, so a failed save leaves the old
+// file untouched. The saved marker becomes "OK" even if the save fails. On
+// success the path name and title are set and the modified flag cleared.
+SaveResult SaveDocumentFile(const std::string& path, CHoraluxDoc& doc);

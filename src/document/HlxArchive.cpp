@@ -1,0 +1,208 @@
+#include "document/HlxArchive.h"
+
+#include "document/Cp1252.h"
+#include "document/HoraluxDoc.h"
+
+namespace {
+
+constexpr uint64_t kMaxLength64 = 0x7FFFFFFF;
+
+} // namespace
+
+bool CMemorySink::Write(const uint8_t* pData, size_t nSize) {
+    m_bytes.insert(m_bytes.end(), pData, pData + nSize);
+    return true;
+}
+
+CHlxArchive::CHlxArchive(CByteSink& sink) : m_pSink(&sink) {}
+
+CHlxArchive::CHlxArchive(std::span<const uint8_t> bytes) : m_in(bytes) {}
+
+void CHlxArchive::Put(const uint8_t* pData, size_t nSize) {
+    if (!Ok() || nSize == 0)
+        return;
+    if (!m_pSink->Write(pData, nSize)) {
+        m_error = EArchiveError::WriteFailed;
+        return;
+    }
+    m_nPos += nSize;
+}
+
+void CHlxArchive::PutLE(uint64_t nValue, int nBytes) {
+    uint8_t buf[8];
+    for (int i = 0; i < nBytes; ++i)
+        buf[i] = static_cast<uint8_t>(nValue >> (8 * i));
+    Put(buf, static_cast<size_t>(nBytes));
+}
+
+bool CHlxArchive::GetLE(uint64_t& nValue, int nBytes) {
+    if (!Ok())
+        return false;
+    if (m_in.size() - m_nPos < static_cast<size_t>(nBytes)) {
+        m_error = EArchiveError::UnexpectedEnd;
+        return false;
+    }
+    nValue = 0;
+    for (int i = 0; i < nBytes; ++i)
+        nValue |= uint64_t(m_in[m_nPos + i]) << (8 * i);
+    m_nPos += static_cast<size_t>(nBytes);
+    return true;
+}
+
+void CHlxArchive::Exchange(int32_t& nValue) {
+    if (IsStoring()) {
+        PutLE(static_cast<uint32_t>(nValue), 4);
+    } else {
+        uint64_t v = 0;
+        if (GetLE(v, 4))
+            nValue = static_cast<int32_t>(static_cast<uint32_t>(v));
+    }
+}
+
+void CHlxArchive::Exchange(bool& bValue) {
+    if (IsStoring()) {
+        PutLE(bValue ? 1 : 0, 1);
+    } else {
+        uint64_t v = 0;
+        if (GetLE(v, 1))
+            bValue = v != 0;
+    }
+}
+
+void CHlxArchive::Exchange(std::string& strValue) {
+    if (IsStoring())
+        StoreText(strValue);
+    else
+        LoadText(strValue);
+}
+
+// One byte below 0xFF; else 0xFF and 16 bits below 0xFFFE (0xFFFE marks the
+// wide form, 0xFFFF a longer length); else 0xFFFF and 32 bits; else 64 bits.
+void CHlxArchive::PutLength(uint64_t nLength) {
+    if (nLength < 0xFF) {
+        PutLE(nLength, 1);
+        return;
+    }
+    PutLE(0xFF, 1);
+    if (nLength < 0xFFFE) {
+        PutLE(nLength, 2);
+        return;
+    }
+    PutLE(0xFFFF, 2);
+    if (nLength < 0xFFFFFFFF) {
+        PutLE(nLength, 4);
+        return;
+    }
+    PutLE(0xFFFFFFFF, 4);
+    PutLE(nLength, 8);
+}
+
+bool CHlxArchive::GetLength(uint64_t& nLength, bool& bWide) {
+    bWide = false;
+    uint64_t v = 0;
+    if (!GetLE(v, 1))
+        return false;
+    if (v < 0xFF) {
+        nLength = v;
+        return true;
+    }
+    if (!GetLE(v, 2))
+        return false;
+    if (v == 0xFFFE) {
+        // Wide text: the count of 16-bit characters follows with its own prefix.
+        bWide = true;
+        if (!GetLE(v, 1))
+            return false;
+        if (v < 0xFF) {
+            nLength = v;
+            return true;
+        }
+        if (!GetLE(v, 2))
+            return false;
+    }
+    if (v < 0xFFFF) {
+        nLength = v;
+        return true;
+    }
+    if (!GetLE(v, 4))
+        return false;
+    if (v < 0xFFFFFFFF) {
+        nLength = v;
+        return true;
+    }
+    if (!GetLE(v, 8))
+        return false;
+    if (v > kMaxLength64) {
+        m_error = EArchiveError::BadLength;
+        return false;
+    }
+    nLength = v;
+    return true;
+}
+
+void CHlxArchive::StoreText(const std::string& str) {
+    if (const auto narrow = Cp1252::FromUtf8(str)) {
+        PutLength(narrow->size());
+        Put(reinterpret_cast<const uint8_t*>(narrow->data()), narrow->size());
+        return;
+    }
+    // The code page cannot hold this text: write it wide instead of losing
+    // characters.
+    const std::u16string wide = Utf16::FromUtf8(str);
+    const uint8_t mark[3] = {0xFF, 0xFE, 0xFF};
+    Put(mark, sizeof mark);
+    PutLength(wide.size());
+    std::vector<uint8_t> bytes;
+    bytes.reserve(wide.size() * 2);
+    for (char16_t c : wide) {
+        bytes.push_back(static_cast<uint8_t>(c & 0xFF));
+        bytes.push_back(static_cast<uint8_t>(c >> 8));
+    }
+    Put(bytes.data(), bytes.size());
+}
+
+void CHlxArchive::LoadText(std::string& str) {
+    uint64_t nLength = 0;
+    bool bWide = false;
+    if (!GetLength(nLength, bWide))
+        return;
+    // Check against what is left before allocating anything for the text.
+    const uint64_t nLeft = m_in.size() - m_nPos;
+    if (nLength > nLeft || (bWide && nLength > nLeft / 2)) {
+        m_error = EArchiveError::UnexpectedEnd;
+        return;
+    }
+    const uint8_t* p = m_in.data() + m_nPos;
+    if (bWide) {
+        std::u16string wide(static_cast<size_t>(nLength), u'\0');
+        for (size_t i = 0; i < wide.size(); ++i)
+            wide[i] = static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
+        m_nPos += static_cast<size_t>(nLength) * 2;
+        str = Utf16::ToUtf8(wide);
+    } else {
+        m_nPos += static_cast<size_t>(nLength);
+        str = Cp1252::ToUtf8(std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(nLength)));
+    }
+}
+
+EArchiveError StoreDocument(CHoraluxDoc& doc, CByteSink& sink) {
+    CHlxArchive ar(sink);
+    doc.Serialize(ar);
+    if (ar.Ok() && !sink.Flush())
+        return EArchiveError::WriteFailed;
+    return ar.Error();
+}
+
+std::vector<uint8_t> StoreDocumentToBytes(CHoraluxDoc& doc) {
+    CMemorySink sink;
+    StoreDocument(doc, sink);
+    return sink.Bytes();
+}
+
+EArchiveError LoadDocument(std::span<const uint8_t> bytes, CHoraluxDoc& doc) {
+    CHlxArchive ar(bytes);
+    doc.Serialize(ar);
+    if (!ar.Ok())
+        doc.OnNewDocument();
+    return ar.Error();
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+class CHoraluxDoc;
+
+// Why an archive stopped. Errors are values: nothing here throws or aborts on
+// bad input.
+enum class EArchiveError {
+    None,
+    UnexpectedEnd, // the bytes ended inside an item, or a length runs past the end
+    BadLength,     // a 64-bit text length above 0x7FFFFFFF
+    WriteFailed,   // the sink refused bytes
+};
+
+// Where a storing archive puts its bytes.
+class CByteSink {
+public:
+    virtual ~CByteSink() = default;
+    // Takes all nSize bytes or returns false.
+    virtual bool Write(const uint8_t* pData, size_t nSize) = 0;
+    // Pushes out anything held back; called once after the last item.
+    virtual bool Flush() { return true; }
+};
+
+class CMemorySink : public CByteSink {
+public:
+    bool Write(const uint8_t* pData, size_t nSize) override;
+    const std::vector<uint8_t>& Bytes() const { return m_bytes; }
+
+private:
+    std::vector<uint8_t> m_bytes;
+};
+
+// The byte encodings of a .hlx file: little-endian int32, one-byte bools and
+// length-prefixed texts. Texts are UTF-8 in memory and Windows-1252 on disk; a
+// text the code page cannot hold is written in the format's UTF-16LE form so
+// that nothing is lost. The same Exchange calls store or load, so both
+// directions walk the items in one order. After the first error every further
+// call does nothing.
+class CHlxArchive {
+public:
+    explicit CHlxArchive(CByteSink& sink);                // storing
+    explicit CHlxArchive(std::span<const uint8_t> bytes); // loading
+
+    bool IsStoring() const { return m_pSink != nullptr; }
+    bool IsLoading() const { return m_pSink == nullptr; }
+
+    void Exchange(int32_t& nValue);
+    void Exchange(bool& bValue);
+    void Exchange(std::string& strValue);
+    template <typename T, size_t N> void Exchange(std::array<T, N>& values) {
+        for (auto& v : values)
+            Exchange(v);
+    }
+
+    EArchiveError Error() const { return m_error; }
+    bool Ok() const { return m_error == EArchiveError::None; }
+    // Bytes read so far (loading) or handed to the sink (storing).
+    size_t Position() const { return m_nPos; }
+
+private:
+    void Put(const uint8_t* pData, size_t nSize);
+    void PutLE(uint64_t nValue, int nBytes);
+    bool GetLE(uint64_t& nValue, int nBytes);
+    void PutLength(uint64_t nLength);
+    bool GetLength(uint64_t& nLength, bool& bWide);
+    void StoreText(const std::string& str);
+    void LoadText(std::string& str);
+
+    CByteSink* m_pSink = nullptr;
+    std::span<const uint8_t> m_in;
+    size_t m_nPos = 0;
+    EArchiveError m_error = EArchiveError::None;
+};
+
+// Stores the document (which sets its saved marker to "OK" first, whether or
+// not the bytes get written) and flushes the sink.
+EArchiveError StoreDocument(CHoraluxDoc& doc, CByteSink& sink);
+std::vector<uint8_t> StoreDocumentToBytes(CHoraluxDoc& doc);
+
+// Loads all items from bytes. On failure the document is reset as a new one,
+// since a half-read month must not be shown. Bytes after the last item are
+// ignored. An empty input is a failure here; the file layer treats a 0-byte
+// file as loaded without reading.
+EArchiveError LoadDocument(std::span<const uint8_t> bytes, CHoraluxDoc& doc);
