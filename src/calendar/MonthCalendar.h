@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "calendar/DateText.h"
+
+// Day labels and the calendar state derived from them. The weekday of every day
+// is counted on from the weekday of the first; the month's length comes from the
+// English month name in the long date text alone (February always keeps day 29).
+
+using DayLabels = std::array<std::string, 31>;
+
+// The two texts the date dialog derives from a picked date.
+std::string DateWeekdayText(const CDateTime& date); // "01.03.2010   (Monday)"
+std::string LongDateText(const CDateTime& date);    // "Monday, March 01, 2010"
+
+// Builds the 31 labels for a picked date from the dialog's weekday text.
+// Returns false when the date is not the first of a month: then label 1 reads
+// "Falsches Datum!" and labels 2 to 31 are empty. If the weekday text names no
+// weekday, label 1 gets no suffix and labels 2 to 31 keep what they held.
+bool BuildDayLabels(const CDateTime& date, const std::string& strDateWeekday, DayLabels& labels);
+
+// Empties g_strHasDay30, g_strHasDay31 and every entry of g_strWeekend.
+void ClearCalendarState();
+
+// Marks in g_strWeekend the days whose label names a Saturday or a Sunday.
+// Only ever sets entries; callers clear them first.
+void ApplyWeekendRule(const DayLabels& labels);
+
+// One control of rows 30 and 31 to show or hide.
+struct CRowVisibility {
+    int m_nControlId;
+    bool m_bShow;
+    bool operator==(const CRowVisibility&) const = default;
+};
+
+// Applies the month length named in g_strLongDate to the calendar state and
+// returns the controls of rows 31 and 30, in the order they are to be shown or
+// hidden. Without a month name in the text nothing changes and the list is empty.
+std::vector<CRowVisibility> ApplyMonthRowRule();
+
+// The controls of rows 31 and 30: label, hours, minutes, holiday, shift, notes.
+inline constexpr std::array<int, 6> kRow31Controls = {1231, 1161, 1162, 1163, 1164, 1200};
+inline constexpr std::array<int, 6> kRow30Controls = {1230, 1080, 1094, 1108, 1122, 1199};
