@@ -1,0 +1,90 @@
+#pragma once
+
+#include "document/HoraluxDoc.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+// Shared helpers of the core tests.
+
+inline std::string DataPath(const std::string& name) { return std::string(HORALUX_TEST_DATA) + "/" + name; }
+
+inline std::vector<uint8_t> ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline CHoraluxDoc NewDoc() {
+    CHoraluxDoc doc;
+    doc.OnNewDocument();
+    return doc;
+}
+
+// Compares every stored member and names the first that differs.
+inline testing::AssertionResult SameMembers(const CHoraluxDoc& a, const CHoraluxDoc& b) {
+#define HLX_CMP(member)                                                                                        \
+    if (a.member != b.member)                                                                                  \
+        return testing::AssertionFailure() << #member " differs";
+    HLX_CMP(m_strSavedMarker)
+    HLX_CMP(m_strLongDate)
+    HLX_CMP(m_strDayLabel)
+    HLX_CMP(m_strDayNote)
+    HLX_CMP(m_nHours)
+    HLX_CMP(m_nMinutes)
+    HLX_CMP(m_bHoliday)
+    HLX_CMP(m_strShift)
+    HLX_CMP(m_nTargetHours)
+    HLX_CMP(m_nTargetMinutes)
+    HLX_CMP(m_strTotalTime)
+    HLX_CMP(m_strBalance)
+    HLX_CMP(m_strHidden1235)
+    HLX_CMP(m_strHidden1236)
+    HLX_CMP(m_strHidden1255)
+    HLX_CMP(m_strVacation)
+    HLX_CMP(m_strBalanceSign)
+    HLX_CMP(m_nNightMinutes)
+    HLX_CMP(m_strNotesPad)
+#undef HLX_CMP
+    return testing::AssertionSuccess();
+}
+
+// A document with something in every member.
+inline CHoraluxDoc FilledDoc() {
+    CHoraluxDoc doc = NewDoc();
+    doc.m_strSavedMarker = "XY";
+    doc.m_strNotesPad = "Notizen";
+    doc.m_strBalanceSign = "Minus";
+    doc.m_nNightMinutes = 75;
+    doc.m_strLongDate = "Monday, March 01, 2010";
+    for (int d = 0; d < CHoraluxDoc::kDays; ++d) {
+        doc.m_strDayLabel[d] = "Tag " + std::to_string(d + 1);
+        doc.m_strDayNote[d] = "Notiz " + std::to_string(d + 1);
+        doc.m_nHours[d] = d;
+        doc.m_nMinutes[d] = 59 - d;
+        doc.m_bHoliday[d] = d % 2 == 0;
+        doc.m_strShift[d] = "Frühschicht";
+    }
+    doc.m_nTargetHours = 160;
+    doc.m_nTargetMinutes = 30;
+    doc.m_strTotalTime = "Stunden: 1    Minuten: 2 ";
+    doc.m_strBalance = "Stunden sind ausgeglichen.";
+    doc.m_strHidden1235 = "a";
+    doc.m_strHidden1236 = "b";
+    doc.m_strHidden1255 = "c";
+    for (auto& s : doc.m_strVacation)
+        s = "1.5";
+    doc.m_strTitle = "monat.hlx";
+    doc.m_strPathName = "/tmp/monat.hlx";
+    doc.SetModifiedFlag(true);
+    return doc;
+}
