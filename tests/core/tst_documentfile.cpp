@@ -1,0 +1,218 @@
+#include "TestSupport.h"
+
+#include "document/DocumentFile.h"
+#include "document/HlxArchive.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DocumentFile : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "horalux-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        m_dir = tmpl;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(m_dir, ec);
+    }
+    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(m_dir))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    static CHoraluxDoc RichDoc() {
+        CHoraluxDoc doc = NewDoc();
+        EXPECT_EQ(LoadDocument(ReadBytes(DataPath("rich.hlx")), doc), EArchiveError::None);
+        return doc;
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(DocumentFile, SaveAndOpenRoundTrip) {
+    CHoraluxDoc doc = RichDoc();
+    doc.m_strSavedMarker.clear();
+    doc.SetModifiedFlag(true);
+    const SaveResult saved = SaveDocumentFile(Path("März.hlx"), doc);
+    ASSERT_TRUE(saved.ok) << saved.message;
+    EXPECT_EQ(doc.m_strSavedMarker, "OK");
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.m_strTitle, "März.hlx");
+    EXPECT_EQ(doc.m_strPathName, Path("März.hlx"));
+    EXPECT_EQ(ReadBytes(Path("März.hlx")), ReadBytes(DataPath("rich.hlx")));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"März.hlx"}) << "no temporary file is left behind";
+
+    CHoraluxDoc opened = FilledDoc();
+    const LoadResult loaded = LoadDocumentFile(Path("März.hlx"), opened);
+    ASSERT_TRUE(loaded.ok) << loaded.message;
+    EXPECT_TRUE(SameMembers(opened, doc));
+    EXPECT_EQ(opened.m_strTitle, "März.hlx");
+    EXPECT_EQ(opened.m_strPathName, Path("März.hlx"));
+    EXPECT_FALSE(opened.IsModified());
+}
+
+TEST_F(DocumentFile, SaveReplacesExistingFileKeepingItsPermissions) {
+    WriteBytes(Path("a.hlx"), {1, 2, 3});
+    ASSERT_EQ(::chmod(Path("a.hlx").c_str(), 0640), 0);
+    CHoraluxDoc doc = NewDoc();
+    ASSERT_TRUE(SaveDocumentFile(Path("a.hlx"), doc).ok);
+    EXPECT_EQ(ReadBytes(Path("a.hlx")), ReadBytes(DataPath("empty.hlx")));
+    struct stat st {};
+    ASSERT_EQ(::stat(Path("a.hlx").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(DocumentFile, SaveThroughLinkReplacesTheLinkedFile) {
+    WriteBytes(Path("real.hlx"), {1, 2, 3});
+    fs::create_symlink(Path("real.hlx"), Path("link.hlx"));
+    CHoraluxDoc doc = NewDoc();
+    ASSERT_TRUE(SaveDocumentFile(Path("link.hlx"), doc).ok);
+    EXPECT_TRUE(fs::is_symlink(Path("link.hlx")));
+    EXPECT_EQ(ReadBytes(Path("real.hlx")), ReadBytes(DataPath("empty.hlx")));
+}
+
+// A file size limit makes the real write fail part-way, as a full disk would.
+TEST_F(DocumentFile, FailedWriteLeavesOldFileUntouched) {
+    const std::vector<uint8_t> old = ReadBytes(DataPath("wide.hlx"));
+    WriteBytes(Path("a.hlx"), old);
+    CHoraluxDoc doc = RichDoc();
+    doc.m_strSavedMarker.clear();
+    doc.m_strTitle = "Unbenannt";
+    doc.SetModifiedFlag(true);
+
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit limit = saved;
+    limit.rlim_cur = 1000;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const SaveResult result = SaveDocumentFile(Path("a.hlx"), doc);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, "Fehler beim Speichern des Dokuments.");
+    EXPECT_EQ(ReadBytes(Path("a.hlx")), old);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"a.hlx"});
+    EXPECT_EQ(doc.m_strSavedMarker, "OK") << "set even though the write failed";
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.m_strTitle, "Unbenannt");
+}
+
+TEST_F(DocumentFile, SaveIntoMissingFolderReportsNotFound) {
+    CHoraluxDoc doc = NewDoc();
+    const std::string path = Path("fehlt/a.hlx");
+    const SaveResult result = SaveDocumentFile(path, doc);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, path + " wurde nicht gefunden.");
+    EXPECT_EQ(doc.m_strSavedMarker, "OK");
+}
+
+TEST_F(DocumentFile, SaveOverWriteProtectedFileIsRefused) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write anything";
+    WriteBytes(Path("a.hlx"), {1, 2, 3});
+    ASSERT_EQ(::chmod(Path("a.hlx").c_str(), 0444), 0);
+    CHoraluxDoc doc = NewDoc();
+    const SaveResult result = SaveDocumentFile(Path("a.hlx"), doc);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, "Zugriff auf " + Path("a.hlx") + " wurde verweigert.");
+    EXPECT_EQ(ReadBytes(Path("a.hlx")), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+TEST_F(DocumentFile, OpenMissingFileKeepsTheDocument) {
+    CHoraluxDoc doc = FilledDoc();
+    const LoadResult result = LoadDocumentFile(Path("fehlt.hlx"), doc);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, Path("fehlt.hlx") + " wurde nicht gefunden.");
+    EXPECT_TRUE(SameMembers(doc, FilledDoc()));
+    EXPECT_EQ(doc.m_strTitle, "monat.hlx");
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(DocumentFile, OpenFolderFailsAndKeepsTheDocument) {
+    CHoraluxDoc doc = FilledDoc();
+    const LoadResult result = LoadDocumentFile(m_dir.string(), doc);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, "Fehler beim Öffnen des Dokuments.");
+    EXPECT_TRUE(SameMembers(doc, FilledDoc()));
+}
+
+TEST_F(DocumentFile, ZeroByteFileLoadsWithoutChangingMembers) {
+    WriteBytes(Path("leer.hlx"), {});
+    CHoraluxDoc doc = FilledDoc();
+    const LoadResult result = LoadDocumentFile(Path("leer.hlx"), doc);
+    EXPECT_TRUE(result.ok);
+    EXPECT_TRUE(SameMembers(doc, FilledDoc()));
+    EXPECT_EQ(doc.m_strTitle, "leer.hlx");
+    EXPECT_FALSE(doc.IsModified());
+}
+
+struct BadFileCase {
+    const char* szFile;
+    const char* szMessage;
+};
+
+class BadFile : public testing::TestWithParam<BadFileCase> {};
+
+TEST_P(BadFile, FailsWithItsMessageAndLeavesNewUntitledDocument) {
+    CHoraluxDoc doc = FilledDoc();
+    const LoadResult result = LoadDocumentFile(DataPath(GetParam().szFile), doc);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, GetParam().szMessage);
+    EXPECT_TRUE(SameMembers(doc, NewDoc()));
+    EXPECT_EQ(doc.m_strTitle, "Unbenannt");
+    EXPECT_TRUE(doc.m_strPathName.empty());
+    EXPECT_FALSE(doc.IsModified());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, BadFile,
+                         testing::Values(BadFileCase{"broken/cut_in_bools.hlx", "Unerwartetes Dateiformat."},
+                                         BadFileCase{"broken/one_byte.hlx", "Unerwartetes Dateiformat."},
+                                         BadFileCase{"broken/len32_past_end.hlx", "Unerwartetes Dateiformat."},
+                                         BadFileCase{"broken/len64_too_big.hlx",
+                                                     "Fehler beim Öffnen des Dokuments."}));
+
+struct ErrnoCase {
+    int nErrno;
+    const char* szOpen;
+    const char* szSave;
+};
+
+class SystemErrorText : public testing::TestWithParam<ErrnoCase> {};
+
+TEST_P(SystemErrorText, NamesTheFile) {
+    EXPECT_EQ(OpenErrorMessage(GetParam().nErrno, "/x/a.hlx"), GetParam().szOpen);
+    EXPECT_EQ(SaveErrorMessage(GetParam().nErrno, "/x/a.hlx"), GetParam().szSave);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SystemErrorText,
+    testing::Values(
+        ErrnoCase{ENOENT, "/x/a.hlx wurde nicht gefunden.", "/x/a.hlx wurde nicht gefunden."},
+        ErrnoCase{EACCES, "Zugriff auf /x/a.hlx wurde verweigert.", "Zugriff auf /x/a.hlx wurde verweigert."},
+        ErrnoCase{EROFS, "Fehler beim Öffnen des Dokuments.", "Zugriff auf /x/a.hlx wurde verweigert."},
+        ErrnoCase{ENOSPC, "Fehler beim Öffnen des Dokuments.",
+                  "Beim Zugriff auf /x/a.hlx wurde ein voller Datenträger gemeldet."},
+        ErrnoCase{EDQUOT, "Fehler beim Öffnen des Dokuments.",
+                  "Beim Zugriff auf /x/a.hlx wurde ein voller Datenträger gemeldet."},
+        ErrnoCase{EIO, "Fehler beim Öffnen des Dokuments.", "Fehler beim Speichern des Dokuments."}));
+
+} // namespace
