@@ -1,0 +1,76 @@
+#include "app/Settings.h"
+
+#include <QSettings>
+
+namespace {
+QString g_strTestFile;
+
+constexpr char kRecentGroup[] = "Recent File List";
+constexpr char kLookKey[] = "Workspace/ApplicationLook";
+constexpr char kGeometryKey[] = "Workspace/MainFrame/Geometry";
+constexpr char kStateKey[] = "Workspace/MainFrame/State";
+constexpr char kPreviewKey[] = "Settings/PreviewPages";
+
+QString RecentKey(int n) { return QStringLiteral("File%1").arg(n); }
+} // namespace
+
+CSettings::CSettings()
+    : m_pStore(g_strTestFile.isEmpty()
+                   ? std::make_unique<QSettings>(QStringLiteral("Zeraverevevad"), QStringLiteral("Horalux"))
+                   : std::make_unique<QSettings>(g_strTestFile, QSettings::IniFormat)) {}
+
+CSettings::~CSettings() = default;
+
+QStringList CSettings::RecentFiles() const {
+    QStringList files;
+    m_pStore->beginGroup(QLatin1String(kRecentGroup));
+    for (int n = 1; n <= kRecentFiles; ++n) {
+        const QString file = m_pStore->value(RecentKey(n)).toString();
+        if (!file.isEmpty())
+            files.append(file);
+    }
+    m_pStore->endGroup();
+    return files;
+}
+
+void CSettings::SetRecentFiles(const QStringList& files) {
+    m_pStore->beginGroup(QLatin1String(kRecentGroup));
+    // Every slot is written, so a shorter list leaves no stale names behind.
+    for (int n = 1; n <= kRecentFiles; ++n) {
+        if (n <= files.size())
+            m_pStore->setValue(RecentKey(n), files.at(n - 1));
+        else
+            m_pStore->remove(RecentKey(n));
+    }
+    m_pStore->endGroup();
+}
+
+int CSettings::ApplicationLook() const {
+    bool bOk = false;
+    const int nLook = m_pStore->value(QLatin1String(kLookKey), kDefaultLook).toInt(&bOk);
+    return bOk ? nLook : kDefaultLook;
+}
+
+void CSettings::SetApplicationLook(int nLook) { m_pStore->setValue(QLatin1String(kLookKey), nLook); }
+
+QByteArray CSettings::FrameGeometry() const { return m_pStore->value(QLatin1String(kGeometryKey)).toByteArray(); }
+
+QByteArray CSettings::FrameState() const { return m_pStore->value(QLatin1String(kStateKey)).toByteArray(); }
+
+void CSettings::SetFrameGeometry(const QByteArray& geometry) {
+    m_pStore->setValue(QLatin1String(kGeometryKey), geometry);
+}
+
+void CSettings::SetFrameState(const QByteArray& state) { m_pStore->setValue(QLatin1String(kStateKey), state); }
+
+int CSettings::PreviewPages() const {
+    bool bOk = false;
+    const int nPages = m_pStore->value(QLatin1String(kPreviewKey), kDefaultPreviewPages).toInt(&bOk);
+    return bOk ? nPages : kDefaultPreviewPages;
+}
+
+void CSettings::SetPreviewPages(int nPages) { m_pStore->setValue(QLatin1String(kPreviewKey), nPages); }
+
+void CSettings::Sync() { m_pStore->sync(); }
+
+void CSettings::SetFileForTesting(const QString& path) { g_strTestFile = path; }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QSettings;
+
+// The program's per-user settings, one typed entry per value it keeps. Normally
+// the user's store of organisation "Zeraverevevad", application "Horalux";
+// tests point every instance at a file of their own.
+class CSettings {
+public:
+    static constexpr int kRecentFiles = 6;
+    static constexpr int kDefaultLook = 215;
+    static constexpr int kDefaultPreviewPages = 1;
+
+    CSettings();
+    ~CSettings();
+
+    // Most recent first, at most kRecentFiles, empty entries skipped.
+    QStringList RecentFiles() const;
+    void SetRecentFiles(const QStringList& files);
+
+    // The command number of the visual style, 205 to 219.
+    int ApplicationLook() const;
+    void SetApplicationLook(int nLook);
+
+    QByteArray FrameGeometry() const;
+    QByteArray FrameState() const;
+    void SetFrameGeometry(const QByteArray& geometry);
+    void SetFrameState(const QByteArray& state);
+
+    int PreviewPages() const;
+    void SetPreviewPages(int nPages);
+
+    // Writes pending changes to the store now.
+    void Sync();
+
+    // An INI file used instead of the user's store; an empty path returns to it.
+    static void SetFileForTesting(const QString& path);
+
+private:
+    std::unique_ptr<QSettings> m_pStore;
+};
