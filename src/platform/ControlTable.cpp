@@ -1,0 +1,203 @@
+#include "platform/ControlTable.h"
+
+#include "platform/ComboBox.h"
+#include "platform/Dlu.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+namespace {
+const char* const kIdProperty = "horaluxCtlId";
+
+QWidget* Create(QWidget* pParent, const CtlSpec& spec) {
+    const QString text = QString::fromUtf8(spec.pszText ? spec.pszText : "");
+    const bool bCenter = spec.nStyle & CS_CENTER;
+    switch (spec.kind) {
+    case CtlKind::Edit: {
+        auto* edit = new QLineEdit(pParent);
+        edit->setText(text);
+        edit->setReadOnly(spec.nStyle & CS_READONLY);
+        if (bCenter)
+            edit->setAlignment(Qt::AlignCenter);
+        if (spec.nStyle & CS_DIGITS)
+            edit->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+        return edit;
+    }
+    case CtlKind::EditMultiLine: {
+        auto* edit = new QPlainTextEdit(pParent);
+        edit->setPlainText(text);
+        edit->setReadOnly(spec.nStyle & CS_READONLY);
+        edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        edit->setTabChangesFocus(true);
+        if (spec.nStyle & CS_NOSCROLL) {
+            edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
+        return edit;
+    }
+    case CtlKind::ComboDropDown: {
+        auto* combo = new CComboBox(pParent);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setDuplicatesEnabled(true);
+        if (!text.isEmpty())
+            combo->addItems(text.split(QLatin1Char('\n')));
+        combo->setCurrentIndex(-1);
+        combo->setEditText(QString());
+        return combo;
+    }
+    case CtlKind::CheckBox:
+        return new QCheckBox(text, pParent);
+    case CtlKind::PushButton:
+    case CtlKind::DefPushButton: {
+        auto* button = new QPushButton(text, pParent);
+        button->setAutoDefault(false);
+        button->setDefault(spec.kind == CtlKind::DefPushButton);
+        return button;
+    }
+    case CtlKind::Static: {
+        auto* label = new QLabel(text, pParent);
+        label->setAlignment((bCenter ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        return label;
+    }
+    case CtlKind::GroupBox:
+        return new QGroupBox(text, pParent);
+    case CtlKind::EtchedVLine:
+    case CtlKind::EtchedHLine: {
+        auto* line = new QFrame(pParent);
+        line->setFrameShape(spec.kind == CtlKind::EtchedVLine ? QFrame::VLine : QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        return line;
+    }
+    case CtlKind::BlackFrame:
+    case CtlKind::Picture: {
+        auto* label = new QLabel(pParent);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case CtlKind::DatePicker: {
+        auto* picker = new QDateEdit(pParent);
+        picker->setCalendarPopup(true);
+        picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        if (spec.nStyle & CS_DROPRIGHT)
+            picker->setLayoutDirection(Qt::LeftToRight);
+        return picker;
+    }
+    case CtlKind::MonthCalendar: {
+        auto* calendar = new QCalendarWidget(pParent);
+        calendar->setVerticalHeaderFormat((spec.nStyle & CS_WEEKNUMBERS) ? QCalendarWidget::ISOWeekNumbers
+                                                                          : QCalendarWidget::NoVerticalHeader);
+        calendar->setFirstDayOfWeek(Qt::Monday);
+        return calendar;
+    }
+    }
+    return nullptr;
+}
+
+bool TakesFocus(CtlKind kind) {
+    switch (kind) {
+    case CtlKind::Static:
+    case CtlKind::GroupBox:
+    case CtlKind::EtchedVLine:
+    case CtlKind::EtchedHLine:
+    case CtlKind::BlackFrame:
+    case CtlKind::Picture:
+        return false;
+    default:
+        return true;
+    }
+}
+} // namespace
+
+std::vector<QWidget*> CreateControls(QWidget* pParent, const std::vector<CtlSpec>& table) {
+    std::vector<QWidget*> widgets;
+    widgets.reserve(table.size());
+    QWidget* pPreviousTabStop = nullptr;
+    for (const CtlSpec& spec : table) {
+        QWidget* w = Create(pParent, spec);
+        w->setProperty(kIdProperty, spec.nId);
+        if (spec.nId != -1)
+            w->setObjectName(QString::number(spec.nId));
+        w->setFont(DialogFont());
+        QRect rect = DluRect(spec.x, spec.y, spec.cx, spec.cy);
+        if (spec.kind == CtlKind::ComboDropDown) {
+            // The template's height is the opened list; the closed box is one edit line high.
+            const int nListHeight = rect.height();
+            rect.setHeight(DluY(14));
+            static_cast<QComboBox*>(w)->setMaxVisibleItems(std::max(1, nListHeight / DluY(8)));
+        }
+        w->setGeometry(rect);
+        if (spec.nStyle & CS_DISABLED)
+            w->setEnabled(false);
+        if (!TakesFocus(spec.kind) || (spec.nStyle & CS_NOTABSTOP)) {
+            w->setFocusPolicy(TakesFocus(spec.kind) ? Qt::ClickFocus : Qt::NoFocus);
+        } else {
+            if (pPreviousTabStop)
+                QWidget::setTabOrder(pPreviousTabStop, w);
+            pPreviousTabStop = w;
+        }
+        w->setVisible(!(spec.nStyle & CS_HIDDEN));
+        widgets.push_back(w);
+    }
+    return widgets;
+}
+
+QWidget* FindControl(const QWidget* pParent, int nId) {
+    if (!pParent)
+        return nullptr;
+    return pParent->findChild<QWidget*>(QString::number(nId), Qt::FindDirectChildrenOnly);
+}
+
+int ControlId(const QObject* pControl) {
+    if (!pControl)
+        return -1;
+    const QVariant id = pControl->property(kIdProperty);
+    return id.isValid() ? id.toInt() : -1;
+}
+
+void ConnectNotifications(const std::vector<QWidget*>& controls, QObject* pContext,
+                          const std::function<void(int, int)>& sink) {
+    for (QWidget* w : controls) {
+        const int nId = ControlId(w);
+        if (nId == -1)
+            continue;
+        if (auto* combo = qobject_cast<CComboBox*>(w)) {
+            QObject::connect(combo, &CComboBox::closedUp, pContext, [sink, nId] { sink(nId, CBN_CLOSEUP); });
+            QObject::connect(combo, &CComboBox::killFocus, pContext, [sink, nId] { sink(nId, CBN_KILLFOCUS); });
+            QObject::connect(combo, &QComboBox::currentIndexChanged, pContext,
+                             [sink, nId] { sink(nId, CBN_SELCHANGE); });
+        } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
+            QObject::connect(edit, &QLineEdit::textChanged, pContext, [sink, nId] { sink(nId, EN_CHANGE); });
+        } else if (auto* text = qobject_cast<QPlainTextEdit*>(w)) {
+            QObject::connect(text, &QPlainTextEdit::textChanged, pContext, [sink, nId] { sink(nId, EN_CHANGE); });
+        } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+            QObject::connect(button, &QAbstractButton::clicked, pContext, [sink, nId] { sink(nId, BN_CLICKED); });
+        } else if (auto* picker = qobject_cast<QDateEdit*>(w)) {
+            QObject::connect(picker, &QDateEdit::dateChanged, pContext,
+                             [sink, nId] { sink(nId, DTN_DATETIMECHANGE); });
+        }
+    }
+}
+
+void SetControlColors(QWidget* pControl, const QColor& background, const QColor& text) {
+    QPalette palette = pControl->palette();
+    if (background.isValid()) {
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            palette.setColor(role, background);
+        pControl->setAutoFillBackground(true);
+    }
+    if (text.isValid()) {
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(role, text);
+    }
+    pControl->setPalette(palette);
+}

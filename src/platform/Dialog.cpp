@@ -1,0 +1,108 @@
+#include "platform/Dialog.h"
+
+#include "platform/Dlu.h"
+
+#include <QAbstractButton>
+#include <QTimer>
+#include <deque>
+
+namespace {
+std::deque<CDialog::TestHandler> g_testHandlers;
+bool g_bDialogTestMode = false;
+int g_nUnansweredModals = 0;
+} // namespace
+
+CDialog::CDialog(const QString& strCaption, int cx, int cy, QWidget* pParent)
+    : QDialog(pParent), m_cx(cx), m_cy(cy) {
+    setWindowTitle(strCaption);
+    setFont(DialogFont());
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+void CDialog::EnsureCreated() {
+    if (m_bCreated)
+        return;
+    m_bCreated = true;
+    setFixedSize(DluX(m_cx), DluY(m_cy));
+    m_controls = CreateControls(this, ControlTable());
+    // OK and Cancel end the dialog through the overridable handlers.
+    ConnectNotifications(m_controls, this, [this](int nId, int nCode) {
+        if (IsInTransfer())
+            return;
+        if (nCode == BN_CLICKED && nId == IDOK)
+            OnOK();
+        else if (nCode == BN_CLICKED && nId == IDCANCEL)
+            OnCancel();
+        else
+            OnNotify(nId, nCode);
+    });
+}
+
+bool CDialog::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::OnOK() {
+    if (UpdateData(true))
+        EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::EndDialog(int nResult) {
+    m_nResult = nResult;
+    QDialog::done(nResult);
+}
+
+// The window's own close paths (Escape, the close box) are Cancel; Return on a
+// default button arrives as its click.
+void CDialog::reject() { OnCancel(); }
+void CDialog::accept() { OnOK(); }
+void CDialog::done(int r) { EndDialog(r); }
+
+int CDialog::DoModal() {
+    EnsureCreated();
+    m_nResult = IDCANCEL;
+    OnInitDialog();
+    if (!g_testHandlers.empty()) {
+        TestHandler handler = std::move(g_testHandlers.front());
+        g_testHandlers.pop_front();
+        show();
+        handler(*this);
+        if (isVisible())
+            EndDialog(IDCANCEL);
+    } else if (g_bDialogTestMode) {
+        ++g_nUnansweredModals;
+        m_nResult = IDCANCEL;
+    } else {
+        exec();
+    }
+    for (auto& [id, timer] : m_timers)
+        timer->stop();
+    return m_nResult;
+}
+
+void CDialog::SetTimer(int nIdEvent, int nElapseMs) {
+    QTimer*& timer = m_timers[nIdEvent];
+    if (!timer) {
+        timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this, nIdEvent] { OnTimer(nIdEvent); });
+    }
+    timer->start(nElapseMs);
+}
+
+void CDialog::KillTimer(int nIdEvent) {
+    auto it = m_timers.find(nIdEvent);
+    if (it != m_timers.end())
+        it->second->stop();
+}
+
+void CDialog::QueueTestHandler(TestHandler handler) { g_testHandlers.push_back(std::move(handler)); }
+bool CDialog::HasQueuedTestHandlers() { return !g_testHandlers.empty(); }
+void CDialog::ClearTestHandlers() {
+    g_testHandlers.clear();
+    g_nUnansweredModals = 0;
+}
+void CDialog::SetTestMode(bool bOn) { g_bDialogTestMode = bOn; }
+int CDialog::UnansweredModalCount() { return g_nUnansweredModals; }

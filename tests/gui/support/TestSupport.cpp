@@ -1,0 +1,23 @@
+#include "support/TestSupport.h"
+
+#include "document/Globals.h"
+#include "platform/Clock.h"
+#include "platform/Dialog.h"
+#include "platform/Screen.h"
+
+void ResetForTest() {
+    ResetGlobals();
+    MessageBoxTest::SetTestMode(true);
+    MessageBoxTest::Clear();
+    CDialog::SetTestMode(true);
+    CDialog::ClearTestHandlers();
+    SetScreenHeightForTesting(0);
+    SetCurrentDateTimeForTesting(QDateTime());
+}
+
+CShownMessageBox LastMessageBox() {
+    const auto& shown = MessageBoxTest::Shown();
+    return shown.empty() ? CShownMessageBox{} : shown.back();
+}
+
+int MessageBoxCount() { return static_cast<int>(MessageBoxTest::Shown().size()); }
