@@ -1,12 +1,17 @@
 #include "platform/ComboBox.h"
 
+#include <QAbstractItemView>
 #include <QFocusEvent>
 
 CComboBox::CComboBox(QWidget* pParent) : QComboBox(pParent) {}
 
 void CComboBox::hidePopup() {
+    // Qt also calls this when the box itself is hidden; only a list that was
+    // open can close up.
+    const bool bWasOpen = view() && view()->isVisible();
     QComboBox::hidePopup();
-    emit closedUp();
+    if (bWasOpen)
+        emit closedUp();
 }
 
 void CComboBox::focusOutEvent(QFocusEvent* pEvent) {

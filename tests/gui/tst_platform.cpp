@@ -140,6 +140,8 @@ private slots:
         dlg.m_nSecond = 2;
         dlg.m_bCheck = 0;
         CDialog::QueueTestHandler([&dlg](CDialog& d) {
+            d.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
             d.Item<QLineEdit>(101)->clear();
             d.Item<QLineEdit>(102)->setText(QStringLiteral("9"));
             d.Item<QCheckBox>(103)->setChecked(true);
@@ -177,10 +179,10 @@ private slots:
     }
 
     void comboReportsCloseUp() {
+        std::vector<std::pair<int, int>> seen;
         QWidget window;
         const std::vector<QWidget*> controls =
             CreateControls(&window, {{1006, CtlKind::ComboDropDown, "A\nB", 0, 0, 66, 59}});
-        std::vector<std::pair<int, int>> seen;
         ConnectNotifications(controls, &window, [&seen](int id, int code) { seen.emplace_back(id, code); });
         window.show();
         auto* combo = static_cast<CComboBox*>(controls.front());
