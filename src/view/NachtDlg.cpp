@@ -1,0 +1,37 @@
+#include "view/NachtDlg.h"
+
+CNachtDlg::CNachtDlg(QWidget* pParent)
+    : CDialog(QStringLiteral("Eingabe: Betrieblich anerkannte Nachtstunden..."), 270, 146, pParent) {
+    setObjectName(QStringLiteral("347"));
+}
+
+std::vector<CtlSpec> CNachtDlg::ControlTable() const {
+    return {
+        {-1, CtlKind::Static, "Geben Sie die Anzahl der Nachtstunden ( Minuten ) an, die Ihnen", 30, 52, 230, 8},
+        {-1, CtlKind::Static, "von Ihrem Betrieb pro Nachtschicht berechnet werden.", 30, 60, 230, 8},
+        {-1, CtlKind::Static, "Siehe \"Hilfe zum Programm -> Berechnung Nachtstunden\"", 30, 73, 230, 8},
+        {-1, CtlKind::Static, "Stunden", 65, 96, 30, 8},
+        {-1, CtlKind::Static, "Minuten", 106, 96, 30, 8},
+        {1001, CtlKind::Edit, "", 68, 107, 22, 14, CS_CENTER},
+        {1004, CtlKind::Edit, "", 109, 107, 22, 14, CS_CENTER},
+        {IDOK, CtlKind::DefPushButton, "Übernehmen", 180, 12, 72, 18},
+        {IDCANCEL, CtlKind::PushButton, "Abbrechen", 17, 12, 73, 18},
+    };
+}
+
+void CNachtDlg::DoDataExchange(CDataExchange* pDX) {
+    DDX_Int(pDX, 1001, m_nAllowanceHours);
+    DDX_Int(pDX, 1004, m_nAllowanceMinutes);
+}
+
+CCtlColor CNachtDlg::CtlColor(int /*nId*/, ECtlColorKind kind) {
+    if (kind == ECtlColorKind::Dialog || kind == ECtlColorKind::Static)
+        return {DialogRgb::kPeach, QColor()};
+    return {};
+}
+
+bool CNachtDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    ApplyCtlColors(this, Controls(), &CNachtDlg::CtlColor);
+    return true;
+}
