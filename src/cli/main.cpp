@@ -1,1 +1,52 @@
-int main() { return 0; }
+// horalux-cli: a month's hours outside the program, for people and scripts.
+// Needs no display. Each sub-command lives in its own Cli*.cpp file.
+
+#include "cli/CliCommand.h"
+#include "cli/CliSupport.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString GeneralHelp() {
+    QString help = QStringLiteral("Usage: horalux-cli COMMAND [ARGUMENTS]\n"
+                                  "       horalux-cli --help | --version\n\n"
+                                  "Reads and writes Horalux time sheets (.hlx files).\n\n"
+                                  "Commands:\n");
+    for (const SCliCommand& c : CliCommands()) {
+        const QString call = QStringLiteral("%1 %2").arg(QLatin1String(c.szName), QLatin1String(c.szArguments));
+        help += QStringLiteral("  %1  %2\n").arg(call, -30).arg(QString::fromUtf8(c.szSummary));
+    }
+    help += QStringLiteral("\n\"horalux-cli COMMAND --help\" describes one command.\n"
+                           "Exit status: 0 success, 1 a file could not be read or written, 2 wrong usage or input.\n");
+    return help;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("horalux-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(HORALUX_VERSION));
+
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty()) {
+        PrintErr(GeneralHelp());
+        return CliExit::kUsage;
+    }
+    const QString& first = args.first();
+    if (first == QLatin1String("--help") || first == QLatin1String("-h") || first == QLatin1String("help")) {
+        PrintOut(GeneralHelp());
+        return CliExit::kOk;
+    }
+    if (first == QLatin1String("--version") || first == QLatin1String("-V")) {
+        PrintOut(QStringLiteral("horalux-cli %1\n").arg(QCoreApplication::applicationVersion()));
+        return CliExit::kOk;
+    }
+    for (const SCliCommand& c : CliCommands()) {
+        if (first == QLatin1String(c.szName))
+            return c.run(args.mid(1));
+    }
+    PrintErr(QStringLiteral("horalux-cli: unknown command '%1'\nTry \"horalux-cli --help\".\n").arg(first));
+    return CliExit::kUsage;
+}

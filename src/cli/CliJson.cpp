@@ -1,0 +1,226 @@
+// horalux-cli to-json / from-json: every stored member as one JSON object,
+// and back into exactly the bytes the program's store writes.
+
+#include "cli/CliCommand.h"
+#include "cli/CliSupport.h"
+
+#include "document/DocumentFile.h"
+#include "document/HoraluxDoc.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <variant>
+
+namespace {
+
+using Member = std::variant<std::string CHoraluxDoc::*, int32_t CHoraluxDoc::*,
+                            std::array<std::string, CHoraluxDoc::kDays> CHoraluxDoc::*,
+                            std::array<std::string, CHoraluxDoc::kVacationEntries> CHoraluxDoc::*,
+                            std::array<int32_t, CHoraluxDoc::kDays> CHoraluxDoc::*,
+                            std::array<bool, CHoraluxDoc::kDays> CHoraluxDoc::*>;
+
+struct SField {
+    const char* szKey;
+    Member member;
+};
+
+// In file order. The keys are part of the tool's interface: scripts use them.
+const SField kFields[] = {
+    {"savedMarker", &CHoraluxDoc::m_strSavedMarker},
+    {"longDate", &CHoraluxDoc::m_strLongDate},
+    {"dayLabels", &CHoraluxDoc::m_strDayLabel},
+    {"dayNotes", &CHoraluxDoc::m_strDayNote},
+    {"hours", &CHoraluxDoc::m_nHours},
+    {"minutes", &CHoraluxDoc::m_nMinutes},
+    {"holidays", &CHoraluxDoc::m_bHoliday},
+    {"shifts", &CHoraluxDoc::m_strShift},
+    {"targetHours", &CHoraluxDoc::m_nTargetHours},
+    {"targetMinutes", &CHoraluxDoc::m_nTargetMinutes},
+    {"totalTime", &CHoraluxDoc::m_strTotalTime},
+    {"balance", &CHoraluxDoc::m_strBalance},
+    {"holidayHoursText", &CHoraluxDoc::m_strHidden1235},
+    {"nightHoursText", &CHoraluxDoc::m_strHidden1236},
+    {"sundayHoursText", &CHoraluxDoc::m_strHidden1255},
+    {"vacation", &CHoraluxDoc::m_strVacation},
+    {"balanceSign", &CHoraluxDoc::m_strBalanceSign},
+    {"nightMinutes", &CHoraluxDoc::m_nNightMinutes},
+    {"notesPad", &CHoraluxDoc::m_strNotesPad},
+};
+
+QJsonValue ToJson(const std::string& s) { return ToQString(s); }
+QJsonValue ToJson(int32_t n) { return n; }
+QJsonValue ToJson(bool b) { return b; }
+template <typename T, size_t N> QJsonValue ToJson(const std::array<T, N>& values) {
+    QJsonArray array;
+    for (const T& v : values)
+        array.append(ToJson(v));
+    return array;
+}
+
+QString Expected(const std::string*) { return QStringLiteral("a string"); }
+QString Expected(const int32_t*) { return QStringLiteral("an integer from -2147483648 to 2147483647"); }
+QString Expected(const bool*) { return QStringLiteral("true or false"); }
+template <typename T, size_t N> QString Expected(const std::array<T, N>*) {
+    return QStringLiteral("an array of %1 entries, each %2").arg(N).arg(Expected(static_cast<const T*>(nullptr)));
+}
+
+bool FromJson(const QJsonValue& v, std::string& out) {
+    if (!v.isString())
+        return false;
+    out = ToStdString(v.toString());
+    return true;
+}
+
+bool FromJson(const QJsonValue& v, int32_t& out) {
+    if (!v.isDouble())
+        return false;
+    const double d = v.toDouble();
+    if (d != std::floor(d) || d < INT32_MIN || d > INT32_MAX)
+        return false;
+    out = static_cast<int32_t>(d);
+    return true;
+}
+
+bool FromJson(const QJsonValue& v, bool& out) {
+    if (!v.isBool())
+        return false;
+    out = v.toBool();
+    return true;
+}
+
+template <typename T, size_t N> bool FromJson(const QJsonValue& v, std::array<T, N>& out) {
+    if (!v.isArray() || v.toArray().size() != qsizetype(N))
+        return false;
+    const QJsonArray array = v.toArray();
+    std::array<T, N> values{};
+    for (size_t i = 0; i < N; ++i)
+        if (!FromJson(array[qsizetype(i)], values[i]))
+            return false;
+    out = values;
+    return true;
+}
+
+int RunToJson(const QStringList& args);
+int RunFromJson(const QStringList& args);
+
+const SCliCommand kToJson = {
+    20,
+    "to-json",
+    "FILE.hlx",
+    "Print every stored member as one JSON object (UTF-8).",
+    "Keys: savedMarker, longDate, dayLabels (31), dayNotes (31), hours (31), minutes (31),\n"
+    "holidays (31 booleans), shifts (31), targetHours, targetMinutes, totalTime, balance,\n"
+    "holidayHoursText, nightHoursText, sundayHoursText, vacation (14), balanceSign,\n"
+    "nightMinutes, notesPad.",
+    RunToJson,
+};
+
+const SCliCommand kFromJson = {
+    30,
+    "from-json",
+    "FILE.json OUT.hlx",
+    "Write the month described by a JSON object (as to-json prints it) as a .hlx file.",
+    "Missing keys take a new document's values. The file is written exactly as the program\n"
+    "stores it (the saved marker becomes \"OK\"). A wrong type, a wrong array length or an\n"
+    "unknown key is reported with the key's name, exit status 2, and nothing is written.\n"
+    "FILE.json may be - for standard input.",
+    RunFromJson,
+};
+
+const CCliCommandRegistrar s_registerToJson(kToJson);
+const CCliCommandRegistrar s_registerFromJson(kFromJson);
+
+int RunToJson(const QStringList& args) {
+    QStringList files;
+    int nExit = 0;
+    if (!ParseCommandArgs(kToJson, args, 1, files, nExit))
+        return nExit;
+    CHoraluxDoc doc;
+    if (!LoadOrReport(files.first(), doc))
+        return CliExit::kFailed;
+
+    QJsonObject object;
+    for (const SField& field : kFields)
+        std::visit([&](auto pMember) { object.insert(QLatin1String(field.szKey), ToJson(doc.*pMember)); },
+                   field.member);
+    PrintOut(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)));
+    return CliExit::kOk;
+}
+
+int RunFromJson(const QStringList& args) {
+    QStringList files;
+    int nExit = 0;
+    if (!ParseCommandArgs(kFromJson, args, 2, files, nExit))
+        return nExit;
+    const QString& jsonPath = files[0];
+    const QString& outPath = files[1];
+    const QString prefix = QStringLiteral("horalux-cli from-json: ");
+
+    QFile in(jsonPath);
+    const bool bOpened = jsonPath == QLatin1String("-") ? in.open(stdin, QIODevice::ReadOnly)
+                                                         : in.open(QIODevice::ReadOnly);
+    if (!bOpened) {
+        PrintErr(prefix + QStringLiteral("cannot read %1: %2\n").arg(jsonPath, in.errorString()));
+        return CliExit::kFailed;
+    }
+    QJsonParseError parseError{};
+    const QJsonDocument json = QJsonDocument::fromJson(in.readAll(), &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        PrintErr(prefix + QStringLiteral("%1 is not valid JSON: %2 at offset %3\n")
+                              .arg(jsonPath, parseError.errorString())
+                              .arg(parseError.offset));
+        return CliExit::kUsage;
+    }
+    if (!json.isObject()) {
+        PrintErr(prefix + QStringLiteral("%1 does not hold a JSON object\n").arg(jsonPath));
+        return CliExit::kUsage;
+    }
+    const QJsonObject object = json.object();
+
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const bool bKnown = std::any_of(std::begin(kFields), std::end(kFields),
+                                        [&](const SField& f) { return it.key() == QLatin1String(f.szKey); });
+        if (!bKnown) {
+            PrintErr(prefix + QStringLiteral("unknown key \"%1\"\n").arg(it.key()));
+            return CliExit::kUsage;
+        }
+    }
+
+    CHoraluxDoc doc;
+    doc.OnNewDocument();
+    for (const SField& field : kFields) {
+        const QLatin1String key(field.szKey);
+        if (!object.contains(key))
+            continue;
+        bool bOk = true;
+        QString expected;
+        std::visit(
+            [&](auto pMember) {
+                bOk = FromJson(object.value(key), doc.*pMember);
+                if (!bOk)
+                    expected = Expected(&(doc.*pMember));
+            },
+            field.member);
+        if (!bOk) {
+            PrintErr(prefix + QStringLiteral("key \"%1\" must be %2\n").arg(key, expected));
+            return CliExit::kUsage;
+        }
+    }
+
+    const SaveResult saved = SaveDocumentFile(ToStdString(outPath), doc);
+    if (!saved.ok) {
+        PrintErr(ToQString(saved.message) + QLatin1Char('\n'));
+        return CliExit::kFailed;
+    }
+    return CliExit::kOk;
+}
+
+} // namespace
