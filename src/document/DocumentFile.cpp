@@ -90,8 +90,14 @@ int CreateTempFile(const fs::path& target, std::string& tempPath, int& nErrno) {
     static std::atomic<unsigned> s_nCounter{0};
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string name = "." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
-                                 std::to_string(s_nCounter++) + ".tmp";
+        // Built by appending: GCC 12 warns falsely about "." + std::string at -O2.
+        std::string name(1, '.');
+        name.append(target.filename().string())
+            .append(".")
+            .append(std::to_string(::getpid()))
+            .append(".")
+            .append(std::to_string(s_nCounter++))
+            .append(".tmp");
         tempPath = (dir / name).string();
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0)
