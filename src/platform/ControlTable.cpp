@@ -16,17 +16,17 @@
 namespace {
 const char* const kIdProperty = "horaluxCtlId";
 
-QWidget* Create(QWidget* pParent, const CtlSpec& spec) {
-    const QString text = QString::fromUtf8(spec.pszText ? spec.pszText : "");
-    const bool bCenter = spec.nStyle & CS_CENTER;
-    switch (spec.kind) {
+QWidget* Create(QWidget* pParent, const CtlSpec& ctl) {
+    const QString text = QString::fromUtf8(ctl.pszText ? ctl.pszText : "");
+    const bool bCenter = ctl.nStyle & CS_CENTER;
+    switch (ctl.kind) {
     case CtlKind::Edit: {
         auto* edit = new QLineEdit(pParent);
         edit->setText(text);
-        edit->setReadOnly(spec.nStyle & CS_READONLY);
+        edit->setReadOnly(ctl.nStyle & CS_READONLY);
         if (bCenter)
             edit->setAlignment(Qt::AlignCenter);
-        if (spec.nStyle & CS_DIGITS)
+        if (ctl.nStyle & CS_DIGITS)
             edit->setValidator(
                 new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
         return edit;
@@ -34,11 +34,11 @@ QWidget* Create(QWidget* pParent, const CtlSpec& spec) {
     case CtlKind::EditMultiLine: {
         auto* edit = new QPlainTextEdit(pParent);
         edit->setPlainText(text);
-        edit->setReadOnly(spec.nStyle & CS_READONLY);
+        edit->setReadOnly(ctl.nStyle & CS_READONLY);
         edit->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         edit->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         edit->setTabChangesFocus(true);
-        if (spec.nStyle & CS_NOSCROLL) {
+        if (ctl.nStyle & CS_NOSCROLL) {
             edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         }
@@ -61,7 +61,7 @@ QWidget* Create(QWidget* pParent, const CtlSpec& spec) {
     case CtlKind::DefPushButton: {
         auto* button = new QPushButton(text, pParent);
         button->setAutoDefault(false);
-        button->setDefault(spec.kind == CtlKind::DefPushButton);
+        button->setDefault(ctl.kind == CtlKind::DefPushButton);
         return button;
     }
     case CtlKind::Static: {
@@ -74,7 +74,7 @@ QWidget* Create(QWidget* pParent, const CtlSpec& spec) {
     case CtlKind::EtchedVLine:
     case CtlKind::EtchedHLine: {
         auto* line = new QFrame(pParent);
-        line->setFrameShape(spec.kind == CtlKind::EtchedVLine ? QFrame::VLine : QFrame::HLine);
+        line->setFrameShape(ctl.kind == CtlKind::EtchedVLine ? QFrame::VLine : QFrame::HLine);
         line->setFrameShadow(QFrame::Sunken);
         return line;
     }
@@ -88,13 +88,13 @@ QWidget* Create(QWidget* pParent, const CtlSpec& spec) {
         auto* picker = new QDateEdit(pParent);
         picker->setCalendarPopup(true);
         picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        if (spec.nStyle & CS_DROPRIGHT)
+        if (ctl.nStyle & CS_DROPRIGHT)
             picker->setLayoutDirection(Qt::LeftToRight);
         return picker;
     }
     case CtlKind::MonthCalendar: {
         auto* calendar = new QCalendarWidget(pParent);
-        calendar->setVerticalHeaderFormat((spec.nStyle & CS_WEEKNUMBERS) ? QCalendarWidget::ISOWeekNumbers
+        calendar->setVerticalHeaderFormat((ctl.nStyle & CS_WEEKNUMBERS) ? QCalendarWidget::ISOWeekNumbers
                                                                           : QCalendarWidget::NoVerticalHeader);
         calendar->setFirstDayOfWeek(Qt::Monday);
         return calendar;
@@ -122,30 +122,30 @@ std::vector<QWidget*> CreateControls(QWidget* pParent, const std::vector<CtlSpec
     std::vector<QWidget*> widgets;
     widgets.reserve(table.size());
     QWidget* pPreviousTabStop = nullptr;
-    for (const CtlSpec& spec : table) {
-        QWidget* w = Create(pParent, spec);
-        w->setProperty(kIdProperty, spec.nId);
-        if (spec.nId != -1)
-            w->setObjectName(QString::number(spec.nId));
+    for (const CtlSpec& ctl : table) {
+        QWidget* w = Create(pParent, ctl);
+        w->setProperty(kIdProperty, ctl.nId);
+        if (ctl.nId != -1)
+            w->setObjectName(QString::number(ctl.nId));
         w->setFont(DialogFont());
-        QRect rect = DluRect(spec.x, spec.y, spec.cx, spec.cy);
-        if (spec.kind == CtlKind::ComboDropDown) {
+        QRect rect = DluRect(ctl.x, ctl.y, ctl.cx, ctl.cy);
+        if (ctl.kind == CtlKind::ComboDropDown) {
             // The template's height is the opened list; the closed box is one edit line high.
             const int nListHeight = rect.height();
             rect.setHeight(DluY(14));
             static_cast<QComboBox*>(w)->setMaxVisibleItems(std::max(1, nListHeight / DluY(8)));
         }
         w->setGeometry(rect);
-        if (spec.nStyle & CS_DISABLED)
+        if (ctl.nStyle & CS_DISABLED)
             w->setEnabled(false);
-        if (!TakesFocus(spec.kind) || (spec.nStyle & CS_NOTABSTOP)) {
-            w->setFocusPolicy(TakesFocus(spec.kind) ? Qt::ClickFocus : Qt::NoFocus);
+        if (!TakesFocus(ctl.kind) || (ctl.nStyle & CS_NOTABSTOP)) {
+            w->setFocusPolicy(TakesFocus(ctl.kind) ? Qt::ClickFocus : Qt::NoFocus);
         } else {
             if (pPreviousTabStop)
                 QWidget::setTabOrder(pPreviousTabStop, w);
             pPreviousTabStop = w;
         }
-        w->setVisible(!(spec.nStyle & CS_HIDDEN));
+        w->setVisible(!(ctl.nStyle & CS_HIDDEN));
         widgets.push_back(w);
     }
     return widgets;
