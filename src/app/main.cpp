@@ -1,6 +1,13 @@
+#include "app/HoraluxApp.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    return 0;
+    CHoraluxApp theApp;
+    if (!theApp.InitInstance(QApplication::arguments().mid(1)))
+        return 1;
+    const int nResult = app.exec();
+    theApp.ExitInstance();
+    return nResult;
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/Dialog.h"
+#include "view/DialogColors.h"
+
+// About box 100 "Info über Horalux": the program icon, name and version, and
+// picture 349, all on white.
+class CAboutDlg : public CDialog {
+    Q_OBJECT
+public:
+    explicit CAboutDlg(QWidget* pParent = nullptr);
+
+    static CCtlColor CtlColor(int nId, ECtlColorKind kind);
+
+    bool OnInitDialog() override;
+
+protected:
+    std::vector<CtlSpec> ControlTable() const override;
+};

@@ -1,0 +1,70 @@
+#include "app/CommandTable.h"
+
+#include <algorithm>
+
+const std::vector<CCommandText>& CommandTexts() {
+    static const std::vector<CCommandText> table = {
+        {ID_FILE_NEW, "&Neu", "Legt einen neuen, leeren Monat an.\nNeu"},
+        {ID_FILE_OPEN, "Öff&nen...", "Öffnet einen gespeicherten Monat.\nÖffnen"},
+        {ID_FILE_SAVE, "&Speichern", "Speichert den Monat in seiner Datei.\nSpeichern"},
+        {ID_FILE_SAVE_AS, "Speichern &unter...", "Speichert den Monat unter einem neuen Namen.\nSpeichern unter"},
+        {ID_DRUCKEN, "Drucken", "Druckt das aktive Dokument.\nDrucken"},
+        {ID_FILE_PRINT_DIRECT, "Schnelldruck",
+         "Druckt den Monat ohne Rückfrage auf dem Standarddrucker.\nSchnelldruck"},
+        {ID_APP_EXIT, "&Beenden", "Beendet Horalux; geänderte Daten können vorher gespeichert werden.\nBeenden"},
+        {ID_APP_ABOUT, "Info", "Zeigt Programminformationen und die Versionsnummer an.\nInfo über Horalux"},
+        {ID_HILFE, "Hilfe zum Programm", "Zeigt die Hilfe zum Programm an.\nHilfe"},
+        {ID_LOOK_OFFICE_2007_BLUE, "Office 2007 (Stil '&Blau')",
+         "Zeigt das Fenster im Stil Office 2007, Farbe Blau.\nBlau"},
+        {ID_LOOK_OFFICE_2007_BLACK, "Office 2007 (Stil 'S&chwarz')",
+         "Zeigt das Fenster im Stil Office 2007, Farbe Schwarz.\nSchwarz"},
+        {ID_LOOK_OFFICE_2007_SILVER, "Office 2007 (Stil '&Silber')",
+         "Zeigt das Fenster im Stil Office 2007, Farbe Silber.\nSilber"},
+        {ID_LOOK_OFFICE_2007_AQUA, "Office 2007 (Stil '&Aqua')",
+         "Zeigt das Fenster im Stil Office 2007, Farbe Aqua.\nAqua"},
+        {ID_LOOK_WINDOWS_7, "Win&dows 7", "Zeigt das Fenster im Stil Windows 7.\nWindows 7"},
+    };
+    return table;
+}
+
+const CCommandText* FindCommandText(int nId) {
+    const auto& table = CommandTexts();
+    const auto it = std::find_if(table.begin(), table.end(), [nId](const CCommandText& c) { return c.nId == nId; });
+    return it == table.end() ? nullptr : &*it;
+}
+
+QString PromptDescription(int nId) {
+    const CCommandText* pText = FindCommandText(nId);
+    return pText ? QString::fromUtf8(pText->pszPrompt).section(QLatin1Char('\n'), 0, 0) : QString();
+}
+
+QString PromptTitle(int nId) {
+    const CCommandText* pText = FindCommandText(nId);
+    return pText ? QString::fromUtf8(pText->pszPrompt).section(QLatin1Char('\n'), 1, 1) : QString();
+}
+
+const std::vector<CAccelerator>& AcceleratorTable() {
+    static const std::vector<CAccelerator> table = {
+        {QKeySequence(Qt::CTRL | Qt::Key_N), ID_FILE_NEW},
+        {QKeySequence(Qt::CTRL | Qt::Key_O), ID_FILE_OPEN},
+        {QKeySequence(Qt::CTRL | Qt::Key_S), ID_FILE_SAVE},
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), ID_EDIT_UNDO},
+        {QKeySequence(Qt::ALT | Qt::Key_Backspace), ID_EDIT_UNDO},
+        {QKeySequence(Qt::CTRL | Qt::Key_X), ID_EDIT_CUT},
+        {QKeySequence(Qt::SHIFT | Qt::Key_Delete), ID_EDIT_CUT},
+        {QKeySequence(Qt::CTRL | Qt::Key_C), ID_EDIT_COPY},
+        {QKeySequence(Qt::CTRL | Qt::Key_Insert), ID_EDIT_COPY},
+        {QKeySequence(Qt::CTRL | Qt::Key_V), ID_EDIT_PASTE},
+        {QKeySequence(Qt::SHIFT | Qt::Key_Insert), ID_EDIT_PASTE},
+        {QKeySequence(Qt::Key_F6), ID_NEXT_PANE},
+        {QKeySequence(Qt::SHIFT | Qt::Key_F6), ID_PREV_PANE},
+    };
+    return table;
+}
+
+const std::vector<int>& StyleMenuLooks() {
+    static const std::vector<int> looks = {ID_LOOK_OFFICE_2007_BLUE, ID_LOOK_OFFICE_2007_BLACK,
+                                           ID_LOOK_OFFICE_2007_SILVER, ID_LOOK_OFFICE_2007_AQUA,
+                                           ID_LOOK_WINDOWS_7};
+    return looks;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+#include <vector>
+
+// Command numbers of the frame, the application and the commands the frame
+// hands on to the view.
+enum : int {
+    ID_LOOK_FIRST = 205,
+    ID_LOOK_WINDOWS_2000 = 205,
+    ID_LOOK_OFFICE_XP = 206,
+    ID_LOOK_WINDOWS_XP = 207,
+    ID_LOOK_OFFICE_2003 = 208,
+    ID_LOOK_VS_2005 = 209,
+    ID_LOOK_VS_2008 = 210,
+    ID_LOOK_OFFICE_2007_BLUE = 215,
+    ID_LOOK_OFFICE_2007_BLACK = 216,
+    ID_LOOK_OFFICE_2007_SILVER = 217,
+    ID_LOOK_OFFICE_2007_AQUA = 218,
+    ID_LOOK_WINDOWS_7 = 219,
+    ID_LOOK_LAST = 219,
+
+    ID_HILFE = 32772,
+    ID_DRUCKEN = 32774,
+
+    ID_FILE_NEW = 57600,
+    ID_FILE_OPEN = 57601,
+    ID_FILE_SAVE = 57603,
+    ID_FILE_SAVE_AS = 57604,
+    ID_FILE_PRINT_DIRECT = 57608,
+    ID_FILE_MRU_FILE1 = 57616,
+    ID_EDIT_COPY = 57634,
+    ID_EDIT_CUT = 57635,
+    ID_EDIT_PASTE = 57637,
+    ID_EDIT_UNDO = 57643,
+    ID_APP_ABOUT = 57664,
+    ID_APP_EXIT = 57665,
+    ID_NEXT_PANE = 57680,
+    ID_PREV_PANE = 57681,
+};
+
+inline bool IsLookCommand(int nId) { return nId >= ID_LOOK_FIRST && nId <= ID_LOOK_LAST; }
+
+// A command's text on the bar and its prompt from the string table: the
+// description, a line break, the short tooltip title.
+struct CCommandText {
+    int nId;
+    const char* pszText;
+    const char* pszPrompt;
+};
+
+// Every command the bar offers, in no particular order.
+const std::vector<CCommandText>& CommandTexts();
+const CCommandText* FindCommandText(int nId);
+
+// The two halves of a prompt.
+QString PromptDescription(int nId);
+QString PromptTitle(int nId);
+
+// Accelerator table 128.
+struct CAccelerator {
+    QKeySequence keys;
+    int nId;
+};
+const std::vector<CAccelerator>& AcceleratorTable();
+
+// The looks the "Stil" menu offers, in its order.
+const std::vector<int>& StyleMenuLooks();

@@ -1,0 +1,176 @@
+// Start-up, end, command routing, the about box and the recovery copy.
+#include "app/HoraluxApp.h"
+
+#include "app/AboutDlg.h"
+#include "app/CommandBar.h"
+#include "app/CommandTable.h"
+#include "app/DesktopIntegration.h"
+#include "app/MainFrame.h"
+#include "app/SplashWnd.h"
+#include "document/DocumentFile.h"
+#include "document/HoraluxDoc.h"
+#include "platform/MessageBox.h"
+#include "view/HoraluxView.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace {
+QString g_strRecoveryFolder;
+bool g_bDesktopIntegration = true;
+
+constexpr char kRestoreQuestion[] =
+    "Horalux wurde beim letzten Mal nicht ordnungsgemäß beendet.\n"
+    "Von \"%1\" gibt es eine automatisch gesicherte Fassung vom %2.\n\n"
+    "Soll diese Fassung wiederhergestellt werden?";
+constexpr char kRestoreCaption[] = "Wiederherstellen";
+} // namespace
+
+void CHoraluxApp::SetRecoveryFolderForTesting(const QString& strFolder) { g_strRecoveryFolder = strFolder; }
+void CHoraluxApp::SetDesktopIntegrationForTesting(bool bOn) { g_bDesktopIntegration = bOn; }
+
+// The recovery support is declared with the application object, before start-up.
+CHoraluxApp::CHoraluxApp() : m_pRecovery(std::make_unique<CRecovery>(g_strRecoveryFolder)) {
+    m_autosaveTimer.setInterval(CRecovery::kAutosaveMs);
+    connect(&m_autosaveTimer, &QTimer::timeout, this, &CHoraluxApp::OnAutosave);
+}
+
+CHoraluxApp::~CHoraluxApp() {
+    if (!m_bEnded)
+        ExitInstance();
+    // The frame owns the view, which refers to the document: frame first.
+    m_pMainFrame.reset();
+}
+
+bool CHoraluxApp::InitInstance(const QStringList& args) {
+    QCoreApplication::setOrganizationName(QStringLiteral("Zeraverevevad"));
+    QCoreApplication::setApplicationName(QStringLiteral("Horalux"));
+
+    // Settings and the six recent files.
+    m_recentFiles.ReadList(m_settings);
+
+    // The document, and the desktop's knowledge of its type at every start.
+    m_pDocument = std::make_unique<CHoraluxDoc>();
+    if (g_bDesktopIntegration)
+        CDesktopIntegration(QCoreApplication::applicationFilePath()).Ensure();
+
+    // The command line: a document to open, or a new one.
+    QString strOpen;
+    for (const QString& arg : args) {
+        if (!arg.startsWith(QLatin1Char('-'))) {
+            strOpen = arg;
+            break;
+        }
+    }
+
+    m_pMainFrame = std::make_unique<CMainFrame>(this);
+    CHoraluxView::s_pfnShowSplash = static_cast<bool (*)(QWidget*)>(&ShowSplash);
+    m_pView = new CHoraluxView(m_pDocument.get(), m_pMainFrame.get());
+    m_pMainFrame->setCentralWidget(m_pView);
+    RefreshRecentMenu();
+
+    if (strOpen.isEmpty()) {
+        m_pDocument->OnNewDocument();
+        m_pDocument->m_strPathName.clear();
+        m_pDocument->m_strTitle = "Unbenannt";
+        m_pDocument->SetModifiedFlag(false);
+        ShowDocument();
+    } else {
+        const LoadResult result = LoadDocumentFile(QFileInfo(strOpen).absoluteFilePath().toStdString(), *m_pDocument);
+        if (!result.ok) {
+            // As when the frame could not be made: the error is reported and the program ends.
+            ReportFileError(result.message);
+            m_pMainFrame.reset();
+            m_pView = nullptr;
+            return false;
+        }
+        AddToRecentFileList(strOpen);
+        ShowDocument();
+    }
+
+    m_pMainFrame->showMaximized();
+    m_pRecovery->Begin();
+    m_autosaveTimer.start();
+    OfferRecovery();
+    return true;
+}
+
+int CHoraluxApp::ExitInstance() {
+    if (m_bEnded)
+        return 0;
+    m_bEnded = true;
+    m_autosaveTimer.stop();
+    m_pRecovery->End();
+    m_recentFiles.WriteList(m_settings);
+    m_settings.SetPreviewPages(m_settings.PreviewPages());
+    m_settings.Sync();
+    return 0;
+}
+
+void CHoraluxApp::OnCommand(int nId) {
+    switch (nId) {
+    case ID_FILE_NEW:
+        OnFileNew();
+        return;
+    case ID_FILE_OPEN:
+        OnFileOpen();
+        return;
+    case ID_FILE_SAVE:
+        OnFileSave();
+        return;
+    case ID_FILE_SAVE_AS:
+        OnFileSaveAs();
+        return;
+    case ID_APP_ABOUT:
+        OnAbout();
+        return;
+    case ID_APP_EXIT:
+        OnAppExit();
+        return;
+    case ID_DRUCKEN:
+    case ID_HILFE:
+        if (m_pView)
+            m_pView->OnCommand(nId);
+        return;
+    default:
+        if (nId >= ID_FILE_MRU_FILE1 && nId < ID_FILE_MRU_FILE1 + CSettings::kRecentFiles)
+            OnOpenRecentFile(nId - ID_FILE_MRU_FILE1);
+        return;
+    }
+}
+
+void CHoraluxApp::OnAbout() {
+    CAboutDlg aboutDlg(m_pMainFrame.get());
+    aboutDlg.DoModal();
+}
+
+void CHoraluxApp::OnAppExit() {
+    if (m_pMainFrame)
+        m_pMainFrame->close();
+}
+
+void CHoraluxApp::OnAutosave() {
+    if (m_pDocument && m_pDocument->IsModified())
+        m_pRecovery->Autosave(*m_pDocument);
+}
+
+void CHoraluxApp::OfferRecovery() {
+    const auto leftOver = m_pRecovery->FindLeftOver();
+    if (!leftOver)
+        return;
+    const QString when = QLocale(QLocale::German).toString(leftOver->when, QStringLiteral("dd.MM.yyyy, HH:mm 'Uhr'"));
+    const QString question = QString::fromUtf8(kRestoreQuestion).arg(leftOver->strTitle, when);
+    if (AfxMessageBox(m_pMainFrame.get(), question, QString::fromUtf8(kRestoreCaption),
+                      MB_YESNO | MB_ICONQUESTION) != IDYES) {
+        CRecovery::Discard(*leftOver);
+        return;
+    }
+    QString message;
+    if (!m_pRecovery->Restore(*leftOver, *m_pDocument, &message)) {
+        // An unreadable copy is reported once, not offered again at every start.
+        ReportFileError(message.toStdString());
+        CRecovery::Discard(*leftOver);
+    }
+    ShowDocument();
+}

@@ -1,0 +1,183 @@
+// The file commands: New, Open, Save, Save As, the save question, recent files.
+#include "app/HoraluxApp.h"
+
+#include "app/CommandBar.h"
+#include "app/MainFrame.h"
+#include "document/DocumentFile.h"
+#include "document/HoraluxDoc.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBox.h"
+#include "view/HoraluxView.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+constexpr char kSaveQuestion[] = "Änderungen in %1 speichern?";
+constexpr char kUntitled[] = "Unbenannt";
+constexpr char kOpenCaption[] = "Öffnen";
+constexpr char kSaveAsCaption[] = "Speichern unter";
+constexpr char kAllFilesFilter[] = "Alle Dateien (*)";
+
+QString Filter() {
+    return QLatin1String(CHoraluxApp::kFilter) + QStringLiteral(";;") + QString::fromUtf8(kAllFilesFilter);
+}
+
+bool SamePath(const std::string& a, const QString& b) {
+    return !a.empty() && QFileInfo(QString::fromStdString(a)).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+} // namespace
+
+void CHoraluxApp::ShowDocument() {
+    if (m_pView)
+        m_pView->OnInitialUpdate();
+    if (m_pMainFrame)
+        m_pMainFrame->SetDocumentTitle(QString::fromStdString(m_pDocument->m_strTitle));
+}
+
+void CHoraluxApp::ReportFileError(const std::string& message) {
+    AfxMessageBox(m_pMainFrame.get(), QString::fromStdString(message), QString(), MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CHoraluxApp::AddToRecentFileList(const QString& path) {
+    m_recentFiles.Add(path);
+    // Written at once, so a crash does not lose the list.
+    m_recentFiles.WriteList(m_settings);
+    RefreshRecentMenu();
+}
+
+void CHoraluxApp::RefreshRecentMenu() {
+    if (!m_pMainFrame)
+        return;
+    QStringList texts;
+    for (int i = 0; i < m_recentFiles.Files().size(); ++i)
+        texts << m_recentFiles.MenuText(i);
+    m_pMainFrame->CommandBar()->SetRecentFiles(texts, m_recentFiles.Files());
+}
+
+bool CHoraluxApp::SaveModified() {
+    if (!m_pDocument || !m_pDocument->IsModified())
+        return true;
+    QString name = m_pDocument->m_strPathName.empty()
+                       ? QString::fromStdString(m_pDocument->m_strTitle)
+                       : QFileInfo(QString::fromStdString(m_pDocument->m_strPathName)).fileName();
+    if (name.isEmpty())
+        name = QLatin1String(kUntitled);
+    switch (AfxMessageBox(m_pMainFrame.get(), QString::fromUtf8(kSaveQuestion).arg(name), QString(),
+                          MB_YESNOCANCEL | MB_ICONQUESTION)) {
+    case IDYES:
+        return DoSave(QString::fromStdString(m_pDocument->m_strPathName));
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CHoraluxApp::DoSave(const QString& path) {
+    QString target = path;
+    if (target.isEmpty()) {
+        // Suggested: the document's file, else its title with the extension.
+        QString suggested = QString::fromStdString(m_pDocument->m_strPathName);
+        if (suggested.isEmpty()) {
+            suggested = QString::fromStdString(m_pDocument->m_strTitle);
+            const qsizetype nBad = suggested.indexOf(QRegularExpression(QStringLiteral("[:/\\\\]")));
+            if (nBad >= 0)
+                suggested.truncate(nBad);
+            if (!suggested.endsWith(QLatin1String(kDefaultExt)))
+                suggested += QLatin1String(kDefaultExt);
+        }
+        target = getSaveFileName(m_pMainFrame.get(), QString::fromUtf8(kSaveAsCaption), suggested, Filter(),
+                                 QString::fromLatin1(kDefaultExt).mid(1));
+        if (target.isEmpty())
+            return false;
+        if (QFileInfo(target).suffix().isEmpty())
+            target += QLatin1String(kDefaultExt);
+    }
+    target = QFileInfo(target).absoluteFilePath();
+    const SaveResult result = SaveDocumentFile(target.toStdString(), *m_pDocument);
+    if (!result.ok) {
+        ReportFileError(result.message);
+        return false;
+    }
+    // The saved file holds everything the recovery copy held.
+    m_pRecovery->RemoveAutosave();
+    AddToRecentFileList(target);
+    m_pMainFrame->SetDocumentTitle(QString::fromStdString(m_pDocument->m_strTitle));
+    return true;
+}
+
+void CHoraluxApp::OnFileNew() {
+    if (!SaveModified())
+        return;
+    m_pDocument->OnNewDocument();
+    m_pDocument->m_strPathName.clear();
+    m_pDocument->m_strTitle = kUntitled;
+    m_pDocument->SetModifiedFlag(false);
+    m_pRecovery->RemoveAutosave();
+    ShowDocument();
+}
+
+void CHoraluxApp::OnFileOpen() {
+    const QString path = getOpenFileName(m_pMainFrame.get(), QString::fromUtf8(kOpenCaption),
+                                         QString(), Filter());
+    if (!path.isEmpty())
+        OpenDocumentFile(path);
+}
+
+bool CHoraluxApp::OpenDocumentFile(const QString& path) { return OpenDocument(path) == EOpen::Opened; }
+
+CHoraluxApp::EOpen CHoraluxApp::OpenDocument(const QString& path) {
+    const QString full = QFileInfo(path).absoluteFilePath();
+    // The document of that file is the one shown already.
+    if (SamePath(m_pDocument->m_strPathName, full)) {
+        m_pMainFrame->activateWindow();
+        return EOpen::Opened;
+    }
+    if (!SaveModified())
+        return EOpen::Cancelled;
+
+    // Loaded into a copy whose saved marker no file can leave unchanged unless
+    // the load never touched it: that tells a file that could not be read (the
+    // month on screen stays) from one whose contents failed (the month was
+    // reset and the form must show the reset one).
+    const std::string kUntouched("\x01\x02untouched");
+    CHoraluxDoc loaded = *m_pDocument;
+    loaded.m_strSavedMarker = kUntouched;
+    const LoadResult result = LoadDocumentFile(full.toStdString(), loaded);
+    const bool bTouched = loaded.m_strSavedMarker != kUntouched;
+    if (!bTouched)
+        loaded.m_strSavedMarker = m_pDocument->m_strSavedMarker; // an empty file keeps the members
+    if (!result.ok) {
+        ReportFileError(result.message);
+        if (bTouched) {
+            *m_pDocument = loaded;
+            ShowDocument();
+        }
+        return EOpen::Failed;
+    }
+    *m_pDocument = loaded;
+    m_pRecovery->RemoveAutosave();
+    AddToRecentFileList(full);
+    ShowDocument();
+    return EOpen::Opened;
+}
+
+void CHoraluxApp::OnFileSave() {
+    DoSave(QString::fromStdString(m_pDocument->m_strPathName));
+}
+
+void CHoraluxApp::OnFileSaveAs() { DoSave(QString()); }
+
+void CHoraluxApp::OnOpenRecentFile(int nIndex) {
+    if (nIndex < 0 || nIndex >= m_recentFiles.Files().size())
+        return;
+    // A file that could not be opened leaves the list; one the user only
+    // declined to switch to (Cancel at the save question) stays.
+    if (OpenDocument(m_recentFiles.Files().at(nIndex)) == EOpen::Failed) {
+        m_recentFiles.Remove(nIndex);
+        m_recentFiles.WriteList(m_settings);
+        RefreshRecentMenu();
+    }
+}

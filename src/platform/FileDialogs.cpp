@@ -1,0 +1,56 @@
+#include "platform/FileDialogs.h"
+
+#include <QFileDialog>
+#include <deque>
+
+namespace {
+bool g_bTestMode = false;
+std::deque<QString> g_answers;
+std::vector<CShownFileDialog> g_shown;
+
+QString Answer(CShownFileDialog shown) {
+    if (!g_answers.empty()) {
+        shown.strAnswer = g_answers.front();
+        g_answers.pop_front();
+    }
+    g_shown.push_back(shown);
+    return shown.strAnswer;
+}
+} // namespace
+
+QString getOpenFileName(QWidget* pOwner, const QString& strCaption, const QString& strDir,
+                        const QString& strFilter) {
+    if (g_bTestMode)
+        return Answer({false, strCaption, strDir, strFilter, QString(), QString()});
+    QFileDialog dialog(pOwner, strCaption, strDir, strFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+QString getSaveFileName(QWidget* pOwner, const QString& strCaption, const QString& strSuggested,
+                        const QString& strFilter, const QString& strDefaultSuffix) {
+    if (g_bTestMode)
+        return Answer({true, strCaption, strSuggested, strFilter, strDefaultSuffix, QString()});
+    QFileDialog dialog(pOwner, strCaption, QString(), strFilter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(strDefaultSuffix);
+    dialog.selectFile(strSuggested);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+namespace FileDialogTest {
+void SetTestMode(bool bOn) { g_bTestMode = bOn; }
+bool IsTestMode() { return g_bTestMode; }
+void QueueAnswer(const QString& strPath) { g_answers.push_back(strPath); }
+const std::vector<CShownFileDialog>& Shown() { return g_shown; }
+void Clear() {
+    g_answers.clear();
+    g_shown.clear();
+}
+} // namespace FileDialogTest

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class QWidget;
+
+// The file dialogs of the Open and Save As commands. Each returns the chosen
+// path, or an empty text when the user cancelled.
+QString getOpenFileName(QWidget* pOwner, const QString& strCaption, const QString& strDir,
+                        const QString& strFilter);
+// strSuggested is the name (or path) the dialog starts with; a name typed
+// without extension gets strDefaultSuffix ("hlx").
+QString getSaveFileName(QWidget* pOwner, const QString& strCaption, const QString& strSuggested,
+                        const QString& strFilter, const QString& strDefaultSuffix);
+
+// Test seam: with test mode on, no dialog is shown; each call is recorded and
+// answered from the queue, or cancelled when the queue is empty.
+struct CShownFileDialog {
+    bool bSave = false;
+    QString strCaption;
+    QString strStart; // folder or suggested name
+    QString strFilter;
+    QString strDefaultSuffix;
+    QString strAnswer;
+};
+
+namespace FileDialogTest {
+void SetTestMode(bool bOn);
+bool IsTestMode();
+void QueueAnswer(const QString& strPath); // an empty text cancels
+const std::vector<CShownFileDialog>& Shown();
+void Clear(); // forgets the recorded dialogs and any queued answers
+} // namespace FileDialogTest
