@@ -46,7 +46,7 @@ bool CPictureEx::Load(const QString& strPath) {
         m_pBuffer->open(QIODevice::ReadOnly);
         m_pMovie = std::make_unique<QMovie>(m_pBuffer.get(), QByteArray("gif"));
         m_pMovie->setCacheMode(QMovie::CacheAll);
-        if (m_pMovie->isValid() && m_pMovie->jumpToFrame(0))
+        if (m_pMovie->isValid() && m_pMovie->jumpToFrame(0) && !m_pMovie->currentImage().isNull())
             return true;
         m_pMovie.reset();
         m_pBuffer.reset();
