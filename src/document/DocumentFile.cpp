@@ -68,7 +68,7 @@ void TakePath(CHoraluxDoc& doc, const std::string& path) {
 
 bool ReadAll(int fd, std::vector<uint8_t>& bytes, int& nErrno) {
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+    if (::fstat(fd, &st) == 0 && st.st_size > 0)
         bytes.reserve(static_cast<size_t>(st.st_size));
     uint8_t chunk[64 * 1024];
     for (;;) {
@@ -157,17 +157,24 @@ std::string SaveErrorMessage(int nErrno, const std::string& path) {
 }
 
 LoadResult LoadDocumentFile(const std::string& path, CHoraluxDoc& doc) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a named pipe cannot hang the open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return {false, OpenErrorMessage(errno, path)};
+    // Only plain files hold documents; a folder, a pipe or a device (which
+    // might never end) is refused before anything is read.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return {false, DocumentMessages::kOpenFailed};
+    }
     std::vector<uint8_t> bytes;
     int nErrno = 0;
     const bool bRead = ReadAll(fd, bytes, nErrno);
     ::close(fd);
     if (!bRead) {
-        // A folder opens but cannot be read: nothing was loaded, keep the document.
-        return {false, nErrno == EISDIR ? std::string(DocumentMessages::kOpenFailed)
-                                        : OpenErrorMessage(nErrno, path)};
+        // Nothing was loaded: keep the document.
+        return {false, OpenErrorMessage(nErrno, path)};
     }
     if (bytes.empty()) {
         TakePath(doc, path);

@@ -147,12 +147,15 @@ TEST_F(DocumentFile, OpenMissingFileKeepsTheDocument) {
     EXPECT_TRUE(doc.IsModified());
 }
 
-TEST_F(DocumentFile, OpenFolderFailsAndKeepsTheDocument) {
-    CHoraluxDoc doc = FilledDoc();
-    const LoadResult result = LoadDocumentFile(m_dir.string(), doc);
-    EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.message, "Fehler beim Öffnen des Dokuments.");
-    EXPECT_TRUE(SameMembers(doc, FilledDoc()));
+TEST_F(DocumentFile, OpenFolderPipeOrDeviceFailsAndKeepsTheDocument) {
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+    for (const std::string& path : {m_dir.string(), Path("pipe"), std::string("/dev/zero")}) {
+        CHoraluxDoc doc = FilledDoc();
+        const LoadResult result = LoadDocumentFile(path, doc);
+        EXPECT_FALSE(result.ok) << path;
+        EXPECT_EQ(result.message, "Fehler beim Öffnen des Dokuments.") << path;
+        EXPECT_TRUE(SameMembers(doc, FilledDoc())) << path;
+    }
 }
 
 TEST_F(DocumentFile, ZeroByteFileLoadsWithoutChangingMembers) {
