@@ -16,6 +16,9 @@ void CComboBox::hidePopup() {
 
 void CComboBox::focusOutEvent(QFocusEvent* pEvent) {
     QComboBox::focusOutEvent(pEvent);
-    if (pEvent->reason() != Qt::PopupFocusReason)
+    // Opening the list can move the focus more than once (first to the popup,
+    // then within it); none of that is the box losing the focus.
+    const bool bOwnListOpen = view() && view()->isVisible();
+    if (pEvent->reason() != Qt::PopupFocusReason && !bOwnListOpen)
         emit killFocus();
 }

@@ -42,9 +42,12 @@ QString ControlText(QWidget* w) {
 
 void SetControlText(QWidget* w, const QString& value) {
     if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-        if (edit->text() != value)
+        // An unchanged text keeps its caret: a handler that rewrites the form
+        // while the user types must not move the next digit to the front.
+        if (edit->text() != value) {
             edit->setText(value);
-        edit->setCursorPosition(0);
+            edit->setCursorPosition(0);
+        }
     } else if (auto* text = qobject_cast<QPlainTextEdit*>(w)) {
         if (text->toPlainText() != value)
             text->setPlainText(value);
