@@ -1,0 +1,128 @@
+// Colours of the form: one function decides per control and state; the
+// widgets paint with what it says.
+#include "document/Globals.h"
+#include "support/TestSupport.h"
+#include "support/ViewFixture.h"
+#include "view/FormColors.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+namespace {
+const QColor kMint(0, 255, 180), kYellow(255, 255, 0), kPeach(255, 217, 183), kBlue(0, 0, 255), kRed(255, 0, 0),
+    kBrick(208, 45, 33);
+}
+
+class TestViewColors : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { ResetForTest(); }
+
+    void colourPerControlAndState_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("sign");
+        QTest::addColumn<bool>("day1Weekend");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("total, minus") << 1232 << "Minus" << false << kPeach << kBlue;
+        QTest::newRow("total, plus") << 1232 << "Plus" << false << kPeach << kBlue;
+        QTest::newRow("hidden 1255") << 1255 << "" << false << kPeach << kBlue;
+        QTest::newRow("caption 1256") << 1256 << "" << false << kMint << kBrick;
+        QTest::newRow("caption 1250") << 1250 << "" << false << kMint << kBrick;
+        QTest::newRow("caption 1260") << 1260 << "" << false << kMint << kBrick;
+        QTest::newRow("form") << int(kFormBackground) << "" << false << kMint << QColor();
+        QTest::newRow("balance, minus") << 1233 << "Minus" << false << kPeach << kRed;
+        QTest::newRow("balance, plus") << 1233 << "Plus" << false << kPeach << kBlue;
+        QTest::newRow("balance, no sign: day 1 weekday") << 1233 << "" << false << kMint << kBlue;
+        QTest::newRow("balance, no sign: day 1 weekend") << 1233 << "" << true << kYellow << kBlue;
+        QTest::newRow("label day 1, weekend") << 1201 << "" << true << kYellow << kBlue;
+        QTest::newRow("label day 31") << 1231 << "" << false << kMint << kBlue;
+        QTest::newRow("hours: default") << 1004 << "Minus" << false << QColor() << QColor();
+        QTest::newRow("target: default") << 1165 << "Minus" << false << QColor() << QColor();
+        QTest::newRow("button 1238: default") << 1238 << "" << false << QColor() << QColor();
+    }
+    void colourPerControlAndState() {
+        QFETCH(int, id);
+        QFETCH(QString, sign);
+        QFETCH(bool, day1Weekend);
+        g_strBalanceSign = sign.toStdString();
+        g_strWeekend[0] = day1Weekend ? "OK" : "";
+        const SCtlColors colors = FormCtlColor(id);
+        QTEST(colors.background, "background");
+        QTEST(colors.text, "text");
+    }
+
+    // March 2010: the weekend labels are yellow, the others mint, all blue.
+    void weekendLabelsOfMarch2010() {
+        CViewFixture f;
+        FillMarch2010Labels(f.m_doc);
+        f.View().OnInitialUpdate();
+        f.Reveal();
+        const QList<int> weekend = {6, 7, 13, 14, 20, 21, 27, 28};
+        for (int d = 1; d <= 31; ++d) {
+            const QPalette p = f.Edit(1200 + d)->palette();
+            QCOMPARE(p.color(QPalette::Base), weekend.contains(d) ? kYellow : kMint);
+            QCOMPARE(p.color(QPalette::Text), kBlue);
+        }
+        // The next document without a month: every label mint again.
+        f.m_doc.OnNewDocument();
+        f.View().OnInitialUpdate();
+        QCOMPARE(f.Edit(1206)->palette().color(QPalette::Base), kMint);
+    }
+
+    // The balance follows the sign of each new sum; what is painted follows too.
+    void balanceColourFollowsTheSign_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("minus") << "160" << "8" << kRed;
+        QTest::newRow("plus") << "1" << "8" << kBlue;
+        QTest::newRow("balanced") << "8" << "8" << kBlue;
+        QTest::newRow("no target") << "0" << "8" << kRed;
+    }
+    void balanceColourFollowsTheSign() {
+        QFETCH(QString, target);
+        QFETCH(QString, hours);
+        QFETCH(QColor, text);
+        CViewFixture f;
+        f.Reveal();
+        f.Type(1165, target);
+        f.Type(1004, hours);
+        QLineEdit* pBalance = f.Edit(1233);
+        QCOMPARE(pBalance->palette().color(QPalette::Text), text);
+        QCOMPARE(pBalance->palette().color(QPalette::Base), kPeach);
+        QCOMPARE(f.Edit(1232)->palette().color(QPalette::Text), kBlue);
+
+        const QImage image = pBalance->grab().toImage();
+        QCOMPARE(QColor(image.pixel(image.width() - 4, image.height() / 2)), kPeach);
+        bool bTextPainted = false;
+        for (int x = 0; x < image.width() && !bTextPainted; ++x)
+            for (int y = 0; y < image.height() && !bTextPainted; ++y)
+                bTextPainted = QColor(image.pixel(x, y)) == text;
+        QVERIFY(bTextPainted);
+    }
+
+    // A sign that changes without an edit (another document shown) reaches the
+    // field when it is next painted.
+    void colourIsAskedForAtPaintTime() {
+        CViewFixture f;
+        f.Reveal();
+        f.Type(1165, "160");
+        f.Type(1004, "8");
+        g_strBalanceSign = "Plus";
+        f.Edit(1233)->grab(); // paints, and so asks for its colours
+        QCOMPARE(f.Edit(1233)->palette().color(QPalette::Text), kBlue);
+    }
+
+    void formAndCaptions() {
+        CViewFixture f;
+        f.Reveal();
+        QCOMPARE(f.View().Form()->palette().color(QPalette::Window), kMint);
+        const QImage form = f.View().Form()->grab(QRect(2, 300, 4, 4)).toImage();
+        QCOMPARE(QColor(form.pixel(1, 1)), kMint);
+        QCOMPARE(f.Ctl(1249)->palette().color(QPalette::WindowText), kBrick);
+    }
+};
+
+QTEST_MAIN(TestViewColors)
+#include "tst_ViewColors.moc"
