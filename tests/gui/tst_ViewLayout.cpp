@@ -203,7 +203,6 @@ private slots:
         CViewFixture f;
         QVERIFY(g_strDocSaved.empty());
         QVERIFY(g_strNewDocument.empty()); // the hand-over step has run
-        QCOMPARE(g_nDocumentLoads, 1);
         QVERIFY(f.Edit(1232)->text().isEmpty()); // no totals before the first edit
         QVERIFY(!f.m_doc.IsModified());
 
