@@ -17,7 +17,8 @@ QRect DluRect(int x, int y, int cx, int cy) { return QRect(DluX(x), DluY(y), Dlu
 
 QFont DialogFont() {
     QFont font;
-    font.setFamilies(QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), QStringLiteral("Sans Serif")});
+    // Arial metrics come closest to the width the templates were drawn for.
+    font.setFamilies(QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     return font;
