@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
+#include <QScreen>
 #include <QTimer>
 
 CMainFrame::CMainFrame(CHoraluxApp* pApp) : m_pApp(pApp) {
@@ -19,7 +20,10 @@ CMainFrame::CMainFrame(CHoraluxApp* pApp) : m_pApp(pApp) {
     setObjectName(QStringLiteral("MainFrame"));
     setWindowIcon(QIcon(QStringLiteral(":/shell/icon128.png")));
     m_pApp->m_nLookCommand = m_pApp->Settings().ApplicationLook();
-    restoreGeometry(m_pApp->Settings().FrameGeometry());
+    // The window opens maximised; the first time, its normal size is the whole
+    // screen as well, which also holds where no window manager maximises it.
+    if (!restoreGeometry(m_pApp->Settings().FrameGeometry()) && screen())
+        setGeometry(screen()->availableGeometry());
 
     m_pCommandBar = new CCommandBar(this);
     addToolBar(Qt::TopToolBarArea, m_pCommandBar);

@@ -134,7 +134,7 @@ private slots:
         CSplashWnd splash(QStringLiteral(HORALUX_BINARY));
         QCOMPARE(splash.ProductName(), QStringLiteral("Horalux"));
         QCOMPARE(splash.Version(), QStringLiteral("Build:1.0.0.9"));
-        QCOMPARE(splash.Legal(), QStringLiteral("Copyright (C) Zeraverevevad"));
+        QCOMPARE(splash.Legal(), QStringLiteral("© Zeraverevevad"));
     }
 };
 

@@ -89,7 +89,7 @@ constexpr CBlockWriter Build() {
     w.StringEntry(u"FileDescription", u"Horalux - Arbeitszeit im Monat");
     w.StringEntry(u"FileVersion", u"" HORALUX_PRODUCT_VERSION);
     w.StringEntry(u"InternalName", u"Horalux");
-    w.StringEntry(u"LegalCopyright", u"Copyright (C) Zeraverevevad");
+    w.StringEntry(u"LegalCopyright", u"© Zeraverevevad");
     w.StringEntry(u"OriginalFilename", u"horalux");
     w.StringEntry(u"ProductName", u"Horalux");
     w.StringEntry(u"ProductVersion", u"" HORALUX_PRODUCT_VERSION);

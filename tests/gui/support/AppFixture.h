@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/MessageBox.h"
+#include "support/TestSupport.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+class CHoraluxApp;
+
+// A scratch world for the application shell: its own settings file, recovery
+// folder and documents folder, no desktop registration, every message box and
+// file dialog answered by the test.
+class CAppFixture {
+public:
+    CAppFixture();
+    ~CAppFixture();
+
+    // Starts the application as from the command line (args after the program name).
+    std::unique_ptr<CHoraluxApp> Start(const QStringList& args = {}, bool* pStarted = nullptr);
+
+    QString Path(const QString& name) const { return m_dir.filePath(name); }
+    QString SettingsFile() const { return m_dir.filePath(QStringLiteral("settings.ini")); }
+    QString RecoveryFolder() const { return m_dir.filePath(QStringLiteral("state")); }
+    // Copies a file into the scratch folder, writable; returns the copy's path.
+    QString CopyFile(const QString& source, const QString& name);
+#ifdef HORALUX_TEST_DATA
+    // The same for a fixture of tests/data.
+    QString CopyFixture(const QString& fixture, const QString& name) {
+        return CopyFile(QStringLiteral(HORALUX_TEST_DATA "/") + fixture, name);
+    }
+#endif
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The first recorded message box whose text is strText, or an empty record.
+CShownMessageBox FindMessageBox(const QString& strText);
+int CountMessageBoxes(const QString& strText);

@@ -1,0 +1,186 @@
+// The recovery copy: written while the month holds unsaved changes, gone after
+// a save or a normal end, and offered after a run that ended abnormally.
+#include "app/HoraluxApp.h"
+#include "app/MainFrame.h"
+#include "app/Recovery.h"
+#include "document/DocumentFile.h"
+#include "document/HoraluxDoc.h"
+#include "platform/FileDialogs.h"
+#include "support/AppFixture.h"
+#include "view/HoraluxView.h"
+
+#include <QDir>
+#include <QtTest>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+CHoraluxDoc EditedMonth() {
+    CHoraluxDoc doc;
+    doc.OnNewDocument();
+    doc.m_nHours[0] = 7;
+    doc.m_strDayNote[2] = "Spätdienst übernommen";
+    doc.m_strPathName = "/daten/Januar.hlx";
+    doc.m_strTitle = "Januar.hlx";
+    doc.m_strSavedMarker = "OK";
+    doc.SetModifiedFlag(true);
+    return doc;
+}
+
+// A run in a child process that writes its copy and then dies without ending
+// normally, as a crash would.
+void CrashAfterAutosave(const QString& folder, const CHoraluxDoc& doc) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        CRecovery recovery(folder);
+        const bool bOk = recovery.Begin() && recovery.Autosave(doc);
+        ::_exit(bOk ? 0 : 1);
+    }
+    int nStatus = 0;
+    QVERIFY(child > 0);
+    QCOMPARE(::waitpid(child, &nStatus, 0), child);
+    QVERIFY(WIFEXITED(nStatus));
+    QCOMPARE(WEXITSTATUS(nStatus), 0);
+}
+
+int FilesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files).size(); }
+
+QString RestoreQuestionStart() { return QStringLiteral("Horalux wurde beim letzten Mal nicht ordnungsgemäß beendet."); }
+} // namespace
+
+class TestRecovery : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<CAppFixture> m_pFixture;
+    CAppFixture& F() { return *m_pFixture; }
+
+private slots:
+    void init() { m_pFixture = std::make_unique<CAppFixture>(); }
+    void cleanup() { m_pFixture.reset(); }
+
+    void copyLeavesTheMonthAlone() {
+        CRecovery recovery(F().RecoveryFolder());
+        QVERIFY(recovery.Begin());
+        CHoraluxDoc doc = EditedMonth();
+        doc.m_strSavedMarker.clear(); // never stored
+        QVERIFY(recovery.Autosave(doc));
+        QVERIFY(recovery.HasAutosave());
+        QVERIFY(doc.m_strSavedMarker.empty());
+        QVERIFY(doc.IsModified());
+        QCOMPARE(doc.m_strPathName, std::string("/daten/Januar.hlx"));
+
+        CHoraluxDoc copy;
+        QVERIFY(LoadDocumentFile(recovery.AutosavePath().toStdString(), copy).ok);
+        QCOMPARE(copy.m_nHours[0], 7);
+        QCOMPARE(copy.m_strDayNote[2], doc.m_strDayNote[2]);
+
+        recovery.End();
+        QCOMPARE(FilesIn(F().RecoveryFolder()), 0);
+    }
+
+    void aRunningProgramsCopyIsNotOffered() {
+        CRecovery running(F().RecoveryFolder());
+        QVERIFY(running.Begin());
+        QVERIFY(running.Autosave(EditedMonth()));
+        CRecovery other(F().RecoveryFolder());
+        QVERIFY(other.Begin());
+        QVERIFY(!other.FindLeftOver());
+        QVERIFY(running.HasAutosave());
+    }
+
+    void copyOfACrashedRunIsRestored() {
+        CrashAfterAutosave(F().RecoveryFolder(), EditedMonth());
+        CRecovery recovery(F().RecoveryFolder());
+        QVERIFY(recovery.Begin());
+        const auto leftOver = recovery.FindLeftOver();
+        QVERIFY(leftOver);
+        QCOMPARE(leftOver->strTitle, QStringLiteral("Januar.hlx"));
+        QCOMPARE(leftOver->strPathName, QStringLiteral("/daten/Januar.hlx"));
+
+        CHoraluxDoc doc;
+        doc.OnNewDocument();
+        QVERIFY(recovery.Restore(*leftOver, doc));
+        QCOMPARE(doc.m_nHours[0], 7);
+        QCOMPARE(doc.m_strDayNote[2], std::string("Spätdienst übernommen"));
+        QCOMPARE(doc.m_strTitle, std::string("Januar.hlx"));
+        QCOMPARE(doc.m_strPathName, std::string("/daten/Januar.hlx"));
+        QCOMPARE(doc.m_strSavedMarker, std::string("OK"));
+        QVERIFY(doc.IsModified());
+        // The old copy is gone, this run's own stands in for it.
+        QVERIFY(!QFile::exists(leftOver->strAutosave));
+        QVERIFY(recovery.HasAutosave());
+        QVERIFY(!recovery.FindLeftOver());
+    }
+
+    void startOffersTheCopy_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("restore") << int(IDYES);
+        QTest::newRow("discard") << int(IDNO);
+    }
+    void startOffersTheCopy() {
+        QFETCH(int, answer);
+        CrashAfterAutosave(F().RecoveryFolder(), EditedMonth());
+        MessageBoxTest::QueueAnswer(answer);
+        {
+            auto pApp = F().Start();
+            CShownMessageBox offer;
+            for (const CShownMessageBox& shown : MessageBoxTest::Shown()) {
+                if (shown.strText.startsWith(RestoreQuestionStart()))
+                    offer = shown;
+            }
+            QVERIFY(offer.strText.startsWith(RestoreQuestionStart()));
+            QVERIFY(offer.strText.contains(QStringLiteral("\"Januar.hlx\"")));
+            QCOMPARE(offer.nType, unsigned(MB_YESNO | MB_ICONQUESTION));
+            if (answer == IDYES) {
+                QCOMPARE(pApp->Document().m_nHours[0], 7);
+                QVERIFY(pApp->Document().IsModified());
+                QCOMPARE(pApp->MainFrame()->windowTitle(), QStringLiteral("Horalux - Januar.hlx"));
+                QCOMPARE(pApp->View()->GetDlgItemText(1004), QStringLiteral("7"));
+            } else {
+                QCOMPARE(pApp->Document().m_nHours[0], 0);
+                QVERIFY(!pApp->Document().IsModified());
+            }
+            // The restored month goes through the save question like any other.
+            MessageBoxTest::QueueAnswer(IDNO);
+            QVERIFY(pApp->MainFrame()->close());
+            pApp->ExitInstance();
+        }
+        // Either way nothing is offered a second time, and a normal end leaves no files.
+        MessageBoxTest::Clear();
+        auto pApp = F().Start();
+        for (const CShownMessageBox& shown : MessageBoxTest::Shown())
+            QVERIFY(!shown.strText.startsWith(RestoreQuestionStart()));
+        pApp->ExitInstance();
+        QCOMPARE(FilesIn(F().RecoveryFolder()), 0);
+    }
+
+    void copyFollowsTheChanges() {
+        auto pApp = F().Start();
+        QVERIFY(pApp->AutosaveTimer().isActive());
+        QCOMPARE(pApp->AutosaveTimer().interval(), 5 * 60 * 1000);
+
+        pApp->OnAutosave(); // nothing to keep yet
+        QVERIFY(!pApp->Recovery().HasAutosave());
+        pApp->Document().m_nHours[0] = 7;
+        pApp->Document().SetModifiedFlag(true);
+        pApp->OnAutosave();
+        QVERIFY(pApp->Recovery().HasAutosave());
+
+        // A save makes the copy unnecessary.
+        FileDialogTest::QueueAnswer(F().Path(QStringLiteral("gesichert.hlx")));
+        pApp->OnFileSave();
+        QVERIFY(!pApp->Document().IsModified());
+        QVERIFY(!pApp->Recovery().HasAutosave());
+
+        // So does discarding the changes for a new month.
+        pApp->Document().SetModifiedFlag(true);
+        pApp->OnAutosave();
+        QVERIFY(pApp->Recovery().HasAutosave());
+        MessageBoxTest::QueueAnswer(IDNO);
+        pApp->OnFileNew();
+        QVERIFY(!pApp->Recovery().HasAutosave());
+    }
+};
+
+QTEST_MAIN(TestRecovery)
+#include "tst_recovery.moc"
