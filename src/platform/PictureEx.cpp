@@ -12,6 +12,8 @@ CPictureEx::CPictureEx(QLabel* pHost) : m_pHost(pHost) {}
 
 CPictureEx::~CPictureEx() { UnLoad(); }
 
+QLabel* CPictureEx::Host() const { return m_pHost.data(); }
+
 void CPictureEx::Attach(QLabel* pHost) {
     UnLoad();
     m_pHost = pHost;

@@ -22,7 +22,7 @@ public:
     CPictureEx& operator=(const CPictureEx&) = delete;
 
     void Attach(QLabel* pHost);
-    QLabel* Host() const { return m_pHost; }
+    QLabel* Host() const;
 
     // True on success. Stops and discards what the control showed before. The
     // path is relative to the working directory, with the installed data folder

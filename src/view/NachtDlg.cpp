@@ -1,5 +1,8 @@
 #include "view/NachtDlg.h"
 
+#include <QLineEdit>
+#include <limits>
+
 CNachtDlg::CNachtDlg(QWidget* pParent)
     : CDialog(QStringLiteral("Eingabe: Betrieblich anerkannte Nachtstunden..."), 270, 146, pParent) {
     setObjectName(QStringLiteral("347"));
@@ -34,4 +37,20 @@ bool CNachtDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     ApplyCtlColors(this, Controls(), &CNachtDlg::CtlColor);
     return true;
+}
+
+void CNachtDlg::OnOK() {
+    if (!UpdateData(true))
+        return;
+    // Each value alone fits; their sum in minutes may not, and would come out wrong.
+    const long long nMinutes = static_cast<long long>(m_nAllowanceHours) * 60 + m_nAllowanceMinutes;
+    if (nMinutes < std::numeric_limits<int>::min() || nMinutes > std::numeric_limits<int>::max()) {
+        AfxMessageBox(this, QStringLiteral("Geben Sie eine ganze Zahl ein."), QString(), MB_OK | MB_ICONEXCLAMATION);
+        if (auto* edit = Item<QLineEdit>(1001)) {
+            edit->setFocus(Qt::OtherFocusReason);
+            edit->selectAll();
+        }
+        return;
+    }
+    EndDialog(IDOK);
 }

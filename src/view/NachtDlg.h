@@ -13,6 +13,11 @@ public:
     static CCtlColor CtlColor(int nId, ECtlColorKind kind);
 
     bool OnInitDialog() override;
+    // Refuses values whose total in minutes the document cannot hold.
+    void OnOK() override;
+
+    // The allowance as the document keeps it: hours x 60 + minutes.
+    int AllowanceInMinutes() const { return m_nAllowanceHours * 60 + m_nAllowanceMinutes; }
 
     int m_nAllowanceHours = 0;   // edit 1001
     int m_nAllowanceMinutes = 0; // edit 1004
