@@ -1,6 +1,7 @@
 // horalux-cli: a month's hours outside the program, for people and scripts.
 // Needs no display. Each sub-command lives in its own Cli*.cpp file.
 
+#include "cli/CliApplication.h"
 #include "cli/CliCommand.h"
 #include "cli/CliSupport.h"
 
@@ -14,18 +15,20 @@ QString GeneralHelp() {
                                   "Reads and writes Horalux time sheets (.hlx files).\n\n"
                                   "Commands:\n");
     for (const SCliCommand& c : CliCommands()) {
-        const QString call = QStringLiteral("%1 %2").arg(QLatin1String(c.szName), QLatin1String(c.szArguments));
+        const QString call =
+            QStringLiteral("%1 %2").arg(QLatin1String(c.szName), QLatin1String(c.szArguments));
         help += QStringLiteral("  %1  %2\n").arg(call, -30).arg(QString::fromUtf8(c.szSummary));
     }
-    help += QStringLiteral("\n\"horalux-cli COMMAND --help\" describes one command.\n"
-                           "Exit status: 0 success, 1 a file could not be read or written, 2 wrong usage or input.\n");
+    help += QStringLiteral(
+        "\n\"horalux-cli COMMAND --help\" describes one command.\n"
+        "Exit status: 0 success, 1 a file could not be read or written, 2 wrong usage or input.\n");
     return help;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    const std::unique_ptr<QCoreApplication> pApp = CreateCliApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("horalux-cli"));
     QCoreApplication::setApplicationVersion(QStringLiteral(HORALUX_VERSION));
 
