@@ -14,8 +14,9 @@ CHoraluxDoc FullMonth() {
     doc.m_strLongDate = "Monday, March 01, 2010";
     for (int d = 0; d < CHoraluxDoc::kDays; ++d) {
         doc.m_strDayLabel[d] = std::to_string(d + 1) + ".03.2010   Donnerstag";
-        doc.m_strDayNote[d] = "Übergabe an die Spätschicht um 14 Uhr\r\nSchlüssel für Halle 3 im Büro abgeben\r\n"
-                              "Überstunden mit Jürgen abgesprochen";
+        doc.m_strDayNote[d] =
+            "Übergabe an die Spätschicht um 14 Uhr\r\nSchlüssel für Halle 3 im Büro abgeben\r\n"
+            "Überstunden mit Jürgen abgesprochen";
         doc.m_nHours[d] = 8;
         doc.m_nMinutes[d] = 15;
         doc.m_bHoliday[d] = d % 7 == 6;

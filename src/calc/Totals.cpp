@@ -6,8 +6,8 @@
 namespace {
 
 std::string HoursMinutes(const char* prefix, int64_t nHours, int64_t nMinutes) {
-    return std::string(prefix) + "Stunden: " + std::to_string(nHours) + "    Minuten: " + std::to_string(nMinutes) +
-           " ";
+    return std::string(prefix) + "Stunden: " + std::to_string(nHours) +
+           "    Minuten: " + std::to_string(nMinutes) + " ";
 }
 
 } // namespace

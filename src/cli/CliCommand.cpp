@@ -13,7 +13,9 @@ std::vector<SCliCommand>& Registry() {
 
 } // namespace
 
-CCliCommandRegistrar::CCliCommandRegistrar(const SCliCommand& command) { Registry().push_back(command); }
+CCliCommandRegistrar::CCliCommandRegistrar(const SCliCommand& command) {
+    Registry().push_back(command);
+}
 
 std::vector<SCliCommand> CliCommands() {
     std::vector<SCliCommand> commands = Registry();

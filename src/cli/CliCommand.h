@@ -19,7 +19,7 @@ struct SCliCommand {
 };
 
 class CCliCommandRegistrar {
-public:
+  public:
     explicit CCliCommandRegistrar(const SCliCommand& command);
 };
 

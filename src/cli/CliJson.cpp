@@ -55,9 +55,15 @@ const SField kFields[] = {
     {"notesPad", &CHoraluxDoc::m_strNotesPad},
 };
 
-QJsonValue ToJson(const std::string& s) { return ToQString(s); }
-QJsonValue ToJson(int32_t n) { return n; }
-QJsonValue ToJson(bool b) { return b; }
+QJsonValue ToJson(const std::string& s) {
+    return ToQString(s);
+}
+QJsonValue ToJson(int32_t n) {
+    return n;
+}
+QJsonValue ToJson(bool b) {
+    return b;
+}
 template <typename T, size_t N> QJsonValue ToJson(const std::array<T, N>& values) {
     QJsonArray array;
     for (const T& v : values)
@@ -65,11 +71,19 @@ template <typename T, size_t N> QJsonValue ToJson(const std::array<T, N>& values
     return array;
 }
 
-QString Expected(const std::string*) { return QStringLiteral("a string"); }
-QString Expected(const int32_t*) { return QStringLiteral("an integer from -2147483648 to 2147483647"); }
-QString Expected(const bool*) { return QStringLiteral("true or false"); }
+QString Expected(const std::string*) {
+    return QStringLiteral("a string");
+}
+QString Expected(const int32_t*) {
+    return QStringLiteral("an integer from -2147483648 to 2147483647");
+}
+QString Expected(const bool*) {
+    return QStringLiteral("true or false");
+}
 template <typename T, size_t N> QString Expected(const std::array<T, N>*) {
-    return QStringLiteral("an array of %1 entries, each %2").arg(N).arg(Expected(static_cast<const T*>(nullptr)));
+    return QStringLiteral("an array of %1 entries, each %2")
+        .arg(N)
+        .arg(Expected(static_cast<const T*>(nullptr)));
 }
 
 bool FromJson(const QJsonValue& v, std::string& out) {
@@ -165,8 +179,8 @@ int RunFromJson(const QStringList& args) {
     const QString prefix = QStringLiteral("horalux-cli from-json: ");
 
     QFile in(jsonPath);
-    const bool bOpened = jsonPath == QLatin1String("-") ? in.open(stdin, QIODevice::ReadOnly)
-                                                         : in.open(QIODevice::ReadOnly);
+    const bool bOpened =
+        jsonPath == QLatin1String("-") ? in.open(stdin, QIODevice::ReadOnly) : in.open(QIODevice::ReadOnly);
     if (!bOpened) {
         PrintErr(prefix + QStringLiteral("cannot read %1: %2\n").arg(jsonPath, in.errorString()));
         return CliExit::kFailed;

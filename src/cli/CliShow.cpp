@@ -17,8 +17,12 @@ QStringList Lines(const std::string& text) {
     return s.split(QLatin1Char('\n'));
 }
 
-QString Pad(const QString& s, qsizetype nWidth) { return s.leftJustified(nWidth, QLatin1Char(' ')); }
-QString Right(const QString& s, qsizetype nWidth) { return s.rightJustified(nWidth, QLatin1Char(' ')); }
+QString Pad(const QString& s, qsizetype nWidth) {
+    return s.leftJustified(nWidth, QLatin1Char(' '));
+}
+QString Right(const QString& s, qsizetype nWidth) {
+    return s.rightJustified(nWidth, QLatin1Char(' '));
+}
 
 // "LABEL:   value", without trailing blanks when the value is empty.
 QString LabelLine(const QString& label, const QString& value, qsizetype nWidth) {
@@ -49,12 +53,13 @@ QString RenderMonth(const CHoraluxDoc& doc) {
     QString out;
     out += QStringLiteral("Monat: ") + ToQString(doc.m_strLongDate) + QStringLiteral("\n\n");
     const QString head = Right(kDay, 3) + gap + Pad(kLabel, nLabel) + gap + Right(kHours, nHours) + gap +
-                         Right(kMinutes, nMinutes) + gap + Pad(kHoliday, kHoliday.size()) + gap + Pad(kShift, nShift) +
-                         gap;
+                         Right(kMinutes, nMinutes) + gap + Pad(kHoliday, kHoliday.size()) + gap +
+                         Pad(kShift, nShift) + gap;
     out += head + kNote + QLatin1Char('\n');
     for (int d = 0; d < CHoraluxDoc::kDays; ++d) {
-        const QString row = Right(QString::number(d + 1), 3) + gap + Pad(ToQString(doc.m_strDayLabel[d]), nLabel) +
-                            gap + Right(QString::number(doc.m_nHours[d]), nHours) + gap +
+        const QString row = Right(QString::number(d + 1), 3) + gap +
+                            Pad(ToQString(doc.m_strDayLabel[d]), nLabel) + gap +
+                            Right(QString::number(doc.m_nHours[d]), nHours) + gap +
                             Right(QString::number(doc.m_nMinutes[d]), nMinutes) + gap +
                             Pad(doc.m_bHoliday[d] ? QStringLiteral("ja") : QString(), kHoliday.size()) + gap +
                             Pad(ToQString(doc.m_strShift[d]).trimmed(), nShift) + gap;
@@ -73,8 +78,9 @@ QString RenderMonth(const CHoraluxDoc& doc) {
 QString RenderTotals(const CHoraluxDoc& doc) {
     const int nWidth = 26;
     QString out;
-    out += LabelLine(QStringLiteral("SOLL - STUNDEN:"),
-                     QStringLiteral("%1 Stunden %2 Minuten").arg(doc.m_nTargetHours).arg(doc.m_nTargetMinutes), nWidth);
+    out += LabelLine(
+        QStringLiteral("SOLL - STUNDEN:"),
+        QStringLiteral("%1 Stunden %2 Minuten").arg(doc.m_nTargetHours).arg(doc.m_nTargetMinutes), nWidth);
     out += LabelLine(QStringLiteral("GESAMT - STUNDEN:"), ToQString(doc.m_strTotalTime), nWidth);
     out += LabelLine(QStringLiteral("PLUS / MINUS - STUNDEN:"), ToQString(doc.m_strBalance), nWidth);
     out += LabelLine(QStringLiteral("Vorzeichen:"), ToQString(doc.m_strBalanceSign), nWidth);
@@ -82,13 +88,15 @@ QString RenderTotals(const CHoraluxDoc& doc) {
 }
 
 QString RenderVacation(const CHoraluxDoc& doc) {
-    static const char* const kMonths[12] = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
-                                            "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+    static const char* const kMonths[12] = {"Januar",    "Februar", "März",     "April",
+                                            "Mai",       "Juni",    "Juli",     "August",
+                                            "September", "Oktober", "November", "Dezember"};
     const int nWidth = 18;
     QString out = QStringLiteral("Urlaub:\n");
     out += LabelLine(QStringLiteral("GESAMT - URLAUB:"), ToQString(doc.m_strVacation[0]), nWidth);
     for (int i = 0; i < 12; ++i)
-        out += LabelLine(QString::fromUtf8(kMonths[i]) + QLatin1Char(':'), ToQString(doc.m_strVacation[i + 1]), nWidth);
+        out += LabelLine(QString::fromUtf8(kMonths[i]) + QLatin1Char(':'),
+                         ToQString(doc.m_strVacation[i + 1]), nWidth);
     out += LabelLine(QStringLiteral("RESTURLAUB:"), ToQString(doc.m_strVacation[13]), nWidth);
     return out;
 }
@@ -115,7 +123,8 @@ int RunShow(const QStringList& args) {
     if (!LoadOrReport(files.first(), doc))
         return CliExit::kFailed;
 
-    QString out = RenderMonth(doc) + QLatin1Char('\n') + RenderTotals(doc) + QLatin1Char('\n') + RenderVacation(doc);
+    QString out =
+        RenderMonth(doc) + QLatin1Char('\n') + RenderTotals(doc) + QLatin1Char('\n') + RenderVacation(doc);
     out += QStringLiteral("\nNotizen:\n");
     for (const QString& line : Lines(doc.m_strNotesPad))
         out += line + QLatin1Char('\n');

@@ -11,7 +11,9 @@ class CHoraluxDoc;
 
 // Helpers shared by the commands of horalux-cli.
 
-inline QString ToQString(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+inline QString ToQString(const std::string& s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 inline std::string ToStdString(const QString& s) {
     const QByteArray utf8 = s.toUtf8();
     return std::string(utf8.constData(), size_t(utf8.size()));
@@ -27,8 +29,8 @@ QString CommandUsage(const SCliCommand& command);
 // an unknown option or a wrong number of file arguments prints the usage.
 // Returns true when the command should run with `positional`; otherwise
 // exitCode holds the status to end with.
-bool ParseCommandArgs(const SCliCommand& command, const QStringList& args, int nPositional, QStringList& positional,
-                      int& exitCode);
+bool ParseCommandArgs(const SCliCommand& command, const QStringList& args, int nPositional,
+                      QStringList& positional, int& exitCode);
 
 // Opens a document file; on failure prints the program's message on standard
 // error and returns false.

@@ -18,7 +18,7 @@ namespace {
 
 // Writes to a file descriptor through a buffer, keeping the first errno.
 class CFdSink : public CByteSink {
-public:
+  public:
     explicit CFdSink(int fd) : m_fd(fd) { m_buffer.reserve(kBufferSize); }
 
     bool Write(const uint8_t* pData, size_t nSize) override {
@@ -45,14 +45,16 @@ public:
 
     int Errno() const { return m_nErrno; }
 
-private:
+  private:
     static constexpr size_t kBufferSize = 64 * 1024;
     int m_fd;
     int m_nErrno = 0;
     std::vector<uint8_t> m_buffer;
 };
 
-std::string FileTitle(const std::string& path) { return fs::path(path).filename().string(); }
+std::string FileTitle(const std::string& path) {
+    return fs::path(path).filename().string();
+}
 
 std::string AbsolutePath(const std::string& path) {
     std::error_code ec;

@@ -181,7 +181,8 @@ void CHlxArchive::LoadText(std::string& str) {
         str = Utf16::ToUtf8(wide);
     } else {
         m_nPos += static_cast<size_t>(nLength);
-        str = Cp1252::ToUtf8(std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(nLength)));
+        str =
+            Cp1252::ToUtf8(std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(nLength)));
     }
 }
 

@@ -20,7 +20,7 @@ enum class EArchiveError {
 
 // Where a storing archive puts its bytes.
 class CByteSink {
-public:
+  public:
     virtual ~CByteSink() = default;
     // Takes all nSize bytes or returns false.
     virtual bool Write(const uint8_t* pData, size_t nSize) = 0;
@@ -29,11 +29,11 @@ public:
 };
 
 class CMemorySink : public CByteSink {
-public:
+  public:
     bool Write(const uint8_t* pData, size_t nSize) override;
     const std::vector<uint8_t>& Bytes() const { return m_bytes; }
 
-private:
+  private:
     std::vector<uint8_t> m_bytes;
 };
 
@@ -44,7 +44,7 @@ private:
 // directions walk the items in one order. After the first error every further
 // call does nothing.
 class CHlxArchive {
-public:
+  public:
     explicit CHlxArchive(CByteSink& sink);                // storing
     explicit CHlxArchive(std::span<const uint8_t> bytes); // loading
 
@@ -64,7 +64,7 @@ public:
     // Bytes read so far (loading) or handed to the sink (storing).
     size_t Position() const { return m_nPos; }
 
-private:
+  private:
     void Put(const uint8_t* pData, size_t nSize);
     void PutLE(uint64_t nValue, int nBytes);
     bool GetLE(uint64_t& nValue, int nBytes);

@@ -12,7 +12,9 @@
 
 // Shared helpers of the core tests.
 
-inline std::string DataPath(const std::string& name) { return std::string(HORALUX_TEST_DATA) + "/" + name; }
+inline std::string DataPath(const std::string& name) {
+    return std::string(HORALUX_TEST_DATA) + "/" + name;
+}
 
 inline std::vector<uint8_t> ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -32,8 +34,8 @@ inline CHoraluxDoc NewDoc() {
 
 // Compares every stored member and names the first that differs.
 inline testing::AssertionResult SameMembers(const CHoraluxDoc& a, const CHoraluxDoc& b) {
-#define HLX_CMP(member)                                                                                        \
-    if (a.member != b.member)                                                                                  \
+#define HLX_CMP(member)                                                                                      \
+    if (a.member != b.member)                                                                                \
         return testing::AssertionFailure() << #member " differs";
     HLX_CMP(m_strSavedMarker)
     HLX_CMP(m_strLongDate)

@@ -23,14 +23,20 @@ void* operator new(std::size_t nSize) {
         return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes Store(CHoraluxDoc& doc) { return StoreDocumentToBytes(doc); }
+Bytes Store(CHoraluxDoc& doc) {
+    return StoreDocumentToBytes(doc);
+}
 
 Bytes Slice(const Bytes& b, size_t nFrom, size_t nCount) {
     return Bytes(b.begin() + static_cast<long>(nFrom), b.begin() + static_cast<long>(nFrom + nCount));
@@ -42,16 +48,16 @@ TEST(ArchiveLayout, NeverEditedDocumentIs409Bytes) {
     CHoraluxDoc doc = NewDoc();
     const Bytes bytes = StoreDocumentToBytes(doc);
 
-    Bytes expected = {0x02, 'O', 'K', 0x00};     // 0-3: marker, long date
-    expected.insert(expected.end(), 62, 0x00);   // 4-65: labels and notes
-    expected.insert(expected.end(), 248, 0x00);  // 66-313: hours and minutes
-    expected.insert(expected.end(), 31, 0x00);   // 314-344: holiday bytes
-    expected.insert(expected.end(), 31, 0x00);   // 345-375: shifts
-    expected.insert(expected.end(), 8, 0x00);    // 376-383: target
-    expected.insert(expected.end(), 19, 0x00);   // 384-402: items 11 to 16
-    expected.push_back(0x00);                    // 403: sign word
-    expected.insert(expected.end(), 4, 0x00);    // 404-407: night allowance
-    expected.push_back(0x00);                    // 408: notes pad
+    Bytes expected = {0x02, 'O', 'K', 0x00};    // 0-3: marker, long date
+    expected.insert(expected.end(), 62, 0x00);  // 4-65: labels and notes
+    expected.insert(expected.end(), 248, 0x00); // 66-313: hours and minutes
+    expected.insert(expected.end(), 31, 0x00);  // 314-344: holiday bytes
+    expected.insert(expected.end(), 31, 0x00);  // 345-375: shifts
+    expected.insert(expected.end(), 8, 0x00);   // 376-383: target
+    expected.insert(expected.end(), 19, 0x00);  // 384-402: items 11 to 16
+    expected.push_back(0x00);                   // 403: sign word
+    expected.insert(expected.end(), 4, 0x00);   // 404-407: night allowance
+    expected.push_back(0x00);                   // 408: notes pad
     ASSERT_EQ(expected.size(), 409u);
     EXPECT_EQ(bytes, expected);
     EXPECT_EQ(bytes, ReadBytes(DataPath("empty.hlx")));
@@ -100,8 +106,8 @@ TEST_P(LengthPrefix, IsWrittenInItsFormAndReadBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, LengthPrefix,
-                         testing::Values(PrefixCase{0, {0x00}}, PrefixCase{1, {0x01}}, PrefixCase{254, {0xFE}},
-                                         PrefixCase{255, {0xFF, 0xFF, 0x00}},
+                         testing::Values(PrefixCase{0, {0x00}}, PrefixCase{1, {0x01}},
+                                         PrefixCase{254, {0xFE}}, PrefixCase{255, {0xFF, 0xFF, 0x00}},
                                          PrefixCase{65533, {0xFF, 0xFD, 0xFF}},
                                          PrefixCase{65534, {0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0x00, 0x00}},
                                          PrefixCase{100000, {0xFF, 0xFF, 0xFF, 0xA0, 0x86, 0x01, 0x00}}));
@@ -128,20 +134,20 @@ TEST_P(TextEncoding, IsWrittenAsExpectedAndReadBackWhole) {
     EXPECT_EQ(loaded.m_strLongDate, GetParam().szUtf8);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CodePage, TextEncoding,
-    testing::Values(
-        // Everything Windows-1252 holds is written as 8-bit text.
-        TextCase{"Grüße", {0x05, 'G', 'r', 0xFC, 0xDF, 'e'}}, TextCase{"€", {0x01, 0x80}},
-        TextCase{"Ÿ‰", {0x02, 0x9F, 0x89}}, TextCase{"ÿ", {0x01, 0xFF}},
-        // The five undefined bytes travel as the C1 controls of their number.
-        TextCase{"\u0081\u008D\u008F\u0090\u009D", {0x05, 0x81, 0x8D, 0x8F, 0x90, 0x9D}},
-        TextCase{"a\r\nb", {0x04, 'a', '\r', '\n', 'b'}},
-        // The rest is written in the UTF-16LE form rather than damaged.
-        TextCase{"日", {0xFF, 0xFE, 0xFF, 0x01, 0xE5, 0x65}},
-        TextCase{"a€日", {0xFF, 0xFE, 0xFF, 0x03, 'a', 0x00, 0xAC, 0x20, 0xE5, 0x65}},
-        TextCase{"😀", {0xFF, 0xFE, 0xFF, 0x02, 0x3D, 0xD8, 0x00, 0xDE}},
-        TextCase{"\u0080", {0xFF, 0xFE, 0xFF, 0x01, 0x80, 0x00}}));
+INSTANTIATE_TEST_SUITE_P(CodePage, TextEncoding,
+                         testing::Values(
+                             // Everything Windows-1252 holds is written as 8-bit text.
+                             TextCase{"Grüße", {0x05, 'G', 'r', 0xFC, 0xDF, 'e'}},
+                             TextCase{"€", {0x01, 0x80}}, TextCase{"Ÿ‰", {0x02, 0x9F, 0x89}},
+                             TextCase{"ÿ", {0x01, 0xFF}},
+                             // The five undefined bytes travel as the C1 controls of their number.
+                             TextCase{"\u0081\u008D\u008F\u0090\u009D", {0x05, 0x81, 0x8D, 0x8F, 0x90, 0x9D}},
+                             TextCase{"a\r\nb", {0x04, 'a', '\r', '\n', 'b'}},
+                             // The rest is written in the UTF-16LE form rather than damaged.
+                             TextCase{"日", {0xFF, 0xFE, 0xFF, 0x01, 0xE5, 0x65}},
+                             TextCase{"a€日", {0xFF, 0xFE, 0xFF, 0x03, 'a', 0x00, 0xAC, 0x20, 0xE5, 0x65}},
+                             TextCase{"😀", {0xFF, 0xFE, 0xFF, 0x02, 0x3D, 0xD8, 0x00, 0xDE}},
+                             TextCase{"\u0080", {0xFF, 0xFE, 0xFF, 0x01, 0x80, 0x00}}));
 
 TEST(TextEncoding, LongWideTextUsesTheLongerCount) {
     CHoraluxDoc doc = NewDoc();
@@ -189,7 +195,8 @@ TEST_P(CanonicalFixture, RoundTripsByteForByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, CanonicalFixture,
-                         testing::Values("empty.hlx", "rich.hlx", "all_bytes.hlx", "wide.hlx", "long_texts.hlx"));
+                         testing::Values("empty.hlx", "rich.hlx", "all_bytes.hlx", "wide.hlx",
+                                         "long_texts.hlx"));
 
 TEST(GoldenFiles, RichMonthReadsIntoTheRightMembers) {
     CHoraluxDoc doc = NewDoc();
@@ -223,7 +230,8 @@ TEST(GoldenFiles, RichMonthReadsIntoTheRightMembers) {
     EXPECT_EQ(doc.m_strVacation[13], "21.5");
     EXPECT_EQ(doc.m_strBalanceSign, "Plus");
     EXPECT_EQ(doc.m_nNightMinutes, 45);
-    EXPECT_EQ(doc.m_strNotesPad.rfind("Notizen für März – “Zitat” ‘a’ • … ™ ŠšŽžŸ Œœ ƒ ˆ ˜ ‰ ‹ › †‡\r\n", 0), 0u);
+    EXPECT_EQ(doc.m_strNotesPad.rfind("Notizen für März – “Zitat” ‘a’ • … ™ ŠšŽžŸ Œœ ƒ ˆ ˜ ‰ ‹ › †‡\r\n", 0),
+              0u);
 }
 
 TEST(GoldenFiles, WideTextsAreKeptWhole) {
@@ -264,8 +272,8 @@ TEST_P(SameAsRich, LoadsAsTheRichMonthAndStoresCanonically) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SameAsRich,
-                         testing::Values("utf16_all.hlx", "utf16_prefix16.hlx", "utf16_prefix32.hlx", "len64.hlx",
-                                         "len16_short.hlx", "trailing.hlx"));
+                         testing::Values("utf16_all.hlx", "utf16_prefix16.hlx", "utf16_prefix32.hlx",
+                                         "len64.hlx", "len16_short.hlx", "trailing.hlx"));
 
 TEST(GoldenFiles, NonZeroBoolByteReadsAsSetAndIsStoredAsOne) {
     const Bytes file = ReadBytes(DataPath("noncanonical/bool_02.hlx"));
@@ -336,15 +344,14 @@ TEST_P(BrokenFixture, FailsWithoutOverAllocatingAndLeavesNewDocument) {
     ExpectNewDocument(doc);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, BrokenFixture,
-    testing::Values(BrokenCase{"cut_in_bools.hlx", EArchiveError::UnexpectedEnd},
-                    BrokenCase{"cut_in_pad.hlx", EArchiveError::UnexpectedEnd},
-                    BrokenCase{"len64_too_big.hlx", EArchiveError::BadLength},
-                    BrokenCase{"len64_past_end.hlx", EArchiveError::UnexpectedEnd},
-                    BrokenCase{"len32_past_end.hlx", EArchiveError::UnexpectedEnd},
-                    BrokenCase{"wide_past_end.hlx", EArchiveError::UnexpectedEnd},
-                    BrokenCase{"one_byte.hlx", EArchiveError::UnexpectedEnd}));
+INSTANTIATE_TEST_SUITE_P(Files, BrokenFixture,
+                         testing::Values(BrokenCase{"cut_in_bools.hlx", EArchiveError::UnexpectedEnd},
+                                         BrokenCase{"cut_in_pad.hlx", EArchiveError::UnexpectedEnd},
+                                         BrokenCase{"len64_too_big.hlx", EArchiveError::BadLength},
+                                         BrokenCase{"len64_past_end.hlx", EArchiveError::UnexpectedEnd},
+                                         BrokenCase{"len32_past_end.hlx", EArchiveError::UnexpectedEnd},
+                                         BrokenCase{"wide_past_end.hlx", EArchiveError::UnexpectedEnd},
+                                         BrokenCase{"one_byte.hlx", EArchiveError::UnexpectedEnd}));
 
 TEST(BrokenInput, LargestLengthsAreCheckedBeforeAllocation) {
     struct Case {
@@ -354,7 +361,8 @@ TEST(BrokenInput, LargestLengthsAreCheckedBeforeAllocation) {
     const Case cases[] = {
         {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
          EArchiveError::BadLength},
-        {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x80, 0, 0, 0, 0}, EArchiveError::BadLength},
+        {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x80, 0, 0, 0, 0},
+         EArchiveError::BadLength},
         {{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F, 0, 0, 0, 0},
          EArchiveError::UnexpectedEnd},
         {{0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0xFF}, EArchiveError::UnexpectedEnd},
@@ -394,7 +402,7 @@ INSTANTIATE_TEST_SUITE_P(Files, CutFixture, testing::Values("rich.hlx", "wide.hl
 
 // Takes nLimit bytes, then refuses everything.
 class CFailingSink : public CByteSink {
-public:
+  public:
     CFailingSink(size_t nLimit, bool bFailFlush = false) : m_nLimit(nLimit), m_bFailFlush(bFailFlush) {}
     bool Write(const uint8_t* pData, size_t nSize) override {
         if (m_bytes.size() + nSize > m_nLimit)
@@ -405,7 +413,7 @@ public:
     bool Flush() override { return !m_bFailFlush; }
     Bytes m_bytes;
 
-private:
+  private:
     size_t m_nLimit;
     bool m_bFailFlush;
 };

@@ -72,7 +72,6 @@ TEST_P(SavedDocumentRule, MarksOnlyDocumentsShownAsStored) {
 INSTANTIATE_TEST_SUITE_P(Rows, SavedDocumentRule,
                          testing::Values(SavedRuleCase{"OK", true}, SavedRuleCase{"", false},
                                          SavedRuleCase{"NO", false}, SavedRuleCase{"ok", false},
-                                         SavedRuleCase{"OK ", false},
-                                         SavedRuleCase{"XY", false}));
+                                         SavedRuleCase{"OK ", false}, SavedRuleCase{"XY", false}));
 
 } // namespace

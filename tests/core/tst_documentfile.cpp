@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class DocumentFile : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string tmpl = (fs::temp_directory_path() / "horalux-test-XXXXXX").string();
         ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
@@ -186,12 +186,12 @@ TEST_P(BadFile, FailsWithItsMessageAndLeavesNewUntitledDocument) {
     EXPECT_FALSE(doc.IsModified());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, BadFile,
-                         testing::Values(BadFileCase{"broken/cut_in_bools.hlx", "Unerwartetes Dateiformat."},
-                                         BadFileCase{"broken/one_byte.hlx", "Unerwartetes Dateiformat."},
-                                         BadFileCase{"broken/len32_past_end.hlx", "Unerwartetes Dateiformat."},
-                                         BadFileCase{"broken/len64_too_big.hlx",
-                                                     "Fehler beim Öffnen des Dokuments."}));
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadFile,
+    testing::Values(BadFileCase{"broken/cut_in_bools.hlx", "Unerwartetes Dateiformat."},
+                    BadFileCase{"broken/one_byte.hlx", "Unerwartetes Dateiformat."},
+                    BadFileCase{"broken/len32_past_end.hlx", "Unerwartetes Dateiformat."},
+                    BadFileCase{"broken/len64_too_big.hlx", "Fehler beim Öffnen des Dokuments."}));
 
 struct ErrnoCase {
     int nErrno;

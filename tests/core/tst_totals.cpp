@@ -67,8 +67,7 @@ const TotalsCase kCases[] = {
      },
      0, 30, "Stunden: 17    Minuten: 0 ", "Keine Sollstunden vorhanden!", "Minus"},
     // Edge cases.
-    {"MinuteSumsCarryIntoHours",
-     [](Days&, Days& m) { m.fill(59); }, 160, 0, "Stunden: 30    Minuten: 29 ",
+    {"MinuteSumsCarryIntoHours", [](Days&, Days& m) { m.fill(59); }, 160, 0, "Stunden: 30    Minuten: 29 ",
      "MINUS Stunden: -129    Minuten: -31 ", "Minus"},
     {"NegativeMinuteSumKeepsItsSign", [](Days&, Days& m) { m[3] = -30; }, 1, 0, "Stunden: 0    Minuten: -30 ",
      "MINUS Stunden: -1    Minuten: -30 ", "Minus"},
@@ -97,7 +96,8 @@ const TotalsCase kCases[] = {
          h.fill(INT32_MAX);
          m.fill(INT32_MAX);
      },
-     INT32_MIN, 0, "Stunden: 67681526274    Minuten: 37 ", "PLUS Stunden: 69829009922    Minuten: 37 ", "Plus"},
+     INT32_MIN, 0, "Stunden: 67681526274    Minuten: 37 ", "PLUS Stunden: 69829009922    Minuten: 37 ",
+     "Plus"},
     {"SmallestEntries",
      [](Days& h, Days& m) {
          h.fill(INT32_MIN);
@@ -138,7 +138,8 @@ TEST(SpecialHours, CarriedUnchangedThroughLoadTotalsAndStore) {
     ResetGlobals();
     CHoraluxDoc doc = NewDoc();
     ASSERT_EQ(LoadDocument(ReadBytes(DataPath("rich.hlx")), doc), EArchiveError::None);
-    const STotals before = ComputeTotalsTexts(doc.m_nHours, doc.m_nMinutes, doc.m_nTargetHours, doc.m_nTargetMinutes);
+    const STotals before =
+        ComputeTotalsTexts(doc.m_nHours, doc.m_nMinutes, doc.m_nTargetHours, doc.m_nTargetMinutes);
 
     // The view's copies of the hidden texts, as filled from the document.
     const std::string h1235 = doc.m_strHidden1235;
@@ -147,7 +148,8 @@ TEST(SpecialHours, CarriedUnchangedThroughLoadTotalsAndStore) {
     for (int d = 0; d < 31; ++d) {
         doc.m_bHoliday[d] = !doc.m_bHoliday[d];
         doc.m_strShift[d] = "Nachtschicht";
-        const STotals t = ComputeTotalsTexts(doc.m_nHours, doc.m_nMinutes, doc.m_nTargetHours, doc.m_nTargetMinutes);
+        const STotals t =
+            ComputeTotalsTexts(doc.m_nHours, doc.m_nMinutes, doc.m_nTargetHours, doc.m_nTargetMinutes);
         EXPECT_EQ(t.strTotalTime, before.strTotalTime);
         EXPECT_EQ(t.strBalance, before.strBalance);
         ApplyTotalsToDocument(doc, t, h1235, h1236, h1255);
