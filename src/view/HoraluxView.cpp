@@ -119,6 +119,7 @@ CHoraluxView::CHoraluxView(CHoraluxDoc* pDoc, QWidget* pParent) : QScrollArea(pP
     m_bindings = BuildBindings(*this);
     ConnectNotifications(m_controls, this, [this](int nId, int nCode) { OnNotify(nId, nCode); });
     InstallColorRequests();
+    InstallHelpKey();
     UpdateScrollSizes();
 }
 

@@ -97,6 +97,8 @@ public:
     void OnConversionTable();
     void OnNightAllowanceButton();
     void OnProgramHelp();
+    // F1 reaches the help as its menu command does.
+    void InstallHelpKey();
     void OnPrintTimeSheet();
     void OnRButtonUp(const QPoint& ptClient);
     void OnContextMenu(const QPoint& ptScreen);

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QProcess>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -35,6 +36,12 @@ const SMenuEntry kEditMenu[] = {
 void CHoraluxView::OnProgramHelp() {
     const QString strFile = QDir(DataFolder()).filePath(QStringLiteral("Leitfibel.chm"));
     QDesktopServices::openUrl(QUrl::fromLocalFile(strFile));
+}
+
+void CHoraluxView::InstallHelpKey() {
+    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this] { OnCommand(32772); });
 }
 
 void CHoraluxView::OnCalculator() {
