@@ -12,6 +12,7 @@ PACKAGES=(
   xvfb xauth imagemagick poppler-utils
   fonts-liberation fonts-dejavu-core
   desktop-file-utils shared-mime-info xdg-utils
+  xdotool
   locales
 )
 

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Takes the application shell's screenshots under Xvfb: the splash, the window
+# after the form's reveal in the blue and the black style, the "Datei" menu and
+# the about box. Needs xvfb-run, ImageMagick's import and xdotool.
+# Usage: docs/shell-screenshots.sh <build folder>
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:?build folder}" && pwd)
+
+if [ -z "${DISPLAY:-}" ] || [ "${SHOTS_IN_XVFB:-}" != 1 ]; then
+  exec env SHOTS_IN_XVFB=1 xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$build"
+fi
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export HOME=$scratch XDG_CONFIG_HOME=$scratch/.config XDG_DATA_HOME=$scratch/.local/share \
+       XDG_STATE_HOME=$scratch/.local/state
+cp "$here/../tests/data/rich.hlx" "$scratch/März 2010.hlx"
+
+shot() { import -window root "$here/$1"; }
+key() { xdotool search --name "^Horalux - " windowfocus --sync 2>/dev/null || true; xdotool key "$@"; }
+
+"$build/src/horalux" "$scratch/März 2010.hlx" &
+pid=$!
+trap 'kill $pid 2>/dev/null; rm -rf "$scratch"' EXIT
+sleep 1
+shot shell-splash.png
+sleep 4
+shot shell-style-blue.png
+key alt+f
+sleep 0.5
+shot shell-file-menu.png
+key Escape
+key alt+s
+sleep 0.5
+key c
+sleep 0.5
+shot shell-style-black.png
+key alt+a
+sleep 0.8
+shot shell-about.png
+key Return
+sleep 0.3
+# Back to the default for the next run; the style is stored in the scratch home only.
+key alt+s
+sleep 0.3
+key b
+echo "screenshots written to $here"
