@@ -2,6 +2,7 @@
 
 #include "platform/ComboBox.h"
 #include "platform/Dlu.h"
+#include "platform/IconButton.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -59,7 +60,7 @@ QWidget* Create(QWidget* pParent, const CtlSpec& ctl) {
         return new QCheckBox(text, pParent);
     case CtlKind::PushButton:
     case CtlKind::DefPushButton: {
-        auto* button = new QPushButton(text, pParent);
+        auto* button = (ctl.nStyle & CS_ICONBUTTON) ? new CIconButton(text, pParent) : new QPushButton(text, pParent);
         button->setAutoDefault(false);
         button->setDefault(ctl.kind == CtlKind::DefPushButton);
         return button;
