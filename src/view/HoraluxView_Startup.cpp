@@ -80,7 +80,10 @@ void CHoraluxView::UpdateFromDocument() {
     RunVacationHandover();
     g_strNewDocument.clear();
 
-    ApplyWeekendRule(doc.m_strDayLabel);
+    DayLabels labels;
+    for (int i = 0; i < kDays; ++i)
+        labels[i] = m_strDayLabel[i].toStdString();
+    ApplyWeekendRule(labels);
     // Before the first reveal the reveal applies the month-row rule, because
     // revealing shows every row.
     if (g_strRevealDone == "NO")

@@ -7,10 +7,20 @@
 
 #include <QLineEdit>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 const QColor kMint(0, 255, 180), kYellow(255, 255, 0), kPeach(255, 217, 183), kBlue(0, 0, 255), kRed(255, 0, 0),
     kBrick(208, 45, 33);
+
+// True when the pixel's strongest channel is the one of the pure red or blue
+// colour, and by far.
+bool LeansTowards(const QColor& pixel, const QColor& pure) {
+    const int r = pixel.red(), g = pixel.green(), b = pixel.blue();
+    if (pure == kBlue)
+        return b - std::max(r, g) > 100;
+    return r - std::max(g, b) > 100;
+}
 }
 
 class TestViewColors : public QObject {
@@ -95,10 +105,12 @@ private slots:
 
         const QImage image = pBalance->grab().toImage();
         QCOMPARE(QColor(image.pixel(image.width() - 4, image.height() / 2)), kPeach);
+        // Smoothed glyphs rarely reach the pure colour; their ink leans clearly
+        // towards it, which neither the peach nor black text would.
         bool bTextPainted = false;
         for (int x = 0; x < image.width() && !bTextPainted; ++x)
             for (int y = 0; y < image.height() && !bTextPainted; ++y)
-                bTextPainted = QColor(image.pixel(x, y)) == text;
+                bTextPainted = LeansTowards(QColor(image.pixel(x, y)), text);
         QVERIFY(bTextPainted);
     }
 

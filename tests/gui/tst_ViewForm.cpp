@@ -1,6 +1,7 @@
 // The controls of form 101 and their data exchange with the view.
 #include "document/Globals.h"
 #include "platform/ControlTable.h"
+#include "platform/IconButton.h"
 #include "support/TestSupport.h"
 #include "support/ViewFixture.h"
 #include "view/DayRows.h"
@@ -54,7 +55,11 @@ private slots:
             QVERIFY(f.Edit(r.nHours) && f.Edit(r.nMinutes));
             QCOMPARE(f.Edit(r.nHours)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
             QVERIFY(f.Check(r.nHoliday));
-            QVERIFY(qobject_cast<QPushButton*>(f.Ctl(r.nNotes)));
+            // The notes buttons show their icon only; the caption stays their text.
+            auto* pNotes = qobject_cast<CIconButton*>(f.Ctl(r.nNotes));
+            QVERIFY(pNotes);
+            QCOMPARE(pNotes->text(), QStringLiteral("Notizen"));
+            QVERIFY(!pNotes->icon().isNull());
             QComboBox* combo = f.Combo(r.nShift);
             QVERIFY(combo && combo->isEditable());
             const QStringList entries = {d == 1 ? kBlank18 : kBlank22, "Krank", "Urlaub ", "Frei", "Tagschicht",
