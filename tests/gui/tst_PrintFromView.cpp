@@ -1,0 +1,341 @@
+// Printing from the program: command 32774 on the form and the notes pad's
+// "Notizen Drucken", through the print dialog seam to PDF files that are read
+// back. What the form and the boxes show is what is printed.
+#include "document/HoraluxDoc.h"
+#include "platform/Clock.h"
+#include "platform/ControlTable.h"
+#include "platform/Dialog.h"
+#include "platform/Dlu.h"
+#include "print/DisplayLines.h"
+#include "print/PrintDialogSeam.h"
+#include "support/PageCheck.h"
+#include "support/PdfReader.h"
+#include "support/TestSupport.h"
+#include "support/ViewFixture.h"
+#include "view/GrossNotizenDlg.h"
+#include "view/NotizenDlg.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+
+namespace {
+
+constexpr qreal kToleranceMm = 0.5;
+
+// The lines a shown box lays its text out in.
+QStringList ShownLines(QPlainTextEdit* pBox) {
+    QStringList lines;
+    QAbstractTextDocumentLayout* pLayout = pBox->document()->documentLayout();
+    for (QTextBlock block = pBox->document()->begin(); block.isValid(); block = block.next()) {
+        pLayout->blockBoundingRect(block);
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            lines.append(block.text().mid(line.textStart(), line.textLength()));
+        }
+    }
+    return lines;
+}
+
+// Words on one baseline, left to right, joined by single blanks.
+QString LineAt(const CPdfText& pdf, qreal rBaselineMm, qreal rFromXMm = 0, qreal rToXMm = 1000) {
+    QList<CPdfWord> words;
+    for (const CPdfWord& word : pdf.words)
+        if (qAbs(BaselineMm(word) - rBaselineMm) <= kToleranceMm && word.rLeft >= rFromXMm - kToleranceMm &&
+            word.rLeft < rToXMm)
+            words.append(word);
+    std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.rLeft < b.rLeft; });
+    QStringList texts;
+    for (const CPdfWord& word : words)
+        texts.append(word.strText);
+    return texts.join(u' ');
+}
+
+QString Simplified(const QString& text) {
+    return text.simplified();
+}
+
+// A note that fits on one line of the hidden 180-unit box 1262 but takes two in
+// the 179-unit box of the day-notes dialog.
+QString NoteBetweenTheTwoBoxWidths() {
+    QWidget window;
+    window.setFont(DialogFont());
+    const auto controls = CreateControls(
+        &window, {{1262, CtlKind::EditMultiLine, "", 0, 0, 180, 31, CS_WANTRETURN | CS_NOSCROLL}});
+    auto* pBox = qobject_cast<QPlainTextEdit*>(controls.front());
+    pBox->setGeometry(DluRect(0, 0, 180, 31));
+    const qreal rWide = CDisplayLines::LineWidth(*pBox);
+    const qreal rNarrow = CDisplayLines::LineWidth(*pBox, DluX(179));
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (int a = 1; a < 60; ++a)
+        for (int b = 0; b < 30; ++b) {
+            const QString note = QStringLiteral("Dienst ") + QString(a, u'x') + QString(b, u'i');
+            if (CDisplayLines::Break(note, DialogFont(), rWide, option).size() == 1 &&
+                CDisplayLines::Break(note, DialogFont(), rNarrow, option).size() == 2)
+                return note;
+        }
+    return QString();
+}
+
+const QString kLongNote =
+    QStringLiteral("Schicht mit Müller getauscht, Ausgleich am Wochenende, danach Übergabe an "
+                   "die Spätschicht und Rückruf beim Schichtleiter");
+
+} // namespace
+
+class TestPrintFromView : public QObject {
+    Q_OBJECT
+  private slots:
+    void init();
+    void cleanup();
+
+    void timeSheetPrintsTheFormAsItStands();
+    void cancelPrintsNothing();
+    void refusedPrinterEndsSilently();
+    void noteLinesAreTheLinesOfTheDayNotesBox_data();
+    void noteLinesAreTheLinesOfTheDayNotesBox();
+    void holidayMarkFollowsTheBox();
+    void monthLengthDecidesRows30And31_data();
+    void monthLengthDecidesRows30And31();
+    void notesPadPrintsWhatItsBoxShows();
+    void notesPadCancelPrintsNothing();
+
+  private:
+    // Answers the next print dialogs by printing to this file (or cancelling).
+    void AnswerPrintDialog(const QString& strPdf, bool bPrint = true);
+
+    std::unique_ptr<QTemporaryDir> m_pDir;
+};
+
+void TestPrintFromView::init() {
+    ResetForTest();
+    m_pDir = std::make_unique<QTemporaryDir>();
+}
+
+void TestPrintFromView::cleanup() {
+    CPrintDialogSeam::SetHandlerForTesting({});
+    SetCurrentDateTimeForTesting(QDateTime());
+}
+
+void TestPrintFromView::AnswerPrintDialog(const QString& strPdf, bool bPrint) {
+    // Late in the evening of the day the prints are dated with.
+    SetCurrentDateTimeForTesting(QDateTime(QDate(2010, 3, 7), QTime(23, 59)));
+    CPrintDialogSeam::SetHandlerForTesting([strPdf, bPrint](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(strPdf);
+        return bPrint;
+    });
+}
+
+void TestPrintFromView::timeSheetPrintsTheFormAsItStands() {
+    CViewFixture fx(CViewFixture::EOrigin::Loaded);
+    FillMarch2010Labels(fx.m_doc);
+    fx.m_doc.m_strTitle = "maerz.hlx";
+    fx.m_doc.m_strDayNote[0] = "Arzt 9 Uhr";
+    fx.m_doc.m_strVacation[0] = "30";
+    fx.m_doc.m_strVacation[13] = "28.0";
+    fx.View().OnInitialUpdate();
+    fx.Reveal();
+
+    // Typed through the field's handler, and a text the handlers never saw.
+    fx.Type(1014, QStringLiteral("7"));
+    {
+        const QSignalBlocker block(fx.Edit(1028));
+        fx.Edit(1028)->setText(QStringLiteral("45"));
+    }
+    fx.m_doc.m_strTitle = "umbenannt.hlx"; // the time sheet shows the current title
+
+    const QString strPdf = m_pDir->filePath(QStringLiteral("sheet.pdf"));
+    AnswerPrintDialog(strPdf);
+    fx.View().OnCommand(32774);
+    QCOMPARE(CPrintDialogSeam::ExecCount(), 1);
+
+    const CPdfText pdf = ReadPdfText(strPdf);
+    QVERIFY2(pdf.bOk, "pdftotext (poppler-utils) is needed");
+    QCOMPARE(pdf.nPages, 1);
+    QCOMPARE(LineAt(pdf, 5.0), QStringLiteral("DRUCKDATUM: 07.03.2010 HORALUX - umbenannt.hlx"));
+    QCOMPARE(LineAt(pdf, 72.0, 40.0, 65.0), QStringLiteral("Std: 7 Min: 45"));
+    QCOMPARE(LineAt(pdf, 15.0, 0.0, 39.0), Simplified(QString::fromStdString(fx.m_doc.m_strDayLabel[0])));
+    QCOMPARE(LineAt(pdf, 18.5, 0.0, 100.0), QStringLiteral("Arzt 9 Uhr"));
+    // A long label runs into the hours text, as on paper.
+    QVERIFY(LineAt(pdf, 231.5, 100.0).startsWith(QStringLiteral("31.03.2010 (Mittwoch)")));
+    QCOMPARE(LineAt(pdf, 251.0, 105.0, 150.0), QStringLiteral("Gesamturlaub: 30"));
+    QCOMPARE(LineAt(pdf, 251.0, 150.0), QStringLiteral("Resturlaub: 28.0"));
+    // Printing writes nothing into the document.
+    QCOMPARE(fx.m_doc.m_nMinutes[4], 0);
+    QCOMPARE(MessageBoxCount(), 0);
+}
+
+void TestPrintFromView::cancelPrintsNothing() {
+    CViewFixture fx;
+    const QString strPdf = m_pDir->filePath(QStringLiteral("cancelled.pdf"));
+    AnswerPrintDialog(strPdf, false);
+    fx.View().OnPrintTimeSheet();
+    QCOMPARE(CPrintDialogSeam::ExecCount(), 1);
+    QVERIFY(!QFile::exists(strPdf));
+    QCOMPARE(MessageBoxCount(), 0);
+    QCOMPARE(CDialog::UnansweredModalCount(), 0);
+}
+
+void TestPrintFromView::refusedPrinterEndsSilently() {
+    CViewFixture fx;
+    AnswerPrintDialog(m_pDir->filePath(QStringLiteral("no-such-folder/sheet.pdf")));
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    fx.View().OnPrintTimeSheet();
+    QCOMPARE(MessageBoxCount(), 0);
+}
+
+void TestPrintFromView::noteLinesAreTheLinesOfTheDayNotesBox_data() {
+    QTest::addColumn<QString>("strNote");
+    QTest::addColumn<int>("nPrinted");
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("one line") << QStringLiteral("Arzt 9 Uhr") << 1;
+    QTest::newRow("three lines") << QStringLiteral("eins\r\nzwei\r\ndrei") << 3;
+    QTest::newRow("five lines") << QStringLiteral("eins\r\nzwei\r\ndrei\r\nvier\r\nfünf") << 3;
+    QTest::newRow("empty line inside") << QStringLiteral("eins\r\n\r\ndrei") << 2;
+    QTest::newRow("wrapped") << kLongNote << 3;
+    const QString strBetween = NoteBetweenTheTwoBoxWidths();
+    QVERIFY(!strBetween.isEmpty());
+    QTest::newRow("wider than the dialog's box, not than 1262") << strBetween << 2;
+}
+
+void TestPrintFromView::noteLinesAreTheLinesOfTheDayNotesBox() {
+    QFETCH(QString, strNote);
+    QFETCH(int, nPrinted);
+
+    CViewFixture fx;
+    fx.m_doc.m_strDayNote[8] = strNote.toStdString();
+    fx.m_doc.m_strDayNote[30] = "letzter Tag";
+    fx.View().OnInitialUpdate();
+    fx.View().PreparePrintLines();
+
+    // What the user sees in the day-notes dialog of day 9.
+    QStringList shown;
+    CDialog::QueueTestHandler([&](CDialog& dlg) {
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        shown = ShownLines(static_cast<CNotizenDlg&>(dlg).TextBox());
+    });
+    fx.View().OnDayNotes(9);
+    QVERIFY(!shown.isEmpty());
+
+    const TimeSheetPrintText& text = fx.View().m_printText;
+    int nFlagged = 0;
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(QString::fromStdString(text.m_strNoteLine[8][i]), shown.value(i));
+        QCOMPARE(text.m_bNoteLine[8][i], !shown.value(i).isEmpty());
+        nFlagged += text.m_bNoteLine[8][i];
+    }
+    QCOMPARE(nFlagged, nPrinted);
+    // The hidden box keeps the last note it broke.
+    QCOMPARE(fx.View().m_strWrapText, QStringLiteral("letzter Tag"));
+}
+
+void TestPrintFromView::holidayMarkFollowsTheBox() {
+    CViewFixture fx;
+    fx.Reveal();
+    fx.Type(1012, QStringLiteral("8")); // day 3 has time, so its tick stays
+    QTest::mouseClick(fx.Check(1040), Qt::LeftButton);
+    QVERIFY(fx.Check(1040)->isChecked());
+    fx.View().PreparePrintLines();
+    QCOMPARE(fx.View().m_printText.m_strHolidayMark[2], std::string("FT"));
+    QTest::mouseClick(fx.Check(1040), Qt::LeftButton);
+    fx.View().PreparePrintLines();
+    QCOMPARE(fx.View().m_printText.m_strHolidayMark[2], std::string());
+}
+
+void TestPrintFromView::monthLengthDecidesRows30And31_data() {
+    QTest::addColumn<QString>("strLongDate");
+    QTest::addColumn<bool>("bDay30");
+    QTest::addColumn<bool>("bDay31");
+    QTest::newRow("March") << "Monday, March 01, 2010" << true << true;
+    QTest::newRow("April") << "Thursday, April 01, 2010" << true << false;
+    QTest::newRow("February") << "Monday, February 01, 2010" << false << false;
+}
+
+void TestPrintFromView::monthLengthDecidesRows30And31() {
+    QFETCH(QString, strLongDate);
+    QFETCH(bool, bDay30);
+    QFETCH(bool, bDay31);
+
+    CViewFixture fx(CViewFixture::EOrigin::Loaded);
+    fx.m_doc.m_strLongDate = strLongDate.toStdString();
+    fx.m_doc.m_strDayNote[29] = "dreißig";
+    fx.m_doc.m_strDayNote[30] = "einunddreißig";
+    fx.View().OnInitialUpdate();
+    fx.Reveal();
+    const QString strPdf = m_pDir->filePath(QStringLiteral("month.pdf"));
+    AnswerPrintDialog(strPdf);
+    fx.View().OnPrintTimeSheet();
+
+    const CPdfText pdf = ReadPdfText(strPdf);
+    QCOMPARE(LineAt(pdf, 202.5, 138.0, 163.0), QStringLiteral("Std: 0 Min: 0")); // day 29 always
+    QCOMPARE(LineAt(pdf, 217.0, 138.0, 163.0), bDay30 ? QStringLiteral("Std: 0 Min: 0") : QString());
+    QCOMPARE(LineAt(pdf, 220.5, 100.0), bDay30 ? QStringLiteral("dreißig") : QString());
+    QCOMPARE(LineAt(pdf, 231.5, 138.0, 163.0), bDay31 ? QStringLiteral("Std: 0 Min: 0") : QString());
+    QCOMPARE(LineAt(pdf, 235.0, 100.0), bDay31 ? QStringLiteral("einunddreißig") : QString());
+}
+
+void TestPrintFromView::notesPadPrintsWhatItsBoxShows() {
+    CViewFixture fx(CViewFixture::EOrigin::Loaded);
+    fx.m_doc.m_strTitle = "juni.hlx";
+    fx.m_doc.m_strNotesPad = "Einkaufen\r\n\r\n" + kLongNote.toStdString() + " " + kLongNote.toStdString();
+    fx.View().OnInitialUpdate();
+    fx.m_doc.m_strTitle = "juli.hlx"; // saved under a new name since the last load
+
+    const QString strPdf = m_pDir->filePath(QStringLiteral("notes.pdf"));
+    AnswerPrintDialog(strPdf);
+    QStringList shown;
+    bool bOpenAfterPrint = false;
+    CDialog::QueueTestHandler([&](CDialog& dlg) {
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        auto* pBox = dlg.findChild<QPlainTextEdit*>(QStringLiteral("1001"));
+        QVERIFY(pBox);
+        // Typed but not confirmed with "Übernehmen".
+        pBox->moveCursor(QTextCursor::End);
+        QTest::keyClicks(pBox, QStringLiteral(" ungespeichert"));
+        shown = ShownLines(pBox);
+        QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("1000")), Qt::LeftButton);
+        bOpenAfterPrint = dlg.isVisible();
+    });
+    fx.View().OnNotesPad();
+    QVERIFY(bOpenAfterPrint);
+    QCOMPARE(CPrintDialogSeam::ExecCount(), 1);
+    QVERIFY(shown.size() >= 4);
+    QVERIFY(shown.last().endsWith(QStringLiteral("ungespeichert")));
+
+    const CPdfText pdf = ReadPdfText(strPdf);
+    QCOMPARE(pdf.nPages, 1);
+    QCOMPARE(LineAt(pdf, 5.0), QStringLiteral("DRUCKDATUM: 07.03.2010 HORALUX - NOTIZEN - juni.hlx"));
+    QCOMPARE(LineAt(pdf, 25.0), QString(59, u'_'));
+    QCOMPARE(LineAt(pdf, 199.0), QString(59, u'_'));
+    for (int i = 0; i < 32; ++i)
+        QCOMPARE(LineAt(pdf, 50.0 + 4.0 * i, 40.0), Simplified(shown.value(i)));
+    // The pad in the document is untouched until "Übernehmen".
+    QVERIFY(fx.m_doc.m_strNotesPad.find("ungespeichert") == std::string::npos);
+}
+
+void TestPrintFromView::notesPadCancelPrintsNothing() {
+    CViewFixture fx;
+    const QString strPdf = m_pDir->filePath(QStringLiteral("cancelled.pdf"));
+    AnswerPrintDialog(strPdf, false);
+    bool bOpenAfterPrint = false;
+    CDialog::QueueTestHandler([&](CDialog& dlg) {
+        QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("1000")), Qt::LeftButton);
+        bOpenAfterPrint = dlg.isVisible();
+    });
+    fx.View().OnNotesPad();
+    QVERIFY(bOpenAfterPrint);
+    QCOMPARE(CPrintDialogSeam::ExecCount(), 1);
+    QVERIFY(!QFile::exists(strPdf));
+    QCOMPARE(MessageBoxCount(), 0);
+}
+
+QTEST_MAIN(TestPrintFromView)
+#include "tst_PrintFromView.moc"
