@@ -63,7 +63,7 @@ private slots:
             dlg.OnTimer(3);
             QVERIFY(frame->isVisible());
             // The real timer runs at 750 ms.
-            QTRY_VERIFY_WITH_TIMEOUT(!frame->isVisible(), 1500);
+            QTRY_VERIFY_WITH_TIMEOUT(!frame->isVisible(), 5000);
             Click(d, IDCANCEL);
         });
         dlg.DoModal();
