@@ -7,13 +7,13 @@
 // picture 349, all on white.
 class CAboutDlg : public CDialog {
     Q_OBJECT
-public:
+  public:
     explicit CAboutDlg(QWidget* pParent = nullptr);
 
     static CCtlColor CtlColor(int nId, ECtlColorKind kind);
 
     bool OnInitDialog() override;
 
-protected:
+  protected:
     std::vector<CtlSpec> ControlTable() const override;
 };

@@ -138,7 +138,8 @@ QAction* CCommandBar::MakeAction(int nId, const QString& strIcon, const QKeySequ
         // Small images for the bar, large ones for the "Datei" menu where drawn.
         QIcon icon;
         for (const char* pszSize : {"16", "32"}) {
-            const QString file = QStringLiteral(":/shell/") + strIcon + QLatin1String(pszSize) + QStringLiteral(".png");
+            const QString file =
+                QStringLiteral(":/shell/") + strIcon + QLatin1String(pszSize) + QStringLiteral(".png");
             if (QFile::exists(file))
                 icon.addFile(file);
         }

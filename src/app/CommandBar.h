@@ -17,7 +17,7 @@ class QWidgetAction;
 // name is its number; triggering it emits Command.
 class CCommandBar : public QToolBar {
     Q_OBJECT
-public:
+  public:
     explicit CCommandBar(QWidget* pParent);
 
     QAction* Action(int nId) const;
@@ -36,13 +36,13 @@ public:
     // Opens the menu of a key tip where its button is, without waiting for it.
     void PopupMenu(QToolButton* pButton);
 
-signals:
+  signals:
     void Command(int nId);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* pEvent) override;
 
-private:
+  private:
     QAction* MakeAction(int nId, const QString& strIcon, const QKeySequence& keys = QKeySequence());
     void AddKeyTip(const QKeySequence& keys, const std::function<void()>& run);
 

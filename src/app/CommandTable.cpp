@@ -7,11 +7,13 @@ const std::vector<CCommandText>& CommandTexts() {
         {ID_FILE_NEW, "&Neu", "Legt einen neuen, leeren Monat an.\nNeu"},
         {ID_FILE_OPEN, "Öff&nen...", "Öffnet einen gespeicherten Monat.\nÖffnen"},
         {ID_FILE_SAVE, "&Speichern", "Speichert den Monat in seiner Datei.\nSpeichern"},
-        {ID_FILE_SAVE_AS, "Speichern &unter...", "Speichert den Monat unter einem neuen Namen.\nSpeichern unter"},
+        {ID_FILE_SAVE_AS, "Speichern &unter...",
+         "Speichert den Monat unter einem neuen Namen.\nSpeichern unter"},
         {ID_DRUCKEN, "Drucken", "Druckt das aktive Dokument.\nDrucken"},
         {ID_FILE_PRINT_DIRECT, "Schnelldruck",
          "Druckt den Monat ohne Rückfrage auf dem Standarddrucker.\nSchnelldruck"},
-        {ID_APP_EXIT, "&Beenden", "Beendet Horalux; geänderte Daten können vorher gespeichert werden.\nBeenden"},
+        {ID_APP_EXIT, "&Beenden",
+         "Beendet Horalux; geänderte Daten können vorher gespeichert werden.\nBeenden"},
         {ID_APP_ABOUT, "Info", "Zeigt Programminformationen und die Versionsnummer an.\nInfo über Horalux"},
         {ID_HILFE, "Hilfe zum Programm", "Zeigt die Hilfe zum Programm an.\nHilfe"},
         {ID_LOOK_OFFICE_2007_BLUE, "Office 2007 (Stil '&Blau')",
@@ -29,7 +31,8 @@ const std::vector<CCommandText>& CommandTexts() {
 
 const CCommandText* FindCommandText(int nId) {
     const auto& table = CommandTexts();
-    const auto it = std::find_if(table.begin(), table.end(), [nId](const CCommandText& c) { return c.nId == nId; });
+    const auto it =
+        std::find_if(table.begin(), table.end(), [nId](const CCommandText& c) { return c.nId == nId; });
     return it == table.end() ? nullptr : &*it;
 }
 

@@ -40,7 +40,9 @@ enum : int {
     ID_PREV_PANE = 57681,
 };
 
-inline bool IsLookCommand(int nId) { return nId >= ID_LOOK_FIRST && nId <= ID_LOOK_LAST; }
+inline bool IsLookCommand(int nId) {
+    return nId >= ID_LOOK_FIRST && nId <= ID_LOOK_LAST;
+}
 
 // A command's text on the bar and its prompt from the string table: the
 // description, a line break, the short tooltip title.

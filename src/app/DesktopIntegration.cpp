@@ -115,7 +115,9 @@ bool CDesktopIntegration::InstalledEntryOpensThisProgram() const {
     return !entry.isEmpty() && ExecProgram(entry) == QFileInfo(m_strProgram).canonicalFilePath();
 }
 
-QString CDesktopIntegration::MimeFile() const { return m_strDataHome + QStringLiteral("/mime/packages/horalux.xml"); }
+QString CDesktopIntegration::MimeFile() const {
+    return m_strDataHome + QStringLiteral("/mime/packages/horalux.xml");
+}
 
 QString CDesktopIntegration::DesktopFile() const {
     return m_strDataHome + QStringLiteral("/applications/horalux.desktop");
@@ -125,11 +127,14 @@ QString CDesktopIntegration::IconFile() const {
     return m_strDataHome + QStringLiteral("/icons/hicolor/128x128/apps/horalux.png");
 }
 
-QByteArray CDesktopIntegration::MimeXml() { return ResourceBytes(QStringLiteral(":/desktop/horalux.xml")); }
+QByteArray CDesktopIntegration::MimeXml() {
+    return ResourceBytes(QStringLiteral(":/desktop/horalux.xml"));
+}
 
 QByteArray CDesktopIntegration::DesktopEntry(const QString& strProgram) {
     QString entry = QString::fromUtf8(ResourceBytes(QStringLiteral(":/desktop/horalux.desktop")));
-    entry.replace(QStringLiteral("\nExec=horalux "), QStringLiteral("\nExec=") + ExecQuoted(strProgram) + QLatin1Char(' '));
+    entry.replace(QStringLiteral("\nExec=horalux "),
+                  QStringLiteral("\nExec=") + ExecQuoted(strProgram) + QLatin1Char(' '));
     return entry.toUtf8();
 }
 

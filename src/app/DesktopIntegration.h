@@ -12,7 +12,7 @@
 // program file is not written again. Runs at every start, as the registration
 // it stands in for did.
 class CDesktopIntegration {
-public:
+  public:
     static constexpr char kMimeType[] = "application/x-horalux";
     static constexpr char kTypeName[] = "Horalux.Document";
 
@@ -38,7 +38,7 @@ public:
     static QByteArray MimeXml();
     static QByteArray DesktopEntry(const QString& strProgram);
 
-private:
+  private:
     // The installed file at a path below one of the data folders, or empty.
     QString Installed(const QString& strRelative) const;
     bool InstalledEntryOpensThisProgram() const;

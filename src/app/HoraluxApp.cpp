@@ -20,15 +20,18 @@ namespace {
 QString g_strRecoveryFolder;
 bool g_bDesktopIntegration = true;
 
-constexpr char kRestoreQuestion[] =
-    "Horalux wurde beim letzten Mal nicht ordnungsgemäß beendet.\n"
-    "Von \"%1\" gibt es eine automatisch gesicherte Fassung vom %2.\n\n"
-    "Soll diese Fassung wiederhergestellt werden?";
+constexpr char kRestoreQuestion[] = "Horalux wurde beim letzten Mal nicht ordnungsgemäß beendet.\n"
+                                    "Von \"%1\" gibt es eine automatisch gesicherte Fassung vom %2.\n\n"
+                                    "Soll diese Fassung wiederhergestellt werden?";
 constexpr char kRestoreCaption[] = "Wiederherstellen";
 } // namespace
 
-void CHoraluxApp::SetRecoveryFolderForTesting(const QString& strFolder) { g_strRecoveryFolder = strFolder; }
-void CHoraluxApp::SetDesktopIntegrationForTesting(bool bOn) { g_bDesktopIntegration = bOn; }
+void CHoraluxApp::SetRecoveryFolderForTesting(const QString& strFolder) {
+    g_strRecoveryFolder = strFolder;
+}
+void CHoraluxApp::SetDesktopIntegrationForTesting(bool bOn) {
+    g_bDesktopIntegration = bOn;
+}
 
 // The recovery support is declared with the application object, before start-up.
 CHoraluxApp::CHoraluxApp() : m_pRecovery(std::make_unique<CRecovery>(g_strRecoveryFolder)) {
@@ -77,7 +80,8 @@ bool CHoraluxApp::InitInstance(const QStringList& args) {
         m_pDocument->SetModifiedFlag(false);
         ShowDocument();
     } else {
-        const LoadResult result = LoadDocumentFile(QFileInfo(strOpen).absoluteFilePath().toStdString(), *m_pDocument);
+        const LoadResult result =
+            LoadDocumentFile(QFileInfo(strOpen).absoluteFilePath().toStdString(), *m_pDocument);
         if (!result.ok) {
             // As when the frame could not be made: the error is reported and the program ends.
             ReportFileError(result.message);
@@ -159,7 +163,8 @@ void CHoraluxApp::OfferRecovery() {
     const auto leftOver = m_pRecovery->FindLeftOver();
     if (!leftOver)
         return;
-    const QString when = QLocale(QLocale::German).toString(leftOver->when, QStringLiteral("dd.MM.yyyy, HH:mm 'Uhr'"));
+    const QString when =
+        QLocale(QLocale::German).toString(leftOver->when, QStringLiteral("dd.MM.yyyy, HH:mm 'Uhr'"));
     const QString question = QString::fromUtf8(kRestoreQuestion).arg(leftOver->strTitle, when);
     if (AfxMessageBox(m_pMainFrame.get(), question, QString::fromUtf8(kRestoreCaption),
                       MB_YESNO | MB_ICONQUESTION) != IDYES) {

@@ -18,7 +18,7 @@ class CMainFrame;
 // desktop program; settings, recent files and the recovery copy.
 class CHoraluxApp : public QObject {
     Q_OBJECT
-public:
+  public:
     static constexpr char kAppId[] = "Horalux.AppID.NoVersion";
     static constexpr char kFilter[] = "Horalux Files (*.hlx)";
     static constexpr char kDefaultExt[] = ".hlx";
@@ -74,7 +74,7 @@ public:
     // Whether start-up registers the document type with the desktop.
     static void SetDesktopIntegrationForTesting(bool bOn);
 
-private:
+  private:
     enum class EOpen { Opened, Cancelled, Failed };
     EOpen OpenDocument(const QString& path);
     void ShowDocument();

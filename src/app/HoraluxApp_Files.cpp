@@ -25,7 +25,8 @@ QString Filter() {
 }
 
 bool SamePath(const std::string& a, const QString& b) {
-    return !a.empty() && QFileInfo(QString::fromStdString(a)).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+    return !a.empty() &&
+           QFileInfo(QString::fromStdString(a)).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 } // namespace
 
@@ -120,13 +121,15 @@ void CHoraluxApp::OnFileNew() {
 }
 
 void CHoraluxApp::OnFileOpen() {
-    const QString path = getOpenFileName(m_pMainFrame.get(), QString::fromUtf8(kOpenCaption),
-                                         QString(), Filter());
+    const QString path =
+        getOpenFileName(m_pMainFrame.get(), QString::fromUtf8(kOpenCaption), QString(), Filter());
     if (!path.isEmpty())
         OpenDocumentFile(path);
 }
 
-bool CHoraluxApp::OpenDocumentFile(const QString& path) { return OpenDocument(path) == EOpen::Opened; }
+bool CHoraluxApp::OpenDocumentFile(const QString& path) {
+    return OpenDocument(path) == EOpen::Opened;
+}
 
 CHoraluxApp::EOpen CHoraluxApp::OpenDocument(const QString& path) {
     const QString full = QFileInfo(path).absoluteFilePath();
@@ -168,7 +171,9 @@ void CHoraluxApp::OnFileSave() {
     DoSave(QString::fromStdString(m_pDocument->m_strPathName));
 }
 
-void CHoraluxApp::OnFileSaveAs() { DoSave(QString()); }
+void CHoraluxApp::OnFileSaveAs() {
+    DoSave(QString());
+}
 
 void CHoraluxApp::OnOpenRecentFile(int nIndex) {
     if (nIndex < 0 || nIndex >= m_recentFiles.Files().size())

@@ -38,7 +38,9 @@ CMainFrame::CMainFrame(CHoraluxApp* pApp) : m_pApp(pApp) {
     qApp->installEventFilter(this);
 }
 
-CMainFrame::~CMainFrame() { qApp->removeEventFilter(this); }
+CMainFrame::~CMainFrame() {
+    qApp->removeEventFilter(this);
+}
 
 void CMainFrame::OnCommand(int nId) {
     if (IsLookCommand(nId))
@@ -58,7 +60,9 @@ void CMainFrame::OnChooseLook(int nId) {
     QApplication::restoreOverrideCursor();
 }
 
-void CMainFrame::OnUpdateChooseLook() { m_pCommandBar->SetCheckedLook(m_pApp->m_nLookCommand); }
+void CMainFrame::OnUpdateChooseLook() {
+    m_pCommandBar->SetCheckedLook(m_pApp->m_nLookCommand);
+}
 
 void CMainFrame::SetDocumentTitle(const QString& strTitle) {
     setWindowTitle(QLatin1String(kTitlePrefix) + strTitle);

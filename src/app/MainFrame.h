@@ -11,7 +11,7 @@ class CHoraluxApp;
 // "Horalux - " and the document's title, and files dropped onto it.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     static constexpr char kTitlePrefix[] = "Horalux - ";
 
     explicit CMainFrame(CHoraluxApp* pApp);
@@ -27,11 +27,11 @@ public:
     CCommandBar* CommandBar() const { return m_pCommandBar; }
     const CVisualManager& VisualManager() const { return m_visualManager; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* pEvent) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
-private:
+  private:
     void OnCommand(int nId);
     // The first local file among dropped data, or empty.
     static QString DroppedFile(const class QMimeData* pData);

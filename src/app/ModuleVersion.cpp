@@ -14,7 +14,7 @@ constexpr uint64_t kMaxBlockSize = 64 * 1024;
 constexpr int kMaxDepth = 8;
 
 class CFileBytes {
-public:
+  public:
     explicit CFileBytes(const std::string& path) : m_file(path, std::ios::binary) {
         if (m_file) {
             m_file.seekg(0, std::ios::end);
@@ -34,7 +34,7 @@ public:
         return static_cast<uint64_t>(m_file.gcount()) == count;
     }
 
-private:
+  private:
     std::ifstream m_file;
     uint64_t m_nSize = 0;
 };
@@ -56,7 +56,10 @@ struct CSection {
 // Finds a section of an ELF file (32 or 64 bit, either byte order) by name.
 std::optional<CSection> FindElfSection(CFileBytes& file, const char* pszName) {
     uint8_t ident[64] = {};
-    if (!file.Read(0, ident, 52) || std::memcmp(ident, "\x7f" "ELF", 4) != 0)
+    if (!file.Read(0, ident, 52) || std::memcmp(ident,
+                                                "\x7f"
+                                                "ELF",
+                                                4) != 0)
         return std::nullopt;
     const bool b64 = ident[4] == 2;
     if (ident[4] != 1 && !b64)
@@ -135,9 +138,13 @@ struct CNode {
     size_t nChildren = 0;
 };
 
-size_t Align4(size_t n) { return (n + 3) & ~size_t(3); }
+size_t Align4(size_t n) {
+    return (n + 3) & ~size_t(3);
+}
 
-uint16_t Le16(const std::vector<uint8_t>& b, size_t at) { return static_cast<uint16_t>(b[at] | (b[at + 1] << 8)); }
+uint16_t Le16(const std::vector<uint8_t>& b, size_t at) {
+    return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
+}
 
 std::optional<CNode> ParseNode(const std::vector<uint8_t>& block, size_t nStart, size_t nLimit) {
     if (nStart > nLimit || nLimit - nStart < 6)
@@ -223,7 +230,7 @@ bool CModuleVersion::ReadVersionInfo(const std::string& path) {
     for (int i = 0; i < 13; ++i)
         words[i] = static_cast<uint32_t>(Unpack(fixed.data() + 4 * i, 4, false));
     CFixedVersionInfo& info = *this;
-    info = CFixedVersionInfo{words[0], words[1], words[2],  words[3],  words[4], words[5], words[6],
+    info = CFixedVersionInfo{words[0], words[1], words[2], words[3],  words[4],  words[5], words[6],
                              words[7], words[8], words[9], words[10], words[11], words[12]};
 
     std::vector<uint8_t> translation;

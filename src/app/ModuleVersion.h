@@ -29,7 +29,7 @@ struct CFixedVersionInfo {
 // translation under "\VarFileInfo\Translation". Works on the file's bytes
 // alone, so it reads any copy of the program, stripped or not.
 class CModuleVersion : public CFixedVersionInfo {
-public:
+  public:
     static constexpr char kSectionName[] = ".horalux_version";
     static constexpr uint16_t kDefaultCodePage = 1252;
 
@@ -46,6 +46,6 @@ public:
     uint16_t m_nLanguage = 0;
     uint16_t m_nCodePage = kDefaultCodePage;
 
-private:
+  private:
     std::vector<uint8_t> m_versionInfo;
 };

@@ -5,7 +5,9 @@
 #include <QFileInfo>
 
 namespace {
-QString FullPath(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+QString FullPath(const QString& path) {
+    return QFileInfo(path).absoluteFilePath();
+}
 } // namespace
 
 void CRecentFileList::Add(const QString& path) {
@@ -29,7 +31,9 @@ void CRecentFileList::ReadList(const CSettings& settings) {
     }
 }
 
-void CRecentFileList::WriteList(CSettings& settings) const { settings.SetRecentFiles(m_files); }
+void CRecentFileList::WriteList(CSettings& settings) const {
+    settings.SetRecentFiles(m_files);
+}
 
 QString CRecentFileList::MenuText(int nIndex) const {
     if (nIndex < 0 || nIndex >= m_files.size())

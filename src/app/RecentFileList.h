@@ -7,7 +7,7 @@ class CSettings;
 
 // The most recently opened or saved documents, newest first, by full path.
 class CRecentFileList {
-public:
+  public:
     explicit CRecentFileList(int nSize) : m_nSize(nSize) {}
 
     // Puts the file first; an entry for the same file moves up instead of repeating.
@@ -22,7 +22,7 @@ public:
     // The menu text of entry nIndex: its number as mnemonic and the file name.
     QString MenuText(int nIndex) const;
 
-private:
+  private:
     int m_nSize;
     QStringList m_files;
 };

@@ -35,7 +35,9 @@ QString CRecovery::SessionFile(const QString& strSuffix, const QString& strSessi
     return m_strFolder + QLatin1Char('/') + QLatin1String(kAutosavePrefix) + strSession + strSuffix;
 }
 
-QString CRecovery::AutosavePath() const { return SessionFile(QStringLiteral(".hlx"), m_strSession); }
+QString CRecovery::AutosavePath() const {
+    return SessionFile(QStringLiteral(".hlx"), m_strSession);
+}
 
 bool CRecovery::Begin() {
     if (!QDir().mkpath(m_strFolder))
@@ -139,7 +141,9 @@ void CRecovery::RemoveAutosave() {
     QFile::remove(SessionFile(QStringLiteral(".ini"), m_strSession));
 }
 
-bool CRecovery::HasAutosave() const { return QFileInfo::exists(AutosavePath()); }
+bool CRecovery::HasAutosave() const {
+    return QFileInfo::exists(AutosavePath());
+}
 
 void CRecovery::End() {
     RemoveAutosave();

@@ -13,7 +13,7 @@ class CHoraluxDoc;
 // run holds a lock file of its own; an autosaved copy whose run no longer holds
 // its lock was left behind by an abnormal end and can be restored.
 class CRecovery {
-public:
+  public:
     static constexpr int kAutosaveMs = 5 * 60 * 1000;
 
     // A copy left behind by a run that ended abnormally.
@@ -55,7 +55,7 @@ public:
     // A normal end: the copy goes, then the lock.
     void End();
 
-private:
+  private:
     QString SessionFile(const QString& strSuffix, const QString& strSession) const;
 
     QString m_strFolder;

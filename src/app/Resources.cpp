@@ -2,7 +2,9 @@
 
 #include <QtGlobal>
 
-static void InitHoraluxResources() { Q_INIT_RESOURCE(horalux); }
+static void InitHoraluxResources() {
+    Q_INIT_RESOURCE(horalux);
+}
 
 void EnsureResources() {
     static const bool s_bDone = (InitHoraluxResources(), true);

@@ -11,7 +11,9 @@ constexpr char kGeometryKey[] = "Workspace/MainFrame/Geometry";
 constexpr char kStateKey[] = "Workspace/MainFrame/State";
 constexpr char kPreviewKey[] = "Settings/PreviewPages";
 
-QString RecentKey(int n) { return QStringLiteral("File%1").arg(n); }
+QString RecentKey(int n) {
+    return QStringLiteral("File%1").arg(n);
+}
 } // namespace
 
 CSettings::CSettings()
@@ -51,17 +53,25 @@ int CSettings::ApplicationLook() const {
     return bOk ? nLook : kDefaultLook;
 }
 
-void CSettings::SetApplicationLook(int nLook) { m_pStore->setValue(QLatin1String(kLookKey), nLook); }
+void CSettings::SetApplicationLook(int nLook) {
+    m_pStore->setValue(QLatin1String(kLookKey), nLook);
+}
 
-QByteArray CSettings::FrameGeometry() const { return m_pStore->value(QLatin1String(kGeometryKey)).toByteArray(); }
+QByteArray CSettings::FrameGeometry() const {
+    return m_pStore->value(QLatin1String(kGeometryKey)).toByteArray();
+}
 
-QByteArray CSettings::FrameState() const { return m_pStore->value(QLatin1String(kStateKey)).toByteArray(); }
+QByteArray CSettings::FrameState() const {
+    return m_pStore->value(QLatin1String(kStateKey)).toByteArray();
+}
 
 void CSettings::SetFrameGeometry(const QByteArray& geometry) {
     m_pStore->setValue(QLatin1String(kGeometryKey), geometry);
 }
 
-void CSettings::SetFrameState(const QByteArray& state) { m_pStore->setValue(QLatin1String(kStateKey), state); }
+void CSettings::SetFrameState(const QByteArray& state) {
+    m_pStore->setValue(QLatin1String(kStateKey), state);
+}
 
 int CSettings::PreviewPages() const {
     bool bOk = false;
@@ -69,8 +79,14 @@ int CSettings::PreviewPages() const {
     return bOk ? nPages : kDefaultPreviewPages;
 }
 
-void CSettings::SetPreviewPages(int nPages) { m_pStore->setValue(QLatin1String(kPreviewKey), nPages); }
+void CSettings::SetPreviewPages(int nPages) {
+    m_pStore->setValue(QLatin1String(kPreviewKey), nPages);
+}
 
-void CSettings::Sync() { m_pStore->sync(); }
+void CSettings::Sync() {
+    m_pStore->sync();
+}
 
-void CSettings::SetFileForTesting(const QString& path) { g_strTestFile = path; }
+void CSettings::SetFileForTesting(const QString& path) {
+    g_strTestFile = path;
+}

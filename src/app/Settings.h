@@ -11,7 +11,7 @@ class QSettings;
 // the user's store of organisation "Zeraverevevad", application "Horalux";
 // tests point every instance at a file of their own.
 class CSettings {
-public:
+  public:
     static constexpr int kRecentFiles = 6;
     static constexpr int kDefaultLook = 215;
     static constexpr int kDefaultPreviewPages = 1;
@@ -41,6 +41,6 @@ public:
     // An INI file used instead of the user's store; an empty path returns to it.
     static void SetFileForTesting(const QString& path);
 
-private:
+  private:
     std::unique_ptr<QSettings> m_pStore;
 };

@@ -156,7 +156,9 @@ void CSplashWnd::timerEvent(QTimerEvent*) {
         pMain->update();
 }
 
-bool ShowSplash(QWidget* pOwner) { return ShowSplash(pOwner, QCoreApplication::applicationFilePath()); }
+bool ShowSplash(QWidget* pOwner) {
+    return ShowSplash(pOwner, QCoreApplication::applicationFilePath());
+}
 
 bool ShowSplash(QWidget* pOwner, const QString& modulePath) {
     if (g_pSplash)

@@ -15,7 +15,7 @@
 // information. It deletes itself when it closes.
 class CSplashWnd : public QWidget {
     Q_OBJECT
-public:
+  public:
     using CModuleVersion = ::CModuleVersion;
 
     static constexpr int kShowMs = 2000;
@@ -43,11 +43,11 @@ public:
     QSize FitSize() const { return {m_nFitWidth, m_nFitHeight}; }
     bool IsShownOnce() const { return m_bShown; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* pEvent) override;
     void timerEvent(QTimerEvent* pEvent) override;
 
-private:
+  private:
     void CreateFonts();
     QSize TextExtent(const QFont& font, const QString& strText);
     void FitToTexts();

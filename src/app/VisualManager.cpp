@@ -1,10 +1,18 @@
 #include "app/VisualManager.h"
 
 namespace {
-CLook Make(const char* pszManager, const char* pszStyle, const char* top, const char* bottom, const char* border,
-           const char* window, const char* text, const char* highlight, const char* highlightText) {
-    return {QString::fromLatin1(pszManager), QString::fromLatin1(pszStyle), QColor(top), QColor(bottom),
-            QColor(border), QColor(window), QColor(text), QColor(highlight), QColor(highlightText)};
+CLook Make(const char* pszManager, const char* pszStyle, const char* top, const char* bottom,
+           const char* border, const char* window, const char* text, const char* highlight,
+           const char* highlightText) {
+    return {QString::fromLatin1(pszManager),
+            QString::fromLatin1(pszStyle),
+            QColor(top),
+            QColor(bottom),
+            QColor(border),
+            QColor(window),
+            QColor(text),
+            QColor(highlight),
+            QColor(highlightText)};
 }
 
 CLook Office2007Look(CVisualManager::Office2007Style style) {

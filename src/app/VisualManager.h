@@ -7,19 +7,19 @@
 // style and a set of colours for the command bar and its menus; the form and
 // the dialogs keep their own fixed colours.
 struct CLook {
-    QString strManager;  // which family of looks, "Office2007" for 211 to 219
-    QString strQtStyle;  // the Qt style the bar's controls are drawn with
-    QColor clrBarTop;    // the bar's background gradient, top to bottom
+    QString strManager; // which family of looks, "Office2007" for 211 to 219
+    QString strQtStyle; // the Qt style the bar's controls are drawn with
+    QColor clrBarTop;   // the bar's background gradient, top to bottom
     QColor clrBarBottom;
-    QColor clrBorder;    // the line under the bar
-    QColor clrWindow;    // menus and buttons
+    QColor clrBorder; // the line under the bar
+    QColor clrWindow; // menus and buttons
     QColor clrText;
     QColor clrHighlight; // hovered and chosen items
     QColor clrHighlightText;
 };
 
 class CVisualManager {
-public:
+  public:
     // The colour variants of the Office 2007 look, by their own numbers.
     enum Office2007Style { LunaBlue = 0, ObsidianBlack = 1, Aqua = 2, Silver = 3 };
 
@@ -32,7 +32,7 @@ public:
 
     static CLook LookOf(int nId, Office2007Style office2007);
 
-private:
+  private:
     Office2007Style m_office2007 = LunaBlue;
     CLook m_look = LookOf(215, LunaBlue);
 };

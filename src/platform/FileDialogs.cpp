@@ -45,10 +45,18 @@ QString getSaveFileName(QWidget* pOwner, const QString& strCaption, const QStrin
 }
 
 namespace FileDialogTest {
-void SetTestMode(bool bOn) { g_bTestMode = bOn; }
-bool IsTestMode() { return g_bTestMode; }
-void QueueAnswer(const QString& strPath) { g_answers.push_back(strPath); }
-const std::vector<CShownFileDialog>& Shown() { return g_shown; }
+void SetTestMode(bool bOn) {
+    g_bTestMode = bOn;
+}
+bool IsTestMode() {
+    return g_bTestMode;
+}
+void QueueAnswer(const QString& strPath) {
+    g_answers.push_back(strPath);
+}
+const std::vector<CShownFileDialog>& Shown() {
+    return g_shown;
+}
 void Clear() {
     g_answers.clear();
     g_shown.clear();

@@ -24,7 +24,7 @@ void Write(const QString& path, const QByteArray& contents) {
 
 class TestDesktop : public QObject {
     Q_OBJECT
-private:
+  private:
     QTemporaryDir m_dir;
     QStringList m_refreshed;
 
@@ -39,7 +39,7 @@ private:
         return desktop;
     }
 
-private slots:
+  private slots:
     void init() {
         QDir(Home()).removeRecursively();
         QDir(System()).removeRecursively();
@@ -60,13 +60,15 @@ private slots:
         QVERIFY(mime.contains(QStringLiteral("<comment>Horalux.Document</comment>")));
 
         const QString entry = Read(desktop.DesktopFile());
-        QVERIFY(entry.contains(QStringLiteral("\nExec=") + QStringLiteral(HORALUX_BINARY) + QStringLiteral(" %f\n")));
+        QVERIFY(entry.contains(QStringLiteral("\nExec=") + QStringLiteral(HORALUX_BINARY) +
+                               QStringLiteral(" %f\n")));
         QVERIFY(entry.contains(QStringLiteral("\nMimeType=application/x-horalux;\n")));
         QCOMPARE(QImage(desktop.IconFile()).size(), QSize(128, 128));
 
-        QCOMPARE(m_refreshed, QStringList({QStringLiteral("update-mime-database ") + Home() + QStringLiteral("/mime"),
-                                           QStringLiteral("update-desktop-database ") + Home() +
-                                               QStringLiteral("/applications")}));
+        QCOMPARE(m_refreshed,
+                 QStringList({QStringLiteral("update-mime-database ") + Home() + QStringLiteral("/mime"),
+                              QStringLiteral("update-desktop-database ") + Home() +
+                                  QStringLiteral("/applications")}));
 
         const QString validate = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
         if (!validate.isEmpty()) {
@@ -91,7 +93,8 @@ private slots:
         CDesktopIntegration desktop = Make(moved);
         QCOMPARE(desktop.Ensure(), QStringList({desktop.DesktopFile()}));
         // A path with a blank is quoted as the desktop entry format wants it.
-        QVERIFY(Read(desktop.DesktopFile()).contains(QStringLiteral("\nExec=\"") + moved + QStringLiteral("\" %f\n")));
+        QVERIFY(Read(desktop.DesktopFile())
+                    .contains(QStringLiteral("\nExec=\"") + moved + QStringLiteral("\" %f\n")));
         QCOMPARE(m_refreshed.size(), 1);
     }
 

@@ -12,7 +12,7 @@
 
 class TestModuleVersion : public QObject {
     Q_OBJECT
-private:
+  private:
     QTemporaryDir m_dir;
 
     QString Scratch(const QString& name) const { return m_dir.filePath(name); }
@@ -28,7 +28,7 @@ private:
                process.exitCode() == 0;
     }
 
-private slots:
+  private slots:
     void builtProgramCarriesItsVersion() {
         CModuleVersion version;
         QVERIFY(version.ReadVersionInfo(HORALUX_BINARY));
@@ -119,10 +119,14 @@ private slots:
     void buildText_data() {
         QTest::addColumn<QString>("productVersion");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("commas and blanks") << "1, 0, 0, 9" << "Build:1.0.0.9";
-        QTest::newRow("no blanks") << "2,1" << "Build:2.1";
-        QTest::newRow("blanks everywhere") << " 3 , 4 " << "Build:3.4";
-        QTest::newRow("empty") << "" << "Build:";
+        QTest::newRow("commas and blanks") << "1, 0, 0, 9"
+                                           << "Build:1.0.0.9";
+        QTest::newRow("no blanks") << "2,1"
+                                   << "Build:2.1";
+        QTest::newRow("blanks everywhere") << " 3 , 4 "
+                                           << "Build:3.4";
+        QTest::newRow("empty") << ""
+                               << "Build:";
     }
     void buildText() {
         QFETCH(QString, productVersion);

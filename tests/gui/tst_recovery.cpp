@@ -43,18 +43,22 @@ void CrashAfterAutosave(const QString& folder, const CHoraluxDoc& doc) {
     QCOMPARE(WEXITSTATUS(nStatus), 0);
 }
 
-int FilesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files).size(); }
+int FilesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files).size();
+}
 
-QString RestoreQuestionStart() { return QStringLiteral("Horalux wurde beim letzten Mal nicht ordnungsgemäß beendet."); }
+QString RestoreQuestionStart() {
+    return QStringLiteral("Horalux wurde beim letzten Mal nicht ordnungsgemäß beendet.");
+}
 } // namespace
 
 class TestRecovery : public QObject {
     Q_OBJECT
-private:
+  private:
     std::unique_ptr<CAppFixture> m_pFixture;
     CAppFixture& F() { return *m_pFixture; }
 
-private slots:
+  private slots:
     void init() { m_pFixture = std::make_unique<CAppFixture>(); }
     void cleanup() { m_pFixture.reset(); }
 

@@ -22,8 +22,12 @@
 namespace {
 enum class ECommand { New, Open, Close, Exit };
 
-QString Title(const CHoraluxApp& app) { return app.MainFrame()->windowTitle(); }
-QString ShownHours1(const CHoraluxApp& app) { return app.View()->GetDlgItemText(1004); }
+QString Title(const CHoraluxApp& app) {
+    return app.MainFrame()->windowTitle();
+}
+QString ShownHours1(const CHoraluxApp& app) {
+    return app.View()->GetDlgItemText(1004);
+}
 
 // An edit of the month: day 1 worked 7 hours.
 void Edit(CHoraluxApp& app) {
@@ -37,18 +41,20 @@ int HoursInFile(const QString& path) {
     return result.ok ? doc.m_nHours[0] : -1;
 }
 
-QString SaveQuestion(const QString& name) { return QStringLiteral("Änderungen in %1 speichern?").arg(name); }
+QString SaveQuestion(const QString& name) {
+    return QStringLiteral("Änderungen in %1 speichern?").arg(name);
+}
 } // namespace
 
 Q_DECLARE_METATYPE(ECommand)
 
 class TestShellFiles : public QObject {
     Q_OBJECT
-private:
+  private:
     std::unique_ptr<CAppFixture> m_pFixture;
     CAppFixture& F() { return *m_pFixture; }
 
-private slots:
+  private slots:
     void init() { m_pFixture = std::make_unique<CAppFixture>(); }
     void cleanup() { m_pFixture.reset(); }
 
@@ -66,8 +72,9 @@ private slots:
         QTest::addColumn<ECommand>("command");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("proceeds");
-        for (auto [command, name] : {std::pair{ECommand::New, "New"}, std::pair{ECommand::Open, "Open"},
-                                     std::pair{ECommand::Close, "close"}, std::pair{ECommand::Exit, "Beenden"}}) {
+        for (auto [command, name] :
+             {std::pair{ECommand::New, "New"}, std::pair{ECommand::Open, "Open"},
+              std::pair{ECommand::Close, "close"}, std::pair{ECommand::Exit, "Beenden"}}) {
             QTest::addRow("%s, Yes", name) << command << int(IDYES) << true;
             QTest::addRow("%s, No", name) << command << int(IDNO) << true;
             QTest::addRow("%s, Cancel", name) << command << int(IDCANCEL) << false;
@@ -226,11 +233,16 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message"); // %1: the full path
         QTest::addColumn<bool>("resets");
-        QTest::newRow("missing") << "missing.hlx" << "%1 wurde nicht gefunden." << false;
-        QTest::newRow("folder") << "folder.hlx" << "Fehler beim Öffnen des Dokuments." << false;
-        QTest::newRow("unreadable") << "locked.hlx" << "Zugriff auf %1 wurde verweigert." << false;
-        QTest::newRow("cut in the holiday marks") << "cut.hlx" << "Unerwartetes Dateiformat." << true;
-        QTest::newRow("one byte") << "one.hlx" << "Unerwartetes Dateiformat." << true;
+        QTest::newRow("missing") << "missing.hlx"
+                                 << "%1 wurde nicht gefunden." << false;
+        QTest::newRow("folder") << "folder.hlx"
+                                << "Fehler beim Öffnen des Dokuments." << false;
+        QTest::newRow("unreadable") << "locked.hlx"
+                                    << "Zugriff auf %1 wurde verweigert." << false;
+        QTest::newRow("cut in the holiday marks") << "cut.hlx"
+                                                  << "Unerwartetes Dateiformat." << true;
+        QTest::newRow("one byte") << "one.hlx"
+                                  << "Unerwartetes Dateiformat." << true;
     }
     void openFailures() {
         QFETCH(QString, name);
@@ -369,7 +381,7 @@ private slots:
         QCOMPARE(pApp->Document().m_nHours[0], 8);
     }
 
-private:
+  private:
     static QWidget* app_target(const CHoraluxApp& app) { return app.View()->Form(); }
 };
 

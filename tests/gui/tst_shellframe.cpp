@@ -11,8 +11,8 @@
 #include "platform/Dialog.h"
 #include "platform/Dlu.h"
 #include "platform/FileDialogs.h"
-#include "view/HoraluxView.h"
 #include "support/AppFixture.h"
+#include "view/HoraluxView.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -39,11 +39,11 @@ QColor BarPixel(CMainFrame& frame) {
 
 class TestShellFrame : public QObject {
     Q_OBJECT
-private:
+  private:
     std::unique_ptr<CAppFixture> m_pFixture;
     CAppFixture& F() { return *m_pFixture; }
 
-private slots:
+  private slots:
     void init() { m_pFixture = std::make_unique<CAppFixture>(); }
     void cleanup() { m_pFixture.reset(); }
 
@@ -52,8 +52,8 @@ private slots:
         CCommandBar* pBar = pApp->MainFrame()->CommandBar();
         QCOMPARE(pBar->ApplicationButton()->text(), QStringLiteral("Datei"));
         QCOMPARE(pBar->FileMenu()->title(), QStringLiteral("Datei"));
-        QCOMPARE(MenuTexts(pBar->FileMenu()), QStringList({"&Neu", "Öff&nen...", "Speichern &unter...", "Drucken",
-                                                           "&Beenden"}));
+        QCOMPARE(MenuTexts(pBar->FileMenu()),
+                 QStringList({"&Neu", "Öff&nen...", "Speichern &unter...", "Drucken", "&Beenden"}));
         auto* pRecentTitle = pBar->FileMenu()->findChild<QLabel*>(QStringLiteral("RecentTitle"));
         QVERIFY(pRecentTitle);
         QCOMPARE(pRecentTitle->text(), QStringLiteral("Zuletzt verwendete Dokumente"));
@@ -180,10 +180,11 @@ private slots:
         QTest::addColumn<int>("variantAfter");
         QTest::newRow("black") << QList<int>{216} << 216 << int(CVisualManager::ObsidianBlack)
                                << int(CVisualManager::ObsidianBlack);
-        QTest::newRow("aqua") << QList<int>{218} << 218 << int(CVisualManager::Aqua) << int(CVisualManager::Aqua);
+        QTest::newRow("aqua") << QList<int>{218} << 218 << int(CVisualManager::Aqua)
+                              << int(CVisualManager::Aqua);
         // Windows 7 keeps the variant of the moment, and the default after a restart.
-        QTest::newRow("silver, then Windows 7") << QList<int>{217, 219} << 219 << int(CVisualManager::Silver)
-                                                << int(CVisualManager::LunaBlue);
+        QTest::newRow("silver, then Windows 7")
+            << QList<int>{217, 219} << 219 << int(CVisualManager::Silver) << int(CVisualManager::LunaBlue);
     }
     void chosenStyleIsStoredAndRestored() {
         QFETCH(QList<int>, chosen);
@@ -196,7 +197,9 @@ private slots:
                 pApp->MainFrame()->CommandBar()->Action(nLook)->trigger();
             QCOMPARE(pApp->m_nLookCommand, stored);
             QCOMPARE(int(pApp->MainFrame()->VisualManager().Office2007()), variantBefore);
-            QCOMPARE(QSettings(F().SettingsFile(), QSettings::IniFormat).value("Workspace/ApplicationLook").toInt(),
+            QCOMPARE(QSettings(F().SettingsFile(), QSettings::IniFormat)
+                         .value("Workspace/ApplicationLook")
+                         .toInt(),
                      stored);
             // One radio mark, on the chosen style.
             for (int nLook : StyleMenuLooks())
@@ -246,7 +249,8 @@ private slots:
         }
         // The form keeps its own colours whatever the style.
         pFrame->OnChooseLook(216);
-        QVERIFY(pApp->View()->palette().color(QPalette::Window) != pFrame->VisualManager().Current().clrWindow);
+        QVERIFY(pApp->View()->palette().color(QPalette::Window) !=
+                pFrame->VisualManager().Current().clrWindow);
     }
 
     void recentFileList() {

@@ -16,7 +16,7 @@ QPoint ScreenCentre(const QWidget& w) {
 
 class TestSplash : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { ResetForTest(); }
     void cleanup() {
         delete g_pSplash;
@@ -69,13 +69,15 @@ private slots:
         QTest::addColumn<QString>("product");
         QTest::addColumn<QString>("legal");
         QTest::addColumn<bool>("fits");
-        QTest::newRow("short texts keep the picture's size") << "Horalux" << "Copyright (C) Zeraverevevad" << true;
-        QTest::newRow("no texts") << "" << "" << true;
-        QTest::newRow("long product name")
-            << "Horalux Arbeitszeit im Monat" << "Copyright (C) Zeraverevevad" << false;
+        QTest::newRow("short texts keep the picture's size") << "Horalux"
+                                                             << "Copyright (C) Zeraverevevad" << true;
+        QTest::newRow("no texts") << ""
+                                  << "" << true;
+        QTest::newRow("long product name") << "Horalux Arbeitszeit im Monat"
+                                           << "Copyright (C) Zeraverevevad" << false;
         QTest::newRow("long legal notice")
-            << "Horalux" << "Copyright (C) Zeraverevevad, alle Rechte vorbehalten, auch die der Übersetzung"
-            << false;
+            << "Horalux"
+            << "Copyright (C) Zeraverevevad, alle Rechte vorbehalten, auch die der Übersetzung" << false;
     }
     void sizeFollowsTheTexts() {
         QFETCH(QString, product);
@@ -87,9 +89,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(pSplash));
         QTRY_VERIFY(pSplash->IsShownOnce());
 
-        const int nMaxW = qMax(QFontMetrics(pSplash->TitleFont()).horizontalAdvance(product),
-                               qMax(QFontMetrics(pSplash->VersionFont()).horizontalAdvance(pSplash->Version()),
-                                    QFontMetrics(pSplash->LegalFont()).horizontalAdvance(legal)));
+        const int nMaxW =
+            qMax(QFontMetrics(pSplash->TitleFont()).horizontalAdvance(product),
+                 qMax(QFontMetrics(pSplash->VersionFont()).horizontalAdvance(pSplash->Version()),
+                      QFontMetrics(pSplash->LegalFont()).horizontalAdvance(legal)));
         const QSize expected = fits ? QSize(290, 194) : QSize(nMaxW + 50, 2 * 50);
         if (!fits)
             QVERIFY(nMaxW > 290);

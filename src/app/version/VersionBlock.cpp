@@ -61,7 +61,9 @@ struct CBlockWriter {
     }
 };
 
-constexpr uint32_t Pair(uint32_t hi, uint32_t lo) { return (hi << 16) | lo; }
+constexpr uint32_t Pair(uint32_t hi, uint32_t lo) {
+    return (hi << 16) | lo;
+}
 
 constexpr CBlockWriter Build() {
     constexpr uint32_t kMajor = HORALUX_VERSION_MAJOR, kMinor = HORALUX_VERSION_MINOR;
@@ -69,19 +71,19 @@ constexpr CBlockWriter Build() {
 
     CBlockWriter w;
     const size_t root = w.Begin(u"HORALUX_VERSION_INFO", 13 * 4, false);
-    w.U32(0xFEEF04BD);  // signature of a valid fixed block
-    w.U32(0x00010000);  // layout version of the fixed block
+    w.U32(0xFEEF04BD); // signature of a valid fixed block
+    w.U32(0x00010000); // layout version of the fixed block
     w.U32(Pair(kMajor, kMinor));
     w.U32(Pair(kPatch, kTweak));
     w.U32(Pair(kMajor, kMinor));
     w.U32(Pair(kPatch, kTweak));
-    w.U32(0x3F);        // flags that may be set
-    w.U32(0);           // flags: a release build
-    w.U32(0);           // operating system: any
-    w.U32(1);           // file type: application
-    w.U32(0);           // subtype
-    w.U32(0);           // date, high half
-    w.U32(0);           // date, low half
+    w.U32(0x3F); // flags that may be set
+    w.U32(0);    // flags: a release build
+    w.U32(0);    // operating system: any
+    w.U32(1);    // file type: application
+    w.U32(0);    // subtype
+    w.U32(0);    // date, high half
+    w.U32(0);    // date, low half
 
     const size_t strings = w.Begin(u"StringFileInfo", 0, true);
     const size_t table = w.Begin(u"040704e4", 0, true); // German, code page 1252
@@ -118,5 +120,5 @@ constexpr std::array<unsigned char, kBuilt.n> Trimmed() {
 
 } // namespace
 
-[[gnu::used, gnu::section(".horalux_version")]] alignas(4) const
-    std::array<unsigned char, kBuilt.n> g_horaluxVersionBlock = Trimmed();
+[[gnu::used, gnu::section(".horalux_version")]] alignas(
+    4) const std::array<unsigned char, kBuilt.n> g_horaluxVersionBlock = Trimmed();

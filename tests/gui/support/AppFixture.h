@@ -14,7 +14,7 @@ class CHoraluxApp;
 // folder and documents folder, no desktop registration, every message box and
 // file dialog answered by the test.
 class CAppFixture {
-public:
+  public:
     CAppFixture();
     ~CAppFixture();
 
@@ -33,7 +33,7 @@ public:
     }
 #endif
 
-private:
+  private:
     QTemporaryDir m_dir;
 };
 
