@@ -1,100 +1,44 @@
 // Construction and destruction of the form, its controls and the objects the
 // view owns for its whole life: the dialogs, which keep their members from one
-// opening to the next, and the two animated pictures. A dialog whose class has
-// not been written yet stays empty.
+// opening to the next, and the two animated pictures.
 #include "view/HoraluxView.h"
 
 #include "platform/Clock.h"
 #include "platform/ControlTable.h"
 #include "platform/Dlu.h"
+#include "platform/PictureEx.h"
+#include "view/DatumDlg.h"
 #include "view/FormBindings.h"
 #include "view/FormSurface.h"
 #include "view/FormTemplate.h"
+#include "view/GrossNotizenDlg.h"
+#include "view/NachtDlg.h"
+#include "view/NotizenDlg.h"
+#include "view/UmrechnungDlg.h"
+#include "view/UrlaubDlg.h"
 
-#include <QLabel>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
-#if __has_include("view/UrlaubDlg.h")
-#include "view/UrlaubDlg.h"
-#define HORALUX_HAVE_URLAUBDLG
-#else
-class CUrlaubDlg {};
-#endif
-#if __has_include("view/NotizenDlg.h")
-#include "view/NotizenDlg.h"
-#define HORALUX_HAVE_NOTIZENDLG
-#else
-class CNotizenDlg {};
-#endif
-#if __has_include("view/DatumDlg.h")
-#include "view/DatumDlg.h"
-#define HORALUX_HAVE_DATUMDLG
-#else
-class CDatumDlg {};
-#endif
-#if __has_include("view/UmrechnungDlg.h")
-#include "view/UmrechnungDlg.h"
-#define HORALUX_HAVE_UMRECHNUNGDLG
-#else
-class CUmrechnungDlg {};
-#endif
-#if __has_include("view/NachtDlg.h")
-#include "view/NachtDlg.h"
-#define HORALUX_HAVE_NACHTDLG
-#else
-class CNachtDlg {};
-#endif
-#if __has_include("view/GrossNotizenDlg.h")
-#include "view/GrossNotizenDlg.h"
-#define HORALUX_HAVE_GROSSNOTIZENDLG
-#else
-class CGrossNotizenDlg {};
-#endif
-#if __has_include("platform/PictureEx.h")
-#include "platform/PictureEx.h"
-#define HORALUX_HAVE_PICTUREEX
-#else
-class CPictureEx {};
-#endif
-
 void CHoraluxView::CreateOwnedObjects() {
-#ifdef HORALUX_HAVE_URLAUBDLG
     m_dlgUrlaub = std::make_unique<CUrlaubDlg>(this);
-#endif
-#ifdef HORALUX_HAVE_NOTIZENDLG
     m_dlgNotizen = std::make_unique<CNotizenDlg>(this);
-#endif
-#ifdef HORALUX_HAVE_DATUMDLG
     m_dlgDatum = std::make_unique<CDatumDlg>(this);
-#endif
-#ifdef HORALUX_HAVE_UMRECHNUNGDLG
     m_dlgUmrechnung = std::make_unique<CUmrechnungDlg>(this);
-#endif
-#ifdef HORALUX_HAVE_NACHTDLG
     m_dlgNacht = std::make_unique<CNachtDlg>(this);
-#endif
-#ifdef HORALUX_HAVE_GROSSNOTIZENDLG
     m_dlgGrossNotizen = std::make_unique<CGrossNotizenDlg>(this);
-#endif
-#ifdef HORALUX_HAVE_PICTUREEX
     m_picStart = std::make_unique<CPictureEx>();
     m_picError = std::make_unique<CPictureEx>();
-#endif
 }
 
 // A picture takes over its host frame on the first exchange, as any control
 // member does.
 void CHoraluxView::AttachPicture(CDataExchange* pDX, std::unique_ptr<CPictureEx>& pic, int nId) {
-#ifdef HORALUX_HAVE_PICTUREEX
     if (!pDX->HasFailed() && pic && !pic->Host())
         pic->Attach(qobject_cast<QLabel*>(pDX->Control(nId)));
-#else
-    (void)pDX, (void)pic, (void)nId;
-#endif
 }
 
-// Defined here, where every owned class is complete.
 CHoraluxView::CHoraluxView(CHoraluxDoc* pDoc, QWidget* pParent) : QScrollArea(pParent), m_pDocument(pDoc) {
     setObjectName(QStringLiteral("HoraluxView"));
     setFrameShape(QFrame::NoFrame);
