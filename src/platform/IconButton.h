@@ -6,9 +6,9 @@
 // accessibility) but is no longer drawn once an icon is set: only the icon shows.
 class CIconButton : public QPushButton {
     Q_OBJECT
-public:
+  public:
     using QPushButton::QPushButton;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* pEvent) override;
 };

@@ -9,6 +9,7 @@ struct SDayRow {
     int nLabel, nHours, nMinutes, nHoliday, nShift, nNotes;
 };
 
+// clang-format off
 inline constexpr std::array<SDayRow, 31> kDayRows = {{
     {1201, 1004, 1005, 1003, 1006, 1168}, // 1
     {1202, 1011, 1025, 1039, 1053, 1169},
@@ -42,8 +43,11 @@ inline constexpr std::array<SDayRow, 31> kDayRows = {{
     {1230, 1080, 1094, 1108, 1122, 1199}, // 30
     {1231, 1161, 1162, 1163, 1164, 1200},
 }};
+// clang-format on
 
 // Days 1 to 15 stand in the left column, 16 to 31 in the right one.
 inline constexpr int kLeftColumnDays = 15;
 
-constexpr const SDayRow& DayRow(int nDay) { return kDayRows[nDay - 1]; }
+constexpr const SDayRow& DayRow(int nDay) {
+    return kDayRows[nDay - 1];
+}

@@ -9,17 +9,17 @@ class CHoraluxView;
 // lines (never over fields, boxes or buttons) reach the view.
 class CFormSurface : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit CFormSurface(CHoraluxView* pView);
 
     // True when a mouse at pt (surface coordinates) is over the surface itself.
     bool IsOwnSurfaceAt(const QPoint& pt) const;
 
-protected:
+  protected:
     void mouseMoveEvent(QMouseEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
     void contextMenuEvent(QContextMenuEvent* pEvent) override;
 
-private:
+  private:
     CHoraluxView* m_pView;
 };

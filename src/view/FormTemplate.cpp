@@ -21,7 +21,9 @@ int RowTop(int nDay) {
     return 32 + 21 * (nRow - 1);
 }
 
-bool IsLeft(int nDay) { return nDay <= kLeftColumnDays; }
+bool IsLeft(int nDay) {
+    return nDay <= kLeftColumnDays;
+}
 
 std::vector<CtlSpec> Build() {
     std::vector<CtlSpec> t;
@@ -33,11 +35,11 @@ std::vector<CtlSpec> Build() {
         const bool bLeft = IsLeft(d);
         const int y = RowTop(d);
         t.push_back({row.nHours, CtlKind::Edit, "", bLeft ? 120 : 486, y, bLeft ? 23 : 22, 14, kNumberEdit});
-        t.push_back({row.nMinutes, CtlKind::Edit, "", bLeft ? 148 : 512, y, bLeft ? 23 : (d == 31 ? 23 : 22), 14,
-                     kNumberEdit});
+        t.push_back({row.nMinutes, CtlKind::Edit, "", bLeft ? 148 : 512, y, bLeft ? 23 : (d == 31 ? 23 : 22),
+                     14, kNumberEdit});
         t.push_back({row.nHoliday, CtlKind::CheckBox, "", bLeft ? 191 : 551, y + 2, 9, 10, H});
-        t.push_back({row.nShift, CtlKind::ComboDropDown, d == 1 ? kShiftsDay1 : kShiftsOther, bLeft ? 210 : 570, y,
-                     bLeft ? 66 : 67, d == 31 ? 30 : 59, H});
+        t.push_back({row.nShift, CtlKind::ComboDropDown, d == 1 ? kShiftsDay1 : kShiftsOther,
+                     bLeft ? 210 : 570, y, bLeft ? 66 : 67, d == 31 ? 30 : 59, H});
     }
     for (int d = 1; d <= 31; ++d) {
         const bool bLeft = IsLeft(d);
@@ -50,7 +52,8 @@ std::vector<CtlSpec> Build() {
     t.push_back({1165, CtlKind::Edit, "", 805, 32, 22, 14, kNumberEdit});
     t.push_back({1234, CtlKind::Edit, "", 836, 32, 22, 14, H | CS_CENTER});
     for (int d = 1; d <= 31; ++d)
-        t.push_back({DayRow(d).nLabel, CtlKind::Edit, "", IsLeft(d) ? 6 : 372, RowTop(d), 96, 14, H | CS_READONLY});
+        t.push_back(
+            {DayRow(d).nLabel, CtlKind::Edit, "", IsLeft(d) ? 6 : 372, RowTop(d), 96, 14, H | CS_READONLY});
     t.push_back({1232, CtlKind::Edit, "", 732, 74, 138, 14, H | CS_READONLY});
     t.push_back({1233, CtlKind::Edit, "", 731, 111, 139, 14, H | CS_READONLY});
     t.push_back({1263, CtlKind::PushButton, "Umrechnung:  Gleitkomma in Minuten", 732, 348, 138, 14, H});
@@ -71,7 +74,8 @@ std::vector<CtlSpec> Build() {
     t.push_back({1259, CtlKind::Static, "Stunden", 800, 21, 28, 8, H});
     t.push_back({1260, CtlKind::Static, "Minuten", 834, 21, 27, 8, H});
     t.push_back({1249, CtlKind::Static, "SOLL - STUNDEN:", 736, 35, 61, 8, H});
-    t.push_back({1250, CtlKind::Static, "GESAMT - STUNDEN:                                    ", 736, 62, 100, 8, H});
+    t.push_back(
+        {1250, CtlKind::Static, "GESAMT - STUNDEN:                                    ", 736, 62, 100, 8, H});
     t.push_back({1251, CtlKind::Static, "PLUS / MINUS - STUNDEN:", 736, 99, 92, 8, H});
     t.push_back({1240, CtlKind::BlackFrame, "", 16, 0, 13, 11, H});
     t.push_back({1254, CtlKind::BlackFrame, "", 52, 0, 20, 20, H});

@@ -75,9 +75,13 @@ CHoraluxView::~CHoraluxView() {
     delete takeWidget();
 }
 
-QWidget* CHoraluxView::Form() const { return m_pForm; }
+QWidget* CHoraluxView::Form() const {
+    return m_pForm;
+}
 
-QWidget* CHoraluxView::ExchangeWindow() { return m_pForm; }
+QWidget* CHoraluxView::ExchangeWindow() {
+    return m_pForm;
+}
 
 QWidget* CHoraluxView::GetDlgItem(int nId) const {
     if (nId >= kFirstId && nId < kFirstId + int(m_controlById.size()))

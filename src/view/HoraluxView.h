@@ -33,7 +33,7 @@ struct SBinding;
 // scrolls horizontally only. Split by concern over HoraluxView*.cpp.
 class CHoraluxView : public QScrollArea, public CExchangeHost {
     Q_OBJECT
-public:
+  public:
     static constexpr int kDays = 31;
 
     CHoraluxView(CHoraluxDoc* pDoc, QWidget* pParent = nullptr);
@@ -154,14 +154,14 @@ public:
     // The variable texts of the time-sheet print-out, rebuilt at every print.
     TimeSheetPrintText m_printText;
 
-protected:
+  protected:
     void DoDataExchange(CDataExchange* pDX) override;
     QWidget* ExchangeWindow() override;
     void timerEvent(QTimerEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
-private:
+  private:
     friend class CFormSurface;
     void CreateOwnedObjects();
     void AttachPicture(CDataExchange* pDX, std::unique_ptr<CPictureEx>& pic, int nId);
@@ -177,7 +177,7 @@ private:
     CHoraluxDoc* m_pDocument;
     CFormSurface* m_pForm = nullptr;
     std::vector<QWidget*> m_controls;
-    std::vector<SBinding> m_bindings; // points into this view's members
+    std::vector<SBinding> m_bindings;          // points into this view's members
     std::array<QWidget*, 300> m_controlById{}; // ids 1000 to 1299
     int m_nQtTimer1 = 0;
     int m_nQtTimer2 = 0;

@@ -48,8 +48,8 @@ constexpr SSingle kSingles[] = {
 };
 
 // Everything the reveal shows, besides the six controls of every day row.
-constexpr int kRevealSingles[] = {1256, 1242, 1243, 1244, 1245, 1246, 1247, 1248, 1257, 1258, 1259, 1260, 1249,
-                                  1165, 1234, 1250, 1232, 1251, 1233, 1183, 1184, 1263, 1264, 1239};
+constexpr int kRevealSingles[] = {1256, 1242, 1243, 1244, 1245, 1246, 1247, 1248, 1257, 1258, 1259, 1260,
+                                  1249, 1165, 1234, 1250, 1232, 1251, 1233, 1183, 1184, 1263, 1264, 1239};
 
 } // namespace
 

@@ -80,4 +80,6 @@ void CHoraluxView::OnNotify(int nId, int nCode) {
     Dispatch(*this, FindEntry(nCode, nId));
 }
 
-void CHoraluxView::OnCommand(int nCommandId) { Dispatch(*this, FindEntry(kCommand, nCommandId)); }
+void CHoraluxView::OnCommand(int nCommandId) {
+    Dispatch(*this, FindEntry(kCommand, nCommandId));
+}

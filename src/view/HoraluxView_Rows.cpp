@@ -65,7 +65,9 @@ void CHoraluxView::OnKillFocusShift(int nDay) {
 
 // The choice is committed on the next 300 ms tick, which takes the focus away
 // from the box (OnTimer).
-void CHoraluxView::OnCloseUpShift() { g_strComboClosed = "OK"; }
+void CHoraluxView::OnCloseUpShift() {
+    g_strComboClosed = "OK";
+}
 
 void CHoraluxView::OnChangeTargetHours() {
     m_nTargetHours = GetDlgItemInt(1165);
@@ -89,7 +91,9 @@ void CHoraluxView::OnChangeHidden1001() {
 
 // The label is read-only and only a transfer changes it, whose notifications
 // are not delivered.
-void CHoraluxView::OnChangeLabel1201() { UpdateData(true); }
+void CHoraluxView::OnChangeLabel1201() {
+    UpdateData(true);
+}
 
 void CHoraluxView::OnSelChangeShift1006() {}
 

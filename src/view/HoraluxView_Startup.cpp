@@ -19,7 +19,9 @@ constexpr int kTimerReveal = 2;
 constexpr int kLayoutPeriodMs = 1000;
 constexpr int kRevealPeriodMs = 300;
 
-QString FromDoc(const std::string& str) { return QString::fromStdString(str); }
+QString FromDoc(const std::string& str) {
+    return QString::fromStdString(str);
+}
 } // namespace
 
 void CHoraluxView::OnInitialUpdate() {

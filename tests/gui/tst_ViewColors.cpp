@@ -10,8 +10,8 @@
 #include <algorithm>
 
 namespace {
-const QColor kMint(0, 255, 180), kYellow(255, 255, 0), kPeach(255, 217, 183), kBlue(0, 0, 255), kRed(255, 0, 0),
-    kBrick(208, 45, 33);
+const QColor kMint(0, 255, 180), kYellow(255, 255, 0), kPeach(255, 217, 183), kBlue(0, 0, 255),
+    kRed(255, 0, 0), kBrick(208, 45, 33);
 
 // True when the pixel's strongest channel is the one of the pure red or blue
 // colour, and by far.
@@ -21,11 +21,11 @@ bool LeansTowards(const QColor& pixel, const QColor& pure) {
         return b - std::max(r, g) > 100;
     return r - std::max(g, b) > 100;
 }
-}
+} // namespace
 
 class TestViewColors : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { ResetForTest(); }
 
     void colourPerControlAndState_data() {
@@ -85,10 +85,14 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("hours");
         QTest::addColumn<QColor>("text");
-        QTest::newRow("minus") << "160" << "8" << kRed;
-        QTest::newRow("plus") << "1" << "8" << kBlue;
-        QTest::newRow("balanced") << "8" << "8" << kBlue;
-        QTest::newRow("no target") << "0" << "8" << kRed;
+        QTest::newRow("minus") << "160"
+                               << "8" << kRed;
+        QTest::newRow("plus") << "1"
+                              << "8" << kBlue;
+        QTest::newRow("balanced") << "8"
+                                  << "8" << kBlue;
+        QTest::newRow("no target") << "0"
+                                   << "8" << kRed;
     }
     void balanceColourFollowsTheSign() {
         QFETCH(QString, target);

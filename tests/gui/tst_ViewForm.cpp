@@ -44,7 +44,7 @@ void SetTextQuietly(QWidget* w, const QString& strText) {
 
 class TestViewForm : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { ResetForTest(); }
 
     void dayRowControls() {
@@ -62,8 +62,13 @@ private slots:
             QVERIFY(!pNotes->icon().isNull());
             QComboBox* combo = f.Combo(r.nShift);
             QVERIFY(combo && combo->isEditable());
-            const QStringList entries = {d == 1 ? kBlank18 : kBlank22, "Krank", "Urlaub ", "Frei", "Tagschicht",
-                                         QStringLiteral("Frühschicht"), QStringLiteral("Spätschicht"),
+            const QStringList entries = {d == 1 ? kBlank18 : kBlank22,
+                                         "Krank",
+                                         "Urlaub ",
+                                         "Frei",
+                                         "Tagschicht",
+                                         QStringLiteral("Frühschicht"),
+                                         QStringLiteral("Spätschicht"),
                                          "Nachtschicht"};
             QCOMPARE(combo->count(), entries.size());
             for (int i = 0; i < entries.size(); ++i)
@@ -84,10 +89,14 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("text");
-        QTest::newRow("hours") << 1004 << "a1b2" << "12";
-        QTest::newRow("minutes") << 1162 << "-3x" << "3";
-        QTest::newRow("target hours") << 1165 << "1 6 0" << "160";
-        QTest::newRow("target minutes take anything") << 1234 << "a1" << "a1";
+        QTest::newRow("hours") << 1004 << "a1b2"
+                               << "12";
+        QTest::newRow("minutes") << 1162 << "-3x"
+                                 << "3";
+        QTest::newRow("target hours") << 1165 << "1 6 0"
+                                      << "160";
+        QTest::newRow("target minutes take anything") << 1234 << "a1"
+                                                      << "a1";
     }
     void digitsOnlyFields() {
         QFETCH(int, id);
@@ -117,12 +126,16 @@ private slots:
         QTest::addColumn<int>("day");
         QTest::addColumn<QString>("member");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("Urlaub without its blank") << 2 << "Urlaub" << "Urlaub ";
-        QTest::newRow("lower case") << 3 << "frei" << "Frei";
-        QTest::newRow("first letters") << 9 << "Kr" << "Krank";
+        QTest::newRow("Urlaub without its blank") << 2 << "Urlaub"
+                                                  << "Urlaub ";
+        QTest::newRow("lower case") << 3 << "frei"
+                                    << "Frei";
+        QTest::newRow("first letters") << 9 << "Kr"
+                                       << "Krank";
         QTest::newRow("empty, day 1") << 1 << "" << kBlank18;
         QTest::newRow("empty, day 17") << 17 << "" << kBlank22;
-        QTest::newRow("not in the list") << 20 << "Seminar" << "Seminar";
+        QTest::newRow("not in the list") << 20 << "Seminar"
+                                         << "Seminar";
     }
     void comboTextIsWrittenAsTheListHasIt() {
         QFETCH(int, day);
@@ -157,10 +170,10 @@ private slots:
         f.Reveal();
         f.View().m_nTargetHours = 160;
         f.View().m_strShift[0] = "Krank";
-        SetTextQuietly(f.Ctl(1201), "geändert");  // label of day 1: read before
-        SetTextQuietly(f.Ctl(1012), "x");          // hours of day 3: fails
-        SetTextQuietly(f.Ctl(1165), "99");         // target hours: after
-        SetTextQuietly(f.Ctl(1006), "Frei");       // shift of day 1: after
+        SetTextQuietly(f.Ctl(1201), "geändert"); // label of day 1: read before
+        SetTextQuietly(f.Ctl(1012), "x");        // hours of day 3: fails
+        SetTextQuietly(f.Ctl(1165), "99");       // target hours: after
+        SetTextQuietly(f.Ctl(1006), "Frei");     // shift of day 1: after
         f.Ctl(1238)->setFocus();
 
         QVERIFY(!f.View().UpdateData(true));

@@ -11,12 +11,14 @@
 #include <QtTest>
 
 namespace {
-int Top(CViewFixture& f, int nId) { return f.Ctl(nId)->geometry().top(); }
+int Top(CViewFixture& f, int nId) {
+    return f.Ctl(nId)->geometry().top();
+}
 
 // Everything the reveal shows.
 QList<int> RevealedIds() {
-    QList<int> ids = {1238, 1256, 1242, 1243, 1244, 1245, 1246, 1247, 1248, 1257, 1258, 1259,
-                      1260, 1249, 1165, 1234, 1250, 1232, 1251, 1233, 1183, 1184, 1263, 1264, 1239};
+    QList<int> ids = {1238, 1256, 1242, 1243, 1244, 1245, 1246, 1247, 1248, 1257, 1258, 1259, 1260,
+                      1249, 1165, 1234, 1250, 1232, 1251, 1233, 1183, 1184, 1263, 1264, 1239};
     for (const SDayRow& row : kDayRows)
         ids << row.nLabel << row.nHours << row.nMinutes << row.nHoliday << row.nShift << row.nNotes;
     return ids;
@@ -35,7 +37,7 @@ bool CountSplash(QWidget*) {
 
 class TestViewLayout : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { ResetForTest(); }
     void cleanup() { CHoraluxView::s_pfnShowSplash = nullptr; }
 
@@ -88,8 +90,8 @@ private slots:
         CViewFixture f;
         for (int nFirstDay : {1, 16}) {
             const int nLastDay = nFirstDay == 1 ? 15 : 31;
-            for (int SDayRow::*field : {&SDayRow::nLabel, &SDayRow::nHours, &SDayRow::nMinutes, &SDayRow::nHoliday,
-                                        &SDayRow::nShift, &SDayRow::nNotes}) {
+            for (int SDayRow::*field : {&SDayRow::nLabel, &SDayRow::nHours, &SDayRow::nMinutes,
+                                        &SDayRow::nHoliday, &SDayRow::nShift, &SDayRow::nNotes}) {
                 const QRect first = f.Ctl(DayRow(nFirstDay).*field)->geometry();
                 for (int d = nFirstDay + 1; d <= nLastDay; ++d) {
                     const QRect r = f.Ctl(DayRow(d).*field)->geometry();
@@ -202,7 +204,7 @@ private slots:
     void newDocumentStateAfterStartUp() {
         CViewFixture f;
         QVERIFY(g_strDocSaved.empty());
-        QVERIFY(g_strNewDocument.empty()); // the hand-over step has run
+        QVERIFY(g_strNewDocument.empty());       // the hand-over step has run
         QVERIFY(f.Edit(1232)->text().isEmpty()); // no totals before the first edit
         QVERIFY(!f.m_doc.IsModified());
 

@@ -25,7 +25,7 @@ Q_DECLARE_METATYPE(QList<SDayEntry>)
 
 class TestViewRows : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { ResetForTest(); }
 
     void totalsFromTypedDays_data() {
@@ -47,22 +47,30 @@ private slots:
         QList<SDayEntry> twentyAndThreeQuarters = twenty;
         twentyAndThreeQuarters.append({21, 0, 45});
 
-        QTest::newRow("nothing, target 0") << "0" << "" << QList<SDayEntry>{} << HoursMinutes("", 0, 0)
-                                           << "Keine Sollstunden vorhanden!" << "Minus";
-        QTest::newRow("20 x 8 h") << "160" << "" << twenty << HoursMinutes("", 160, 0)
-                                  << "Stunden sind ausgeglichen." << "Plus";
-        QTest::newRow("plus 45 min") << "160" << "" << twentyAndThreeQuarters << HoursMinutes("", 160, 45)
+        QTest::newRow("nothing, target 0")
+            << "0"
+            << "" << QList<SDayEntry>{} << HoursMinutes("", 0, 0) << "Keine Sollstunden vorhanden!"
+            << "Minus";
+        QTest::newRow("20 x 8 h") << "160"
+                                  << "" << twenty << HoursMinutes("", 160, 0) << "Stunden sind ausgeglichen."
+                                  << "Plus";
+        QTest::newRow("plus 45 min") << "160"
+                                     << "" << twentyAndThreeQuarters << HoursMinutes("", 160, 45)
                                      << HoursMinutes("PLUS ", 0, 45) << "Plus";
-        QTest::newRow("minus 7 h") << "160" << "" << nineteenAndTwoHalves << HoursMinutes("", 153, 0)
+        QTest::newRow("minus 7 h") << "160"
+                                   << "" << nineteenAndTwoHalves << HoursMinutes("", 153, 0)
                                    << HoursMinutes("MINUS ", -7, 0) << "Minus";
-        QTest::newRow("target without hours") << "0" << "30" << QList<SDayEntry>{{3, 8, 30}, {4, 8, 30}}
+        QTest::newRow("target without hours") << "0"
+                                              << "30" << QList<SDayEntry>{{3, 8, 30}, {4, 8, 30}}
                                               << HoursMinutes("", 17, 0) << "Keine Sollstunden vorhanden!"
                                               << "Minus";
         QTest::newRow("hidden day 31 counts, minutes carry")
-            << "1" << "" << QList<SDayEntry>{{30, 0, 59}, {31, 0, 59}} << HoursMinutes("", 1, 58)
+            << "1"
+            << "" << QList<SDayEntry>{{30, 0, 59}, {31, 0, 59}} << HoursMinutes("", 1, 58)
             << HoursMinutes("PLUS ", 0, 58) << "Plus";
-        QTest::newRow("deficit of 20 min") << "1" << "" << QList<SDayEntry>{{16, 0, 40}}
-                                           << HoursMinutes("", 0, 40) << HoursMinutes("MINUS ", 0, -20) << "Minus";
+        QTest::newRow("deficit of 20 min") << "1"
+                                           << "" << QList<SDayEntry>{{16, 0, 40}} << HoursMinutes("", 0, 40)
+                                           << HoursMinutes("MINUS ", 0, -20) << "Minus";
     }
     void totalsFromTypedDays() {
         QFETCH(QString, targetHours);
@@ -140,13 +148,20 @@ private slots:
         QTest::addColumn<QString>("weekday");
         QTest::addColumn<QString>("hours");
         QTest::addColumn<bool>("ticked");
-        QTest::newRow("day 1, Sunday, 8 h") << 1 << "Sonntag" << "8" << false;
-        QTest::newRow("day 2, Sunday, 8 h") << 2 << "Sonntag" << "8" << false;
-        QTest::newRow("day 4, Sunday, 10 h") << 4 << "Sonntag" << "10" << false;
-        QTest::newRow("day 3, Sunday, 0 h") << 3 << "Sonntag" << "0" << true;
-        QTest::newRow("day 2, Saturday, 8 h") << 2 << "Samstag" << "8" << true;
-        QTest::newRow("day 5, Sunday, 8 h") << 5 << "Sonntag" << "8" << true;
-        QTest::newRow("day 7, Sunday, 8 h") << 7 << "Sonntag" << "8" << true;
+        QTest::newRow("day 1, Sunday, 8 h") << 1 << "Sonntag"
+                                            << "8" << false;
+        QTest::newRow("day 2, Sunday, 8 h") << 2 << "Sonntag"
+                                            << "8" << false;
+        QTest::newRow("day 4, Sunday, 10 h") << 4 << "Sonntag"
+                                             << "10" << false;
+        QTest::newRow("day 3, Sunday, 0 h") << 3 << "Sonntag"
+                                            << "0" << true;
+        QTest::newRow("day 2, Saturday, 8 h") << 2 << "Samstag"
+                                              << "8" << true;
+        QTest::newRow("day 5, Sunday, 8 h") << 5 << "Sonntag"
+                                            << "8" << true;
+        QTest::newRow("day 7, Sunday, 8 h") << 7 << "Sonntag"
+                                            << "8" << true;
     }
     void sundayRuleOfTheFirstFourDays() {
         QFETCH(int, day);
@@ -154,7 +169,8 @@ private slots:
         QFETCH(QString, hours);
         QFETCH(bool, ticked);
         CViewFixture f;
-        f.m_doc.m_strDayLabel[day - 1] = QStringLiteral("0%1.05.2010  (%2)").arg(day).arg(weekday).toStdString();
+        f.m_doc.m_strDayLabel[day - 1] =
+            QStringLiteral("0%1.05.2010  (%2)").arg(day).arg(weekday).toStdString();
         f.m_doc.m_bHoliday[day - 1] = true;
         f.View().OnInitialUpdate();
         f.Reveal();

@@ -1,7 +1,7 @@
 #include "support/ViewFixture.h"
 
-#include "platform/Screen.h"
 #include "document/Globals.h"
+#include "platform/Screen.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractItemView>
@@ -30,10 +30,18 @@ CViewFixture::~CViewFixture() {
     SetScreenHeightForTesting(0);
 }
 
-QWidget* CViewFixture::Ctl(int nId) const { return m_pView->GetDlgItem(nId); }
-QLineEdit* CViewFixture::Edit(int nId) const { return qobject_cast<QLineEdit*>(Ctl(nId)); }
-QCheckBox* CViewFixture::Check(int nId) const { return qobject_cast<QCheckBox*>(Ctl(nId)); }
-QComboBox* CViewFixture::Combo(int nId) const { return qobject_cast<QComboBox*>(Ctl(nId)); }
+QWidget* CViewFixture::Ctl(int nId) const {
+    return m_pView->GetDlgItem(nId);
+}
+QLineEdit* CViewFixture::Edit(int nId) const {
+    return qobject_cast<QLineEdit*>(Ctl(nId));
+}
+QCheckBox* CViewFixture::Check(int nId) const {
+    return qobject_cast<QCheckBox*>(Ctl(nId));
+}
+QComboBox* CViewFixture::Combo(int nId) const {
+    return qobject_cast<QComboBox*>(Ctl(nId));
+}
 
 void CViewFixture::Reveal() {
     while (g_strRevealDone != "NO" && g_nRevealTicks < 10)

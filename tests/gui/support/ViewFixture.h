@@ -14,7 +14,7 @@ class QLineEdit;
 // test mode, a screen of 1080 lines, the view shown and active, its first
 // OnInitialUpdate run. Timers are ticked by hand (Tick), never by waiting.
 class CViewFixture {
-public:
+  public:
     enum class EOrigin { New, Loaded };
     explicit CViewFixture(EOrigin origin = EOrigin::New);
     ~CViewFixture();
