@@ -57,9 +57,14 @@ template <class Edit> void CVisibleLinesLimit::Guarded(Edit edit) {
 }
 
 bool CVisibleLinesLimit::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    // Only editing events touch the box: others also arrive while it is being destroyed.
+    const QEvent::Type type = pEvent->type();
+    if (type != QEvent::KeyPress && type != QEvent::InputMethod && type != QEvent::Drop &&
+        type != QEvent::ContextMenu)
+        return false;
     if (m_bInside || m_pEdit->isReadOnly())
         return false;
-    switch (pEvent->type()) {
+    switch (type) {
     case QEvent::KeyPress:
     case QEvent::InputMethod:
     case QEvent::Drop:
