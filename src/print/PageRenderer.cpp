@@ -39,7 +39,7 @@ void CPageRenderer::Draw(QPainter& painter, const CPrintPage& page) {
     painter.save();
     painter.setFont(PrintFont(page.m_font));
     painter.setBackgroundMode(Qt::TransparentMode);
-    const QFontMetricsF metrics(painter.font(), const_cast<QPaintDevice*>(pDevice));
+    const QFontMetricsF metrics(painter.font(), pDevice);
     for (const CTextRun& run : page.m_runs) {
         const QString text = QString::fromUtf8(run.strText);
         if (text.isEmpty())

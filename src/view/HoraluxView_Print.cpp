@@ -48,7 +48,6 @@ CTimeSheetPrintData PrintData(const CHoraluxView& view) {
 } // namespace
 
 void CHoraluxView::PreparePrintLines() {
-    (void)g_bNotesPrintInstalled;
     UpdateData(true);
     CTimeSheetPrintData data = PrintData(*this);
 

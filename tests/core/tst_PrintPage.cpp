@@ -45,9 +45,18 @@ CPrintPage Compose(const CTimeSheetPrintData& data) {
     return ComposeTimeSheetPage(data, text, kDate);
 }
 
+// The runs that stand exactly at (nX, nY), in drawing order.
+std::vector<const CTextRun*> RunsAt(const CPrintPage& page, int nX, int nY) {
+    std::vector<const CTextRun*> found;
+    for (const CTextRun& run : page.m_runs)
+        if (run.nX == nX && run.nY == nY)
+            found.push_back(&run);
+    return found;
+}
+
 // The single run at a place; fails the test when there is none or several.
 CTextRun RunAt(const CPrintPage& page, int nX, int nY) {
-    const auto runs = page.RunsAt(nX, nY);
+    const auto runs = RunsAt(page, nX, nY);
     EXPECT_EQ(runs.size(), 1u) << "runs at (" << nX << ", " << nY << ")";
     return runs.empty() ? CTextRun{} : *runs.front();
 }
@@ -82,7 +91,7 @@ TEST_P(DayRowPositions, EveryTextOfTheRowStandsAtItsColumnAndLine) {
     for (const Column& c :
          {Column{row.nLeftDay, 20, 400, 650, 850}, Column{row.nRightDay, 1000, 1380, 1630, 1830}}) {
         if (c.nDay == 0) {
-            EXPECT_TRUE(page.RunsAt(c.nLabelX, row.nDayY).empty());
+            EXPECT_TRUE(RunsAt(page, c.nLabelX, row.nDayY).empty());
             continue;
         }
         const std::string day = std::to_string(c.nDay);
@@ -151,8 +160,8 @@ TEST_P(MonthLength, PrintsExactlyTheDaysOfTheMonth) {
     } rows[] = {{c.bDay30, -2170, -2205}, {c.bDay31, -2315, -2350}};
     for (const auto& row : rows) {
         for (int nX : {1000, 1380, 1630, 1830})
-            EXPECT_EQ(page.RunsAt(nX, row.nDayY).size(), row.bExpected ? 1u : 0u) << nX << ", " << row.nDayY;
-        EXPECT_EQ(page.RunsAt(1000, row.nNoteY).size(), row.bExpected ? 1u : 0u);
+            EXPECT_EQ(RunsAt(page, nX, row.nDayY).size(), row.bExpected ? 1u : 0u) << nX << ", " << row.nDayY;
+        EXPECT_EQ(RunsAt(page, 1000, row.nNoteY).size(), row.bExpected ? 1u : 0u);
     }
 
     // Header 2, per day 4 + 3 notes, rule 1, totals 6, vacation 28.
@@ -229,7 +238,7 @@ TEST_P(NoteLines, PrintsFlaggedLinesInTheirSlots) {
     const int nNoteY[3] = {-320, -355, -390};
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(text.m_bNoteLine[16][i], c.printed[i] != nullptr) << "slot " << i;
-        const auto runs = page.RunsAt(1000, nNoteY[i]);
+        const auto runs = RunsAt(page, 1000, nNoteY[i]);
         if (c.printed[i] == nullptr) {
             EXPECT_TRUE(runs.empty()) << "slot " << i;
         } else {
@@ -409,7 +418,7 @@ TEST(NotesPage, LastSlotIsAtMinus1740) {
     lines.Prepare(NumberedLines(40));
     const CPrintPage page = ComposeNotesPage("", lines, kDate);
     EXPECT_EQ(RunAt(page, 400, -1740).strText, "Zeile 32");
-    EXPECT_TRUE(page.RunsAt(400, -1780).empty());
+    EXPECT_TRUE(RunsAt(page, 400, -1780).empty());
     EXPECT_EQ(page.m_runs[0].strText, "HORALUX - NOTIZEN - ");
 }
 

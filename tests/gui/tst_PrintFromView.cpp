@@ -7,6 +7,7 @@
 #include "platform/Dialog.h"
 #include "platform/Dlu.h"
 #include "print/DisplayLines.h"
+#include "print/NoteBoxLines.h"
 #include "print/PrintDialogSeam.h"
 #include "support/PageCheck.h"
 #include "support/PdfReader.h"
@@ -292,6 +293,7 @@ void TestPrintFromView::notesPadPrintsWhatItsBoxShows() {
     const QString strPdf = m_pDir->filePath(QStringLiteral("notes.pdf"));
     AnswerPrintDialog(strPdf);
     QStringList shown;
+    QString strBoxText;
     bool bOpenAfterPrint = false;
     CDialog::QueueTestHandler([&](CDialog& dlg) {
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
@@ -301,6 +303,7 @@ void TestPrintFromView::notesPadPrintsWhatItsBoxShows() {
         pBox->moveCursor(QTextCursor::End);
         QTest::keyClicks(pBox, QStringLiteral(" ungespeichert"));
         shown = ShownLines(pBox);
+        strBoxText = pBox->toPlainText();
         QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("1000")), Qt::LeftButton);
         bOpenAfterPrint = dlg.isVisible();
     });
@@ -309,6 +312,8 @@ void TestPrintFromView::notesPadPrintsWhatItsBoxShows() {
     QCOMPARE(CPrintDialogSeam::ExecCount(), 1);
     QVERIFY(shown.size() >= 4);
     QVERIFY(shown.last().endsWith(QStringLiteral("ungespeichert")));
+    // horalux-cli notes-pdf, without a dialog, breaks the pad the same way.
+    QCOMPARE(CNoteBoxLines(CNoteBoxLines::EBox::NotesPad).Lines(strBoxText), shown);
 
     const CPdfText pdf = ReadPdfText(strPdf);
     QCOMPARE(pdf.nPages, 1);

@@ -53,9 +53,6 @@ class CPrintPage {
     void SetColour(CPrintColour colour) { m_colour = colour; }
     void TextOut(int nX, int nY, std::string strText);
 
-    // The runs that stand exactly at (nX, nY), in drawing order.
-    std::vector<const CTextRun*> RunsAt(int nX, int nY) const;
-
     std::string m_strDocName = "Horalux";
     CPrintFont m_font;
     std::vector<CTextRun> m_runs;
