@@ -3,7 +3,11 @@
 #include "document/Globals.h"
 #include "platform/Clock.h"
 #include "platform/Dialog.h"
+#include "platform/FileDialogs.h"
 #include "platform/Screen.h"
+#include "print/PrintDialogSeam.h"
+
+#include <QPrinter>
 
 void ResetForTest() {
     ResetGlobals();
@@ -13,6 +17,10 @@ void ResetForTest() {
     CDialog::ClearTestHandlers();
     SetScreenHeightForTesting(0);
     SetCurrentDateTimeForTesting(QDateTime());
+    FileDialogTest::SetTestMode(true);
+    FileDialogTest::Clear();
+    // A print dialog nobody answered is cancelled rather than shown.
+    CPrintDialogSeam::SetHandlerForTesting([](QPrinter&) { return false; });
 }
 
 CShownMessageBox LastMessageBox() {
