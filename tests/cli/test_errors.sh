@@ -1,13 +1,7 @@
 #!/usr/bin/env bash
 # horalux-cli exit statuses and messages: files that fail to load, JSON that
 # does not describe a month, and wrong usage.
-set -u
-CLI=$1
-DATA=$2
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/common.sh"
 
 # run STATUS ARGS...: runs the tool, checks the exit status, keeps stdout and stderr.
 run() {
@@ -103,5 +97,4 @@ stdout_has "Usage: horalux-cli from-json FILE.json OUT.hlx"
 run 0 --version
 grep -qE '^horalux-cli [0-9]+(\.[0-9]+)+$' "$WORK/out" || fail "--version printed '$(cat "$WORK/out")'"
 
-[ "$failures" = 0 ] && echo "all checks passed"
-exit $((failures > 0))
+finish "all checks passed"

@@ -2,13 +2,7 @@
 # horalux-cli to-pdf and notes-pdf: one A4 page each, readable text where the
 # print-out puts it, dated with the day of the run, without any display; and
 # the exit statuses when something cannot be read or written.
-set -u
-CLI=$1
-DATA=$2
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/common.sh"
 
 # run STATUS ARGS...: runs the tool with neither a display nor a platform set.
 run() {
@@ -87,5 +81,4 @@ run 2 notes-pdf --landscape "$DATA/rich.hlx" "$WORK/x.pdf"
 run 0 notes-pdf --help
 grep -qF "notes-pdf FILE.hlx OUT.pdf" "$WORK/out" || fail "help"
 
-[ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
-echo "all passed"
+finish "all passed"

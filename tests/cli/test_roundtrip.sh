@@ -2,13 +2,7 @@
 # horalux-cli to-json | from-json gives back every fixture byte for byte, and
 # files the program reads but writes differently come out as the program
 # writes them.
-set -u
-CLI=$1
-DATA=$2
-WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "$(dirname "$0")/common.sh"
 
 # through CLI FILE OUT: to-json, then from-json into OUT
 through() {
@@ -56,5 +50,4 @@ grep -q '^    "sundayHoursText": "Sonntag: 4",$' "$WORK/rich.json" || fail "sund
 grep -q '^    "nightMinutes": 45,$' "$WORK/rich.json" || fail "nightMinutes"
 grep -q '^        "Übergabe an Jürgen\\r\\nSchlüssel im Büro\\r\\n0 €",$' "$WORK/rich.json" || fail "day note 1 as UTF-8"
 
-[ "$failures" = 0 ] && echo "all round trips passed"
-exit $((failures > 0))
+finish "all round trips passed"
