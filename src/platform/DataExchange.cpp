@@ -27,6 +27,11 @@ void CDataExchange::Fail(int nId, const QString& strMessage) {
     }
 }
 
+void ReportNotAnInteger(QWidget* pWindow, int nId) {
+    CDataExchange dx(pWindow, true);
+    dx.Fail(nId, QStringLiteral("Geben Sie eine ganze Zahl ein."));
+}
+
 namespace {
 QString ControlText(QWidget* w) {
     if (auto* edit = qobject_cast<QLineEdit*>(w))
@@ -98,7 +103,8 @@ void DDX_Int(CDataExchange* pDX, int nId, int& value) {
     if (pDX->m_bSaveAndValidate) {
         int v = 0;
         if (!ParseLeadingInt(ControlText(w), v)) {
-            pDX->Fail(nId, QStringLiteral("Geben Sie eine ganze Zahl ein."));
+            ReportNotAnInteger(pDX->m_pWindow, nId);
+            pDX->MarkFailed();
             return;
         }
         value = v;

@@ -20,6 +20,7 @@ public:
     // into the field with its text selected.
     void Fail(int nId, const QString& strMessage);
     QWidget* Control(int nId) const;
+    void MarkFailed() { m_bFailed = true; }
 
 private:
     bool m_bFailed = false;
@@ -35,6 +36,10 @@ template <class T> void DDX_Control(CDataExchange* pDX, int nId, T*& pMember) {
     if (!pDX->HasFailed() && !pMember)
         pMember = qobject_cast<T*>(pDX->Control(nId));
 }
+
+// The message for a field that does not hold a whole number, then the focus
+// into that field with its text selected.
+void ReportNotAnInteger(QWidget* pWindow, int nId);
 
 // Parses one decimal integer from the start of a control's text the way the
 // exchange reads integer fields: at most 63 characters, leading blanks, a sign,

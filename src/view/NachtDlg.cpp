@@ -45,11 +45,7 @@ void CNachtDlg::OnOK() {
     // Each value alone fits; their sum in minutes may not, and would come out wrong.
     const long long nMinutes = static_cast<long long>(m_nAllowanceHours) * 60 + m_nAllowanceMinutes;
     if (nMinutes < std::numeric_limits<int>::min() || nMinutes > std::numeric_limits<int>::max()) {
-        AfxMessageBox(this, QStringLiteral("Geben Sie eine ganze Zahl ein."), QString(), MB_OK | MB_ICONEXCLAMATION);
-        if (auto* edit = Item<QLineEdit>(1001)) {
-            edit->setFocus(Qt::OtherFocusReason);
-            edit->selectAll();
-        }
+        ReportNotAnInteger(this, 1001);
         return;
     }
     EndDialog(IDOK);
