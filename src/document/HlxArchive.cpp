@@ -100,17 +100,7 @@ void CHlxArchive::PutLength(uint64_t nLength) {
 bool CHlxArchive::GetLength(uint64_t& nLength, bool& bWide) {
     bWide = false;
     uint64_t v = 0;
-    if (!GetLE(v, 1))
-        return false;
-    if (v < 0xFF) {
-        nLength = v;
-        return true;
-    }
-    if (!GetLE(v, 2))
-        return false;
-    if (v == 0xFFFE) {
-        // Wide text: the count of 16-bit characters follows with its own prefix.
-        bWide = true;
+    for (;;) {
         if (!GetLE(v, 1))
             return false;
         if (v < 0xFF) {
@@ -119,6 +109,11 @@ bool CHlxArchive::GetLength(uint64_t& nLength, bool& bWide) {
         }
         if (!GetLE(v, 2))
             return false;
+        // Wide text: the count of 16-bit characters follows with its own prefix,
+        // in which 0xFFFE is an ordinary count.
+        if (v != 0xFFFE || bWide)
+            break;
+        bWide = true;
     }
     if (v < 0xFFFF) {
         nLength = v;
