@@ -1,9 +1,9 @@
 #include "document/DocumentFile.h"
 
+#include "document/AtomicFile.h"
 #include "document/HlxArchive.h"
 #include "document/HoraluxDoc.h"
 
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
@@ -85,32 +85,6 @@ bool ReadAll(int fd, std::vector<uint8_t>& bytes, int& nErrno) {
             return true;
         bytes.insert(bytes.end(), chunk, chunk + n);
     }
-}
-
-// A name next to the target that no one else uses.
-int CreateTempFile(const fs::path& target, std::string& tempPath, int& nErrno) {
-    static std::atomic<unsigned> s_nCounter{0};
-    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        // Built by appending: GCC 12 warns falsely about "." + std::string at -O2.
-        std::string name(1, '.');
-        name.append(target.filename().string())
-            .append(".")
-            .append(std::to_string(::getpid()))
-            .append(".")
-            .append(std::to_string(s_nCounter++))
-            .append(".tmp");
-        tempPath = (dir / name).string();
-        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0)
-            return fd;
-        if (errno != EEXIST) {
-            nErrno = errno;
-            return -1;
-        }
-    }
-    nErrno = EEXIST;
-    return -1;
 }
 
 } // namespace
@@ -196,53 +170,14 @@ LoadResult LoadDocumentFile(const std::string& path, CHoraluxDoc& doc) {
 SaveResult SaveDocumentFile(const std::string& path, CHoraluxDoc& doc) {
     doc.m_strSavedMarker = "OK";
 
-    // Saving through a link replaces the file it points to, not the link.
-    fs::path target = path;
-    std::error_code ec;
-    if (fs::is_symlink(target, ec)) {
-        const fs::path resolved = fs::canonical(target, ec);
-        if (!ec)
-            target = resolved;
-    }
-
-    struct stat st {};
-    const bool bExists = ::stat(target.c_str(), &st) == 0;
-    if (bExists && S_ISDIR(st.st_mode))
-        return {false, SaveErrorMessage(EISDIR, path)};
-    // The rename would replace a write-protected file; refuse as writing into it would.
-    if (bExists && ::access(target.c_str(), W_OK) != 0)
-        return {false, SaveErrorMessage(errno, path)};
-
-    std::string tempPath;
-    int nErrno = 0;
-    const int fd = CreateTempFile(target, tempPath, nErrno);
-    if (fd < 0)
-        return {false, SaveErrorMessage(nErrno, path)};
-    if (bExists)
-        (void)::fchmod(fd, st.st_mode & 07777);
-
-    CFdSink sink(fd);
-    const EArchiveError err = StoreDocument(doc, sink);
-    if (err != EArchiveError::None)
-        nErrno = sink.Errno() != 0 ? sink.Errno() : EIO;
-    if (nErrno == 0 && ::fsync(fd) != 0)
-        nErrno = errno;
-    if (::close(fd) != 0 && nErrno == 0)
-        nErrno = errno;
-    if (nErrno == 0 && ::rename(tempPath.c_str(), target.c_str()) != 0)
-        nErrno = errno;
-    if (nErrno != 0) {
-        ::unlink(tempPath.c_str());
-        return {false, SaveErrorMessage(nErrno, path)};
-    }
-
-    // Make the rename itself durable; the file is already complete either way.
-    const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        (void)::fsync(dirFd);
-        ::close(dirFd);
-    }
+    CAtomicFile file(path);
+    if (!file.Open())
+        return {false, SaveErrorMessage(file.Errno(), path)};
+    CFdSink sink(file.Fd());
+    if (StoreDocument(doc, sink) != EArchiveError::None)
+        file.Fail(sink.Errno());
+    if (!file.Commit())
+        return {false, SaveErrorMessage(file.Errno(), path)};
 
     TakePath(doc, path);
     return {true, {}};

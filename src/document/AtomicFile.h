@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Writes a file so that readers only ever see the old contents or the complete
+// new ones: the bytes go to a temporary file beside the target, which is
+// flushed to disk and renamed over it. Until Commit() succeeds the target is
+// untouched; a CAtomicFile that is not committed removes its temporary file.
+//
+// A link to a file is kept: the file it points to is replaced. An existing
+// target's permissions are carried over; a new file gets the umask's.
+class CAtomicFile {
+  public:
+    explicit CAtomicFile(std::string targetPath);
+    ~CAtomicFile();
+    CAtomicFile(const CAtomicFile&) = delete;
+    CAtomicFile& operator=(const CAtomicFile&) = delete;
+
+    // Creates the temporary file. False (with Errno()) when the target cannot
+    // be replaced: a folder, or a write-protected file.
+    bool Open();
+
+    // Appends to the temporary file; the first failure sticks.
+    bool Write(const void* pData, size_t nSize);
+    bool Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
+
+    // Flushes, closes and renames over the target. False (with Errno()) when
+    // anything failed before or now; the temporary file is then gone.
+    bool Commit();
+
+    // For writers that produce the file themselves (a PDF printer): the
+    // temporary file's path, valid between Open() and Commit(). Call
+    // ReleaseFd() first so that they do not share the descriptor.
+    const std::string& TempPath() const { return m_tempPath; }
+    int Fd() const { return m_fd; }
+    void ReleaseFd();
+
+    // Marks the write as failed (errno value), e.g. when an outside writer
+    // reported an error; Commit() then removes the temporary file.
+    void Fail(int nErrno);
+
+    int Errno() const { return m_nErrno; }
+    const std::string& TargetPath() const { return m_target; }
+
+  private:
+    void Discard();
+
+    std::string m_requested;
+    std::string m_target;
+    std::string m_tempPath;
+    int m_fd = -1;
+    int m_nErrno = 0;
+    bool m_bOpen = false;
+};
+
+// Whole contents in one call. Returns 0 or the errno value of the failure.
+int WriteFileAtomically(const std::string& path, std::string_view bytes);
