@@ -6,6 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins qt6-gtk-platformtheme
+  qt6-charts-dev qt6-translations-l10n
   libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev llvm
@@ -14,6 +15,8 @@ PACKAGES=(
   desktop-file-utils shared-mime-info xdg-utils
   xdotool
   locales
+  python3-icalendar
+  dpkg-dev fakeroot file lintian appstream
 )
 
 # The number and date texts are tested under a German locale as well; make sure
