@@ -34,9 +34,13 @@ std::string Suffix(std::string_view strGerman) {
 
 } // namespace
 
-std::string DateWeekdayText(const CDateTime& date) { return FormatDate(date, "%d.%m.%Y   (%A)"); }
+std::string DateWeekdayText(const CDateTime& date) {
+    return FormatDate(date, "%d.%m.%Y   (%A)");
+}
 
-std::string LongDateText(const CDateTime& date) { return FormatDate(date, "%#x"); }
+std::string LongDateText(const CDateTime& date) {
+    return FormatDate(date, "%#x");
+}
 
 bool BuildDayLabels(const CDateTime& date, const std::string& strDateWeekday, DayLabels& labels) {
     labels[0] = FormatDate(date, " %d.%m.%Y");
@@ -83,18 +87,39 @@ void ApplyWeekendRule(const DayLabels& labels) {
     }
 }
 
-std::vector<CRowVisibility> ApplyMonthRowRule() {
-    enum class ELength { k31, k30, kFebruary };
+namespace {
+
+enum class ELength { k31, k30, kFebruary };
+
+// The length of every month whose English name the text holds, in calendar
+// order (a text may name more than one; each applies in turn).
+std::vector<ELength> LengthsNamedIn(const std::string& strLongDate) {
     static constexpr std::array<ELength, 12> kLengths = {
         ELength::k31, ELength::kFebruary, ELength::k31, ELength::k30, ELength::k31, ELength::k30,
         ELength::k31, ELength::k31,       ELength::k30, ELength::k31, ELength::k30, ELength::k31};
+    std::vector<ELength> lengths;
+    for (int m = 1; m <= 12; ++m)
+        if (Contains(strLongDate, EnglishMonthName(m)))
+            lengths.push_back(kLengths[m - 1]);
+    return lengths;
+}
 
+} // namespace
+
+CMonthEnd MonthEndOf(const std::string& strLongDate) {
+    CMonthEnd end;
+    for (const ELength length : LengthsNamedIn(strLongDate)) {
+        if (length != ELength::k31)
+            end.m_strHasDay31 = "NEIN";
+        if (length == ELength::kFebruary)
+            end.m_strHasDay30 = "NEIN";
+    }
+    return end;
+}
+
+std::vector<CRowVisibility> ApplyMonthRowRule() {
     std::vector<CRowVisibility> rows;
-    const std::string strLongDate = g_strLongDate;
-    for (int m = 1; m <= 12; ++m) {
-        if (!Contains(strLongDate, EnglishMonthName(m)))
-            continue;
-        const ELength length = kLengths[m - 1];
+    for (const ELength length : LengthsNamedIn(g_strLongDate)) {
         const bool bShow30 = length != ELength::kFebruary;
         const bool bShow31 = length == ELength::k31;
         for (int id : kRow31Controls)

@@ -36,6 +36,18 @@ struct CRowVisibility {
     bool operator==(const CRowVisibility&) const = default;
 };
 
+// The days a month lacks, as the flags g_strHasDay30 and g_strHasDay31 read
+// ("NEIN" for a day the month lacks, "" otherwise).
+struct CMonthEnd {
+    std::string m_strHasDay30;
+    std::string m_strHasDay31;
+    bool operator==(const CMonthEnd&) const = default;
+};
+
+// The month end named in a long date, without touching the calendar state:
+// what ApplyMonthRowRule leaves in the flags after ClearCalendarState.
+CMonthEnd MonthEndOf(const std::string& strLongDate);
+
 // Applies the month length named in g_strLongDate to the calendar state and
 // returns the controls of rows 31 and 30, in the order they are to be shown or
 // hidden. Without a month name in the text nothing changes and the list is empty.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -10,7 +11,11 @@
 // untouched; a CAtomicFile that is not committed removes its temporary file.
 //
 // A link to a file is kept: the file it points to is replaced. An existing
-// target's permissions are carried over; a new file gets the umask's.
+// target's permissions are carried over; a new file gets the umask's. A target
+// that exists and is not a file (a folder, a pipe, a device, a link to one of
+// them) is refused and left alone: a rename would put a file in its place.
+// Temporary files of earlier writes of the same target whose process has
+// ended (a crash, a kill) are removed when the next write opens.
 class CAtomicFile {
   public:
     explicit CAtomicFile(std::string targetPath);
@@ -19,7 +24,7 @@ class CAtomicFile {
     CAtomicFile& operator=(const CAtomicFile&) = delete;
 
     // Creates the temporary file. False (with Errno()) when the target cannot
-    // be replaced: a folder, or a write-protected file.
+    // be replaced: not a file, or a write-protected file.
     bool Open();
 
     // Appends to the temporary file; the first failure sticks.
@@ -42,7 +47,13 @@ class CAtomicFile {
     void Fail(int nErrno);
 
     int Errno() const { return m_nErrno; }
+    // The failure in the system's words ("No space left on device"); a target
+    // that is not a file is named as such.
+    std::string ErrorText() const;
     const std::string& TargetPath() const { return m_target; }
+
+    // Errno() of a target that exists and is not a file (folders give EISDIR).
+    static constexpr int kNotAFile = EINVAL;
 
   private:
     void Discard();
@@ -53,6 +64,7 @@ class CAtomicFile {
     int m_fd = -1;
     int m_nErrno = 0;
     bool m_bOpen = false;
+    bool m_bNotAFile = false;
 };
 
 // Whole contents in one call. Returns 0 or the errno value of the failure.

@@ -1,6 +1,7 @@
 #include "document/DocumentFile.h"
 
 #include "document/AtomicFile.h"
+#include "document/FileName.h"
 #include "document/HlxArchive.h"
 #include "document/HoraluxDoc.h"
 
@@ -53,7 +54,7 @@ class CFdSink : public CByteSink {
 };
 
 std::string FileTitle(const std::string& path) {
-    return fs::path(path).filename().string();
+    return FileName::Readable(fs::path(path).filename().string());
 }
 
 std::string AbsolutePath(const std::string& path) {
@@ -90,10 +91,11 @@ bool ReadAll(int fd, std::vector<uint8_t>& bytes, int& nErrno) {
 } // namespace
 
 std::string FormatFileMessage(const std::string& text, const std::string& fileName) {
+    const std::string shown = FileName::Readable(fileName);
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '%' && i + 1 < text.size() && text[i + 1] == '1') {
-            out += fileName;
+            out += shown;
             ++i;
         } else {
             out += text[i];
@@ -154,16 +156,16 @@ LoadResult LoadDocumentFile(const std::string& path, CHoraluxDoc& doc) {
     }
     if (bytes.empty()) {
         TakePath(doc, path);
-        return {true, {}};
+        return {true, {}, false};
     }
     switch (LoadDocument(bytes, doc)) {
     case EArchiveError::None:
         TakePath(doc, path);
-        return {true, {}};
+        return {true, {}, true};
     case EArchiveError::BadLength:
-        return {false, DocumentMessages::kOpenFailed};
+        return {false, DocumentMessages::kOpenFailed, true};
     default:
-        return {false, DocumentMessages::kUnexpectedFormat};
+        return {false, DocumentMessages::kUnexpectedFormat, true};
     }
 }
 

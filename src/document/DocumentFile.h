@@ -6,15 +6,16 @@ class CHoraluxDoc;
 
 // Opening and saving a document file, with the messages the user sees. The
 // GUI shows `message` in a message box; the command-line tool prints it.
-struct LoadResult {
+struct DocumentFileResult {
     bool ok = false;
     std::string message;
+    // The document's members were changed: a load read the file, or reset the
+    // document after contents that were no document. False when the file could
+    // not be opened or read, for a 0-byte file, and for every save.
+    bool touched = false;
 };
-
-struct SaveResult {
-    bool ok = false;
-    std::string message;
-};
+using LoadResult = DocumentFileResult;
+using SaveResult = DocumentFileResult;
 
 // The program's file messages; %1 stands for the file name.
 namespace DocumentMessages {
@@ -26,22 +27,25 @@ inline constexpr char kAccessDenied[] = "Zugriff auf %1 wurde verweigert.";
 inline constexpr char kNotFound[] = "%1 wurde nicht gefunden.";
 } // namespace DocumentMessages
 
-// Replaces every %1 in the text by the file name.
+// Replaces every %1 in the text by the file name, shown readably.
 std::string FormatFileMessage(const std::string& text, const std::string& fileName);
 
-// Message for a system error (errno) while opening or saving `path`.
+// Message for a system error (errno) while opening or saving `path`; the path
+// is shown readably (see FileName::Readable).
 std::string OpenErrorMessage(int nErrno, const std::string& path);
 std::string SaveErrorMessage(int nErrno, const std::string& path);
 
-// Opens `path` into doc.
+// Opens `path` (bytes, any encoding) into doc.
 // - The file cannot be opened or read: doc stays as it was.
 // - The contents are not a document: doc is reset as a new one ("Unbenannt").
 // - A 0-byte file loads without reading: the members keep their values.
-// On success the path name and title are set and the modified flag cleared.
+// On success the path name and title are set and the modified flag cleared;
+// the title is the file name as FileName::Readable shows it.
 LoadResult LoadDocumentFile(const std::string& path, CHoraluxDoc& doc);
 
 // Stores doc into `path` through a temporary file in the same folder that is
 // flushed to disk and renamed over the target, so a failed save leaves the old
-// file untouched. The saved marker becomes "OK" even if the save fails. On
-// success the path name and title are set and the modified flag cleared.
+// file untouched. A target that is not a file (a pipe, a device) is refused
+// with "Fehler beim Speichern des Dokuments." and left alone. The saved marker becomes "OK" even if the save
+// fails. On success the path name and title are set and the modified flag cleared.
 SaveResult SaveDocumentFile(const std::string& path, CHoraluxDoc& doc);

@@ -8,7 +8,7 @@ CHoraluxDoc::CHoraluxDoc() = default;
 bool CHoraluxDoc::OnNewDocument() {
     // What a framework's new-document step does before ours.
     m_strPathName.clear();
-    m_strTitle = "Unbenannt";
+    m_strTitle = kUntitled;
     m_bModified = false;
 
     m_strSavedMarker.clear();

@@ -10,9 +10,11 @@ class CHlxArchive;
 // how they are written. Every per-day array has 31 entries whatever the month's
 // length: rows a short month lacks are only hidden, their values are kept.
 class CHoraluxDoc {
-public:
+  public:
     static constexpr int kDays = 31;
     static constexpr int kVacationEntries = 14;
+    // The title of a document that has no file yet.
+    static constexpr char kUntitled[] = "Unbenannt";
 
     CHoraluxDoc();
 
@@ -53,9 +55,9 @@ public:
     std::array<std::string, kVacationEntries> m_strVacation;
 
     // Title shown in the frame and on print-outs: the file name, or "Unbenannt".
-    std::string m_strTitle = "Unbenannt";
+    std::string m_strTitle = kUntitled;
     std::string m_strPathName;
 
-private:
+  private:
     bool m_bModified = false;
 };

@@ -143,7 +143,7 @@ TEST(DayLabels, WithoutWeekdayTextTheFirstGetsNoSuffixAndTheOtherLabelsStay) {
 }
 
 class CalendarStateTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ResetGlobals(); }
     void TearDown() override { ResetGlobals(); }
 
@@ -254,3 +254,34 @@ TEST_F(GermanCalendarTest, NamesStayEnglishUnderAGermanLocale) {
 }
 
 } // namespace
+
+// A stored month's print-out takes its length from the long date alone; it
+// must agree with the row rule and leave the state of the month on screen.
+TEST_F(CalendarStateTest, MonthEndOfAgreesWithTheRowRuleAndTouchesNoState) {
+    const std::vector<std::pair<std::string, CMonthEnd>> cases = {
+        {"Monday, March 01, 2010", {"", ""}},
+        {"Thursday, April 01, 2010", {"", "NEIN"}},
+        {"Monday, February 01, 2010", {"NEIN", "NEIN"}},
+        {"September", {"", "NEIN"}},
+        {"", {"", ""}},
+        {"Montag, 01.03.2010", {"", ""}},
+        {"June or January", {"", "NEIN"}}, // every named month applies
+        {"February and March", {"NEIN", "NEIN"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        g_strLongDate = "Monday, February 01, 2010";
+        g_strHasDay30 = "on screen";
+        g_strHasDay31 = "on screen";
+        g_strWeekend[29] = "OK";
+        EXPECT_EQ(MonthEndOf(text), expected) << text;
+        EXPECT_EQ(g_strLongDate, "Monday, February 01, 2010") << text;
+        EXPECT_EQ(g_strHasDay30, "on screen") << text;
+        EXPECT_EQ(g_strHasDay31, "on screen") << text;
+        EXPECT_EQ(g_strWeekend[29], "OK") << text;
+
+        g_strLongDate = text;
+        ClearCalendarState();
+        ApplyMonthRowRule();
+        EXPECT_EQ((CMonthEnd{g_strHasDay30, g_strHasDay31}), expected) << text;
+    }
+}

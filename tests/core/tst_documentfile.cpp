@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -62,6 +63,8 @@ TEST_F(DocumentFile, SaveAndOpenRoundTrip) {
     CHoraluxDoc opened = FilledDoc();
     const LoadResult loaded = LoadDocumentFile(Path("März.hlx"), opened);
     ASSERT_TRUE(loaded.ok) << loaded.message;
+    EXPECT_TRUE(loaded.touched);
+    EXPECT_FALSE(saved.touched);
     EXPECT_TRUE(SameMembers(opened, doc));
     EXPECT_EQ(opened.m_strTitle, "März.hlx");
     EXPECT_EQ(opened.m_strPathName, Path("März.hlx"));
@@ -137,11 +140,62 @@ TEST_F(DocumentFile, SaveOverWriteProtectedFileIsRefused) {
     EXPECT_EQ(ReadBytes(Path("a.hlx")), (std::vector<uint8_t>{1, 2, 3}));
 }
 
+// Renaming over a pipe or a device would put a file in its place (as root,
+// even /dev/full itself); the save is refused and the target stays.
+TEST_F(DocumentFile, SaveRefusesWhatIsNotAFile) {
+    ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
+    fs::create_symlink(Path("pipe"), Path("link-to-pipe.hlx"));
+    std::vector<std::string> targets = {Path("pipe"), Path("link-to-pipe.hlx")};
+    // A device of our own (as root only), so that a fault cannot replace a real one.
+    if (::mknod(Path("null").c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0) {
+        fs::create_symlink(Path("null"), Path("link-to-device.hlx"));
+        targets.push_back(Path("null"));
+        targets.push_back(Path("link-to-device.hlx"));
+    }
+    const std::vector<std::string> before = Entries();
+    for (const std::string& path : targets) {
+        const fs::file_type type = fs::status(path).type();
+        const bool bLink = fs::is_symlink(path);
+        CHoraluxDoc doc = FilledDoc();
+        const SaveResult result = SaveDocumentFile(path, doc);
+        EXPECT_FALSE(result.ok) << path;
+        EXPECT_EQ(result.message, "Fehler beim Speichern des Dokuments.") << path;
+        EXPECT_EQ(fs::status(path).type(), type) << path;
+        EXPECT_EQ(fs::is_symlink(path), bLink) << path;
+        EXPECT_TRUE(doc.IsModified()) << path;
+        EXPECT_EQ(doc.m_strTitle, "monat.hlx") << path;
+    }
+    EXPECT_EQ(Entries(), before) << "nothing replaced, no temporary file left";
+}
+
+// A name from an older Latin-1 folder is bytes that are not UTF-8: it opens and
+// saves under exactly those bytes, and reads as text in titles and messages.
+TEST_F(DocumentFile, NonUtf8FileNameOpensSavesAndReadsAsText) {
+    const std::string latin1 = Path("M\xe4rz.hlx");
+    CHoraluxDoc doc = RichDoc();
+    ASSERT_TRUE(SaveDocumentFile(latin1, doc).ok);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"M\xe4rz.hlx"});
+    EXPECT_EQ(doc.m_strTitle, "März.hlx");
+    EXPECT_EQ(doc.m_strPathName, latin1);
+
+    CHoraluxDoc opened = NewDoc();
+    const LoadResult loaded = LoadDocumentFile(latin1, opened);
+    ASSERT_TRUE(loaded.ok) << loaded.message;
+    EXPECT_TRUE(SameMembers(opened, doc));
+    EXPECT_EQ(opened.m_strTitle, "März.hlx");
+
+    const LoadResult missing = LoadDocumentFile(Path("Gr\xfc\xdf"
+                                                     "e.hlx"),
+                                                opened);
+    EXPECT_EQ(missing.message, Path("Grüße.hlx") + " wurde nicht gefunden.");
+}
+
 TEST_F(DocumentFile, OpenMissingFileKeepsTheDocument) {
     CHoraluxDoc doc = FilledDoc();
     const LoadResult result = LoadDocumentFile(Path("fehlt.hlx"), doc);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.message, Path("fehlt.hlx") + " wurde nicht gefunden.");
+    EXPECT_FALSE(result.touched);
     EXPECT_TRUE(SameMembers(doc, FilledDoc()));
     EXPECT_EQ(doc.m_strTitle, "monat.hlx");
     EXPECT_TRUE(doc.IsModified());
@@ -154,6 +208,7 @@ TEST_F(DocumentFile, OpenFolderPipeOrDeviceFailsAndKeepsTheDocument) {
         const LoadResult result = LoadDocumentFile(path, doc);
         EXPECT_FALSE(result.ok) << path;
         EXPECT_EQ(result.message, "Fehler beim Öffnen des Dokuments.") << path;
+        EXPECT_FALSE(result.touched) << path;
         EXPECT_TRUE(SameMembers(doc, FilledDoc())) << path;
     }
 }
@@ -163,6 +218,7 @@ TEST_F(DocumentFile, ZeroByteFileLoadsWithoutChangingMembers) {
     CHoraluxDoc doc = FilledDoc();
     const LoadResult result = LoadDocumentFile(Path("leer.hlx"), doc);
     EXPECT_TRUE(result.ok);
+    EXPECT_FALSE(result.touched) << "nothing was read";
     EXPECT_TRUE(SameMembers(doc, FilledDoc()));
     EXPECT_EQ(doc.m_strTitle, "leer.hlx");
     EXPECT_FALSE(doc.IsModified());
@@ -180,6 +236,7 @@ TEST_P(BadFile, FailsWithItsMessageAndLeavesNewUntitledDocument) {
     const LoadResult result = LoadDocumentFile(DataPath(GetParam().szFile), doc);
     EXPECT_FALSE(result.ok);
     EXPECT_EQ(result.message, GetParam().szMessage);
+    EXPECT_TRUE(result.touched) << "the document was reset";
     EXPECT_TRUE(SameMembers(doc, NewDoc()));
     EXPECT_EQ(doc.m_strTitle, "Unbenannt");
     EXPECT_TRUE(doc.m_strPathName.empty());

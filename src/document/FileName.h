@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// A file name on Linux is bytes, not text: a folder from an older system may
+// hold "M\xe4rz.hlx" in Latin-1. The program's texts are UTF-8; these turn one
+// into the other without losing a file that exists.
+namespace FileName {
+
+// For messages and titles: the name itself when it is UTF-8, otherwise read as
+// Windows-1252 (which covers Latin-1), so that "M\xe4rz.hlx" reads "März.hlx".
+std::string Readable(std::string_view bytes);
+
+// A UTF-16 form that keeps every byte: valid UTF-8 is decoded, any other byte b
+// becomes the lone surrogate U+DC00 + b. FromUtf16 gives the same bytes back.
+std::u16string ToUtf16(std::string_view bytes);
+// Lone surrogates U+DC80 to U+DCFF become their byte again; every other
+// character is written as UTF-8 (any other lone surrogate as U+FFFD).
+std::string FromUtf16(std::u16string_view text);
+
+} // namespace FileName
