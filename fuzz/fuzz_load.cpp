@@ -1,42 +1,50 @@
 // Loads arbitrary bytes as a document. Besides crashes, leaks and undefined
-// behaviour it checks that whatever loads stores canonically: storing,
-// loading and storing again gives the same bytes. The input is also tried as
-// a text, which must survive a store and a load whenever it is valid UTF-8.
+// behaviour it checks that whatever loads stores canonically: the stored bytes
+// load back into the same members, so storing again would give the same bytes;
+// and that a failed load leaves a new document. (Texts are fuzzed through a
+// store in fuzz_text.)
 
-#include "document/Cp1252.h"
 #include "document/HlxArchive.h"
 #include "document/HoraluxDoc.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <string>
 #include <vector>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
-    CHoraluxDoc doc;
-    doc.OnNewDocument();
-    if (LoadDocument(std::span(pData, nSize), doc) == EArchiveError::None) {
-        const std::vector<uint8_t> once = StoreDocumentToBytes(doc);
-        CHoraluxDoc again;
-        again.OnNewDocument();
-        if (LoadDocument(once, again) != EArchiveError::None)
-            std::abort();
-        if (StoreDocumentToBytes(again) != once)
-            std::abort();
-    } else if (!doc.m_strSavedMarker.empty() || doc.m_nTargetHours != 0 || !doc.m_strNotesPad.empty()) {
-        std::abort(); // a failed load must leave a new document
-    }
+namespace {
 
-    const std::string text(reinterpret_cast<const char*>(pData), nSize);
-    CHoraluxDoc withText;
-    withText.OnNewDocument();
-    withText.m_strDayNote[7] = text;
-    CHoraluxDoc loaded;
-    loaded.OnNewDocument();
-    if (LoadDocument(StoreDocumentToBytes(withText), loaded) != EArchiveError::None)
-        std::abort();
-    const bool bValidUtf8 = Utf16::ToUtf8(Utf16::FromUtf8(text)) == text;
-    if (bValidUtf8 && loaded.m_strDayNote[7] != text)
+// Every stored member; storing is a function of these alone.
+bool SameStoredMembers(const CHoraluxDoc& a, const CHoraluxDoc& b) {
+    return a.m_strSavedMarker == b.m_strSavedMarker && a.m_strLongDate == b.m_strLongDate &&
+           a.m_strDayLabel == b.m_strDayLabel && a.m_strDayNote == b.m_strDayNote &&
+           a.m_nHours == b.m_nHours && a.m_nMinutes == b.m_nMinutes && a.m_bHoliday == b.m_bHoliday &&
+           a.m_strShift == b.m_strShift && a.m_nTargetHours == b.m_nTargetHours &&
+           a.m_nTargetMinutes == b.m_nTargetMinutes && a.m_strTotalTime == b.m_strTotalTime &&
+           a.m_strBalance == b.m_strBalance && a.m_strHidden1235 == b.m_strHidden1235 &&
+           a.m_strHidden1236 == b.m_strHidden1236 && a.m_strHidden1255 == b.m_strHidden1255 &&
+           a.m_strVacation == b.m_strVacation && a.m_strBalanceSign == b.m_strBalanceSign &&
+           a.m_nNightMinutes == b.m_nNightMinutes && a.m_strNotesPad == b.m_strNotesPad;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
+    // Kept between inputs: a load must replace every member whatever they held.
+    static CHoraluxDoc s_doc, s_again;
+    static const CHoraluxDoc s_new = [] {
+        CHoraluxDoc doc;
+        doc.OnNewDocument();
+        return doc;
+    }();
+
+    if (LoadDocument(std::span(pData, nSize), s_doc) != EArchiveError::None) {
+        if (!SameStoredMembers(s_doc, s_new))
+            std::abort(); // a failed load must leave a new document
+        return 0;
+    }
+    // Storing sets the marker to "OK"; the loaded copy must match that.
+    const std::vector<uint8_t> once = StoreDocumentToBytes(s_doc);
+    if (LoadDocument(once, s_again) != EArchiveError::None || !SameStoredMembers(s_again, s_doc))
         std::abort();
     return 0;
 }

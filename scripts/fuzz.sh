@@ -1,27 +1,46 @@
 #!/usr/bin/env bash
-# Bounded libFuzzer run of the document loader, seeded with the test fixtures.
-# Usage: scripts/fuzz.sh [SECONDS]   (default 60)
+# Bounded libFuzzer run of every fuzz target, seeded with the test fixtures.
+# Usage: scripts/fuzz.sh [SECONDS] [JOBS]   (defaults: 60 seconds, 1 job)
+# SECONDS is the whole run, shared evenly by the targets; JOBS fuzzing
+# processes work on each target at once (a soak: scripts/fuzz.sh 14400 "$(nproc)").
 # Builds with clang in build/fuzz, the core instrumented as well; a crash, a
 # leak or a sanitizer report fails the run and leaves the input in
-# build/fuzz/artifacts/.
+# build/fuzz/artifacts/. The corpus of each target grows in build/fuzz/corpus/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RUN_SECONDS=${1:-60}
+JOBS=${2:-1}
 BUILD=build/fuzz
 FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+TARGETS=(fuzz_load fuzz_text fuzz_filename)
+
+case "$RUN_SECONDS$JOBS" in *[!0-9]*) echo "usage: $0 [SECONDS] [JOBS]" >&2; exit 2 ;; esac
+[ "$JOBS" -ge 1 ] || { echo "usage: $0 [SECONDS] [JOBS]" >&2; exit 2; }
 
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
       -DCMAKE_CXX_FLAGS="$FLAGS" -DHORALUX_UI=OFF -DHORALUX_TESTS=OFF -DHORALUX_GUI_TESTS=OFF \
       -DHORALUX_FUZZ=ON >/dev/null
-cmake --build "$BUILD" --target fuzz_load -j "$(nproc)"
+cmake --build "$BUILD" --target "${TARGETS[@]}" -j "$(nproc)"
 
-# A scratch corpus: the fixtures stay as they are.
-CORPUS="$BUILD/corpus"
-rm -rf "$CORPUS"
-mkdir -p "$CORPUS" "$BUILD/artifacts"
-cp tests/data/*.hlx tests/data/noncanonical/*.hlx tests/data/broken/*.hlx "$CORPUS/"
+# A file needs room for all its texts; a single text or name does not.
+max_len() { case $1 in fuzz_load) echo 16384 ;; *) echo 4096 ;; esac; }
 
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-ASAN_OPTIONS=detect_leaks=1 \
-  "$BUILD/fuzz/fuzz_load" -max_total_time="$RUN_SECONDS" -timeout=10 -rss_limit_mb=2048 -max_len=16384 \
-    -print_final_stats=1 -artifact_prefix="$BUILD/artifacts/" "$CORPUS"
+SECONDS_EACH=$(( RUN_SECONDS / ${#TARGETS[@]} ))
+[ "$SECONDS_EACH" -ge 1 ] || SECONDS_EACH=1
+mkdir -p "$BUILD/artifacts"
+
+for target in "${TARGETS[@]}"; do
+  # The corpus grows from run to run; the fixtures are copied in, never changed.
+  corpus="$BUILD/corpus/$target"
+  mkdir -p "$corpus"
+  cp tests/data/*.hlx tests/data/noncanonical/*.hlx tests/data/broken/*.hlx "$corpus/"
+  parallel=()
+  # Fork mode spreads one target over several processes and stops at the
+  # first crash, leak or sanitizer report.
+  [ "$JOBS" -gt 1 ] && parallel=(-fork="$JOBS")
+  echo "== $target: $SECONDS_EACH s, $JOBS job(s)"
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ASAN_OPTIONS=detect_leaks=1 \
+    "$BUILD/fuzz/$target" "${parallel[@]}" -max_total_time="$SECONDS_EACH" -timeout=10 -rss_limit_mb=2048 \
+      -max_len="$(max_len "$target")" -print_final_stats=1 -artifact_prefix="$BUILD/artifacts/$target-" "$corpus"
+done

@@ -65,6 +65,10 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+} // namespace
+
+namespace FileName {
+
 bool IsUtf8(std::string_view bytes) {
     char32_t cp = 0;
     for (size_t i = 0; i < bytes.size();) {
@@ -75,10 +79,6 @@ bool IsUtf8(std::string_view bytes) {
     }
     return true;
 }
-
-} // namespace
-
-namespace FileName {
 
 std::string Readable(std::string_view bytes) {
     return IsUtf8(bytes) ? std::string(bytes) : Cp1252::ToUtf8(bytes);

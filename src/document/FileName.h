@@ -8,6 +8,10 @@
 // into the other without losing a file that exists.
 namespace FileName {
 
+// True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or
+// values past U+10FFFF).
+bool IsUtf8(std::string_view bytes);
+
 // For messages and titles: the name itself when it is UTF-8, otherwise read as
 // Windows-1252 (which covers Latin-1), so that "M\xe4rz.hlx" reads "März.hlx".
 std::string Readable(std::string_view bytes);

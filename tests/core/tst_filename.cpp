@@ -18,6 +18,8 @@ TEST_P(FileNames, KeepEveryByteAndReadAsText) {
     const std::string& bytes = GetParam().bytes;
     EXPECT_EQ(FileName::FromUtf16(FileName::ToUtf16(bytes)), bytes);
     EXPECT_EQ(FileName::Readable(bytes), GetParam().readable);
+    // In these rows a name reads as itself exactly when it is UTF-8.
+    EXPECT_EQ(FileName::IsUtf8(bytes), GetParam().readable == bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
