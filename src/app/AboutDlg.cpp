@@ -1,12 +1,12 @@
 #include "app/AboutDlg.h"
-#include "app/Resources.h"
+#include "platform/Resources.h"
 
 #include <QLabel>
 
 namespace {
-// Table positions of the two pictures.
-constexpr int kIconIndex = 1;
-constexpr int kPictureIndex = 4;
+// The two pictures, found by their numbers.
+constexpr int kIconId = 1000;
+constexpr int kPictureId = 1001;
 constexpr int kIconPixels = 32;
 constexpr int kPicturePixels = 120;
 } // namespace
@@ -18,15 +18,15 @@ CAboutDlg::CAboutDlg(QWidget* pParent) : CDialog(QStringLiteral("Info über Hora
 std::vector<CtlSpec> CAboutDlg::ControlTable() const {
     return {
         {IDOK, CtlKind::DefPushButton, "OK", 280, 7, 80, 25},
-        {-1, CtlKind::Picture, "", 15, 32, 21, 20},
+        {kIconId, CtlKind::Picture, "", 15, 32, 21, 20},
         {-1, CtlKind::Static, "Horalux, Version 1.0.0.9", 47, 32, 119, 8},
         {-1, CtlKind::Static, "Das Monatsblatt für die Schichtarbeit", 46, 43, 194, 8},
-        {-1, CtlKind::Picture, "", 280, 52, 80, 74},
+        {kPictureId, CtlKind::Picture, "", 280, 52, 80, 74},
     };
 }
 
 CCtlColor CAboutDlg::CtlColor(int nId, ECtlColorKind kind) {
-    if (kind == ECtlColorKind::Dialog || nId == -1 || nId == IDOK)
+    if (kind == ECtlColorKind::Dialog || nId == -1 || nId == IDOK || nId == kIconId || nId == kPictureId)
         return {DialogRgb::kWhite, QColor()};
     return {};
 }
@@ -34,12 +34,12 @@ CCtlColor CAboutDlg::CtlColor(int nId, ECtlColorKind kind) {
 bool CAboutDlg::OnInitDialog() {
     EnsureResources();
     CDialog::OnInitDialog();
-    auto* pIcon = qobject_cast<QLabel*>(Controls().at(kIconIndex));
+    auto* pIcon = Item<QLabel>(kIconId);
     pIcon->setPixmap(QPixmap(QStringLiteral(":/shell/icon128.png"))
                          .scaled(kIconPixels, kIconPixels, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     pIcon->resize(kIconPixels, kIconPixels);
     // The picture keeps its own pixel size, whatever the dialog units make of its frame.
-    auto* pPicture = qobject_cast<QLabel*>(Controls().at(kPictureIndex));
+    auto* pPicture = Item<QLabel>(kPictureId);
     pPicture->setPixmap(QPixmap(QStringLiteral(":/shell/bitmap349.png")));
     pPicture->resize(kPicturePixels, kPicturePixels);
     ApplyCtlColors(this, Controls(), &CAboutDlg::CtlColor);

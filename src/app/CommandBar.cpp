@@ -1,7 +1,7 @@
 #include "app/CommandBar.h"
 
 #include "app/CommandTable.h"
-#include "app/Resources.h"
+#include "platform/Resources.h"
 
 #include <QActionGroup>
 #include <QFile>
@@ -35,8 +35,7 @@ CCommandBar::CCommandBar(QWidget* pParent) : QToolBar(pParent) {
     setIconSize(QSize(16, 16));
     setContextMenuPolicy(Qt::PreventContextMenu);
 
-    // Actions of every command; only the file commands carry accelerators here,
-    // the edit keys stay with the focused field.
+    // Actions of every command; the file commands carry the accelerators.
     QKeySequence newKeys, openKeys, saveKeys;
     for (const CAccelerator& accel : AcceleratorTable()) {
         if (accel.nId == ID_FILE_NEW)

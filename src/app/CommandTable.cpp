@@ -15,7 +15,6 @@ const std::vector<CCommandText>& CommandTexts() {
         {ID_APP_EXIT, "&Beenden",
          "Beendet Horalux; geänderte Daten können vorher gespeichert werden.\nBeenden"},
         {ID_APP_ABOUT, "Info", "Zeigt Programminformationen und die Versionsnummer an.\nInfo über Horalux"},
-        {ID_HILFE, "Hilfe zum Programm", "Zeigt die Hilfe zum Programm an.\nHilfe"},
         {ID_LOOK_OFFICE_2007_BLUE, "Office 2007 (Stil '&Blau')",
          "Zeigt das Fenster im Stil Office 2007, Farbe Blau.\nBlau"},
         {ID_LOOK_OFFICE_2007_BLACK, "Office 2007 (Stil 'S&chwarz')",
@@ -51,16 +50,6 @@ const std::vector<CAccelerator>& AcceleratorTable() {
         {QKeySequence(Qt::CTRL | Qt::Key_N), ID_FILE_NEW},
         {QKeySequence(Qt::CTRL | Qt::Key_O), ID_FILE_OPEN},
         {QKeySequence(Qt::CTRL | Qt::Key_S), ID_FILE_SAVE},
-        {QKeySequence(Qt::CTRL | Qt::Key_Z), ID_EDIT_UNDO},
-        {QKeySequence(Qt::ALT | Qt::Key_Backspace), ID_EDIT_UNDO},
-        {QKeySequence(Qt::CTRL | Qt::Key_X), ID_EDIT_CUT},
-        {QKeySequence(Qt::SHIFT | Qt::Key_Delete), ID_EDIT_CUT},
-        {QKeySequence(Qt::CTRL | Qt::Key_C), ID_EDIT_COPY},
-        {QKeySequence(Qt::CTRL | Qt::Key_Insert), ID_EDIT_COPY},
-        {QKeySequence(Qt::CTRL | Qt::Key_V), ID_EDIT_PASTE},
-        {QKeySequence(Qt::SHIFT | Qt::Key_Insert), ID_EDIT_PASTE},
-        {QKeySequence(Qt::Key_F6), ID_NEXT_PANE},
-        {QKeySequence(Qt::SHIFT | Qt::Key_F6), ID_PREV_PANE},
     };
     return table;
 }

@@ -30,14 +30,8 @@ enum : int {
     ID_FILE_SAVE_AS = 57604,
     ID_FILE_PRINT_DIRECT = 57608,
     ID_FILE_MRU_FILE1 = 57616,
-    ID_EDIT_COPY = 57634,
-    ID_EDIT_CUT = 57635,
-    ID_EDIT_PASTE = 57637,
-    ID_EDIT_UNDO = 57643,
     ID_APP_ABOUT = 57664,
     ID_APP_EXIT = 57665,
-    ID_NEXT_PANE = 57680,
-    ID_PREV_PANE = 57681,
 };
 
 inline bool IsLookCommand(int nId) {
@@ -60,7 +54,8 @@ const CCommandText* FindCommandText(int nId);
 QString PromptDescription(int nId);
 QString PromptTitle(int nId);
 
-// Accelerator table 128.
+// Accelerator table 128: the keys of the file commands. The edit keys stay
+// with the focused field, which handles them itself.
 struct CAccelerator {
     QKeySequence keys;
     int nId;

@@ -1,5 +1,5 @@
 #include "app/DesktopIntegration.h"
-#include "app/Resources.h"
+#include "platform/Resources.h"
 
 #include <QDir>
 #include <QFile>

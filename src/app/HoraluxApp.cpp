@@ -9,6 +9,7 @@
 #include "app/SplashWnd.h"
 #include "document/DocumentFile.h"
 #include "document/HoraluxDoc.h"
+#include "platform/FileNames.h"
 #include "platform/MessageBox.h"
 #include "view/HoraluxView.h"
 
@@ -75,13 +76,10 @@ bool CHoraluxApp::InitInstance(const QStringList& args) {
 
     if (strOpen.isEmpty()) {
         m_pDocument->OnNewDocument();
-        m_pDocument->m_strPathName.clear();
-        m_pDocument->m_strTitle = "Unbenannt";
-        m_pDocument->SetModifiedFlag(false);
         ShowDocument();
     } else {
         const LoadResult result =
-            LoadDocumentFile(QFileInfo(strOpen).absoluteFilePath().toStdString(), *m_pDocument);
+            LoadDocumentFile(ToFileName(QFileInfo(strOpen).absoluteFilePath()), *m_pDocument);
         if (!result.ok) {
             // As when the frame could not be made: the error is reported and the program ends.
             ReportFileError(result.message);

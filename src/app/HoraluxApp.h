@@ -19,7 +19,6 @@ class CMainFrame;
 class CHoraluxApp : public QObject {
     Q_OBJECT
   public:
-    static constexpr char kAppId[] = "Horalux.AppID.NoVersion";
     static constexpr char kFilter[] = "Horalux Files (*.hlx)";
     static constexpr char kDefaultExt[] = ".hlx";
 

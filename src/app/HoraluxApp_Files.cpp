@@ -6,6 +6,7 @@
 #include "document/DocumentFile.h"
 #include "document/HoraluxDoc.h"
 #include "platform/FileDialogs.h"
+#include "platform/FileNames.h"
 #include "platform/MessageBox.h"
 #include "view/HoraluxView.h"
 
@@ -15,7 +16,6 @@
 
 namespace {
 constexpr char kSaveQuestion[] = "Änderungen in %1 speichern?";
-constexpr char kUntitled[] = "Unbenannt";
 constexpr char kOpenCaption[] = "Öffnen";
 constexpr char kSaveAsCaption[] = "Speichern unter";
 constexpr char kAllFilesFilter[] = "Alle Dateien (*)";
@@ -25,8 +25,7 @@ QString Filter() {
 }
 
 bool SamePath(const std::string& a, const QString& b) {
-    return !a.empty() &&
-           QFileInfo(QString::fromStdString(a)).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+    return !a.empty() && QFileInfo(FromFileName(a)).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
 }
 } // namespace
 
@@ -62,13 +61,13 @@ bool CHoraluxApp::SaveModified() {
         return true;
     QString name = m_pDocument->m_strPathName.empty()
                        ? QString::fromStdString(m_pDocument->m_strTitle)
-                       : QFileInfo(QString::fromStdString(m_pDocument->m_strPathName)).fileName();
+                       : ReadableFileName(QFileInfo(FromFileName(m_pDocument->m_strPathName)).fileName());
     if (name.isEmpty())
-        name = QLatin1String(kUntitled);
+        name = QLatin1String(CHoraluxDoc::kUntitled);
     switch (AfxMessageBox(m_pMainFrame.get(), QString::fromUtf8(kSaveQuestion).arg(name), QString(),
                           MB_YESNOCANCEL | MB_ICONQUESTION)) {
     case IDYES:
-        return DoSave(QString::fromStdString(m_pDocument->m_strPathName));
+        return DoSave(FromFileName(m_pDocument->m_strPathName));
     case IDNO:
         return true;
     default:
@@ -80,7 +79,7 @@ bool CHoraluxApp::DoSave(const QString& path) {
     QString target = path;
     if (target.isEmpty()) {
         // Suggested: the document's file, else its title with the extension.
-        QString suggested = QString::fromStdString(m_pDocument->m_strPathName);
+        QString suggested = FromFileName(m_pDocument->m_strPathName);
         if (suggested.isEmpty()) {
             suggested = QString::fromStdString(m_pDocument->m_strTitle);
             const qsizetype nBad = suggested.indexOf(QRegularExpression(QStringLiteral("[:/\\\\]")));
@@ -97,7 +96,7 @@ bool CHoraluxApp::DoSave(const QString& path) {
             target += QLatin1String(kDefaultExt);
     }
     target = QFileInfo(target).absoluteFilePath();
-    const SaveResult result = SaveDocumentFile(target.toStdString(), *m_pDocument);
+    const SaveResult result = SaveDocumentFile(ToFileName(target), *m_pDocument);
     if (!result.ok) {
         ReportFileError(result.message);
         return false;
@@ -112,10 +111,8 @@ bool CHoraluxApp::DoSave(const QString& path) {
 void CHoraluxApp::OnFileNew() {
     if (!SaveModified())
         return;
+    // Also clears the path, titles the month "Unbenannt" and marks it unmodified.
     m_pDocument->OnNewDocument();
-    m_pDocument->m_strPathName.clear();
-    m_pDocument->m_strTitle = kUntitled;
-    m_pDocument->SetModifiedFlag(false);
     m_pRecovery->RemoveAutosave();
     ShowDocument();
 }
@@ -141,20 +138,14 @@ CHoraluxApp::EOpen CHoraluxApp::OpenDocument(const QString& path) {
     if (!SaveModified())
         return EOpen::Cancelled;
 
-    // Loaded into a copy whose saved marker no file can leave unchanged unless
-    // the load never touched it: that tells a file that could not be read (the
-    // month on screen stays) from one whose contents failed (the month was
-    // reset and the form must show the reset one).
-    const std::string kUntouched("\x01\x02untouched");
+    // Loaded into a copy: a file that could not be read leaves the month on
+    // screen; one whose contents failed has reset the month, and the form must
+    // show the reset one.
     CHoraluxDoc loaded = *m_pDocument;
-    loaded.m_strSavedMarker = kUntouched;
-    const LoadResult result = LoadDocumentFile(full.toStdString(), loaded);
-    const bool bTouched = loaded.m_strSavedMarker != kUntouched;
-    if (!bTouched)
-        loaded.m_strSavedMarker = m_pDocument->m_strSavedMarker; // an empty file keeps the members
+    const LoadResult result = LoadDocumentFile(ToFileName(full), loaded);
     if (!result.ok) {
         ReportFileError(result.message);
-        if (bTouched) {
+        if (result.touched) {
             *m_pDocument = loaded;
             ShowDocument();
         }
@@ -168,7 +159,7 @@ CHoraluxApp::EOpen CHoraluxApp::OpenDocument(const QString& path) {
 }
 
 void CHoraluxApp::OnFileSave() {
-    DoSave(QString::fromStdString(m_pDocument->m_strPathName));
+    DoSave(FromFileName(m_pDocument->m_strPathName));
 }
 
 void CHoraluxApp::OnFileSaveAs() {

@@ -3,7 +3,7 @@
 #include "app/CommandBar.h"
 #include "app/CommandTable.h"
 #include "app/HoraluxApp.h"
-#include "app/Resources.h"
+#include "platform/Resources.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,6 +27,8 @@ CMainFrame::CMainFrame(CHoraluxApp* pApp) : m_pApp(pApp) {
 
     m_pCommandBar = new CCommandBar(this);
     addToolBar(Qt::TopToolBarArea, m_pCommandBar);
+    // The bar's place as the last run left it; it needs the bar to exist.
+    restoreState(m_pApp->Settings().FrameState());
     connect(m_pCommandBar, &CCommandBar::Command, this, &CMainFrame::OnCommand);
     connect(m_pCommandBar->StyleMenu(), &QMenu::aboutToShow, this, &CMainFrame::OnUpdateChooseLook);
     OnChooseLook(m_pApp->m_nLookCommand);

@@ -87,7 +87,8 @@ std::optional<CRecovery::CLeftOver> CRecovery::FindLeftOver() const {
         leftOver.strInfo = SessionFile(QStringLiteral(".ini"), strSession);
         const QSettings info(leftOver.strInfo, QSettings::IniFormat);
         leftOver.strPathName = info.value(QStringLiteral("PathName")).toString();
-        leftOver.strTitle = info.value(QStringLiteral("Title"), QStringLiteral("Unbenannt")).toString();
+        leftOver.strTitle =
+            info.value(QStringLiteral("Title"), QLatin1String(CHoraluxDoc::kUntitled)).toString();
         leftOver.when = QFileInfo(leftOver.strAutosave).lastModified();
         if (!newest || leftOver.when > newest->when)
             newest = leftOver;

@@ -1,6 +1,6 @@
 #include "app/SplashWnd.h"
 
-#include "app/Resources.h"
+#include "platform/Resources.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

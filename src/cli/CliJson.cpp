@@ -7,16 +7,18 @@
 #include "document/DocumentFile.h"
 #include "document/HoraluxDoc.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
 
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <variant>
 
 namespace {
@@ -110,16 +112,69 @@ bool FromJson(const QJsonValue& v, bool& out) {
     return true;
 }
 
-template <typename T, size_t N> bool FromJson(const QJsonValue& v, std::array<T, N>& out) {
+// What ReadMember found wrong: nothing, the value as a whole, or entry n.
+constexpr int kRight = -2;
+constexpr int kWhole = -1;
+
+template <typename T> int ReadMember(const QJsonValue& v, T& out) {
+    return FromJson(v, out) ? kRight : kWhole;
+}
+
+template <typename T, size_t N> int ReadMember(const QJsonValue& v, std::array<T, N>& out) {
     if (!v.isArray() || v.toArray().size() != qsizetype(N))
-        return false;
+        return kWhole;
     const QJsonArray array = v.toArray();
     std::array<T, N> values{};
     for (size_t i = 0; i < N; ++i)
         if (!FromJson(array[qsizetype(i)], values[i]))
-            return false;
+            return int(i);
     out = values;
-    return true;
+    return kRight;
+}
+
+template <typename T> QString ExpectedEntry(const T*) {
+    return QString();
+}
+template <typename T, size_t N> QString ExpectedEntry(const std::array<T, N>*) {
+    return Expected(static_cast<const T*>(nullptr));
+}
+
+// A month is at most a few MiB of JSON; more is not a month, and reading on
+// (from /dev/zero, say) would only fill the memory.
+constexpr qsizetype kMaxJsonBytes = 64 * 1024 * 1024;
+
+enum class ERead { Ok, Failed, TooLarge };
+
+// Reads the whole input, stopping one byte past the limit; nErrno on failure.
+ERead ReadInput(const std::string& path, QByteArray& bytes, int& nErrno) {
+    const bool bStdin = path == "-";
+    const int fd = bStdin ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        nErrno = errno;
+        return ERead::Failed;
+    }
+    ERead result = ERead::Ok;
+    char chunk[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            nErrno = errno;
+            result = ERead::Failed;
+            break;
+        }
+        if (n == 0)
+            break;
+        if (bytes.size() + n > kMaxJsonBytes) {
+            result = ERead::TooLarge;
+            break;
+        }
+        bytes.append(chunk, n);
+    }
+    if (!bStdin)
+        ::close(fd);
+    return result;
 }
 
 int RunToJson(const QStringList& args);
@@ -144,8 +199,9 @@ const SCliCommand kFromJson = {
     "Write the month described by a JSON object (as to-json prints it) as a .hlx file.",
     "Missing keys take a new document's values. The file is written exactly as the program\n"
     "stores it (the saved marker becomes \"OK\"). A wrong type, a wrong array length or an\n"
-    "unknown key is reported with the key's name, exit status 2, and nothing is written.\n"
-    "FILE.json may be - for standard input.",
+    "unknown key is reported with the key's name (an array's with the entry, \"hours[30]\"),\n"
+    "exit status 2, and nothing is written. FILE.json may be - for standard input; more than\n"
+    "64 MiB of it is refused the same way.",
     RunFromJson,
 };
 
@@ -178,23 +234,34 @@ int RunFromJson(const QStringList& args) {
     const QString& outPath = files[1];
     const QString prefix = QStringLiteral("horalux-cli from-json: ");
 
-    QFile in(jsonPath);
-    const bool bOpened =
-        jsonPath == QLatin1String("-") ? in.open(stdin, QIODevice::ReadOnly) : in.open(QIODevice::ReadOnly);
-    if (!bOpened) {
-        PrintErr(prefix + QStringLiteral("cannot read %1: %2\n").arg(jsonPath, in.errorString()));
+    const QString shownJson = ReadableFileName(jsonPath);
+
+    QByteArray input;
+    int nErrno = 0;
+    switch (ReadInput(ToFileName(jsonPath), input, nErrno)) {
+    case ERead::Failed:
+        PrintErr(prefix + QStringLiteral("cannot read %1: %2\n")
+                              .arg(shownJson, QString::fromLocal8Bit(std::strerror(nErrno))));
         return CliExit::kFailed;
+    case ERead::TooLarge:
+        PrintErr(prefix + QStringLiteral("%1 is larger than %2 MiB, which no month is\n")
+                              .arg(shownJson)
+                              .arg(kMaxJsonBytes / (1024 * 1024)));
+        return CliExit::kUsage;
+    case ERead::Ok:
+        break;
     }
     QJsonParseError parseError{};
-    const QJsonDocument json = QJsonDocument::fromJson(in.readAll(), &parseError);
+    const QJsonDocument json = QJsonDocument::fromJson(input, &parseError);
+    input.clear();
     if (parseError.error != QJsonParseError::NoError) {
         PrintErr(prefix + QStringLiteral("%1 is not valid JSON: %2 at offset %3\n")
-                              .arg(jsonPath, parseError.errorString())
+                              .arg(shownJson, parseError.errorString())
                               .arg(parseError.offset));
         return CliExit::kUsage;
     }
     if (!json.isObject()) {
-        PrintErr(prefix + QStringLiteral("%1 does not hold a JSON object\n").arg(jsonPath));
+        PrintErr(prefix + QStringLiteral("%1 does not hold a JSON object\n").arg(shownJson));
         return CliExit::kUsage;
     }
     const QJsonObject object = json.object();
@@ -214,22 +281,24 @@ int RunFromJson(const QStringList& args) {
         const QLatin1String key(field.szKey);
         if (!object.contains(key))
             continue;
-        bool bOk = true;
+        int nWrong = kRight;
         QString expected;
         std::visit(
             [&](auto pMember) {
-                bOk = FromJson(object.value(key), doc.*pMember);
-                if (!bOk)
-                    expected = Expected(&(doc.*pMember));
+                nWrong = ReadMember(object.value(key), doc.*pMember);
+                expected = nWrong == kWhole ? Expected(&(doc.*pMember)) : ExpectedEntry(&(doc.*pMember));
             },
             field.member);
-        if (!bOk) {
-            PrintErr(prefix + QStringLiteral("key \"%1\" must be %2\n").arg(key, expected));
+        if (nWrong != kRight) {
+            // An array names its wrong entry: "dayNotes[7]".
+            const QString name =
+                nWrong == kWhole ? QString(key) : QStringLiteral("%1[%2]").arg(key).arg(nWrong);
+            PrintErr(prefix + QStringLiteral("key \"%1\" must be %2\n").arg(name, expected));
             return CliExit::kUsage;
         }
     }
 
-    const SaveResult saved = SaveDocumentFile(ToStdString(outPath), doc);
+    const SaveResult saved = SaveDocumentFile(ToFileName(outPath), doc);
     if (!saved.ok) {
         PrintErr(ToQString(saved.message) + QLatin1Char('\n'));
         return CliExit::kFailed;

@@ -7,10 +7,8 @@
 
 #include "document/HoraluxDoc.h"
 #include "print/DocumentPrint.h"
-#include "print/PageRenderer.h"
+#include "print/PdfFile.h"
 #include "print/PrintDateNow.h"
-
-#include <QPrinter>
 
 namespace {
 
@@ -48,12 +46,11 @@ int Run(const SCliCommand& command, const QStringList& args,
     if (!LoadOrReport(files[0], doc))
         return CliExit::kFailed;
 
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(files[1]);
-    if (!CPageRenderer::Print(pfnCompose(doc, PrintDateNow()), printer)) {
-        PrintErr(
-            QStringLiteral("horalux-cli %1: cannot write %2\n").arg(QLatin1String(command.szName), files[1]));
+    std::string strReason;
+    if (!WritePdfFile(pfnCompose(doc, PrintDateNow()), ToFileName(files[1]), strReason)) {
+        PrintErr(QStringLiteral("horalux-cli %1: cannot write %2: %3\n")
+                     .arg(QLatin1String(command.szName), ReadableFileName(files[1]),
+                          QString::fromLocal8Bit(strReason)));
         return CliExit::kFailed;
     }
     return CliExit::kOk;

@@ -9,12 +9,21 @@
 
 namespace {
 
+// Every text of the file reaches the terminal through here: a foreign file's
+// control characters and escape sequences show as escapes, not as effects.
+QString Shown(const std::string& text) {
+    return VisibleText(ToQString(text));
+}
+
 // Note texts may hold line breaks of either kind.
 QStringList Lines(const std::string& text) {
     QString s = ToQString(text);
     s.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return s.split(QLatin1Char('\n'));
+    QStringList lines = s.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line = VisibleText(line);
+    return lines;
 }
 
 QString Pad(const QString& s, qsizetype nWidth) {
@@ -43,26 +52,26 @@ QString RenderMonth(const CHoraluxDoc& doc) {
     qsizetype nHours = kHours.size();
     qsizetype nMinutes = kMinutes.size();
     for (int d = 0; d < CHoraluxDoc::kDays; ++d) {
-        nLabel = std::max(nLabel, ToQString(doc.m_strDayLabel[d]).size());
-        nShift = std::max(nShift, ToQString(doc.m_strShift[d]).trimmed().size());
+        nLabel = std::max(nLabel, Shown(doc.m_strDayLabel[d]).size());
+        nShift = std::max(nShift, VisibleText(ToQString(doc.m_strShift[d]).trimmed()).size());
         nHours = std::max(nHours, QString::number(doc.m_nHours[d]).size());
         nMinutes = std::max(nMinutes, QString::number(doc.m_nMinutes[d]).size());
     }
 
     const QString gap = QStringLiteral("  ");
     QString out;
-    out += QStringLiteral("Monat: ") + ToQString(doc.m_strLongDate) + QStringLiteral("\n\n");
+    out += QStringLiteral("Monat: ") + Shown(doc.m_strLongDate) + QStringLiteral("\n\n");
     const QString head = Right(kDay, 3) + gap + Pad(kLabel, nLabel) + gap + Right(kHours, nHours) + gap +
                          Right(kMinutes, nMinutes) + gap + Pad(kHoliday, kHoliday.size()) + gap +
                          Pad(kShift, nShift) + gap;
     out += head + kNote + QLatin1Char('\n');
     for (int d = 0; d < CHoraluxDoc::kDays; ++d) {
         const QString row = Right(QString::number(d + 1), 3) + gap +
-                            Pad(ToQString(doc.m_strDayLabel[d]), nLabel) + gap +
+                            Pad(Shown(doc.m_strDayLabel[d]), nLabel) + gap +
                             Right(QString::number(doc.m_nHours[d]), nHours) + gap +
                             Right(QString::number(doc.m_nMinutes[d]), nMinutes) + gap +
                             Pad(doc.m_bHoliday[d] ? QStringLiteral("ja") : QString(), kHoliday.size()) + gap +
-                            Pad(ToQString(doc.m_strShift[d]).trimmed(), nShift) + gap;
+                            Pad(VisibleText(ToQString(doc.m_strShift[d]).trimmed()), nShift) + gap;
         const QStringList note = Lines(doc.m_strDayNote[d]);
         out += (row + note.first()).trimmed().isEmpty() ? row : row + note.first();
         for (qsizetype i = 1; i < note.size(); ++i)
@@ -81,9 +90,9 @@ QString RenderTotals(const CHoraluxDoc& doc) {
     out += LabelLine(
         QStringLiteral("SOLL - STUNDEN:"),
         QStringLiteral("%1 Stunden %2 Minuten").arg(doc.m_nTargetHours).arg(doc.m_nTargetMinutes), nWidth);
-    out += LabelLine(QStringLiteral("GESAMT - STUNDEN:"), ToQString(doc.m_strTotalTime), nWidth);
-    out += LabelLine(QStringLiteral("PLUS / MINUS - STUNDEN:"), ToQString(doc.m_strBalance), nWidth);
-    out += LabelLine(QStringLiteral("Vorzeichen:"), ToQString(doc.m_strBalanceSign), nWidth);
+    out += LabelLine(QStringLiteral("GESAMT - STUNDEN:"), Shown(doc.m_strTotalTime), nWidth);
+    out += LabelLine(QStringLiteral("PLUS / MINUS - STUNDEN:"), Shown(doc.m_strBalance), nWidth);
+    out += LabelLine(QStringLiteral("Vorzeichen:"), Shown(doc.m_strBalanceSign), nWidth);
     return out;
 }
 
@@ -93,11 +102,11 @@ QString RenderVacation(const CHoraluxDoc& doc) {
                                             "September", "Oktober", "November", "Dezember"};
     const int nWidth = 18;
     QString out = QStringLiteral("Urlaub:\n");
-    out += LabelLine(QStringLiteral("GESAMT - URLAUB:"), ToQString(doc.m_strVacation[0]), nWidth);
+    out += LabelLine(QStringLiteral("GESAMT - URLAUB:"), Shown(doc.m_strVacation[0]), nWidth);
     for (int i = 0; i < 12; ++i)
-        out += LabelLine(QString::fromUtf8(kMonths[i]) + QLatin1Char(':'),
-                         ToQString(doc.m_strVacation[i + 1]), nWidth);
-    out += LabelLine(QStringLiteral("RESTURLAUB:"), ToQString(doc.m_strVacation[13]), nWidth);
+        out += LabelLine(QString::fromUtf8(kMonths[i]) + QLatin1Char(':'), Shown(doc.m_strVacation[i + 1]),
+                         nWidth);
+    out += LabelLine(QStringLiteral("RESTURLAUB:"), Shown(doc.m_strVacation[13]), nWidth);
     return out;
 }
 

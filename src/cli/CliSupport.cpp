@@ -3,13 +3,39 @@
 #include "document/DocumentFile.h"
 #include "document/HoraluxDoc.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
+// The first failed write to standard output; stdio forgets the reason.
+int g_nOutErrno = 0;
+
+bool IsControl(char16_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
+QString Escaped(const QString& text, bool bKeepLineBreaks) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if (!IsControl(c) || (bKeepLineBreaks && c == u'\n'))
+            out += ch;
+        else
+            out += (c <= 0xFF ? QStringLiteral("\\x") : QStringLiteral("\\u")) +
+                   QString::number(uint(c), 16).toUpper().rightJustified(c <= 0xFF ? 2 : 4, QLatin1Char('0'));
+    }
+    return out;
+}
+
 void Print(std::FILE* stream, const QString& text) {
     const QByteArray utf8 = text.toUtf8();
-    std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stream);
+    if (std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stream) != size_t(utf8.size()) &&
+        stream == stdout && g_nOutErrno == 0)
+        g_nOutErrno = errno != 0 ? errno : EIO;
 }
 
 } // namespace
@@ -18,7 +44,28 @@ void PrintOut(const QString& text) {
     Print(stdout, text);
 }
 void PrintErr(const QString& text) {
-    Print(stderr, text);
+    Print(stderr, Escaped(text, true));
+}
+
+QString VisibleText(const QString& text) {
+    return Escaped(text, false);
+}
+
+int FinishOutput(int nExit) {
+    errno = 0;
+    if (std::fflush(stdout) != 0 && g_nOutErrno == 0)
+        g_nOutErrno = errno != 0 ? errno : EIO;
+    if (std::ferror(stdout) && g_nOutErrno == 0)
+        g_nOutErrno = EIO;
+    // Closing reports what a network file system only finds out then.
+    errno = 0;
+    if (std::fclose(stdout) != 0 && g_nOutErrno == 0 && errno != EBADF)
+        g_nOutErrno = errno != 0 ? errno : EIO;
+    if (g_nOutErrno == 0)
+        return nExit;
+    PrintErr(QStringLiteral("horalux-cli: cannot write standard output: %1\n")
+                 .arg(QString::fromLocal8Bit(std::strerror(g_nOutErrno))));
+    return nExit != CliExit::kOk ? nExit : CliExit::kFailed;
 }
 
 QString CommandUsage(const SCliCommand& command) {
@@ -43,7 +90,7 @@ bool ParseCommandArgs(const SCliCommand& command, const QStringList& args, int n
             return false;
         } else if (!bOptionsDone && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
             PrintErr(QStringLiteral("horalux-cli %1: unknown option '%2'\n")
-                         .arg(QLatin1String(command.szName), arg) +
+                         .arg(QLatin1String(command.szName), ReadableFileName(arg)) +
                      CommandUsage(command));
             exitCode = CliExit::kUsage;
             return false;
@@ -61,7 +108,7 @@ bool ParseCommandArgs(const SCliCommand& command, const QStringList& args, int n
 
 bool LoadOrReport(const QString& path, CHoraluxDoc& doc) {
     doc.OnNewDocument();
-    const LoadResult result = LoadDocumentFile(ToStdString(path), doc);
+    const LoadResult result = LoadDocumentFile(ToFileName(path), doc);
     if (!result.ok)
         PrintErr(ToQString(result.message) + QLatin1Char('\n'));
     return result.ok;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CliCommand.h"
+#include "platform/FileNames.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,7 +10,9 @@
 
 class CHoraluxDoc;
 
-// Helpers shared by the commands of horalux-cli.
+// Helpers shared by the commands of horalux-cli. File arguments keep names
+// that are not UTF-8 (platform/FileNames.h): open them with ToFileName(),
+// name them in messages with ReadableFileName().
 
 inline QString ToQString(const std::string& s) {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
@@ -19,8 +22,22 @@ inline std::string ToStdString(const QString& s) {
     return std::string(utf8.constData(), size_t(utf8.size()));
 }
 
+// Standard output is buffered: a failed write shows at the latest in
+// FinishOutput. Standard error shows control characters other than line
+// breaks as visible escapes, so a file name cannot drive the terminal.
 void PrintOut(const QString& text);
 void PrintErr(const QString& text);
+
+// Where every run of horalux-cli ends (the commands' statuses pass through it):
+// flushes and closes standard output and turns a lost write (a full disk,
+// /dev/full, a size limit, a closed pipe) into status 1 with a message on
+// standard error. A status that already tells a failure stays.
+int FinishOutput(int nExit);
+
+// Texts from a file as the terminal is to show them: control characters
+// (C0 but the tab, DEL, C1) and the bidirectional overrides become escapes
+// like \x1B and \u202E; a backslash stays as it is.
+QString VisibleText(const QString& text);
 
 // "Usage: horalux-cli show FILE.hlx"
 QString CommandUsage(const SCliCommand& command);

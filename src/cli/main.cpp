@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
+
 namespace {
 
 QString GeneralHelp() {
@@ -25,14 +27,7 @@ QString GeneralHelp() {
     return help;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    const std::unique_ptr<QCoreApplication> pApp = CreateCliApplication(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("horalux-cli"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(HORALUX_VERSION));
-
-    const QStringList args = QCoreApplication::arguments().mid(1);
+int Run(const QStringList& args) {
     if (args.isEmpty()) {
         PrintErr(GeneralHelp());
         return CliExit::kUsage;
@@ -50,6 +45,21 @@ int main(int argc, char** argv) {
         if (first == QLatin1String(c.szName))
             return c.run(args.mid(1));
     }
-    PrintErr(QStringLiteral("horalux-cli: unknown command '%1'\nTry \"horalux-cli --help\".\n").arg(first));
+    PrintErr(QStringLiteral("horalux-cli: unknown command '%1'\nTry \"horalux-cli --help\".\n")
+                 .arg(ReadableFileName(first)));
     return CliExit::kUsage;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Past a file size limit a write then fails with EFBIG and is reported,
+    // instead of the signal ending the tool with a temporary file left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
+    const std::unique_ptr<QCoreApplication> pApp = CreateCliApplication(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("horalux-cli"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(HORALUX_VERSION));
+
+    // Every command ends here, so none can lose its output unnoticed.
+    return FinishOutput(Run(ArgumentsOf(argc, argv).mid(1)));
 }

@@ -4,8 +4,6 @@
 
 #include <QPlainTextEdit>
 
-void (*CGrossNotizenDlg::s_pfnPrintNotes)(CGrossNotizenDlg&) = nullptr;
-
 CGrossNotizenDlg::CGrossNotizenDlg(QWidget* pParent)
     : CDialog(QStringLiteral("Notizen..."), 398, 373, pParent) {
     setObjectName(QStringLiteral("348"));
@@ -53,14 +51,15 @@ void CGrossNotizenDlg::OnNotify(int nId, int nCode) {
 }
 
 void CGrossNotizenDlg::OnPrintNotes() {
-    if (s_pfnPrintNotes)
-        s_pfnPrintNotes(*this);
+    if (m_pfnPrintNotes)
+        m_pfnPrintNotes(*this);
 }
 
 // Deleting empties the box only; the pad itself changes on "Übernehmen".
 void CGrossNotizenDlg::OnDeleteNotes() {
     const int nAnswer = AfxMessageBox(
-        this, QStringLiteral("Sollen die eingegebenen Daten wirklich \ngelöscht werden?                       \n"),
+        this,
+        QStringLiteral("Sollen die eingegebenen Daten wirklich \ngelöscht werden?                       \n"),
         QStringLiteral("Notizen löschen..."), MB_ICONQUESTION | MB_YESNO);
     if (nAnswer == IDYES) {
         m_strText.clear();
@@ -76,4 +75,6 @@ void CGrossNotizenDlg::OnChangeText() {
     EnableDelete();
 }
 
-void CGrossNotizenDlg::EnableDelete() { GetDlgItem(kDeleteId)->setEnabled(!m_strText.isEmpty()); }
+void CGrossNotizenDlg::EnableDelete() {
+    GetDlgItem(kDeleteId)->setEnabled(!m_strText.isEmpty());
+}

@@ -11,7 +11,7 @@ class QPlainTextEdit;
 // printed on a page of its own and deleted after a question.
 class CGrossNotizenDlg : public CDialog {
     Q_OBJECT
-public:
+  public:
     explicit CGrossNotizenDlg(QWidget* pParent = nullptr);
 
     static constexpr int kTextId = 1001;
@@ -20,8 +20,9 @@ public:
 
     static CCtlColor CtlColor(int nId, ECtlColorKind kind);
 
-    // Printing the pad from the open dialog; the print-out sets it.
-    static void (*s_pfnPrintNotes)(CGrossNotizenDlg& dlg);
+    // Printing the pad from the open dialog; whoever creates the dialog sets it
+    // (the view: PrintNotesPad). Without it the button does nothing.
+    void (*m_pfnPrintNotes)(CGrossNotizenDlg& dlg) = nullptr;
 
     bool OnInitDialog() override;
     void OnPrintNotes();
@@ -34,11 +35,11 @@ public:
     QPlainTextEdit* m_editText = nullptr;
     QString m_strTitle; // document title for the print header
 
-protected:
+  protected:
     std::vector<CtlSpec> ControlTable() const override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnNotify(int nId, int nCode) override;
 
-private:
+  private:
     void EnableDelete();
 };

@@ -28,8 +28,3 @@ void PrintNotesPad(CGrossNotizenDlg& dlg) {
     // A printer that refuses the document ends the command without a message.
     CPageRenderer::Print(ComposeNotesPage(dlg.m_strTitle.toStdString(), lines, PrintDateNow()), printer);
 }
-
-bool InstallNotesPadPrinting() {
-    CGrossNotizenDlg::s_pfnPrintNotes = &PrintNotesPad;
-    return true;
-}

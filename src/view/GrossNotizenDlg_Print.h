@@ -6,6 +6,3 @@ class CGrossNotizenDlg;
 // shows at this moment, typed but unconfirmed text included, under the title
 // the dialog was given. The dialog stays open.
 void PrintNotesPad(CGrossNotizenDlg& dlg);
-
-// Connects the dialog's print button to PrintNotesPad; returns true.
-bool InstallNotesPadPrinting();

@@ -12,6 +12,7 @@
 #include "view/FormSurface.h"
 #include "view/FormTemplate.h"
 #include "view/GrossNotizenDlg.h"
+#include "view/GrossNotizenDlg_Print.h"
 #include "view/NachtDlg.h"
 #include "view/NotizenDlg.h"
 #include "view/UmrechnungDlg.h"
@@ -28,6 +29,7 @@ void CHoraluxView::CreateOwnedObjects() {
     m_dlgUmrechnung = std::make_unique<CUmrechnungDlg>(this);
     m_dlgNacht = std::make_unique<CNachtDlg>(this);
     m_dlgGrossNotizen = std::make_unique<CGrossNotizenDlg>(this);
+    m_dlgGrossNotizen->m_pfnPrintNotes = &PrintNotesPad;
     m_picStart = std::make_unique<CPictureEx>();
     m_picError = std::make_unique<CPictureEx>();
 }

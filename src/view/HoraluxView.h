@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DataExchange.h"
+#include "print/page/TimeSheetPrintData.h"
 #include "print/page/TimeSheetPrintText.h"
 
 #include <QBrush>
@@ -55,7 +56,9 @@ class CHoraluxView : public QScrollArea, public CExchangeHost {
     virtual void ArrangeControls();
     virtual void UpdateFromDocument();
     virtual void ComputeTotals();
-    virtual void PreparePrintLines();
+    // Reads the form and lays out the note lines for the print-out; returns the
+    // print data of the form's values.
+    virtual CTimeSheetPrintData PreparePrintLines();
     virtual void EditNightAllowance();
 
     // Notifications of the controls and commands of the frame, routed through

@@ -1,8 +1,8 @@
 // Day notes and the notes pad.
 #include "view/HoraluxView.h"
 
-#include "app/Resources.h"
 #include "document/HoraluxDoc.h"
+#include "platform/Resources.h"
 #include "view/FormPictures.h"
 #include "view/GrossNotizenDlg.h"
 #include "view/NotizenDlg.h"
@@ -11,7 +11,8 @@
 
 QIcon CHoraluxView::NoteIcon(int nResource) {
     EnsureResources();
-    const QString strBase = nResource == 344 ? QStringLiteral(":/icons/note344-") : QStringLiteral(":/icons/note346-");
+    const QString strBase =
+        nResource == 344 ? QStringLiteral(":/icons/note344-") : QStringLiteral(":/icons/note346-");
     QIcon icon;
     icon.addFile(strBase + QStringLiteral("16.png"), QSize(16, 16));
     icon.addFile(strBase + QStringLiteral("32.png"), QSize(32, 32));
@@ -49,4 +50,6 @@ void CHoraluxView::OnNotesPad() {
     UpdateData(false);
 }
 
-void CHoraluxView::SetNotesPadDialogText(const QString& strText) { m_dlgGrossNotizen->m_strText = strText; }
+void CHoraluxView::SetNotesPadDialogText(const QString& strText) {
+    m_dlgGrossNotizen->m_strText = strText;
+}

@@ -8,48 +8,19 @@
 #include "print/PageRenderer.h"
 #include "print/PrintDateNow.h"
 #include "print/PrintDialogSeam.h"
+#include "print/TimeSheetPrintMapping.h"
 #include "print/page/TimeSheetPage.h"
-#include "print/page/TimeSheetPrintData.h"
-#include "view/GrossNotizenDlg_Print.h"
 
 #include <QPlainTextEdit>
 #include <QPrinter>
 
-namespace {
-
-// The notes pad prints through its dialog's button; the hook lives with the
-// print-outs so the dialog needs no printing code of its own.
-const bool g_bNotesPrintInstalled = InstallNotesPadPrinting();
-
-// Everything but the note lines, which PreparePrintLines has put into the
-// print text set.
-CTimeSheetPrintData PrintData(const CHoraluxView& view) {
-    CTimeSheetPrintData data;
-    data.m_strTitle = view.GetDocument()->m_strTitle;
-    for (int d = 0; d < CHoraluxView::kDays; ++d) {
-        data.m_strDayLabel[d] = view.m_strDayLabel[d].toStdString();
-        data.m_nHours[d] = view.m_nHours[d];
-        data.m_nMinutes[d] = view.m_nMinutes[d];
-        data.m_bHoliday[d] = view.m_bHoliday[d];
-        data.m_strShift[d] = view.m_strShift[d].toStdString();
-    }
-    data.m_strHasDay30 = g_strHasDay30;
-    data.m_strHasDay31 = g_strHasDay31;
-    data.m_nTargetHours = view.m_nTargetHours;
-    data.m_nTargetMinutes = view.m_nTargetMinutes;
-    data.m_strTotalTime = view.m_strTotalTime.toStdString();
-    data.m_strBalance = view.m_strBalance.toStdString();
-    data.m_strBalanceSign = g_strBalanceSign;
-    for (int i = 0; i < CTimeSheetPrintData::kVacationEntries; ++i)
-        data.m_strVacation[i] = view.m_strVacationCopy[i].toStdString();
-    return data;
-}
-
-} // namespace
-
-void CHoraluxView::PreparePrintLines() {
+CTimeSheetPrintData CHoraluxView::PreparePrintLines() {
     UpdateData(true);
-    CTimeSheetPrintData data = PrintData(*this);
+    // The form's values, unsaved edits included; the sign and the month end are
+    // those of the month on screen.
+    CTimeSheetPrintData data = MakeTimeSheetPrintData(
+        *this, m_strVacationCopy,
+        {GetDocument()->m_strTitle, g_strBalanceSign, CMonthEnd{g_strHasDay30, g_strHasDay31}});
 
     // Each note passes through the hidden box 1262 and breaks into the lines the
     // day-notes dialog shows it in: that box, not 1262, is what the user reads.
@@ -61,10 +32,11 @@ void CHoraluxView::PreparePrintLines() {
         data.m_strNoteDisplayLines[d] = ToStdLines(noteBox.Lines(strNote));
     }
     m_printText.Prepare(data);
+    return data;
 }
 
 void CHoraluxView::OnPrintTimeSheet() {
-    PreparePrintLines();
+    const CTimeSheetPrintData data = PreparePrintLines();
     UpdateData(true);
 
     const CPrintPage setup;
@@ -73,5 +45,5 @@ void CHoraluxView::OnPrintTimeSheet() {
     if (!CPrintDialogSeam::Exec(printer, this))
         return;
     // A printer that refuses the document ends the command without a message.
-    CPageRenderer::Print(ComposeTimeSheetPage(PrintData(*this), m_printText, PrintDateNow()), printer);
+    CPageRenderer::Print(ComposeTimeSheetPage(data, m_printText, PrintDateNow()), printer);
 }

@@ -10,8 +10,8 @@ CUrlaubDlg::CUrlaubDlg(QWidget* pParent) : CDialog(QStringLiteral("Urlaub..."), 
 
 std::vector<CtlSpec> CUrlaubDlg::ControlTable() const {
     static const char* const kMonthLabels[12] = {
-        "Genommen Januar:", "Genommen Februar:", "Genommen März:",      "Genommen April:",
-        "Genommen Mai:",    "Genommen Juni:",    "Genommen Juli:",      "Genommen August:",
+        "Genommen Januar:",    "Genommen Februar:", "Genommen März:",     "Genommen April:",
+        "Genommen Mai:",       "Genommen Juni:",    "Genommen Juli:",     "Genommen August:",
         "Genommen September:", "Genommen Oktober:", "Genommen November:", "Genommen Dezember:"};
 
     // Keyboard order follows the rows from top to bottom. Each label reaches up
@@ -34,18 +34,18 @@ std::vector<CtlSpec> CUrlaubDlg::ControlTable() const {
     return table;
 }
 
-QString& CUrlaubDlg::MemberOf(int nId) {
-    if (nId == 1001)
-        return m_strTotal;
+QString* CUrlaubDlg::MemberOf(int nId) {
+    if (nId == kInputIds[0])
+        return &m_strTotal;
     if (nId == kRemainingId)
-        return m_strRemaining;
+        return &m_strRemaining;
     const auto it = std::find(kInputIds.begin() + 1, kInputIds.end(), nId);
-    return m_strTaken[static_cast<size_t>(it - kInputIds.begin() - 1)];
+    return it == kInputIds.end() ? nullptr : &m_strTaken[static_cast<size_t>(it - kInputIds.begin() - 1)];
 }
 
 void CUrlaubDlg::DoDataExchange(CDataExchange* pDX) {
     for (int nId : kInputIds)
-        DDX_Text(pDX, nId, MemberOf(nId));
+        DDX_Text(pDX, nId, *MemberOf(nId));
     DDX_Text(pDX, kRemainingId, m_strRemaining);
 }
 
@@ -89,14 +89,17 @@ void CUrlaubDlg::OnNotify(int nId, int nCode) {
 }
 
 void CUrlaubDlg::OnChangeVacationField(int nId) {
+    QString* pMember = MemberOf(nId);
+    if (!pMember)
+        return;
     UpdateData(true);
-    std::string strValue = MemberOf(nId).toStdString();
+    std::string strValue = pMember->toStdString();
     // Each keystroke is a change of its own, so a typed comma goes at once.
     if (RemoveLastComma(strValue)) {
-        AfxMessageBox(this,
-                      QStringLiteral("Geben Sie Bitte einen Punkt für die \nKommastellen ein. Beispiel: 99.99"),
-                      QStringLiteral("Falsches Zeichen..."), MB_ICONINFORMATION);
-        MemberOf(nId) = QString::fromStdString(strValue);
+        AfxMessageBox(
+            this, QStringLiteral("Geben Sie Bitte einen Punkt für die \nKommastellen ein. Beispiel: 99.99"),
+            QStringLiteral("Falsches Zeichen..."), MB_ICONINFORMATION);
+        *pMember = QString::fromStdString(strValue);
         UpdateData(false);
     }
     RecomputeRemaining();

@@ -11,7 +11,7 @@
 // recomputed at every change of an input field.
 class CUrlaubDlg : public CDialog {
     Q_OBJECT
-public:
+  public:
     explicit CUrlaubDlg(QWidget* pParent = nullptr);
 
     // Input edits in the order of the account: total, then January to December.
@@ -27,6 +27,7 @@ public:
 
     bool OnInitDialog() override;
     // Change of input edit nId: a comma is refused, the remainder recomputed.
+    // Any other number changes nothing.
     void OnChangeVacationField(int nId);
     void RecomputeRemaining();
 
@@ -35,11 +36,12 @@ public:
     QString m_strRemaining = QStringLiteral("0.0");
     QString m_strChanged; // "OK" once the remainder has been recomputed; never reset
 
-protected:
+  protected:
     std::vector<CtlSpec> ControlTable() const override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnNotify(int nId, int nCode) override;
 
-private:
-    QString& MemberOf(int nId);
+  private:
+    // The text behind an edit of the dialog; null for a number that is none.
+    QString* MemberOf(int nId);
 };

@@ -39,8 +39,11 @@ bad_json() { # KEY-IN-MESSAGE JSON
 bad_json '"colour"' '{"colour": 1}'
 bad_json '"hours"' '{"hours": "8"}'
 bad_json '"hours"' '{"hours": [1,2,3]}'
-bad_json '"hours"' '{"hours": [8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8.5]}'
-bad_json '"holidays"' '{"holidays": [1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]}'
+# A wrong entry of an array is named with its index.
+bad_json '"hours[30]" must be an integer' '{"hours": [8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8.5]}'
+bad_json '"holidays[0]" must be true or false' '{"holidays": [1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]}'
+bad_json '"dayNotes[7]" must be a string' '{"dayNotes": ["","","","","","","",7,"","","","","","","","","","","","","","","","","","","","","","",""]}'
+bad_json '"vacation[13]" must be a string' '{"vacation": ["","","","","","","","","","","","","",null]}'
 bad_json '"vacation"' '{"vacation": ["","","","","","","","","","","","","",""," "]}'
 bad_json '"targetHours"' '{"targetHours": 2147483648}'
 bad_json '"notesPad"' '{"notesPad": null}'

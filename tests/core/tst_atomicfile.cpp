@@ -18,31 +18,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class AtomicFile : public testing::Test {
+class AtomicFile : public TempFolderTest {
   protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "horalux-atomic-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        m_dir = tmpl;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::remove_all(m_dir, ec);
-    }
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
-    std::vector<std::string> Entries() const {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(m_dir))
-            names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
     static std::string Text(const std::string& path) {
         const std::vector<uint8_t> bytes = ReadBytes(path);
         return {bytes.begin(), bytes.end()};
     }
-
-    fs::path m_dir;
 };
 
 // A device node of our own (the null device's numbers), so that a fault can

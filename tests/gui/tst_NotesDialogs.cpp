@@ -13,19 +13,23 @@
 #include <QtTest>
 
 namespace {
-QPlainTextEdit* Box(CDialog& d) { return d.Item<QPlainTextEdit>(1001); }
-void Click(CDialog& d, int nId) { QTest::mouseClick(d.Item<QPushButton>(nId), Qt::LeftButton); }
+QPlainTextEdit* Box(CDialog& d) {
+    return d.Item<QPlainTextEdit>(1001);
+}
+void Click(CDialog& d, int nId) {
+    QTest::mouseClick(d.Item<QPushButton>(nId), Qt::LeftButton);
+}
 } // namespace
 
 class TestNotesDialogs : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { ResetForTest(); }
 
     void dayNotesLayout() {
         CNotizenDlg dlg;
         CDialog::QueueTestHandler([](CDialog& d) {
-            QCOMPARE(d.size(), QSize(425, 167)); // 283 x 103 dialog units
+            QCOMPARE(d.size(), QSize(425, 167));      // 283 x 103 dialog units
             QCOMPARE(Box(d)->size(), QSize(269, 50)); // 179 x 31
             QCOMPARE(d.Item<QPushButton>(1000)->text(), QStringLiteral("Löschen"));
             QCOMPARE(d.Item<QPushButton>(IDOK)->text(), QStringLiteral("Übernehmen"));
@@ -159,7 +163,7 @@ private slots:
         CGrossNotizenDlg dlg;
         CDialog::QueueTestHandler([&dlg](CDialog& d) {
             QCOMPARE(d.windowTitle(), QStringLiteral("Notizen..."));
-            QCOMPARE(d.size(), QSize(597, 606)); // 398 x 373
+            QCOMPARE(d.size(), QSize(597, 606));       // 398 x 373
             QCOMPARE(Box(d)->size(), QSize(504, 429)); // 336 x 264
             QCOMPARE(dlg.m_editText, Box(d));
             QCOMPARE(d.Item<QPushButton>(1000)->text(), QStringLiteral("Notizen Drucken"));
@@ -199,7 +203,9 @@ private slots:
         QCOMPARE(dlg.DoModal(), int(IDCANCEL));
         QCOMPARE(MessageBoxCount(), 1);
         const CShownMessageBox box = LastMessageBox();
-        QCOMPARE(box.strText, QStringLiteral("Sollen die eingegebenen Daten wirklich \ngelöscht werden?                       \n"));
+        QCOMPARE(box.strText,
+                 QStringLiteral(
+                     "Sollen die eingegebenen Daten wirklich \ngelöscht werden?                       \n"));
         QCOMPARE(box.strCaption, QStringLiteral("Notizen löschen..."));
         QCOMPARE(box.nType, unsigned(MB_ICONQUESTION | MB_YESNO));
         QCOMPARE(box.strOwner, QStringLiteral("348"));
@@ -208,11 +214,11 @@ private slots:
     void padPrintButtonHandsTheOpenDialogToThePrintOut() {
         static CGrossNotizenDlg* s_pSeen = nullptr;
         static QString s_strSeen;
-        CGrossNotizenDlg::s_pfnPrintNotes = [](CGrossNotizenDlg& d) {
+        CGrossNotizenDlg dlg;
+        dlg.m_pfnPrintNotes = [](CGrossNotizenDlg& d) {
             s_pSeen = &d;
             s_strSeen = d.m_editText->toPlainText();
         };
-        CGrossNotizenDlg dlg;
         dlg.m_strText = QStringLiteral("Seite");
         CDialog::QueueTestHandler([](CDialog& d) {
             Click(d, 1000);
@@ -220,7 +226,6 @@ private slots:
             Click(d, IDCANCEL);
         });
         dlg.DoModal();
-        CGrossNotizenDlg::s_pfnPrintNotes = nullptr;
         QCOMPARE(s_pSeen, &dlg);
         QCOMPARE(s_strSeen, QStringLiteral("Seite"));
     }

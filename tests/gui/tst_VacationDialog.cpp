@@ -10,13 +10,17 @@
 #include <clocale>
 
 namespace {
-QLineEdit* Edit(CDialog& d, int nId) { return d.Item<QLineEdit>(nId); }
-void Click(CDialog& d, int nId) { QTest::mouseClick(d.Item<QPushButton>(nId), Qt::LeftButton); }
+QLineEdit* Edit(CDialog& d, int nId) {
+    return d.Item<QLineEdit>(nId);
+}
+void Click(CDialog& d, int nId) {
+    QTest::mouseClick(d.Item<QPushButton>(nId), Qt::LeftButton);
+}
 } // namespace
 
 class TestVacationDialog : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { ResetForTest(); }
 
     void layoutAndKeyboardOrder() {
@@ -37,8 +41,8 @@ private slots:
             QCOMPARE(Edit(d, 1019)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
 
             // Tab goes down the rows: total, January ... October, November (1018), December (1017).
-            const QList<int> expected = {1001, 1004, 1005, 1007, 1008, 1011, 1012, 1013,
-                                         1014, 1015, 1016, 1018, 1017};
+            const QList<int> expected = {1001, 1004, 1005, 1007, 1008, 1011, 1012,
+                                         1013, 1014, 1015, 1016, 1018, 1017};
             QWidget* w = d.GetDlgItem(1001);
             for (int i = 1; i < expected.size(); ++i) {
                 do
@@ -64,8 +68,8 @@ private slots:
         QTest::addColumn<QString>("remaining");
         QTest::newRow("total only") << QList<int>{1001} << QStringList{"24"} << "24.0";
         QTest::newRow("January 2.5") << QList<int>{1001, 1004} << QStringList{"24", "2.5"} << "21.5";
-        QTest::newRow("negative") << QList<int>{1001, 1004, 1005, 1017} << QStringList{"20", "10", "10", "2.5"}
-                                  << "-2.5";
+        QTest::newRow("negative") << QList<int>{1001, 1004, 1005, 1017}
+                                  << QStringList{"20", "10", "10", "2.5"} << "-2.5";
         QTest::newRow("days with a word") << QList<int>{1001, 1018} << QStringList{"24", "1.5Tage"} << "22.5";
         QTest::newRow("letters count nothing") << QList<int>{1001, 1008} << QStringList{"24", "ab"} << "24.0";
     }
@@ -98,7 +102,9 @@ private slots:
             QCOMPARE(Edit(d, 1019)->text(), QStringLiteral("22.0"));
             QCOMPARE(MessageBoxCount(), 1);
             const CShownMessageBox box = LastMessageBox();
-            QCOMPARE(box.strText, QStringLiteral("Geben Sie Bitte einen Punkt für die \nKommastellen ein. Beispiel: 99.99"));
+            QCOMPARE(
+                box.strText,
+                QStringLiteral("Geben Sie Bitte einen Punkt für die \nKommastellen ein. Beispiel: 99.99"));
             QCOMPARE(box.strCaption, QStringLiteral("Falsches Zeichen..."));
             QCOMPARE(box.nType, unsigned(MB_ICONINFORMATION));
             QCOMPARE(box.strOwner, QStringLiteral("314"));
@@ -120,6 +126,24 @@ private slots:
         });
         dlg.DoModal();
         QCOMPARE(MessageBoxCount(), 1);
+    }
+
+    // The change handler is public; a number that is no edit of the dialog
+    // must neither reach past its fields nor change one.
+    void changeOfAnUnknownFieldChangesNothing() {
+        CUrlaubDlg dlg;
+        CDialog::QueueTestHandler([&dlg](CDialog& d) {
+            QTest::keyClicks(Edit(d, 1001), "30");
+            QTest::keyClicks(Edit(d, 1017), "2,");
+            const std::array<QString, 14> before = dlg.Account();
+            for (int nId : {1002, 1020, 999, -1})
+                dlg.OnChangeVacationField(nId);
+            QCOMPARE(dlg.Account(), before);
+            QCOMPARE(MessageBoxCount(), 1);
+            Click(d, IDOK);
+        });
+        QCOMPARE(dlg.DoModal(), int(IDOK));
+        QCOMPARE(dlg.m_strTaken[11], QStringLiteral("2"));
     }
 
     void cancelKeepsTypedMembersButReportsCancel() {

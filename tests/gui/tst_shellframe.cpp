@@ -283,6 +283,19 @@ class TestShellFrame : public QObject {
         QCOMPARE(reread.Files(), list.Files());
     }
 
+    // The frame's state (where its bar stands) comes back with its geometry.
+    void frameStateIsRestored() {
+        {
+            auto pApp = F().Start();
+            CMainFrame* pFrame = pApp->MainFrame();
+            pFrame->addToolBar(Qt::BottomToolBarArea, pFrame->CommandBar());
+            QVERIFY(pFrame->close());
+            pApp->ExitInstance();
+        }
+        auto pApp = F().Start();
+        QCOMPARE(pApp->MainFrame()->toolBarArea(pApp->MainFrame()->CommandBar()), Qt::BottomToolBarArea);
+    }
+
     void settingsDefaultsAndEnd() {
         {
             auto pApp = F().Start();

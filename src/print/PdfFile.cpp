@@ -1,0 +1,52 @@
+#include "print/PdfFile.h"
+
+#include "document/AtomicFile.h"
+#include "print/PageRenderer.h"
+
+#include <QBuffer>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace {
+
+// The printer's high resolution, so a file looks as "Print to File" makes it.
+constexpr int kPdfDpi = 1200;
+
+bool RenderPdf(const CPrintPage& page, QByteArray& bytes) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setTitle(QString::fromStdString(page.m_strDocName));
+    writer.setResolution(kPdfDpi);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                     QPageLayout::Millimeter));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    CPageRenderer::Draw(painter, page);
+    return painter.end() && !bytes.isEmpty();
+}
+
+} // namespace
+
+bool WritePdfFile(const CPrintPage& page, const std::string& path, std::string& strReason) {
+    // Opened first: a target that cannot be written is refused before any drawing.
+    CAtomicFile file(path);
+    if (!file.Open()) {
+        strReason = file.ErrorText();
+        return false;
+    }
+    QByteArray bytes;
+    if (!RenderPdf(page, bytes)) {
+        strReason = "the page could not be drawn";
+        return false;
+    }
+    file.Write(bytes.constData(), size_t(bytes.size()));
+    if (!file.Commit()) {
+        strReason = file.ErrorText();
+        return false;
+    }
+    return true;
+}
