@@ -9,11 +9,13 @@
 #include "document/DocumentFile.h"
 #include "document/HoraluxDoc.h"
 #include "platform/FileDialogs.h"
+#include "platform/FileNames.h"
 #include "support/AppFixture.h"
 #include "view/HoraluxView.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QtTest>
@@ -316,6 +318,26 @@ class TestShellFiles : public QObject {
         QCOMPARE(pApp->Document().m_nHours[0], 8);
         QCOMPARE(ShownHours1(*pApp), QStringLiteral("8"));
         QCOMPARE(pApp->RecentFiles().Files().value(0), file);
+    }
+
+    // A name from an old Latin-1 folder: the program opens it, shows it
+    // readably and saves back into the same file, not into a look-alike.
+    void nameThatIsNotUtf8OpensAndSaves() {
+        const QString copy = F().CopyFixture(QStringLiteral("rich.hlx"), QStringLiteral("kopie.hlx"));
+        const std::string bytes =
+            QFile::encodeName(QFileInfo(copy).absolutePath()).toStdString() + "/M\xe4rz.hlx";
+        QCOMPARE(::rename(QFile::encodeName(copy).constData(), bytes.c_str()), 0);
+        auto pApp = F().Start({FromFileName(bytes)});
+        QCOMPARE(Title(*pApp), QStringLiteral("Horalux - März.hlx"));
+        QCOMPARE(ShownHours1(*pApp), QStringLiteral("8"));
+        QCOMPARE(pApp->Document().m_strPathName, bytes);
+        Edit(*pApp);
+        pApp->OnCommand(ID_FILE_SAVE);
+        QCOMPARE(MessageBoxCount(), 0);
+        QVERIFY(!pApp->Document().IsModified());
+        CHoraluxDoc saved;
+        QVERIFY(LoadDocumentFile(bytes, saved).ok);
+        QCOMPARE(saved.m_nHours[0], 7);
     }
 
     void commandLineWithAFileThatCannotBeOpenedEnds() {
