@@ -327,6 +327,8 @@ class TestShellFiles : public QObject {
         const std::string bytes =
             QFile::encodeName(QFileInfo(copy).absolutePath()).toStdString() + "/M\xe4rz.hlx";
         QCOMPARE(::rename(QFile::encodeName(copy).constData(), bytes.c_str()), 0);
+        // Qt cannot list the name, so its temporary folder could not remove it.
+        const auto removeFile = qScopeGuard([&bytes] { ::unlink(bytes.c_str()); });
         auto pApp = F().Start({FromFileName(bytes)});
         QCOMPARE(Title(*pApp), QStringLiteral("Horalux - März.hlx"));
         QCOMPARE(ShownHours1(*pApp), QStringLiteral("8"));
