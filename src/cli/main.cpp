@@ -1,6 +1,7 @@
 // horalux-cli: a month's hours outside the program, for people and scripts.
 // Needs no display. Each sub-command lives in its own Cli*.cpp file.
 
+#include "app/ProgramVersion.h"
 #include "cli/CliApplication.h"
 #include "cli/CliCommand.h"
 #include "cli/CliSupport.h"
@@ -30,7 +31,7 @@ QString GeneralHelp() {
 int main(int argc, char** argv) {
     const std::unique_ptr<QCoreApplication> pApp = CreateCliApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("horalux-cli"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(HORALUX_VERSION));
+    QCoreApplication::setApplicationVersion(ProgramVersion());
 
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) {
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
         return CliExit::kOk;
     }
     if (first == QLatin1String("--version") || first == QLatin1String("-V")) {
-        PrintOut(QStringLiteral("horalux-cli %1\n").arg(QCoreApplication::applicationVersion()));
+        PrintOut(ProgramVersionText() + QLatin1Char('\n'));
         return CliExit::kOk;
     }
     for (const SCliCommand& c : CliCommands()) {
