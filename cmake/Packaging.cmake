@@ -62,17 +62,17 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # runs without either: German texts in Qt's own dialogs, and the look of a GTK desktop.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-gtk-platformtheme")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "monthly time sheet for shift workers")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[monthly time sheet for shift workers
-Horalux keeps a shift worker's time sheet, one .hlx file per month:
+# The synopsis is the summary above; the body follows it, in English and German.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[Horalux keeps a shift worker's time sheet, one .hlx file per month:
 31 day rows of hours and minutes with a holiday mark, a shift or absence
 text and a note; the target time with the total and the plus or minus
 balance computed as you type; the year's vacation account; a notes pad;
 and a one-page A4 print-out. The program speaks German. The command-line
 tool horalux-cli shows, converts and prints months without a display.
 .
-Monatlicher Stundenzettel für Schichtarbeiter: Horalux führt eine
-.hlx-Datei je Monat mit 31 Tageszeilen aus Stunden und Minuten,
-Feiertagskreuz, Schicht- oder Abwesenheitstext und Notiz, dazu die
-Sollzeit mit Summe und Plus oder Minus, das Urlaubskonto des Jahres,
-einen Notizblock und einen Ausdruck auf einer A4-Seite.]=])
+Monatlicher Stundenzettel für Schichtarbeiter: Horalux führt eine Datei
+je Monat mit 31 Tageszeilen aus Stunden und Minuten, Feiertagskreuz,
+Schicht- oder Abwesenheitstext und Notiz, dazu die Sollzeit mit Summe und
+Plus oder Minus, das Urlaubskonto des Jahres, einen Notizblock und einen
+Ausdruck auf einer A4-Seite.]=])
 include(CPack)

@@ -36,7 +36,7 @@ fi
 if [ -f "$share/mime/packages/horalux.xml" ]; then
   mkdir -p "$scratch/mime/packages"
   cp "$share/mime/packages/horalux.xml" "$scratch/mime/packages/"
-  update-mime-database "$scratch/mime"
+  update-mime-database "$scratch/mime" >/dev/null 2>&1
   grep -q '^application/x-horalux:\*\.hlx$' "$scratch/mime/globs" || fail "*.hlx is not the document type"
 else
   fail "document type not installed"
