@@ -61,7 +61,8 @@ for page in horalux horalux-cli; do
   [ -f "$man1/$page.1.gz" ] || fail "no manual page $page(1)"
 done
 if [ -x "$prefix/bin/horalux-cli" ] && [ -f "$man1/horalux-cli.1.gz" ]; then
-  MANWIDTH=200 LC_ALL=C.UTF-8 man -l "$man1/horalux-cli.1.gz" >"$scratch/page" 2>"$scratch/warnings"
+  # Looked up by name, as "man horalux-cli" finds it once installed.
+  MANPATH=$share/man MANWIDTH=200 LC_ALL=C.UTF-8 man horalux-cli >"$scratch/page" 2>"$scratch/warnings"
   [ -s "$scratch/warnings" ] && fail "man horalux-cli: $(cat "$scratch/warnings")"
   commands=$(quiet "$prefix/bin/horalux-cli" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z0-9-]*\) .*/\1/p')
   [ -n "$commands" ] || fail "no commands in horalux-cli --help"
