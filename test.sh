@@ -23,6 +23,9 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
   ctest --test-dir build/asan --output-on-failure -j "$JOBS"
 
+echo "== Debian package"
+scripts/check-deb.sh
+
 if [ -x scripts/fuzz.sh ]; then
   echo "== Bounded fuzz run"
   scripts/fuzz.sh "${FUZZ_SECONDS:-60}"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Draws the pictures of the application shell with ImageMagick: the program
-# icon (128), the splash picture (333, 290 x 194, 24 bits, no alpha), the
+# icon (48, 128 and 256 for the desktop's icon theme), the splash picture (333, 290 x 194, 24 bits, no alpha), the
 # about-box picture (349, 120 x 120 on white) and the command-bar images.
 # The results are committed; run this again only to change a picture.
 set -euo pipefail
@@ -11,9 +11,11 @@ mkdir -p shell
 # lower right corner. Arguments: size, then the output file.
 sheet_and_clock() {
   local s=$1 out=$2
-  local k; k=$(awk -v s="$s" 'BEGIN { printf "%.4f", s / 128 }')
-  # Coordinates are drawn on a 128 grid and scaled.
-  convert -size 128x128 xc:none \
+  # Coordinates are on a 128 grid. Larger icons are drawn at their own size,
+  # so they stay sharp; smaller ones are drawn at 128 and scaled down.
+  local c=$(( s > 128 ? s : 128 ))
+  local k; k=$(awk -v c="$c" 'BEGIN { printf "%.4f", c / 128 }')
+  convert -size "${c}x${c}" xc:none -affine "$k,0,0,$k,0,0" \
     -fill '#00000030' -stroke none -draw 'roundrectangle 22,14 98,118 6,6' \
     -fill '#ffffff' -stroke '#5a6b80' -strokewidth 2 -draw 'roundrectangle 18,10 94,114 6,6' \
     -fill '#1d5fbf' -stroke none -draw 'roundrectangle 19,11 93,30 5,5' -draw 'rectangle 19,22 93,30' \
@@ -29,12 +31,13 @@ sheet_and_clock() {
     -stroke '#203040' -strokewidth 5 -draw 'line 88,90 88,72' \
     -strokewidth 4 -draw 'line 88,90 101,97' \
     -fill '#d02d21' -stroke none -draw 'circle 88,90 88,86' \
-    -resize "$((s))x$((s))" -depth 8 "$out"
-  : "$k"
+    -resize "${s}x${s}" -depth 8 "$out"
 }
 
-# --- Icon 128 ----------------------------------------------------------------
-sheet_and_clock 128 shell/icon128.png
+# --- Icons 48, 128 and 256 ------------------------------------------------------
+for size in 48 128 256; do
+  sheet_and_clock "$size" "shell/icon$size.png"
+done
 
 # --- Bitmap 349: the about box's picture on white ------------------------------
 sheet_and_clock 110 /tmp/horalux-sheet110.png

@@ -16,7 +16,7 @@ PACKAGES=(
   xdotool
   locales
   python3-icalendar
-  dpkg-dev fakeroot file lintian appstream
+  dpkg-dev fakeroot file lintian appstream man-db
 )
 
 # The number and date texts are tested under a German locale as well; make sure

@@ -1,6 +1,7 @@
 // horalux-cli: a month's hours outside the program, for people and scripts.
 // Needs no display. Each sub-command lives in its own Cli*.cpp file.
 
+#include "app/ProgramVersion.h"
 #include "cli/CliApplication.h"
 #include "cli/CliCommand.h"
 #include "cli/CliSupport.h"
@@ -38,7 +39,7 @@ int Run(const QStringList& args) {
         return CliExit::kOk;
     }
     if (first == QLatin1String("--version") || first == QLatin1String("-V")) {
-        PrintOut(QStringLiteral("horalux-cli %1\n").arg(QCoreApplication::applicationVersion()));
+        PrintOut(ProgramVersionText() + QLatin1Char('\n'));
         return CliExit::kOk;
     }
     for (const SCliCommand& c : CliCommands()) {
@@ -58,7 +59,7 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     const std::unique_ptr<QCoreApplication> pApp = CreateCliApplication(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("horalux-cli"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(HORALUX_VERSION));
+    QCoreApplication::setApplicationVersion(ProgramVersion());
 
     // Every command ends here, so none can lose its output unnoticed.
     return FinishOutput(Run(ArgumentsOf(argc, argv).mid(1)));

@@ -98,6 +98,6 @@ for c in show to-json from-json; do stdout_has "$c"; done
 run 0 from-json --help
 stdout_has "Usage: horalux-cli from-json FILE.json OUT.hlx"
 run 0 --version
-grep -qE '^horalux-cli [0-9]+(\.[0-9]+)+$' "$WORK/out" || fail "--version printed '$(cat "$WORK/out")'"
+grep -qE '^Horalux [0-9]+(\.[0-9]+)+$' "$WORK/out" || fail "--version printed '$(cat "$WORK/out")'"
 
 finish "all checks passed"

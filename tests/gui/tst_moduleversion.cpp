@@ -140,6 +140,30 @@ class TestModuleVersion : public QObject {
         QCOMPARE(splash.Version(), QStringLiteral("Build:1.0.0.9"));
         QCOMPARE(splash.Legal(), QStringLiteral("© Zeraverevevad"));
     }
+
+    // What both programs answer to "--version" is the version the program
+    // file carries, so the two cannot drift apart.
+    void versionOptionsNameTheCarriedVersion() {
+        CModuleVersion version;
+        QVERIFY(version.ReadVersionInfo(HORALUX_BINARY));
+        const QString carried = QStringLiteral("%1.%2.%3.%4")
+                                    .arg(version.dwFileVersionMS >> 16)
+                                    .arg(version.dwFileVersionMS & 0xFFFF)
+                                    .arg(version.dwFileVersionLS >> 16)
+                                    .arg(version.dwFileVersionLS & 0xFFFF);
+        for (const char* pszProgram : {HORALUX_BINARY, HORALUX_CLI_BINARY}) {
+            QProcess process;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            for (const char* pszName : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+                env.remove(QLatin1String(pszName));
+            process.setProcessEnvironment(env);
+            process.start(QString::fromLocal8Bit(pszProgram), {QStringLiteral("--version")});
+            QVERIFY2(process.waitForFinished(30000), pszProgram);
+            QCOMPARE(process.exitCode(), 0);
+            QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()),
+                     QStringLiteral("Horalux ") + carried + QLatin1Char('\n'));
+        }
+    }
 };
 
 QTEST_MAIN(TestModuleVersion)
