@@ -10,6 +10,7 @@
 #include "view/HoraluxView.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -34,7 +35,7 @@ void CHoraluxApp::ShowDocument() {
     if (m_pView)
         m_pView->OnInitialUpdate();
     if (m_pMainFrame)
-        m_pMainFrame->SetDocumentTitle(QString::fromStdString(m_pDocument->m_strTitle));
+        m_pMainFrame->SetDocumentTitle(DocumentTitle());
 }
 
 void CHoraluxApp::ReportFileError(const std::string& message) {
@@ -78,6 +79,9 @@ bool CHoraluxApp::SaveModified() {
 
 bool CHoraluxApp::DoSave(const QString& path) {
     QString target = path;
+    // A month opened read-only is stored under a new name.
+    if (m_bReadOnly && SamePath(m_pDocument->m_strPathName, target))
+        target.clear();
     if (target.isEmpty()) {
         // Suggested: the document's file, else its title with the extension.
         QString suggested = QString::fromStdString(m_pDocument->m_strPathName);
@@ -97,15 +101,27 @@ bool CHoraluxApp::DoSave(const QString& path) {
             target += QLatin1String(kDefaultExt);
     }
     target = QFileInfo(target).absoluteFilePath();
+    // Over the month's own file only when nobody changed it meanwhile, or the
+    // user says so; another file becomes this window's, locked if free.
+    const bool bOwnFile = SamePath(m_pDocument->m_strPathName, target);
+    if (bOwnFile && !ConfirmOverwrite(target))
+        return false;
+    CDocumentLock lock;
+    if (!bOwnFile)
+        lock.Acquire(QFile::encodeName(target).toStdString(), m_self);
     const SaveResult result = SaveDocumentFile(target.toStdString(), *m_pDocument);
     if (!result.ok) {
         ReportFileError(result.message);
         return false;
     }
+    if (bOwnFile)
+        TakeFile(std::move(m_lock), m_bReadOnly);
+    else
+        TakeFile(std::move(lock), false);
     // The saved file holds everything the recovery copy held.
     m_pRecovery->RemoveAutosave();
     AddToRecentFileList(target);
-    m_pMainFrame->SetDocumentTitle(QString::fromStdString(m_pDocument->m_strTitle));
+    m_pMainFrame->SetDocumentTitle(DocumentTitle());
     return true;
 }
 
@@ -117,6 +133,7 @@ void CHoraluxApp::OnFileNew() {
     m_pDocument->m_strTitle = kUntitled;
     m_pDocument->SetModifiedFlag(false);
     m_pRecovery->RemoveAutosave();
+    LetGoOfFile();
     ShowDocument();
 }
 
@@ -131,13 +148,17 @@ bool CHoraluxApp::OpenDocumentFile(const QString& path) {
     return OpenDocument(path) == EOpen::Opened;
 }
 
-CHoraluxApp::EOpen CHoraluxApp::OpenDocument(const QString& path) {
+CHoraluxApp::EOpen CHoraluxApp::OpenDocument(const QString& path, bool bReload) {
     const QString full = QFileInfo(path).absoluteFilePath();
     // The document of that file is the one shown already.
-    if (SamePath(m_pDocument->m_strPathName, full)) {
+    if (!bReload && SamePath(m_pDocument->m_strPathName, full)) {
         m_pMainFrame->activateWindow();
         return EOpen::Opened;
     }
+    CDocumentLock lock;
+    bool bReadOnly = m_bReadOnly;
+    if (!bReload && !ClaimFile(full, lock, bReadOnly))
+        return EOpen::Cancelled;
     if (!SaveModified())
         return EOpen::Cancelled;
 
@@ -154,13 +175,16 @@ CHoraluxApp::EOpen CHoraluxApp::OpenDocument(const QString& path) {
         loaded.m_strSavedMarker = m_pDocument->m_strSavedMarker; // an empty file keeps the members
     if (!result.ok) {
         ReportFileError(result.message);
-        if (bTouched) {
+        // A reload that fails keeps the month on screen: it may be the only good copy left.
+        if (bTouched && !bReload) {
             *m_pDocument = loaded;
+            LetGoOfFile();
             ShowDocument();
         }
         return EOpen::Failed;
     }
     *m_pDocument = loaded;
+    TakeFile(bReload ? std::move(m_lock) : std::move(lock), bReadOnly);
     m_pRecovery->RemoveAutosave();
     AddToRecentFileList(full);
     ShowDocument();

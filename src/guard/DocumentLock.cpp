@@ -88,7 +88,7 @@ uint64_t StartTicksOf(int64_t nPid) {
 }
 
 std::string OneLine(std::string text) {
-    std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
+    std::erase(text, '\n');
     return text;
 }
 
@@ -213,7 +213,8 @@ std::optional<CLockOwner> ParseLockFile(std::string_view text) {
         if (!bOk)
             return std::nullopt;
     }
-    if (owner.nPid <= 0 || owner.strHost.empty())
+    // The start is what the user is told; a lock without it is not ours.
+    if (owner.nPid <= 0 || owner.strHost.empty() || owner.nStarted <= 0)
         return std::nullopt;
     return owner;
 }

@@ -126,36 +126,44 @@ TEST(LockText, RoundTripsEveryField) {
     EXPECT_EQ(ParseLockFile(text), owner);
 
     // A line break in a field cannot forge another field.
-    const CLockOwner odd{12, "a\nticks=1", 0, "", 0};
+    const CLockOwner odd{12, "a\nticks=1", 1, "", 0};
     EXPECT_EQ(ParseLockFile(FormatLockFile(odd))->strHost, "aticks=1");
     EXPECT_EQ(ParseLockFile(FormatLockFile(odd))->nStartTicks, 0u);
 }
 
 TEST(LockText, OptionalFieldsAndUnknownKeys) {
-    const auto owner = ParseLockFile("horalux-lock 1\npid=9\nhost=h\ncolour=blue\nno equals sign");
+    const auto owner = ParseLockFile("horalux-lock 1\npid=9\nhost=h\ncolour=blue\nno equals sign\nstarted=7");
     ASSERT_TRUE(owner);
     EXPECT_EQ(owner->nPid, 9);
     EXPECT_EQ(owner->strHost, "h");
-    EXPECT_EQ(owner->nStarted, 0);
+    EXPECT_EQ(owner->nStarted, 7);
     EXPECT_TRUE(owner->strBoot.empty());
     EXPECT_EQ(owner->nStartTicks, 0u);
 }
 
 class LockTextRejected : public testing::TestWithParam<const char*> {};
 
+TEST(LockText, TheRejectedTextsDifferFromAValidOneInOneThing) {
+    EXPECT_TRUE(ParseLockFile("horalux-lock 1\npid=9\nhost=h\nstarted=1"));
+}
+
 TEST_P(LockTextRejected, IsNoLock) {
     EXPECT_FALSE(ParseLockFile(GetParam())) << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, LockTextRejected,
-                         testing::Values("", "horalux-lock 1", "horalux-lock 12\npid=9\nhost=h",
-                                         "Horalux-lock 1\npid=9\nhost=h", "pid=9\nhost=h",
-                                         "horalux-lock 1\nhost=h", "horalux-lock 1\npid=0\nhost=h",
-                                         "horalux-lock 1\npid=-3\nhost=h", "horalux-lock 1\npid=9x\nhost=h",
-                                         "horalux-lock 1\npid=9", "horalux-lock 1\npid=9\nhost=",
-                                         "horalux-lock 1\npid=9\nhost=h\nstarted=gestern",
-                                         "horalux-lock 1\npid=9\nhost=h\nticks=-1",
-                                         "horalux-lock 1\npid=99999999999999999999\nhost=h"));
+// Each text is a valid lock but for one thing.
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LockTextRejected,
+    testing::Values("", "horalux-lock 1", "horalux-lock 12\npid=9\nhost=h\nstarted=1",
+                    "Horalux-lock 1\npid=9\nhost=h\nstarted=1", "pid=9\nhost=h\nstarted=1",
+                    "horalux-lock 1\nhost=h\nstarted=1", "horalux-lock 1\npid=0\nhost=h\nstarted=1",
+                    "horalux-lock 1\npid=-3\nhost=h\nstarted=1", "horalux-lock 1\npid=9x\nhost=h\nstarted=1",
+                    "horalux-lock 1\npid=9\nstarted=1", "horalux-lock 1\npid=9\nhost=\nstarted=1",
+                    "horalux-lock 1\npid=9\nhost=h\nstarted=gestern",
+                    "horalux-lock 1\npid=9\nhost=h\nboot=b\nticks=5",
+                    "horalux-lock 1\npid=9\nhost=h\nstarted=0",
+                    "horalux-lock 1\npid=9\nhost=h\nticks=-1\nstarted=1",
+                    "horalux-lock 1\npid=99999999999999999999\nhost=h\nstarted=1"));
 
 TEST(LockOwner, ThisProcessIsAliveAndKnowsItsStart) {
     const CLockOwner self = CLockOwner::ThisProcess(1710230400);
