@@ -2,14 +2,10 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-// FNV-1a: enough to tell two versions of a file apart, nobody forges them.
-constexpr uint64_t kFnvOffset = 14695981039346656037ull;
-constexpr uint64_t kFnvPrime = 1099511628211ull;
-} // namespace
 
 CFileStamp StampFile(const std::string& path) {
     CFileStamp stamp;
@@ -21,9 +17,9 @@ CFileStamp StampFile(const std::string& path) {
         ::close(fd);
         return stamp;
     }
-    uint64_t nHash = kFnvOffset;
-    uint64_t nSize = 0;
-    unsigned char chunk[64 * 1024];
+    std::string bytes;
+    bytes.reserve(static_cast<size_t>(st.st_size));
+    char chunk[64 * 1024];
     for (;;) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR)
@@ -34,14 +30,14 @@ CFileStamp StampFile(const std::string& path) {
         }
         if (n == 0)
             break;
-        for (ssize_t i = 0; i < n; ++i)
-            nHash = (nHash ^ chunk[i]) * kFnvPrime;
-        nSize += static_cast<uint64_t>(n);
+        bytes.append(chunk, static_cast<size_t>(n));
     }
     ::close(fd);
+    // Stamps are only compared within one run, so the library's own hash
+    // serves: nobody forges a month to collide with its earlier version.
     stamp.bKnown = true;
-    stamp.nSize = nSize;
-    stamp.nHash = nHash;
+    stamp.nSize = bytes.size();
+    stamp.nHash = std::hash<std::string_view>{}(bytes);
     return stamp;
 }
 
