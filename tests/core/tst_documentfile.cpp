@@ -18,33 +18,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class DocumentFile : public testing::Test {
+class DocumentFile : public ScratchFolderTest {
   protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "horalux-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        m_dir = tmpl;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(m_dir, ec);
-    }
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
-    std::vector<std::string> Entries() const {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(m_dir))
-            names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
     static CHoraluxDoc RichDoc() {
         CHoraluxDoc doc = NewDoc();
         EXPECT_EQ(LoadDocument(ReadBytes(DataPath("rich.hlx")), doc), EArchiveError::None);
         return doc;
     }
-
-    fs::path m_dir;
 };
 
 TEST_F(DocumentFile, SaveAndOpenRoundTrip) {

@@ -21,35 +21,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class LockTest : public testing::Test {
+class LockTest : public ScratchFolderTest {
   protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "horalux-lock-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        m_dir = tmpl;
+        ScratchFolderTest::SetUp();
         m_doc = Path("März.hlx");
         WriteBytes(m_doc, ReadBytes(DataPath("rich.hlx")));
     }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(m_dir, ec);
-    }
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
     std::string LockFile() const { return Path(".~lock.März.hlx#"); }
-    std::vector<std::string> Entries() const {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(m_dir))
-            names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
     static std::string ReadText(const std::string& path) {
         const std::vector<uint8_t> bytes = ReadBytes(path);
         return {bytes.begin(), bytes.end()};
     }
 
-    fs::path m_dir;
     std::string m_doc;
 };
 

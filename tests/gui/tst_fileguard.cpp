@@ -36,20 +36,6 @@ constexpr int kOpenAnyway = 101;
 const QStringList kLockButtons = {QStringLiteral("Schreibgeschützt öffnen"),
                                   QStringLiteral("Trotzdem öffnen"), QStringLiteral("Abbrechen")};
 
-QString Title(const CHoraluxApp& app) {
-    return app.MainFrame()->windowTitle();
-}
-QString ShownHours1(const CHoraluxApp& app) {
-    return app.View()->GetDlgItemText(1004);
-}
-void Edit(CHoraluxApp& app) {
-    app.Document().m_nHours[0] = 7;
-    app.Document().SetModifiedFlag(true);
-}
-int HoursInFile(const QString& path) {
-    CHoraluxDoc doc;
-    return LoadDocumentFile(path.toStdString(), doc).ok ? doc.m_nHours[0] : -1;
-}
 QByteArray Bytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
