@@ -35,7 +35,9 @@ void CHoraluxApp::SetDesktopIntegrationForTesting(bool bOn) {
 }
 
 // The recovery support is declared with the application object, before start-up.
-CHoraluxApp::CHoraluxApp() : m_pRecovery(std::make_unique<CRecovery>(g_strRecoveryFolder)) {
+CHoraluxApp::CHoraluxApp()
+    : m_pRecovery(std::make_unique<CRecovery>(g_strRecoveryFolder)),
+      m_self(CLockOwner::ThisProcess(QDateTime::currentSecsSinceEpoch())) {
     m_autosaveTimer.setInterval(CRecovery::kAutosaveMs);
     connect(&m_autosaveTimer, &QTimer::timeout, this, &CHoraluxApp::OnAutosave);
 }
@@ -74,12 +76,19 @@ bool CHoraluxApp::InitInstance(const QStringList& args) {
     m_pMainFrame->setCentralWidget(m_pView);
     RefreshRecentMenu();
 
+    // Cancel at the question about a month open in another Horalux starts
+    // with a new month instead.
+    const QString full = strOpen.isEmpty() ? QString() : QFileInfo(strOpen).absoluteFilePath();
+    CDocumentLock lock;
+    bool bReadOnly = false;
+    if (!full.isEmpty() && !ClaimFile(full, lock, bReadOnly))
+        strOpen.clear();
+
     if (strOpen.isEmpty()) {
         m_pDocument->OnNewDocument();
         ShowDocument();
     } else {
-        const LoadResult result =
-            LoadDocumentFile(ToFileName(QFileInfo(strOpen).absoluteFilePath()), *m_pDocument);
+        const LoadResult result = LoadDocumentFile(ToFileName(full), *m_pDocument);
         if (!result.ok) {
             // As when the frame could not be made: the error is reported and the program ends.
             ReportFileError(result.message);
@@ -87,6 +96,7 @@ bool CHoraluxApp::InitInstance(const QStringList& args) {
             m_pView = nullptr;
             return false;
         }
+        TakeFile(std::move(lock), bReadOnly);
         AddToRecentFileList(strOpen);
         ShowDocument();
     }
@@ -104,6 +114,7 @@ int CHoraluxApp::ExitInstance() {
     m_bEnded = true;
     m_autosaveTimer.stop();
     m_pRecovery->End();
+    LetGoOfFile();
     m_recentFiles.WriteList(m_settings);
     m_settings.SetPreviewPages(m_settings.PreviewPages());
     m_settings.Sync();
@@ -157,13 +168,16 @@ void CHoraluxApp::OnAutosave() {
         m_pRecovery->Autosave(*m_pDocument);
 }
 
+QString CHoraluxApp::MomentText(const QDateTime& when) {
+    return QLocale(QLocale::German).toString(when, QStringLiteral("dd.MM.yyyy, HH:mm 'Uhr'"));
+}
+
 void CHoraluxApp::OfferRecovery() {
     const auto leftOver = m_pRecovery->FindLeftOver();
     if (!leftOver)
         return;
-    const QString when =
-        QLocale(QLocale::German).toString(leftOver->when, QStringLiteral("dd.MM.yyyy, HH:mm 'Uhr'"));
-    const QString question = QString::fromUtf8(kRestoreQuestion).arg(leftOver->strTitle, when);
+    const QString question =
+        QString::fromUtf8(kRestoreQuestion).arg(leftOver->strTitle, MomentText(leftOver->when));
     if (AfxMessageBox(m_pMainFrame.get(), question, QString::fromUtf8(kRestoreCaption),
                       MB_YESNO | MB_ICONQUESTION) != IDYES) {
         CRecovery::Discard(*leftOver);

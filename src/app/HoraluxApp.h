@@ -3,6 +3,8 @@
 #include "app/RecentFileList.h"
 #include "app/Recovery.h"
 #include "app/Settings.h"
+#include "guard/DocumentLock.h"
+#include "guard/FileStamp.h"
 
 #include <QObject>
 #include <QStringList>
@@ -57,6 +59,13 @@ class CHoraluxApp : public QObject {
     // Writes the recovery copy when the document holds unsaved changes.
     void OnAutosave();
 
+    // The frame became the active window: a month without unsaved changes
+    // whose file changed on disk is offered for reloading.
+    void OnFrameActivated();
+
+    // The month was opened read-only (another Horalux holds it): saving asks for a new name.
+    bool IsReadOnly() const { return m_bReadOnly; }
+
     int m_nLookCommand = CSettings::kDefaultLook;
 
     CHoraluxDoc& Document() const { return *m_pDocument; }
@@ -75,8 +84,22 @@ class CHoraluxApp : public QObject {
 
   private:
     enum class EOpen { Opened, Cancelled, Failed };
-    EOpen OpenDocument(const QString& path);
+    // bReload: the shown month's own file again, without the questions of a new open.
+    EOpen OpenDocument(const QString& path, bool bReload = false);
     void ShowDocument();
+    QString DocumentTitle() const;
+    static QString MomentText(const QDateTime& when);
+
+    // The guard of the shown month's file against other programs.
+    // Takes the lock of path, asking when another Horalux holds it. False if
+    // the user cancelled; bReadOnly tells whether the month opens read-only.
+    bool ClaimFile(const QString& path, CDocumentLock& lock, bool& bReadOnly);
+    // The shown month now is the file's: its lock, and the contents it was loaded from or saved as.
+    void TakeFile(CDocumentLock&& lock, bool bReadOnly);
+    void LetGoOfFile();
+    // Before saving over the month's own file: asks if it changed on disk since.
+    bool ConfirmOverwrite(const QString& path);
+    void CheckFileOnDisk();
     void AddToRecentFileList(const QString& path);
     void RefreshRecentMenu();
     void ReportFileError(const std::string& message);
@@ -90,4 +113,11 @@ class CHoraluxApp : public QObject {
     CHoraluxView* m_pView = nullptr;
     QTimer m_autosaveTimer;
     bool m_bEnded = false;
+
+    CLockOwner m_self;
+    CDocumentLock m_lock;
+    bool m_bReadOnly = false;
+    CFileStamp m_diskStamp;     // the file as loaded or last saved
+    CFileStamp m_declinedStamp; // a change whose reload the user declined
+    bool m_bAskingAboutDisk = false;
 };

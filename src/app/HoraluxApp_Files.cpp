@@ -11,6 +11,7 @@
 #include "view/HoraluxView.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -33,7 +34,7 @@ void CHoraluxApp::ShowDocument() {
     if (m_pView)
         m_pView->OnInitialUpdate();
     if (m_pMainFrame)
-        m_pMainFrame->SetDocumentTitle(QString::fromStdString(m_pDocument->m_strTitle));
+        m_pMainFrame->SetDocumentTitle(DocumentTitle());
 }
 
 void CHoraluxApp::ReportFileError(const std::string& message) {
@@ -77,6 +78,9 @@ bool CHoraluxApp::SaveModified() {
 
 bool CHoraluxApp::DoSave(const QString& path) {
     QString target = path;
+    // A month opened read-only is stored under a new name.
+    if (m_bReadOnly && SamePath(m_pDocument->m_strPathName, target))
+        target.clear();
     if (target.isEmpty()) {
         // Suggested: the document's file, else its title with the extension.
         QString suggested = FromFileName(m_pDocument->m_strPathName);
@@ -96,15 +100,27 @@ bool CHoraluxApp::DoSave(const QString& path) {
             target += QLatin1String(kDefaultExt);
     }
     target = QFileInfo(target).absoluteFilePath();
+    // Over the month's own file only when nobody changed it meanwhile, or the
+    // user says so; another file becomes this window's, locked if free.
+    const bool bOwnFile = SamePath(m_pDocument->m_strPathName, target);
+    if (bOwnFile && !ConfirmOverwrite(target))
+        return false;
+    CDocumentLock lock;
+    if (!bOwnFile)
+        lock.Acquire(ToFileName(target), m_self);
     const SaveResult result = SaveDocumentFile(ToFileName(target), *m_pDocument);
     if (!result.ok) {
         ReportFileError(result.message);
         return false;
     }
+    if (bOwnFile)
+        TakeFile(std::move(m_lock), m_bReadOnly);
+    else
+        TakeFile(std::move(lock), false);
     // The saved file holds everything the recovery copy held.
     m_pRecovery->RemoveAutosave();
     AddToRecentFileList(target);
-    m_pMainFrame->SetDocumentTitle(QString::fromStdString(m_pDocument->m_strTitle));
+    m_pMainFrame->SetDocumentTitle(DocumentTitle());
     return true;
 }
 
@@ -114,6 +130,7 @@ void CHoraluxApp::OnFileNew() {
     // Also clears the path, titles the month "Unbenannt" and marks it unmodified.
     m_pDocument->OnNewDocument();
     m_pRecovery->RemoveAutosave();
+    LetGoOfFile();
     ShowDocument();
 }
 
@@ -128,13 +145,17 @@ bool CHoraluxApp::OpenDocumentFile(const QString& path) {
     return OpenDocument(path) == EOpen::Opened;
 }
 
-CHoraluxApp::EOpen CHoraluxApp::OpenDocument(const QString& path) {
+CHoraluxApp::EOpen CHoraluxApp::OpenDocument(const QString& path, bool bReload) {
     const QString full = QFileInfo(path).absoluteFilePath();
     // The document of that file is the one shown already.
-    if (SamePath(m_pDocument->m_strPathName, full)) {
+    if (!bReload && SamePath(m_pDocument->m_strPathName, full)) {
         m_pMainFrame->activateWindow();
         return EOpen::Opened;
     }
+    CDocumentLock lock;
+    bool bReadOnly = m_bReadOnly;
+    if (!bReload && !ClaimFile(full, lock, bReadOnly))
+        return EOpen::Cancelled;
     if (!SaveModified())
         return EOpen::Cancelled;
 
@@ -145,13 +166,15 @@ CHoraluxApp::EOpen CHoraluxApp::OpenDocument(const QString& path) {
     const LoadResult result = LoadDocumentFile(ToFileName(full), loaded);
     if (!result.ok) {
         ReportFileError(result.message);
-        if (result.touched) {
+        if (result.touched && !bReload) {
             *m_pDocument = loaded;
+            LetGoOfFile();
             ShowDocument();
         }
         return EOpen::Failed;
     }
     *m_pDocument = loaded;
+    TakeFile(bReload ? std::move(m_lock) : std::move(lock), bReadOnly);
     m_pRecovery->RemoveAutosave();
     AddToRecentFileList(full);
     ShowDocument();

@@ -80,6 +80,13 @@ void CMainFrame::closeEvent(QCloseEvent* pEvent) {
     pEvent->accept();
 }
 
+void CMainFrame::changeEvent(QEvent* pEvent) {
+    QMainWindow::changeEvent(pEvent);
+    // Queued, so that a question never opens inside the activation itself.
+    if (pEvent->type() == QEvent::ActivationChange && isActiveWindow())
+        QTimer::singleShot(0, this, [this] { m_pApp->OnFrameActivated(); });
+}
+
 QString CMainFrame::DroppedFile(const QMimeData* pData) {
     if (!pData || !pData->hasUrls())
         return QString();

@@ -1,6 +1,8 @@
 #include "app/Recovery.h"
 
+#include "document/AtomicFile.h"
 #include "document/DocumentFile.h"
+#include "document/HlxArchive.h"
 #include "document/HoraluxDoc.h"
 
 #include <QCoreApplication>
@@ -9,10 +11,42 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr char kAutosavePrefix[] = "autosave-";
+
+// The copies hold hours, sick days and personal notes: only their owner may
+// read them, whatever the umask says.
+constexpr mode_t kFolderMode = 0700;
+constexpr mode_t kFileMode = 0600;
+
+QByteArray Native(const QString& path) {
+    return QFile::encodeName(path);
 }
+
+// Creates the folder private, or narrows one found wider. False for a folder
+// that is not ours: copies there would not be private.
+bool MakePrivateFolder(const QString& folder) {
+    const QFileInfo info(folder);
+    if (!QDir().mkpath(info.absolutePath()))
+        return false;
+    if (::mkdir(Native(folder).constData(), kFolderMode) != 0 && errno != EEXIST)
+        return false;
+    struct stat st {};
+    if (::stat(Native(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return false;
+    if ((st.st_mode & 07777) != kFolderMode && ::chmod(Native(folder).constData(), kFolderMode) != 0)
+        return false;
+    // Copies left by an earlier version of the program may be readable to others.
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({QStringLiteral("autosave-*")}, QDir::Files | QDir::Hidden))
+        ::chmod(Native(dir.filePath(name)).constData(), kFileMode);
+    return true;
+}
+} // namespace
 
 // A run is named by its process and its start, so a process number used again
 // after a restart never meets the files of an earlier run.
@@ -40,7 +74,7 @@ QString CRecovery::AutosavePath() const {
 }
 
 bool CRecovery::Begin() {
-    if (!QDir().mkpath(m_strFolder))
+    if (!MakePrivateFolder(m_strFolder))
         return false;
     m_pLock = std::make_unique<QLockFile>(SessionFile(QStringLiteral(".lock"), m_strSession));
     // Held for the whole run: only a dead owner makes it stale, never its age.
@@ -127,14 +161,18 @@ bool CRecovery::Autosave(const CHoraluxDoc& doc) {
         return false;
     // Storing marks a document as saved; the copy takes that, not the original.
     CHoraluxDoc copy = doc;
-    if (!SaveDocumentFile(AutosavePath().toStdString(), copy).ok)
+    const std::vector<uint8_t> bytes = StoreDocumentToBytes(copy);
+    CAtomicFile file(Native(AutosavePath()).toStdString());
+    file.SetPermissions(kFileMode);
+    if (!file.Open() || !file.Write(bytes.data(), bytes.size()) || !file.Commit())
         return false;
-    QSettings info(SessionFile(QStringLiteral(".ini"), m_strSession), QSettings::IniFormat);
+    const QString infoPath = SessionFile(QStringLiteral(".ini"), m_strSession);
+    QSettings info(infoPath, QSettings::IniFormat);
     info.setValue(QStringLiteral("PathName"), QString::fromStdString(doc.m_strPathName));
     info.setValue(QStringLiteral("Title"), QString::fromStdString(doc.m_strTitle));
     info.setValue(QStringLiteral("SavedMarker"), QString::fromStdString(doc.m_strSavedMarker));
     info.sync();
-    return info.status() == QSettings::NoError;
+    return info.status() == QSettings::NoError && ::chmod(Native(infoPath).constData(), kFileMode) == 0;
 }
 
 void CRecovery::RemoveAutosave() {

@@ -67,7 +67,7 @@ void RemoveStaleTempFiles(const fs::path& target) {
 }
 
 // A name next to the target that no one else uses.
-int CreateTempFile(const fs::path& target, std::string& tempPath, int& nErrno) {
+int CreateTempFile(const fs::path& target, std::string& tempPath, int& nErrno, mode_t nMode) {
     static std::atomic<unsigned> s_nCounter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::string name = TempPrefix(target);
@@ -76,7 +76,7 @@ int CreateTempFile(const fs::path& target, std::string& tempPath, int& nErrno) {
             .append(std::to_string(s_nCounter++))
             .append(kTempSuffix);
         tempPath = (FolderOf(target) / name).string();
-        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, nMode);
         if (fd >= 0)
             return fd;
         if (errno != EEXIST) {
@@ -137,10 +137,13 @@ bool CAtomicFile::Open() {
     }
 
     RemoveStaleTempFiles(target);
-    m_fd = CreateTempFile(target, m_tempPath, m_nErrno);
+    // A private file is never wider than asked for, not even for a moment.
+    m_fd = CreateTempFile(target, m_tempPath, m_nErrno, m_nMode >= 0 ? mode_t(m_nMode) : 0666);
     if (m_fd < 0)
         return false;
-    if (bExists)
+    if (m_nMode >= 0)
+        (void)::fchmod(m_fd, mode_t(m_nMode));
+    else if (bExists)
         (void)::fchmod(m_fd, st.st_mode & 07777);
     m_bOpen = true;
     return true;

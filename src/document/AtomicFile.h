@@ -23,6 +23,10 @@ class CAtomicFile {
     CAtomicFile(const CAtomicFile&) = delete;
     CAtomicFile& operator=(const CAtomicFile&) = delete;
 
+    // Gives the file exactly these permission bits, whatever the file it
+    // replaces had and whatever the umask; for private files. Before Open().
+    void SetPermissions(unsigned nMode) { m_nMode = static_cast<int>(nMode & 07777); }
+
     // Creates the temporary file. False (with Errno()) when the target cannot
     // be replaced: not a file, or a write-protected file.
     bool Open();
@@ -63,6 +67,7 @@ class CAtomicFile {
     std::string m_tempPath;
     int m_fd = -1;
     int m_nErrno = 0;
+    int m_nMode = -1;
     bool m_bOpen = false;
     bool m_bNotAFile = false;
 };

@@ -2,22 +2,13 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 #include <deque>
 
 namespace {
 bool g_bTestMode = false;
 std::deque<int> g_answers;
 std::vector<CShownMessageBox> g_shown;
-
-int FirstButton(unsigned nType) {
-    switch (nType & MB_TYPEMASK) {
-    case MB_YESNO:
-    case MB_YESNOCANCEL:
-        return IDYES;
-    default:
-        return IDOK;
-    }
-}
 
 QMessageBox::Icon IconOf(unsigned nType) {
     switch (nType & MB_ICONMASK) {
@@ -33,9 +24,24 @@ QMessageBox::Icon IconOf(unsigned nType) {
         return QMessageBox::NoIcon;
     }
 }
-} // namespace
 
-int AfxMessageBox(QWidget* pOwner, const QString& strText, const QString& strCaption, unsigned nType) {
+QMessageBox::ButtonRole RoleOf(int nId) {
+    switch (nId) {
+    case IDYES:
+        return QMessageBox::YesRole;
+    case IDNO:
+        return QMessageBox::NoRole;
+    case IDCANCEL:
+        return QMessageBox::RejectRole;
+    default:
+        return QMessageBox::AcceptRole;
+    }
+}
+
+// The first button is the default. A box that bAnswerOnly is left by an
+// answer only, not by Escape; nClosed is returned if it closes anyway.
+int ShowBox(QWidget* pOwner, const QString& strText, const QString& strCaption, unsigned nType,
+            const std::vector<CMessageButton>& buttons, int nClosed, bool bAnswerOnly) {
     const QString caption = strCaption.isEmpty() ? QStringLiteral("Horalux") : strCaption;
     if (g_bTestMode) {
         CShownMessageBox shown;
@@ -43,59 +49,72 @@ int AfxMessageBox(QWidget* pOwner, const QString& strText, const QString& strCap
         shown.strCaption = caption;
         shown.strText = strText;
         shown.nType = nType;
+        for (const CMessageButton& button : buttons)
+            shown.buttons << button.strText;
         if (!g_answers.empty()) {
             shown.nAnswer = g_answers.front();
             g_answers.pop_front();
         } else {
-            shown.nAnswer = FirstButton(nType);
+            shown.nAnswer = buttons.front().nId;
         }
         g_shown.push_back(shown);
         return shown.nAnswer;
     }
 
     QMessageBox box(IconOf(nType), caption, strText, QMessageBox::NoButton, pOwner);
-    struct Button {
-        int nId;
-        QString strText;
-        QMessageBox::ButtonRole role;
-    };
-    std::vector<Button> buttons;
-    switch (nType & MB_TYPEMASK) {
-    case MB_OKCANCEL:
-        buttons = {{IDOK, QStringLiteral("OK"), QMessageBox::AcceptRole},
-                   {IDCANCEL, QStringLiteral("Abbrechen"), QMessageBox::RejectRole}};
-        break;
-    case MB_YESNO:
-        buttons = {{IDYES, QStringLiteral("&Ja"), QMessageBox::YesRole},
-                   {IDNO, QStringLiteral("&Nein"), QMessageBox::NoRole}};
-        break;
-    case MB_YESNOCANCEL:
-        buttons = {{IDYES, QStringLiteral("&Ja"), QMessageBox::YesRole},
-                   {IDNO, QStringLiteral("&Nein"), QMessageBox::NoRole},
-                   {IDCANCEL, QStringLiteral("Abbrechen"), QMessageBox::RejectRole}};
-        break;
-    default:
-        buttons = {{IDOK, QStringLiteral("OK"), QMessageBox::AcceptRole}};
-        break;
-    }
     std::vector<std::pair<QAbstractButton*, int>> ids;
-    for (const Button& b : buttons)
-        ids.emplace_back(box.addButton(b.strText, b.role), b.nId);
+    for (const CMessageButton& button : buttons)
+        ids.emplace_back(box.addButton(button.strText, RoleOf(button.nId)), button.nId);
     box.setDefaultButton(static_cast<QPushButton*>(ids.front().first));
-    if ((nType & MB_TYPEMASK) == MB_YESNO)
-        box.setEscapeButton(nullptr); // a yes/no question has no way out but an answer
+    if (bAnswerOnly)
+        box.setEscapeButton(nullptr);
     box.exec();
     for (const auto& [button, id] : ids)
         if (box.clickedButton() == button)
             return id;
-    return (nType & MB_TYPEMASK) == MB_YESNO ? IDNO : IDCANCEL;
+    return nClosed;
+}
+} // namespace
+
+int AfxMessageBox(QWidget* pOwner, const QString& strText, const QString& strCaption, unsigned nType) {
+    const CMessageButton ok{IDOK, QStringLiteral("OK")};
+    const CMessageButton yes{IDYES, QStringLiteral("&Ja")};
+    const CMessageButton no{IDNO, QStringLiteral("&Nein")};
+    const CMessageButton cancel{IDCANCEL, QStringLiteral("Abbrechen")};
+    switch (nType & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+        return ShowBox(pOwner, strText, strCaption, nType, {ok, cancel}, IDCANCEL, false);
+    case MB_YESNO:
+        // A yes/no question has no way out but an answer.
+        return ShowBox(pOwner, strText, strCaption, nType, {yes, no}, IDNO, true);
+    case MB_YESNOCANCEL:
+        return ShowBox(pOwner, strText, strCaption, nType, {yes, no, cancel}, IDCANCEL, false);
+    default:
+        return ShowBox(pOwner, strText, strCaption, nType, {ok}, IDCANCEL, false);
+    }
+}
+
+int AfxMessageBox(QWidget* pOwner, const QString& strText, const QString& strCaption, unsigned nIcon,
+                  const std::vector<CMessageButton>& buttons) {
+    const bool bWayOut = std::any_of(buttons.begin(), buttons.end(),
+                                     [](const CMessageButton& button) { return button.nId == IDCANCEL; });
+    return ShowBox(pOwner, strText, strCaption, nIcon & MB_ICONMASK, buttons,
+                   bWayOut ? int(IDCANCEL) : buttons.back().nId, !bWayOut);
 }
 
 namespace MessageBoxTest {
-void SetTestMode(bool bOn) { g_bTestMode = bOn; }
-bool IsTestMode() { return g_bTestMode; }
-void QueueAnswer(int nAnswer) { g_answers.push_back(nAnswer); }
-const std::vector<CShownMessageBox>& Shown() { return g_shown; }
+void SetTestMode(bool bOn) {
+    g_bTestMode = bOn;
+}
+bool IsTestMode() {
+    return g_bTestMode;
+}
+void QueueAnswer(int nAnswer) {
+    g_answers.push_back(nAnswer);
+}
+const std::vector<CShownMessageBox>& Shown() {
+    return g_shown;
+}
 void Clear() {
     g_shown.clear();
     g_answers.clear();

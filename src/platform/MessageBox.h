@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class QWidget;
@@ -27,6 +28,16 @@ enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 int AfxMessageBox(QWidget* pOwner, const QString& strText, const QString& strCaption = QString(),
                   unsigned nType = MB_OK);
 
+// A question whose answers are the program's own words ("Schreibgeschützt
+// öffnen"): each button returns its id. A button with IDCANCEL is the way out
+// (Escape, closing the box); nIcon takes the MB_ICON flags.
+struct CMessageButton {
+    int nId;
+    QString strText;
+};
+int AfxMessageBox(QWidget* pOwner, const QString& strText, const QString& strCaption, unsigned nIcon,
+                  const std::vector<CMessageButton>& buttons);
+
 // Test seam: with test mode on, no box is shown; each call is recorded and
 // answered from the queue (or with the box's first button when the queue is empty).
 struct CShownMessageBox {
@@ -34,6 +45,7 @@ struct CShownMessageBox {
     QString strCaption;
     QString strText;
     unsigned nType = 0;
+    QStringList buttons; // the buttons' texts, in order
     int nAnswer = 0;
 };
 

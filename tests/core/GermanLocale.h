@@ -8,7 +8,7 @@
 // Runs a test with the C library's locale set to German, as Qt sets it on a
 // German desktop, where a decimal comma is expected by strtod and printf.
 class GermanLocaleTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const char* old = std::setlocale(LC_ALL, nullptr);
         m_strOld = old ? old : "C";
@@ -20,6 +20,6 @@ protected:
     }
     void TearDown() override { std::setlocale(LC_ALL, m_strOld.c_str()); }
 
-private:
+  private:
     std::string m_strOld;
 };

@@ -15,6 +15,34 @@
 
 // Shared helpers of the core tests.
 
+// A test with a scratch folder of its own, removed afterwards with everything
+// in it (write permission given back first, for tests that take it away).
+class ScratchFolderTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "horalux-test-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        m_dir = tmpl;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::permissions(m_dir, std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::add, ec);
+        std::filesystem::remove_all(m_dir, ec);
+    }
+    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
+    // The folder's entries by name, sorted.
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(m_dir))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    std::filesystem::path m_dir;
+};
+
 inline std::string DataPath(const std::string& name) {
     return std::string(HORALUX_TEST_DATA) + "/" + name;
 }
@@ -93,31 +121,3 @@ inline CHoraluxDoc FilledDoc() {
     doc.SetModifiedFlag(true);
     return doc;
 }
-
-// A fresh folder per test, removed afterwards (also when a test took its
-// write permission away).
-class TempFolderTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "horalux-test-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        m_dir = tmpl;
-    }
-    void TearDown() override {
-        std::error_code ec;
-        std::filesystem::permissions(m_dir, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ec);
-        std::filesystem::remove_all(m_dir, ec);
-    }
-    std::string Path(const std::string& name) const { return (m_dir / name).string(); }
-    // The folder's entries, sorted.
-    std::vector<std::string> Entries() const {
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(m_dir))
-            names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    std::filesystem::path m_dir;
-};

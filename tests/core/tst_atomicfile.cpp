@@ -18,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class AtomicFile : public TempFolderTest {
+class AtomicFile : public ScratchFolderTest {
   protected:
     static std::string Text(const std::string& path) {
         const std::vector<uint8_t> bytes = ReadBytes(path);

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "document/AtomicFile.h"
 #include "document/DocumentFile.h"
 #include "document/HlxArchive.h"
 
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class DocumentFile : public TempFolderTest {
+class DocumentFile : public ScratchFolderTest {
   protected:
     static CHoraluxDoc RichDoc() {
         CHoraluxDoc doc = NewDoc();
@@ -61,6 +62,54 @@ TEST_F(DocumentFile, SaveReplacesExistingFileKeepingItsPermissions) {
     ASSERT_EQ(::stat(Path("a.hlx").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
+
+// A save goes through a new file renamed over the old one; the permissions
+// must come across unchanged, and a new file gets the umask's.
+struct ModeCase {
+    const char* szName;
+    int nExisting; // -1: no file yet
+    mode_t nUmask;
+    int nPrivate; // -1: none asked for, else CAtomicFile::SetPermissions
+    unsigned nExpected;
+};
+
+class SavedMode : public DocumentFile, public testing::WithParamInterface<ModeCase> {};
+
+TEST_P(SavedMode, IsKeptOrTakenFromTheUmask) {
+    const ModeCase& c = GetParam();
+    const std::string path = Path("a.hlx");
+    if (c.nExisting >= 0) {
+        WriteBytes(path, {1, 2, 3});
+        ASSERT_EQ(::chmod(path.c_str(), mode_t(c.nExisting)), 0);
+    }
+    const mode_t oldUmask = ::umask(c.nUmask);
+    bool bSaved = false;
+    if (c.nPrivate < 0) {
+        CHoraluxDoc doc = NewDoc();
+        bSaved = SaveDocumentFile(path, doc).ok;
+    } else {
+        CAtomicFile file(path);
+        file.SetPermissions(unsigned(c.nPrivate));
+        bSaved = file.Open() && file.Write("privat") && file.Commit();
+    }
+    ::umask(oldUmask);
+    ASSERT_TRUE(bSaved);
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, c.nExpected);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"a.hlx"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, SavedMode,
+    testing::Values(ModeCase{"private_file_kept", 0600, 022, -1, 0600},
+                    ModeCase{"group_readable_kept", 0640, 022, -1, 0640},
+                    ModeCase{"group_writable_kept_under_a_narrow_umask", 0664, 077, -1, 0664},
+                    ModeCase{"new_file_from_umask_022", -1, 022, -1, 0644},
+                    ModeCase{"new_file_from_umask_077", -1, 077, -1, 0600},
+                    ModeCase{"private_new_file_under_umask_000", -1, 0, 0600, 0600},
+                    ModeCase{"private_replaces_a_readable_file", 0644, 022, 0600, 0600}),
+    [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.szName); });
 
 TEST_F(DocumentFile, SaveThroughLinkReplacesTheLinkedFile) {
     WriteBytes(Path("real.hlx"), {1, 2, 3});

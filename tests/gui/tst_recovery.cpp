@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QtTest>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,6 +42,11 @@ void CrashAfterAutosave(const QString& folder, const CHoraluxDoc& doc) {
     QCOMPARE(::waitpid(child, &nStatus, 0), child);
     QVERIFY(WIFEXITED(nStatus));
     QCOMPARE(WEXITSTATUS(nStatus), 0);
+}
+
+unsigned ModeOf(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0xFFFFu;
 }
 
 int FilesIn(const QString& folder) {
@@ -156,6 +162,49 @@ class TestRecovery : public QObject {
             QVERIFY(!shown.strText.startsWith(RestoreQuestionStart()));
         pApp->ExitInstance();
         QCOMPARE(FilesIn(F().RecoveryFolder()), 0);
+    }
+
+    // The copies hold hours, sick days and notes: the folder and every copy
+    // are the owner's alone, whatever the umask, and a folder found open is narrowed.
+    void copiesArePrivateWhateverTheUmask_data() {
+        QTest::addColumn<int>("umask");
+        QTest::addColumn<int>("foundFolder"); // -1: the run creates it
+        QTest::newRow("umask 022") << 022 << -1;
+        QTest::newRow("umask 000") << 0 << -1;
+        QTest::newRow("umask 077") << 077 << -1;
+        QTest::newRow("folder found open to all") << 022 << 0777;
+        QTest::newRow("folder found readable to the group") << 022 << 0750;
+    }
+    void copiesArePrivateWhateverTheUmask() {
+        QFETCH(int, umask);
+        QFETCH(int, foundFolder);
+        const QString folder = F().RecoveryFolder();
+        const QString oldCopy = folder + QStringLiteral("/autosave-1-2.hlx");
+        if (foundFolder >= 0) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), mode_t(foundFolder)) == 0);
+            QFile file(oldCopy);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.close();
+            QVERIFY(::chmod(QFile::encodeName(oldCopy).constData(), 0644) == 0);
+        }
+        const mode_t oldUmask = ::umask(mode_t(umask));
+        CRecovery recovery(folder);
+        const bool bBegun = recovery.Begin();
+        const bool bSaved = recovery.Autosave(EditedMonth());
+        const bool bSavedAgain = recovery.Autosave(EditedMonth());
+        ::umask(oldUmask);
+        QVERIFY(bBegun);
+        QVERIFY(bSaved);
+        QVERIFY(bSavedAgain);
+
+        QCOMPARE(ModeOf(folder), 0700u);
+        QCOMPARE(ModeOf(recovery.AutosavePath()), 0600u);
+        const QStringList infos = QDir(folder).entryList({QStringLiteral("autosave-*.ini")}, QDir::Files);
+        QCOMPARE(infos.size(), 1);
+        QCOMPARE(ModeOf(QDir(folder).filePath(infos.front())), 0600u);
+        if (foundFolder >= 0)
+            QCOMPARE(ModeOf(oldCopy), 0600u);
     }
 
     void copyFollowsTheChanges() {

@@ -24,25 +24,6 @@
 namespace {
 enum class ECommand { New, Open, Close, Exit };
 
-QString Title(const CHoraluxApp& app) {
-    return app.MainFrame()->windowTitle();
-}
-QString ShownHours1(const CHoraluxApp& app) {
-    return app.View()->GetDlgItemText(1004);
-}
-
-// An edit of the month: day 1 worked 7 hours.
-void Edit(CHoraluxApp& app) {
-    app.Document().m_nHours[0] = 7;
-    app.Document().SetModifiedFlag(true);
-}
-
-int HoursInFile(const QString& path) {
-    CHoraluxDoc doc;
-    const LoadResult result = LoadDocumentFile(path.toStdString(), doc);
-    return result.ok ? doc.m_nHours[0] : -1;
-}
-
 QString SaveQuestion(const QString& name) {
     return QStringLiteral("Änderungen in %1 speichern?").arg(name);
 }

@@ -1,9 +1,13 @@
 #include "support/AppFixture.h"
 
 #include "app/HoraluxApp.h"
+#include "app/MainFrame.h"
 #include "app/Settings.h"
+#include "document/DocumentFile.h"
+#include "document/HoraluxDoc.h"
 #include "platform/FileDialogs.h"
 #include "support/TestSupport.h"
+#include "view/HoraluxView.h"
 
 #include <QFile>
 
@@ -37,6 +41,24 @@ QString CAppFixture::CopyFile(const QString& source, const QString& name) {
     QFile::copy(source, target);
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     return target;
+}
+
+QString Title(const CHoraluxApp& app) {
+    return app.MainFrame()->windowTitle();
+}
+QString ShownHours1(const CHoraluxApp& app) {
+    return app.View()->GetDlgItemText(1004);
+}
+
+void Edit(CHoraluxApp& app) {
+    app.Document().m_nHours[0] = 7;
+    app.Document().SetModifiedFlag(true);
+}
+
+int HoursInFile(const QString& path) {
+    CHoraluxDoc doc;
+    const LoadResult result = LoadDocumentFile(path.toStdString(), doc);
+    return result.ok ? doc.m_nHours[0] : -1;
 }
 
 CShownMessageBox FindMessageBox(const QString& strText) {

@@ -37,6 +37,14 @@ class CAppFixture {
     QTemporaryDir m_dir;
 };
 
+// The frame's title, and day 1's hours as the form shows them.
+QString Title(const CHoraluxApp& app);
+QString ShownHours1(const CHoraluxApp& app);
+// An edit of the month: day 1 worked 7 hours.
+void Edit(CHoraluxApp& app);
+// Day 1's hours as stored in a file, -1 if it cannot be read.
+int HoursInFile(const QString& path);
+
 // The first recorded message box whose text is strText, or an empty record.
 CShownMessageBox FindMessageBox(const QString& strText);
 int CountMessageBoxes(const QString& strText);

@@ -1,0 +1,112 @@
+// No work lost between two windows: the month open in another Horalux, and
+// its file changed on disk behind this one's back.
+#include "app/HoraluxApp.h"
+
+#include "app/MainFrame.h"
+#include "document/HoraluxDoc.h"
+#include "platform/FileNames.h"
+#include "platform/MessageBox.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+constexpr char kOpenElsewhere[] =
+    "Die Datei %1 ist bereits in einem anderen Horalux geöffnet, das am %2 auf dem Rechner %3 gestartet "
+    "wurde (Prozess %4).\n\n"
+    "Speichern beide ihre Änderungen, überschreibt das eine die Arbeit des anderen.";
+constexpr char kOpenReadOnly[] = "Schreibgeschützt öffnen";
+constexpr char kOpenAnyway[] = "Trotzdem öffnen";
+constexpr char kCancel[] = "Abbrechen";
+constexpr char kChangedOnDisk[] = "Die Datei %1 wurde außerhalb von Horalux geändert.";
+constexpr char kSaveAnyway[] = " Trotzdem speichern?";
+constexpr char kReload[] = " Neu laden?";
+constexpr char kReadOnlyMark[] = " (schreibgeschützt)";
+
+enum : int { IDOPENREADONLY = 100, IDOPENANYWAY = 101 };
+
+} // namespace
+
+QString CHoraluxApp::DocumentTitle() const {
+    QString title = QString::fromStdString(m_pDocument->m_strTitle);
+    if (m_bReadOnly)
+        title += QString::fromUtf8(kReadOnlyMark);
+    return title;
+}
+
+bool CHoraluxApp::ClaimFile(const QString& path, CDocumentLock& lock, bool& bReadOnly) {
+    bReadOnly = false;
+    CLockOwner holder;
+    // Where no lock can be written (read-only media) the month opens as ever.
+    if (lock.Acquire(ToFileName(path), m_self, &holder) != ELock::HeldByOther)
+        return true;
+    const QString question =
+        QString::fromUtf8(kOpenElsewhere)
+            .arg(QFileInfo(path).fileName(), MomentText(QDateTime::fromSecsSinceEpoch(holder.nStarted)),
+                 QString::fromStdString(holder.strHost), QString::number(holder.nPid));
+    switch (AfxMessageBox(m_pMainFrame.get(), question, QString(), MB_ICONEXCLAMATION,
+                          {{IDOPENREADONLY, QString::fromUtf8(kOpenReadOnly)},
+                           {IDOPENANYWAY, QString::fromUtf8(kOpenAnyway)},
+                           {IDCANCEL, QString::fromUtf8(kCancel)}})) {
+    case IDOPENREADONLY:
+        bReadOnly = true;
+        return true;
+    case IDOPENANYWAY:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CHoraluxApp::TakeFile(CDocumentLock&& lock, bool bReadOnly) {
+    m_lock = std::move(lock);
+    m_bReadOnly = bReadOnly;
+    m_diskStamp = StampFile(ToFileName(QString::fromStdString(m_pDocument->m_strPathName)));
+    m_declinedStamp = {};
+}
+
+void CHoraluxApp::LetGoOfFile() {
+    m_lock.Release();
+    m_bReadOnly = false;
+    m_diskStamp = {};
+    m_declinedStamp = {};
+}
+
+bool CHoraluxApp::ConfirmOverwrite(const QString& path) {
+    if (!ChangedSince(m_diskStamp, StampFile(ToFileName(path))))
+        return true;
+    m_bAskingAboutDisk = true;
+    const int nAnswer = AfxMessageBox(m_pMainFrame.get(),
+                                      QString::fromUtf8(kChangedOnDisk).arg(QFileInfo(path).fileName()) +
+                                          QString::fromUtf8(kSaveAnyway),
+                                      QString(), MB_YESNO | MB_ICONEXCLAMATION);
+    m_bAskingAboutDisk = false;
+    return nAnswer == IDYES;
+}
+
+void CHoraluxApp::OnFrameActivated() {
+    CheckFileOnDisk();
+}
+
+void CHoraluxApp::CheckFileOnDisk() {
+    // Unsaved changes are not thrown away for the file's: saving asks instead.
+    if (m_bAskingAboutDisk || m_bEnded || !m_pDocument || m_pDocument->m_strPathName.empty() ||
+        m_pDocument->IsModified())
+        return;
+    const QString path = QString::fromStdString(m_pDocument->m_strPathName);
+    const CFileStamp now = StampFile(ToFileName(path));
+    if (!ChangedSince(m_diskStamp, now) || now == m_declinedStamp)
+        return;
+    m_bAskingAboutDisk = true;
+    const int nAnswer = AfxMessageBox(m_pMainFrame.get(),
+                                      QString::fromUtf8(kChangedOnDisk).arg(QFileInfo(path).fileName()) +
+                                          QString::fromUtf8(kReload),
+                                      QString(), MB_YESNO | MB_ICONQUESTION);
+    if (nAnswer == IDYES) {
+        if (OpenDocument(path, true) != EOpen::Opened)
+            m_declinedStamp = now; // reported once, not at every activation
+    } else {
+        m_declinedStamp = now;
+    }
+    m_bAskingAboutDisk = false;
+}
