@@ -85,6 +85,13 @@ grep -qF "cannot write" "$WORK/err" || fail "unwritable output: $(cat "$WORK/err
 [ -z "$(ls -A "$WORK" | grep -v -e '^year' -e '^out$' -e '^err$' -e '^info$' -e '^leer$' -e '^diff$')" ] ||
     fail "left-over files: $(ls -A "$WORK")"
 
+# Output that cannot be written is an error, not a success.
+if [ -w /dev/full ]; then
+    "$CLI" year --format csv "$DATA/year" >/dev/full 2>"$WORK/err"
+    [ $? = 1 ] || fail "a full standard output was not reported"
+    grep -qF "cannot write to standard output" "$WORK/err" || fail "full stdout: $(cat "$WORK/err")"
+fi
+
 # Wrong usage and unreadable folders.
 run 1 year "$WORK/fehlt"
 [ "$(cat "$WORK/err")" = "horalux-cli year: $WORK/fehlt wurde nicht gefunden." ] || fail "missing folder: $(cat "$WORK/err")"
