@@ -4,13 +4,7 @@
 # files that must not be counted; the printed page; exit statuses.
 . "$(dirname "$0")/common.sh"
 
-run() {
-    local want=$1
-    shift
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$CLI" "$@" >"$WORK/out" 2>"$WORK/err"
-    local got=$?
-    [ "$got" = "$want" ] || fail "horalux-cli $*: exit $got, expected $want ($(head -c 300 "$WORK/err"))"
-}
+run() { run_headless "$@"; }
 
 # same_json EXPECTED: stdout is the same JSON value, keys in the same order.
 same_json() {
