@@ -9,14 +9,17 @@ cd "$(dirname "$0")"
 JOBS=$(nproc)
 WERROR=OFF
 [ "${CI:-}" = "true" ] && WERROR=ON
+# Three builds share most of their sources; a compiler cache saves the repeats.
+LAUNCHER=()
+command -v ccache >/dev/null && LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 echo "== Build and test (Debug)"
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHORALUX_WERROR=$WERROR -DHORALUX_BENCH=ON >/dev/null
+cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHORALUX_WERROR=$WERROR -DHORALUX_BENCH=ON "${LAUNCHER[@]}" >/dev/null
 cmake --build build/test -j "$JOBS"
 ctest --test-dir build/test --output-on-failure -j "$JOBS"
 
 echo "== Build and test under ASan and UBSan"
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHORALUX_SANITIZE=ON -DHORALUX_WERROR=$WERROR >/dev/null
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHORALUX_SANITIZE=ON -DHORALUX_WERROR=$WERROR "${LAUNCHER[@]}" >/dev/null
 cmake --build build/asan -j "$JOBS"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

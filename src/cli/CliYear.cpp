@@ -5,16 +5,14 @@
 #include "cli/CliCommand.h"
 #include "cli/CliSupport.h"
 
-#include "document/AtomicFile.h"
 #include "document/DocumentFile.h"
-#include "print/PageRenderer.h"
+#include "print/PdfFile.h"
 #include "print/PrintDateNow.h"
 #include "print/page/YearPage.h"
 #include "year/YearFolder.h"
 #include "year/YearOutput.h"
 
 #include <QDate>
-#include <QPrinter>
 
 #include <cstdio>
 
@@ -116,7 +114,7 @@ bool ParseYearArgs(const SCliCommand& command, const QStringList& args, bool bFo
 // cannot be read.
 bool Summarize(const SCliCommand& command, const QString& folder, const SYearOptions& options,
                YearSummary& summary) {
-    const YearFolderScan scan = ScanYearFolder(ToStdString(folder));
+    const YearFolderScan scan = ScanYearFolder(ToFileName(folder));
     if (!scan.m_bOk) {
         PrintErr(QStringLiteral("horalux-cli %1: ").arg(QLatin1String(command.szName)) +
                  ToQString(scan.m_strMessage) + QLatin1Char('\n'));
@@ -164,29 +162,6 @@ int RunYear(const QStringList& args) {
     return CliExit::kOk;
 }
 
-// The PDF goes to a temporary file beside the target that replaces it only
-// when the printer finished without error.
-bool PrintPdfAtomically(const CPrintPage& page, const QString& path, int& nErrno) {
-    CAtomicFile file(ToStdString(path));
-    if (!file.Open()) {
-        nErrno = file.Errno();
-        return false;
-    }
-    file.ReleaseFd();
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(ToQString(file.TempPath()));
-        if (!CPageRenderer::Print(page, printer))
-            file.Fail(EIO);
-    }
-    if (!file.Commit()) {
-        nErrno = file.Errno();
-        return false;
-    }
-    return true;
-}
-
 int RunYearPdf(const QStringList& args) {
     SYearOptions options;
     QStringList positional;
@@ -196,10 +171,10 @@ int RunYearPdf(const QStringList& args) {
     YearSummary summary;
     if (!Summarize(kYearPdf, positional[0], options, summary))
         return CliExit::kFailed;
-    int nErrno = 0;
-    if (!PrintPdfAtomically(ComposeYearPage(summary, PrintDateNow()), positional[1], nErrno)) {
-        PrintErr(QStringLiteral("horalux-cli year-pdf: cannot write %1: ").arg(positional[1]) +
-                 ToQString(SaveErrorMessage(nErrno, ToStdString(positional[1]))) + QLatin1Char('\n'));
+    std::string strReason;
+    if (!WritePdfFile(ComposeYearPage(summary, PrintDateNow()), ToFileName(positional[1]), strReason)) {
+        PrintErr(QStringLiteral("horalux-cli year-pdf: cannot write %1: %2\n")
+                     .arg(ReadableFileName(positional[1]), QString::fromLocal8Bit(strReason)));
         return CliExit::kFailed;
     }
     return CliExit::kOk;

@@ -20,8 +20,11 @@ bool RenderPdf(const CPrintPage& page, QByteArray& bytes) {
     QPdfWriter writer(&buffer);
     writer.setTitle(QString::fromStdString(page.m_strDocName));
     writer.setResolution(kPdfDpi);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                     QPageLayout::Millimeter));
+    const QPageLayout::Orientation eOrientation = page.m_eOrientation == EPrintOrientation::Landscape
+                                                      ? QPageLayout::Landscape
+                                                      : QPageLayout::Portrait;
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), eOrientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
