@@ -9,6 +9,7 @@
 #include "app/SplashWnd.h"
 #include "document/DocumentFile.h"
 #include "document/HoraluxDoc.h"
+#include "platform/GermanUi.h"
 #include "platform/MessageBox.h"
 #include "view/HoraluxView.h"
 
@@ -49,6 +50,8 @@ CHoraluxApp::~CHoraluxApp() {
 bool CHoraluxApp::InitInstance(const QStringList& args) {
     QCoreApplication::setOrganizationName(QStringLiteral("Zeraverevevad"));
     QCoreApplication::setApplicationName(QStringLiteral("Horalux"));
+    // Qt's dialogs and menus in German before the first window is made.
+    UseGermanForQt();
 
     // Settings and the six recent files.
     m_recentFiles.ReadList(m_settings);
