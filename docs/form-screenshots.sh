@@ -29,8 +29,12 @@ shot form.png
 # The calendar, cut from the form where a 1080-line screen puts it.
 convert "$here/form.png" -crop "${CALENDAR_GEOMETRY:-216x172+1092+412}" +repage "$here/form-calendar.png"
 
-# The print dialog from the quick-access button, options shown.
-xdotool mousemove 166 15 click 1
+# The print dialog from "Drucken", the fourth entry of the "Datei" menu, its
+# options shown.
+key() { xdotool search --name "^Horalux - " windowfocus --sync 2>/dev/null || true; xdotool key "$@"; }
+key alt+f
+sleep 0.5
+xdotool key Down Down Down Down Return
 sleep 1.5
 xdotool key alt+e
 sleep 0.8
