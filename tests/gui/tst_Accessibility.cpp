@@ -42,6 +42,12 @@ QList<QWidget*> FocusableControls(QWidget* pWindow) {
     return controls;
 }
 
+void ShowMarch2010(CViewFixture& f) {
+    FillMarch2010Labels(f.m_doc);
+    f.View().OnInitialUpdate();
+    f.Reveal();
+}
+
 void ChooseDate(CViewFixture& f, const QDate& date) {
     CDialog::QueueTestHandler([date](CDialog& d) {
         d.Item<QDateEdit>(1002)->setDate(date);
@@ -86,9 +92,7 @@ class TestAccessibility : public QObject {
         QFETCH(int, day);
         QFETCH(QString, date);
         CViewFixture f(CViewFixture::EOrigin::Loaded);
-        FillMarch2010Labels(f.m_doc);
-        f.View().OnInitialUpdate();
-        f.Reveal();
+        ShowMarch2010(f);
         const SDayRow& row = DayRow(day);
         QCOMPARE(AccessibleName(f.Ctl(row.nHours)), date + QStringLiteral(" Stunden"));
         QCOMPARE(AccessibleName(f.Ctl(row.nMinutes)), date + QStringLiteral(" Minuten"));
@@ -100,9 +104,7 @@ class TestAccessibility : public QObject {
 
     void namesFollowTheMonthChosen() {
         CViewFixture f(CViewFixture::EOrigin::Loaded);
-        FillMarch2010Labels(f.m_doc);
-        f.View().OnInitialUpdate();
-        f.Reveal();
+        ShowMarch2010(f);
         ChooseDate(f, QDate(2010, 4, 1));
         QCOMPARE(AccessibleName(f.Ctl(DayRow(5).nHours)), QStringLiteral("05.04.2010 Stunden"));
         QCOMPARE(AccessibleName(f.Ctl(DayRow(30).nShift)), QStringLiteral("30.04.2010 Schicht"));
@@ -142,9 +144,7 @@ class TestAccessibility : public QObject {
     // No two fields a user can reach sound alike, so none is mistaken for another.
     void everyFocusableControlOfTheFormHasANameOfItsOwn() {
         CViewFixture f(CViewFixture::EOrigin::Loaded);
-        FillMarch2010Labels(f.m_doc);
-        f.View().OnInitialUpdate();
-        f.Reveal();
+        ShowMarch2010(f);
         const QList<QWidget*> controls = FocusableControls(f.View().Form());
         QVERIFY(controls.size() >= 31 * 6);
         std::map<QString, QString> owners;
@@ -176,9 +176,7 @@ class TestAccessibility : public QObject {
         QFETCH(int, id);
         QFETCH(QString, name);
         CViewFixture f(CViewFixture::EOrigin::Loaded);
-        FillMarch2010Labels(f.m_doc);
-        f.View().OnInitialUpdate();
-        f.Reveal();
+        ShowMarch2010(f);
         const std::function<void()> openers[] = {
             [&] { f.View().OnUrlaub(); },           [&] { f.View().OnDayNotes(5); },
             [&] { f.View().OnNotesPad(); },         [&] { f.View().OnChooseDate(); },
