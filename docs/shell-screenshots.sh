@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Takes the application shell's screenshots under Xvfb: the splash, the window
-# after the form's reveal in the blue and the black style, the "Datei" menu and
-# the about box. Needs xvfb-run, ImageMagick's import and xdotool.
+# after the form's reveal in the blue and the black style (the blue one is also
+# form.png, with its calendar cut out as form-calendar.png), the print dialog
+# with its options shown, the "Datei" menu and the about box. Needs xvfb-run,
+# ImageMagick and xdotool.
 # Usage: docs/shell-screenshots.sh <build folder>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:?build folder}" && pwd)
 
 if [ -z "${DISPLAY:-}" ] || [ "${SHOTS_IN_XVFB:-}" != 1 ]; then
-  exec env SHOTS_IN_XVFB=1 xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$build"
+  exec env SHOTS_IN_XVFB=1 LANG=C LC_ALL=C xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$build"
 fi
 
 scratch=$(mktemp -d)
@@ -27,6 +29,19 @@ sleep 1
 shot shell-splash.png
 sleep 4
 shot shell-style-blue.png
+cp "$here/shell-style-blue.png" "$here/form.png"
+# The calendar, cut from the form where a 1080-line screen puts it.
+convert "$here/form.png" -crop 216x172+1092+412 +repage "$here/form-calendar.png"
+# "Drucken" is the fourth entry of the "Datei" menu.
+key alt+f
+sleep 0.5
+xdotool key Down Down Down Down Return
+sleep 1.5
+xdotool key alt+e
+sleep 0.8
+shot print-dialog.png
+xdotool key Escape
+sleep 0.3
 key alt+f
 sleep 0.5
 shot shell-file-menu.png

@@ -10,6 +10,7 @@
 #include "document/DocumentFile.h"
 #include "document/HoraluxDoc.h"
 #include "platform/FileNames.h"
+#include "platform/GermanUi.h"
 #include "platform/MessageBox.h"
 #include "view/HoraluxView.h"
 
@@ -52,6 +53,8 @@ CHoraluxApp::~CHoraluxApp() {
 bool CHoraluxApp::InitInstance(const QStringList& args) {
     QCoreApplication::setOrganizationName(QStringLiteral("Zeraverevevad"));
     QCoreApplication::setApplicationName(QStringLiteral("Horalux"));
+    // Qt's dialogs and menus in German before the first window is made.
+    UseGermanForQt();
 
     // Settings and the six recent files.
     m_recentFiles.ReadList(m_settings);

@@ -2,6 +2,7 @@
 
 #include "platform/ComboBox.h"
 #include "platform/Dlu.h"
+#include "platform/GermanUi.h"
 #include "platform/IconButton.h"
 
 #include <QCalendarWidget>
@@ -91,6 +92,8 @@ QWidget* Create(QWidget* pParent, const CtlSpec& ctl) {
         picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         if (ctl.nStyle & CS_DROPRIGHT)
             picker->setLayoutDirection(Qt::LeftToRight);
+        picker->setLocale(GermanLocale());
+        MakeCalendarGerman(picker->calendarWidget());
         return picker;
     }
     case CtlKind::MonthCalendar: {
@@ -98,6 +101,7 @@ QWidget* Create(QWidget* pParent, const CtlSpec& ctl) {
         calendar->setVerticalHeaderFormat((ctl.nStyle & CS_WEEKNUMBERS) ? QCalendarWidget::ISOWeekNumbers
                                                                           : QCalendarWidget::NoVerticalHeader);
         calendar->setFirstDayOfWeek(Qt::Monday);
+        MakeCalendarGerman(calendar);
         return calendar;
     }
     }
@@ -128,6 +132,8 @@ std::vector<QWidget*> CreateControls(QWidget* pParent, const std::vector<CtlSpec
         w->setProperty(kIdProperty, ctl.nId);
         if (ctl.nId != -1)
             w->setObjectName(QString::number(ctl.nId));
+        if (ctl.pszAccName)
+            SetControlName(w, QString::fromUtf8(ctl.pszAccName));
         w->setFont(DialogFont());
         QRect rect = DluRect(ctl.x, ctl.y, ctl.cx, ctl.cy);
         if (ctl.kind == CtlKind::ComboDropDown) {
@@ -187,6 +193,12 @@ void ConnectNotifications(const std::vector<QWidget*>& controls, QObject* pConte
                              [sink, nId] { sink(nId, DTN_DATETIMECHANGE); });
         }
     }
+}
+
+void SetControlName(QWidget* pControl, const QString& strName) {
+    pControl->setAccessibleName(strName);
+    if (auto* combo = qobject_cast<QComboBox*>(pControl); combo && combo->lineEdit())
+        combo->lineEdit()->setAccessibleName(strName);
 }
 
 void SetControlColors(QWidget* pControl, const QColor& background, const QColor& text) {

@@ -46,6 +46,9 @@ struct CtlSpec {
     const char* pszText; // UTF-8; for a combo box, its entries separated by '\n'
     int x, y, cx, cy;
     unsigned nStyle = CS_NONE;
+    // What a screen reader calls a control whose own text does not say it
+    // (an edit field, an icon); UTF-8, nullptr for none.
+    const char* pszAccName = nullptr;
 };
 
 // Creates the controls of a template as children of pParent, in table order,
@@ -75,6 +78,10 @@ enum NotifyCode : int {
 // Routes the controls' signals to one sink as (control id, notification code).
 void ConnectNotifications(const std::vector<QWidget*>& controls, QObject* pContext,
                           const std::function<void(int nId, int nCode)>& sink);
+
+// What a screen reader calls the control. On Linux Qt speaks an editable combo
+// box by its text, and its edit field by the name: that gets it too.
+void SetControlName(QWidget* pControl, const QString& strName);
 
 // Paints a control with fixed colours; an invalid colour keeps the default.
 void SetControlColors(QWidget* pControl, const QColor& background, const QColor& text);

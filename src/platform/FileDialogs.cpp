@@ -16,6 +16,13 @@ QString Answer(CShownFileDialog shown) {
     g_shown.push_back(shown);
     return shown.strAnswer;
 }
+
+// Qt's own dialog rather than the desktop's: it speaks German with the rest of
+// the program whatever language the desktop is set to.
+void Prepare(QFileDialog& dialog, QFileDialog::AcceptMode mode) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+}
 } // namespace
 
 QString getOpenFileName(QWidget* pOwner, const QString& strCaption, const QString& strDir,
@@ -23,7 +30,7 @@ QString getOpenFileName(QWidget* pOwner, const QString& strCaption, const QStrin
     if (g_bTestMode)
         return Answer({false, strCaption, strDir, strFilter, QString(), QString()});
     QFileDialog dialog(pOwner, strCaption, strDir, strFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    Prepare(dialog, QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
@@ -35,7 +42,7 @@ QString getSaveFileName(QWidget* pOwner, const QString& strCaption, const QStrin
     if (g_bTestMode)
         return Answer({true, strCaption, strSuggested, strFilter, strDefaultSuffix, QString()});
     QFileDialog dialog(pOwner, strCaption, QString(), strFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    Prepare(dialog, QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(strDefaultSuffix);
     dialog.selectFile(strSuggested);

@@ -5,7 +5,15 @@
 
 namespace {
 CPrintDialogSeam::Handler g_handler;
+CPrintDialogSeam::DialogHandler g_dialogHandler;
 int g_nExecCount = 0;
+
+// Without the page-size option Qt leaves out the printer properties, whose
+// paper size and orientation the page would ignore; one page has no range.
+void OfferOnlyWhatWorks(QPrintDialog& dialog) {
+    dialog.setMinMax(1, 1);
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
+}
 } // namespace
 
 bool CPrintDialogSeam::Exec(QPrinter& printer, QWidget* pOwner) {
@@ -13,11 +21,26 @@ bool CPrintDialogSeam::Exec(QPrinter& printer, QWidget* pOwner) {
     if (g_handler)
         return g_handler(printer);
     QPrintDialog dialog(&printer, pOwner);
+    OfferOnlyWhatWorks(dialog);
+    if (g_dialogHandler) {
+        dialog.show();
+        g_dialogHandler(dialog);
+        if (dialog.isVisible())
+            dialog.reject();
+        return dialog.result() == QDialog::Accepted;
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 
 void CPrintDialogSeam::SetHandlerForTesting(Handler handler) {
     g_handler = std::move(handler);
+    g_dialogHandler = nullptr;
+    g_nExecCount = 0;
+}
+
+void CPrintDialogSeam::SetDialogHandlerForTesting(DialogHandler handler) {
+    g_dialogHandler = std::move(handler);
+    g_handler = nullptr;
     g_nExecCount = 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QPrintDialog;
 class QPrinter;
 class QWidget;
 
@@ -10,13 +11,20 @@ class QWidget;
 class CPrintDialogSeam {
   public:
     // Shows the system's print dialog for the printer, owned by pOwner; true
-    // when the user chose to print, false for cancel or close.
+    // when the user chose to print, false for cancel or close. Every print-out
+    // is one A4 portrait page, so the dialog offers no page size, orientation
+    // or page range: the printer, the copies and printing to a file remain.
     static bool Exec(QPrinter& printer, QWidget* pOwner);
 
     // Tests: every following Exec calls the handler instead of showing a dialog
     // and returns its answer. An empty handler shows the real dialog again.
     using Handler = std::function<bool(QPrinter& printer)>;
     static void SetHandlerForTesting(Handler handler);
-    // How many times Exec was called since the handler was last set.
+    // Tests: every following Exec shows the real dialog without a modal loop
+    // and hands it to the handler, which answers it through its buttons; a
+    // dialog left open counts as cancelled. Replaces a printer handler.
+    using DialogHandler = std::function<void(QPrintDialog& dialog)>;
+    static void SetDialogHandlerForTesting(DialogHandler handler);
+    // How many times Exec was called since a handler was last set.
     static int ExecCount();
 };

@@ -20,7 +20,7 @@ std::vector<CtlSpec> CDatumDlg::ControlTable() const {
     return {
         {IDOK, CtlKind::DefPushButton, "Übernehmen", 229, 12, 60, 18},
         {IDCANCEL, CtlKind::PushButton, "Abbrechen", 29, 12, 61, 18},
-        {1002, CtlKind::DatePicker, "", 90, 50, 139, 15, CS_DROPRIGHT},
+        {1002, CtlKind::DatePicker, "", 90, 50, 139, 15, CS_DROPRIGHT, "Datum"},
         {1267, CtlKind::GroupBox, "       Hinweis:", 14, 174, 291, 27},
         {1266, CtlKind::Static, "Wählen Sie immer den ersten Tag (01.) des Monates für den Zeraverevevad aus.", 33,
          186, 266, 8},

@@ -49,16 +49,16 @@ std::vector<CtlSpec> Build() {
 
     t.push_back({1184, CtlKind::PushButton, "Rechner", 732, 286, 138, 23, H});
     t.push_back({1183, CtlKind::PushButton, "Urlaub", 803, 312, 67, 22, H});
-    t.push_back({1165, CtlKind::Edit, "", 805, 32, 22, 14, kNumberEdit});
-    t.push_back({1234, CtlKind::Edit, "", 836, 32, 22, 14, H | CS_CENTER});
+    t.push_back({1165, CtlKind::Edit, "", 805, 32, 22, 14, kNumberEdit, "Sollstunden"});
+    t.push_back({1234, CtlKind::Edit, "", 836, 32, 22, 14, H | CS_CENTER, "Sollminuten"});
     for (int d = 1; d <= 31; ++d)
         t.push_back(
             {DayRow(d).nLabel, CtlKind::Edit, "", IsLeft(d) ? 6 : 372, RowTop(d), 96, 14, H | CS_READONLY});
-    t.push_back({1232, CtlKind::Edit, "", 732, 74, 138, 14, H | CS_READONLY});
-    t.push_back({1233, CtlKind::Edit, "", 731, 111, 139, 14, H | CS_READONLY});
+    t.push_back({1232, CtlKind::Edit, "", 732, 74, 138, 14, H | CS_READONLY, "Gesamtstunden"});
+    t.push_back({1233, CtlKind::Edit, "", 731, 111, 139, 14, H | CS_READONLY, "Plus/Minus-Stunden"});
     t.push_back({1263, CtlKind::PushButton, "Umrechnung:  Gleitkomma in Minuten", 732, 348, 138, 14, H});
     t.push_back({1264, CtlKind::PushButton, "Notizen", 732, 312, 65, 22, H});
-    t.push_back({1239, CtlKind::MonthCalendar, "", 730, 142, 140, 100, H | CS_WEEKNUMBERS});
+    t.push_back({1239, CtlKind::MonthCalendar, "", 730, 142, 140, 100, H | CS_WEEKNUMBERS, "Kalender"});
 
     // Captions, lines and the totals area: no tab stops.
     t.push_back({1256, CtlKind::Static, "Stunden", 116, 19, 28, 8, H});

@@ -11,7 +11,7 @@ CGrossNotizenDlg::CGrossNotizenDlg(QWidget* pParent)
 
 std::vector<CtlSpec> CGrossNotizenDlg::ControlTable() const {
     return {
-        {kTextId, CtlKind::EditMultiLine, "", 31, 40, 336, 264, CS_WANTRETURN | CS_NOSCROLL},
+        {kTextId, CtlKind::EditMultiLine, "", 31, 40, 336, 264, CS_WANTRETURN | CS_NOSCROLL, "Notizen"},
         {IDOK, CtlKind::DefPushButton, "Übernehmen", 287, 10, 80, 18},
         {IDCANCEL, CtlKind::PushButton, "Abbrechen", 31, 10, 80, 18},
         {kPrintId, CtlKind::PushButton, "Notizen Drucken", 31, 318, 100, 18},

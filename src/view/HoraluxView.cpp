@@ -8,6 +8,7 @@
 #include "platform/Dlu.h"
 #include "platform/PictureEx.h"
 #include "view/DatumDlg.h"
+#include "view/DayRowNames.h"
 #include "view/FormBindings.h"
 #include "view/FormSurface.h"
 #include "view/FormTemplate.h"
@@ -64,6 +65,7 @@ CHoraluxView::CHoraluxView(CHoraluxDoc* pDoc, QWidget* pParent) : QScrollArea(pP
     CreateOwnedObjects();
     m_bindings = BuildBindings(*this);
     ConnectNotifications(m_controls, this, [this](int nId, int nCode) { OnNotify(nId, nCode); });
+    InstallDayRowNames(*this);
     InstallColorRequests();
     InstallHelpKey();
     UpdateScrollSizes();

@@ -9,14 +9,17 @@ CNachtDlg::CNachtDlg(QWidget* pParent)
 }
 
 std::vector<CtlSpec> CNachtDlg::ControlTable() const {
+    // The captions above the two fields also name them for screen readers.
+    static constexpr char kHours[] = "Stunden";
+    static constexpr char kMinutes[] = "Minuten";
     return {
         {-1, CtlKind::Static, "Geben Sie die Anzahl der Nachtstunden ( Minuten ) an, die Ihnen", 30, 52, 230, 8},
         {-1, CtlKind::Static, "von Ihrem Betrieb pro Nachtschicht berechnet werden.", 30, 60, 230, 8},
         {-1, CtlKind::Static, "Siehe \"Hilfe zum Programm -> Berechnung Nachtstunden\"", 30, 73, 230, 8},
-        {-1, CtlKind::Static, "Stunden", 65, 96, 30, 8},
-        {-1, CtlKind::Static, "Minuten", 106, 96, 30, 8},
-        {1001, CtlKind::Edit, "", 68, 107, 22, 14, CS_CENTER},
-        {1004, CtlKind::Edit, "", 109, 107, 22, 14, CS_CENTER},
+        {-1, CtlKind::Static, kHours, 65, 96, 30, 8},
+        {-1, CtlKind::Static, kMinutes, 106, 96, 30, 8},
+        {1001, CtlKind::Edit, "", 68, 107, 22, 14, CS_CENTER, kHours},
+        {1004, CtlKind::Edit, "", 109, 107, 22, 14, CS_CENTER, kMinutes},
         {IDOK, CtlKind::DefPushButton, "Übernehmen", 180, 12, 72, 18},
         {IDCANCEL, CtlKind::PushButton, "Abbrechen", 17, 12, 73, 18},
     };

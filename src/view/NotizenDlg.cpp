@@ -4,13 +4,17 @@
 
 #include <QPlainTextEdit>
 
-CNotizenDlg::CNotizenDlg(QWidget* pParent) : CDialog(QStringLiteral("Notizen"), 283, 103, pParent) {
+namespace {
+constexpr char kNotes[] = "Notizen";
+} // namespace
+
+CNotizenDlg::CNotizenDlg(QWidget* pParent) : CDialog(QString::fromUtf8(kNotes), 283, 103, pParent) {
     setObjectName(QStringLiteral("315"));
 }
 
 std::vector<CtlSpec> CNotizenDlg::ControlTable() const {
     return {
-        {kTextId, CtlKind::EditMultiLine, "", 14, 40, 179, 31, CS_WANTRETURN | CS_NOSCROLL},
+        {kTextId, CtlKind::EditMultiLine, "", 14, 40, 179, 31, CS_WANTRETURN | CS_NOSCROLL, kNotes},
         {kDeleteId, CtlKind::PushButton, "Löschen", 203, 47, 66, 18},
         {IDOK, CtlKind::DefPushButton, "Übernehmen", 203, 10, 66, 18},
         {IDCANCEL, CtlKind::PushButton, "Abbrechen", 14, 10, 66, 18},

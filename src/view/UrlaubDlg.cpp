@@ -14,21 +14,25 @@ std::vector<CtlSpec> CUrlaubDlg::ControlTable() const {
         "Genommen Mai:",       "Genommen Juni:",    "Genommen Juli:",     "Genommen August:",
         "Genommen September:", "Genommen Oktober:", "Genommen November:", "Genommen Dezember:"};
 
+    static constexpr char kTotal[] = "GESAMT - URLAUB:";
+    static constexpr char kRemaining[] = "RESTURLAUB:";
+
     // Keyboard order follows the rows from top to bottom. Each label reaches up
-    // to its edit, so the longest ones still show whole.
+    // to its edit, so the longest ones still show whole; its text also names
+    // the edit for screen readers.
     std::vector<CtlSpec> table;
     table.push_back({-1, CtlKind::Static, "Tage", 151, 34, 20, 8});
-    table.push_back({-1, CtlKind::Static, "GESAMT - URLAUB:", 78, 48, 69, 8});
-    table.push_back({1001, CtlKind::Edit, "", 147, 45, 37, 14, CS_CENTER});
+    table.push_back({-1, CtlKind::Static, kTotal, 78, 48, 69, 8});
+    table.push_back({1001, CtlKind::Edit, "", 147, 45, 37, 14, CS_CENTER, kTotal});
     table.push_back({-1, CtlKind::EtchedHLine, "", 147, 62, 37, 1});
     for (int m = 0; m < 12; ++m) {
         const int y = 67 + 16 * m;
         table.push_back({-1, CtlKind::Static, kMonthLabels[m], 65, y + 3, 82, 8});
-        table.push_back({kInputIds[m + 1], CtlKind::Edit, "", 147, y, 24, 14, CS_CENTER});
+        table.push_back({kInputIds[m + 1], CtlKind::Edit, "", 147, y, 24, 14, CS_CENTER, kMonthLabels[m]});
     }
     table.push_back({-1, CtlKind::EtchedHLine, "", 147, 263, 37, 1});
-    table.push_back({-1, CtlKind::Static, "RESTURLAUB:", 93, 277, 54, 8});
-    table.push_back({kRemainingId, CtlKind::Edit, "", 147, 274, 37, 14, CS_CENTER | CS_READONLY});
+    table.push_back({-1, CtlKind::Static, kRemaining, 93, 277, 54, 8});
+    table.push_back({kRemainingId, CtlKind::Edit, "", 147, 274, 37, 14, CS_CENTER | CS_READONLY, kRemaining});
     table.push_back({IDOK, CtlKind::DefPushButton, "Übernehmen", 152, 4, 90, 20});
     table.push_back({IDCANCEL, CtlKind::PushButton, "Abbrechen", 30, 4, 50, 20});
     return table;

@@ -79,7 +79,7 @@ class TestShellFrame : public QObject {
         // Tooltips carry the string table's prompts.
         QVERIFY(pBar->Action(ID_DRUCKEN)->toolTip().contains(QStringLiteral("Druckt das aktive Dokument.")));
         QVERIFY(pBar->Action(ID_DRUCKEN)->toolTip().contains(QStringLiteral("<b>Drucken</b>")));
-        QVERIFY(pBar->Action(ID_FILE_NEW)->toolTip().contains(QStringLiteral("Ctrl+N")));
+        QVERIFY(pBar->Action(ID_FILE_NEW)->toolTip().contains(QStringLiteral("Strg+N")));
     }
 
     void fileAcceleratorsRunTheirCommands_data() {

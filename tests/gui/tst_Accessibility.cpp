@@ -1,0 +1,213 @@
+// What a screen reader says for the controls of the form and of its dialogs:
+// every field has a German name of its own, and the day rows are named by
+// their date as the month changes. Read through QAccessible, as assistive
+// technology reads them.
+#include "app/CommandBar.h"
+#include "app/HoraluxApp.h"
+#include "app/MainFrame.h"
+#include "platform/Dialog.h"
+#include "support/AppFixture.h"
+#include "support/TestSupport.h"
+#include "support/ViewFixture.h"
+#include "view/DayRows.h"
+
+#include <QAccessible>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+#include <map>
+
+namespace {
+
+// The name of what a screen reader lands on: an editable combo box hands the
+// focus on to its edit field.
+QString AccessibleName(QWidget* pWidget) {
+    QAccessibleInterface* pAccessible = QAccessible::queryAccessibleInterface(pWidget);
+    if (!pAccessible)
+        return QString();
+    if (QAccessibleInterface* pFocus = pAccessible->focusChild())
+        pAccessible = pFocus;
+    return pAccessible->text(QAccessible::Name);
+}
+
+// Controls a user reaches with the keyboard: shown and taking focus by Tab.
+QList<QWidget*> FocusableControls(QWidget* pWindow) {
+    QList<QWidget*> controls;
+    for (QWidget* w : pWindow->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isVisibleTo(pWindow) && (w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty())
+            controls.append(w);
+    return controls;
+}
+
+void ShowMarch2010(CViewFixture& f) {
+    FillMarch2010Labels(f.m_doc);
+    f.View().OnInitialUpdate();
+    f.Reveal();
+}
+
+void ChooseDate(CViewFixture& f, const QDate& date) {
+    CDialog::QueueTestHandler([date](CDialog& d) {
+        d.Item<QDateEdit>(1002)->setDate(date);
+        QTest::mouseClick(d.Item<QPushButton>(IDOK), Qt::LeftButton);
+    });
+    QTest::mouseClick(qobject_cast<QPushButton*>(f.Ctl(1238)), Qt::LeftButton);
+    QVERIFY(!CDialog::HasQueuedTestHandlers());
+}
+
+// Names of the shown dialog's controls by id, taken while it is open.
+using Names = std::map<int, QString>;
+Names NamesOfNextDialog(const std::function<void()>& open) {
+    Names names;
+    bool bShown = false;
+    CDialog::QueueTestHandler([&](CDialog& d) {
+        bShown = true;
+        for (QWidget* w : FocusableControls(&d))
+            names[w->objectName().toInt()] = AccessibleName(w);
+    });
+    open();
+    if (!bShown)
+        names[0] = QStringLiteral("(not shown)");
+    return names;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() { ResetForTest(); }
+
+    void dayRowFieldsAreNamedByTheirDate_data() {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("first day") << 1 << QStringLiteral("01.03.2010");
+        QTest::newRow("a day of the left column") << 5 << QStringLiteral("05.03.2010");
+        QTest::newRow("first day of the right column") << 16 << QStringLiteral("16.03.2010");
+        QTest::newRow("last day") << 31 << QStringLiteral("31.03.2010");
+    }
+    void dayRowFieldsAreNamedByTheirDate() {
+        QFETCH(int, day);
+        QFETCH(QString, date);
+        CViewFixture f(CViewFixture::EOrigin::Loaded);
+        ShowMarch2010(f);
+        const SDayRow& row = DayRow(day);
+        QCOMPARE(AccessibleName(f.Ctl(row.nHours)), date + QStringLiteral(" Stunden"));
+        QCOMPARE(AccessibleName(f.Ctl(row.nMinutes)), date + QStringLiteral(" Minuten"));
+        QCOMPARE(AccessibleName(f.Ctl(row.nHoliday)), date + QStringLiteral(" Feiertag"));
+        QCOMPARE(AccessibleName(f.Ctl(row.nShift)), date + QStringLiteral(" Schicht"));
+        QCOMPARE(AccessibleName(f.Ctl(row.nNotes)), date + QStringLiteral(" Notizen"));
+        QCOMPARE(AccessibleName(f.Ctl(row.nLabel)), QStringLiteral("Tag %1").arg(day));
+    }
+
+    void namesFollowTheMonthChosen() {
+        CViewFixture f(CViewFixture::EOrigin::Loaded);
+        ShowMarch2010(f);
+        ChooseDate(f, QDate(2010, 4, 1));
+        QCOMPARE(AccessibleName(f.Ctl(DayRow(5).nHours)), QStringLiteral("05.04.2010 Stunden"));
+        QCOMPARE(AccessibleName(f.Ctl(DayRow(30).nShift)), QStringLiteral("30.04.2010 Schicht"));
+        // A refused date empties the labels of days 2 to 31: the rows go by their number.
+        ChooseDate(f, QDate(2010, 5, 2));
+        QCOMPARE(f.Edit(DayRow(1).nLabel)->text(), QStringLiteral("Falsches Datum!"));
+        QCOMPARE(AccessibleName(f.Ctl(DayRow(1).nMinutes)), QStringLiteral("Tag 1 Minuten"));
+        QCOMPARE(AccessibleName(f.Ctl(DayRow(12).nHoliday)), QStringLiteral("Tag 12 Feiertag"));
+    }
+
+    void aNewMonthWithoutDatesNamesRowsByNumber() {
+        CViewFixture f;
+        f.Reveal();
+        QVERIFY(f.Edit(DayRow(7).nLabel)->text().trimmed().isEmpty());
+        QCOMPARE(AccessibleName(f.Ctl(DayRow(7).nHours)), QStringLiteral("Tag 7 Stunden"));
+        QCOMPARE(AccessibleName(f.Ctl(DayRow(7).nNotes)), QStringLiteral("Tag 7 Notizen"));
+    }
+
+    void sideBlockFieldsHaveTheirNames_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("target hours") << 1165 << QStringLiteral("Sollstunden");
+        QTest::newRow("target minutes") << 1234 << QStringLiteral("Sollminuten");
+        QTest::newRow("total") << 1232 << QStringLiteral("Gesamtstunden");
+        QTest::newRow("balance") << 1233 << QStringLiteral("Plus/Minus-Stunden");
+        QTest::newRow("calendar") << 1239 << QStringLiteral("Kalender");
+        QTest::newRow("buttons say their text") << 1183 << QStringLiteral("Urlaub");
+    }
+    void sideBlockFieldsHaveTheirNames() {
+        QFETCH(int, id);
+        QFETCH(QString, name);
+        CViewFixture f;
+        f.Reveal();
+        QCOMPARE(AccessibleName(f.Ctl(id)), name);
+    }
+
+    // No two fields a user can reach sound alike, so none is mistaken for another.
+    void everyFocusableControlOfTheFormHasANameOfItsOwn() {
+        CViewFixture f(CViewFixture::EOrigin::Loaded);
+        ShowMarch2010(f);
+        const QList<QWidget*> controls = FocusableControls(f.View().Form());
+        QVERIFY(controls.size() >= 31 * 6);
+        std::map<QString, QString> owners;
+        for (QWidget* w : controls) {
+            const QString name = AccessibleName(w);
+            QVERIFY2(!name.trimmed().isEmpty(), qPrintable(w->objectName()));
+            const auto [it, bNew] = owners.emplace(name, w->objectName());
+            QVERIFY2(bNew, qPrintable(name + QStringLiteral(": ") + it->second + QStringLiteral(", ") +
+                                      w->objectName()));
+        }
+    }
+
+    void dialogFieldsHaveNames_data() {
+        QTest::addColumn<int>("dialog");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("vacation total") << 0 << 1001 << QStringLiteral("GESAMT - URLAUB:");
+        QTest::newRow("vacation taken in March") << 0 << 1007 << QStringLiteral("Genommen März:");
+        QTest::newRow("vacation remaining") << 0 << 1019 << QStringLiteral("RESTURLAUB:");
+        QTest::newRow("day note") << 1 << 1001 << QStringLiteral("Notizen");
+        QTest::newRow("notes pad") << 2 << 1001 << QStringLiteral("Notizen");
+        QTest::newRow("date") << 3 << 1002 << QStringLiteral("Datum");
+        QTest::newRow("night hours") << 4 << 1001 << QStringLiteral("Stunden");
+        QTest::newRow("night minutes") << 4 << 1004 << QStringLiteral("Minuten");
+        QTest::newRow("a dialog's button") << 3 << int(IDCANCEL) << QStringLiteral("Abbrechen");
+    }
+    void dialogFieldsHaveNames() {
+        QFETCH(int, dialog);
+        QFETCH(int, id);
+        QFETCH(QString, name);
+        CViewFixture f(CViewFixture::EOrigin::Loaded);
+        ShowMarch2010(f);
+        const std::function<void()> openers[] = {
+            [&] { f.View().OnUrlaub(); },           [&] { f.View().OnDayNotes(5); },
+            [&] { f.View().OnNotesPad(); },         [&] { f.View().OnChooseDate(); },
+            [&] { f.View().EditNightAllowance(); },
+        };
+        const Names names = NamesOfNextDialog(openers[dialog]);
+        QVERIFY(!names.count(0));
+        QVERIFY2(names.count(id), qPrintable(QString::number(id)));
+        QCOMPARE(names.at(id), name);
+        // Every other control of the dialog has a name too.
+        for (const auto& [nId, strName] : names)
+            QVERIFY2(!strName.trimmed().isEmpty(), qPrintable(QString::number(nId)));
+    }
+
+    // The quick-access buttons show only their icons.
+    void iconButtonsOfTheCommandBarHaveNames() {
+        CAppFixture fixture;
+        auto pApp = fixture.Start();
+        QVERIFY(pApp->MainFrame());
+        const auto buttons = pApp->MainFrame()->findChildren<QToolButton*>();
+        int nIconOnly = 0;
+        for (QToolButton* pButton : buttons) {
+            if (!pButton->isVisibleTo(pApp->MainFrame()))
+                continue;
+            if (pButton->toolButtonStyle() == Qt::ToolButtonIconOnly && !pButton->icon().isNull())
+                ++nIconOnly;
+            QVERIFY2(!AccessibleName(pButton).trimmed().isEmpty(), qPrintable(pButton->objectName()));
+        }
+        QVERIFY(nIconOnly > 0);
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_Accessibility.moc"
