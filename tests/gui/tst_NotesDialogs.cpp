@@ -225,6 +225,30 @@ private slots:
         QCOMPARE(s_strSeen, QStringLiteral("Seite"));
     }
 
+    // Every opening puts the focus into the text, as the first does, though the
+    // last one ended with a click on "Übernehmen".
+    void everyOpeningFocusesTheText_data() {
+        QTest::addColumn<bool>("pad");
+        QTest::newRow("day notes") << false;
+        QTest::newRow("notes pad") << true;
+    }
+    void everyOpeningFocusesTheText() {
+        QFETCH(bool, pad);
+        CNotizenDlg notes;
+        CGrossNotizenDlg padDlg;
+        CDialog& dlg = pad ? static_cast<CDialog&>(padDlg) : notes;
+        for (int nOpening = 1; nOpening <= 2; ++nOpening) {
+            CDialog::QueueTestHandler([nOpening](CDialog& d) {
+                QVERIFY(QTest::qWaitForWindowActive(&d));
+                QVERIFY2(QApplication::focusWidget() == d.GetDlgItem(1001),
+                         qPrintable(QString::number(nOpening)));
+                Click(d, IDOK);
+                QCOMPARE(d.focusWidget(), d.GetDlgItem(IDOK));
+            });
+            QCOMPARE(dlg.DoModal(), int(IDOK));
+        }
+    }
+
     void colours_data() {
         QTest::addColumn<bool>("pad");
         QTest::addColumn<int>("id");
