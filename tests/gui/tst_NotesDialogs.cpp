@@ -236,17 +236,7 @@ private slots:
         QFETCH(bool, pad);
         CNotizenDlg notes;
         CGrossNotizenDlg padDlg;
-        CDialog& dlg = pad ? static_cast<CDialog&>(padDlg) : notes;
-        for (int nOpening = 1; nOpening <= 2; ++nOpening) {
-            CDialog::QueueTestHandler([nOpening](CDialog& d) {
-                QVERIFY(QTest::qWaitForWindowActive(&d));
-                QVERIFY2(QApplication::focusWidget() == d.GetDlgItem(1001),
-                         qPrintable(QString::number(nOpening)));
-                Click(d, IDOK);
-                QCOMPARE(d.focusWidget(), d.GetDlgItem(IDOK));
-            });
-            QCOMPARE(dlg.DoModal(), int(IDOK));
-        }
+        VerifyEveryOpeningFocuses(pad ? static_cast<CDialog&>(padDlg) : notes, 1001);
     }
 
     void colours_data() {

@@ -189,16 +189,7 @@ private slots:
     // ended with a click on "Übernehmen".
     void everyOpeningFocusesTheTotal() {
         CUrlaubDlg dlg;
-        for (int nOpening = 1; nOpening <= 2; ++nOpening) {
-            CDialog::QueueTestHandler([nOpening](CDialog& d) {
-                QVERIFY(QTest::qWaitForWindowActive(&d));
-                QVERIFY2(QApplication::focusWidget() == d.GetDlgItem(1001),
-                         qPrintable(QString::number(nOpening)));
-                Click(d, IDOK);
-                QCOMPARE(d.focusWidget(), d.GetDlgItem(IDOK));
-            });
-            QCOMPARE(dlg.DoModal(), int(IDOK));
-        }
+        VerifyEveryOpeningFocuses(dlg, 1001);
     }
 
     void widgetsShowTheirColours() {
