@@ -1,5 +1,6 @@
 #include "app/AboutDlg.h"
 #include "platform/Resources.h"
+#include "view/Colors.h"
 
 #include <QLabel>
 
@@ -27,7 +28,7 @@ std::vector<CtlSpec> CAboutDlg::ControlTable() const {
 
 CCtlColor CAboutDlg::CtlColor(int nId, ECtlColorKind kind) {
     if (kind == ECtlColorKind::Dialog || nId == -1 || nId == IDOK || nId == kIconId || nId == kPictureId)
-        return {DialogRgb::kWhite, QColor()};
+        return {Rgb::kWhite, QColor()};
     return {};
 }
 

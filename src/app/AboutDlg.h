@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/CtlColors.h"
 #include "platform/Dialog.h"
-#include "view/DialogColors.h"
 
 // About box 100 "Info über Horalux": the program icon, name and version, and
 // picture 349, all on white.

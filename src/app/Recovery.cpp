@@ -143,6 +143,7 @@ bool CRecovery::Restore(const CLeftOver& leftOver, CHoraluxDoc& doc, QString* pM
     doc.m_strPathName = leftOver.strPathName.toStdString();
     doc.m_strTitle = leftOver.strTitle.toStdString();
     doc.m_strSavedMarker = info.value(QStringLiteral("SavedMarker")).toString().toStdString();
+    doc.m_bRestored = true;
     doc.SetModifiedFlag(true);
     // This run's own copy takes over before the old one goes, so a second
     // crash right away still finds it.

@@ -61,6 +61,10 @@ double ParseDecimal(std::string_view strText) {
     if (i < strText.size() && (strText[i] == '+' || strText[i] == '-'))
         bNegative = strText[i++] == '-';
     std::string_view rest = strText.substr(i);
+    // One sign only: a second one ends the number before it began ("--5" is 0),
+    // although the conversion below would take it as the sign of what follows.
+    if (!rest.empty() && rest[0] == '-')
+        return 0.0;
 
     // "0x" counts as the hexadecimal prefix only when a hex digit follows it;
     // otherwise the text is the number 0 followed by an unfit 'x'.

@@ -154,13 +154,16 @@ LoadResult LoadDocumentFile(const std::string& path, CHoraluxDoc& doc) {
         // Nothing was loaded: keep the document.
         return {false, OpenErrorMessage(nErrno, path)};
     }
+    // A document opened from its file is that file's, whatever it was before.
     if (bytes.empty()) {
         TakePath(doc, path);
+        doc.m_bRestored = false;
         return {true, {}, false};
     }
     switch (LoadDocument(bytes, doc)) {
     case EArchiveError::None:
         TakePath(doc, path);
+        doc.m_bRestored = false;
         return {true, {}, true};
     case EArchiveError::BadLength:
         return {false, DocumentMessages::kOpenFailed, true};

@@ -10,6 +10,7 @@ bool CHoraluxDoc::OnNewDocument() {
     m_strPathName.clear();
     m_strTitle = kUntitled;
     m_bModified = false;
+    m_bRestored = false;
 
     m_strSavedMarker.clear();
     m_strNotesPad.clear();

@@ -57,6 +57,10 @@ class CHoraluxDoc {
     // Title shown in the frame and on print-outs: the file name, or "Unbenannt".
     std::string m_strTitle = kUntitled;
     std::string m_strPathName;
+    // Restored from the copy a run left behind when it ended abnormally, until
+    // the next New or Open; not stored. Such a month brings its own vacation
+    // account, even when it had never been stored.
+    bool m_bRestored = false;
 
   private:
     bool m_bModified = false;

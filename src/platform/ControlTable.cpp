@@ -14,9 +14,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <limits>
 
 namespace {
 const char* const kIdProperty = "horaluxCtlId";
+constexpr int kNoTextLimit = std::numeric_limits<int>::max();
 
 QWidget* Create(QWidget* pParent, const CtlSpec& ctl) {
     const QString text = QString::fromUtf8(ctl.pszText ? ctl.pszText : "");
@@ -24,6 +26,9 @@ QWidget* Create(QWidget* pParent, const CtlSpec& ctl) {
     switch (ctl.kind) {
     case CtlKind::Edit: {
         auto* edit = new QLineEdit(pParent);
+        // Texts from a file may be longer than Qt's default limit, and a cut
+        // text would be read back and saved.
+        edit->setMaxLength(kNoTextLimit);
         edit->setText(text);
         edit->setReadOnly(ctl.nStyle & CS_READONLY);
         if (bCenter)
@@ -49,6 +54,10 @@ QWidget* Create(QWidget* pParent, const CtlSpec& ctl) {
     case CtlKind::ComboDropDown: {
         auto* combo = new CComboBox(pParent);
         combo->setEditable(true);
+        // Typed letters stay as typed: no inline completion to the first entry
+        // that begins with them.
+        combo->setCompleter(nullptr);
+        combo->lineEdit()->setMaxLength(kNoTextLimit);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setDuplicatesEnabled(true);
         if (!text.isEmpty())

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <charconv>
 #include <limits>
+#include <string_view>
 
 CDataExchange::CDataExchange(QWidget* pWindow, bool bSaveAndValidate)
     : m_pWindow(pWindow), m_bSaveAndValidate(bSaveAndValidate) {}
@@ -67,22 +68,28 @@ void SetControlText(QWidget* w, const QString& value) {
 bool ParseLeadingInt(const QString& strText, int& nValue) {
     const std::string s = strText.left(63).toStdString();
     size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+    // The C library's white space, not only blanks.
+    while (i < s.size() && std::string_view(" \t\n\v\f\r").find(s[i]) != std::string_view::npos)
         ++i;
     bool bNegative = false;
     if (i < s.size() && (s[i] == '-' || s[i] == '+')) {
         bNegative = s[i] == '-';
         ++i;
     }
-    long long v = 0;
+    // Digits only from here, read without a sign of their own: a second sign
+    // ends the number before it began, as in the C library.
+    unsigned long long v = 0;
     const char* first = s.data() + i;
     const char* last = s.data() + s.size();
     auto [ptr, ec] = std::from_chars(first, last, v);
-    if (ptr == first || ec == std::errc::invalid_argument)
+    if (ptr == first)
         return false;
-    if (ec == std::errc::result_out_of_range || v > std::numeric_limits<int>::max() + (bNegative ? 1LL : 0LL))
-        return false; // a number the field cannot hold is not a whole number for it
-    nValue = static_cast<int>(bNegative ? -v : v);
+    // A number the field cannot hold is not a whole number for it.
+    const unsigned long long nLimit =
+        bNegative ? 1ULL + std::numeric_limits<int>::max() : std::numeric_limits<int>::max();
+    if (ec == std::errc::result_out_of_range || v > nLimit)
+        return false;
+    nValue = static_cast<int>(bNegative ? -static_cast<long long>(v) : static_cast<long long>(v));
     return true;
 }
 

@@ -42,8 +42,9 @@ template <class T> void DDX_Control(CDataExchange* pDX, int nId, T*& pMember) {
 void ReportNotAnInteger(QWidget* pWindow, int nId);
 
 // Parses one decimal integer from the start of a control's text the way the
-// exchange reads integer fields: at most 63 characters, leading blanks, a sign,
-// trailing characters ignored. False when no digit follows.
+// exchange reads integer fields: at most 63 characters, leading white space,
+// one sign, trailing characters ignored. False when no digit follows the sign
+// or the number does not fit an int.
 bool ParseLeadingInt(const QString& strText, int& nValue);
 
 // A window whose members are bound to its controls.

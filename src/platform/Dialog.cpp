@@ -25,6 +25,8 @@ void CDialog::EnsureCreated() {
     m_bCreated = true;
     setFixedSize(DluX(m_cx), DluY(m_cy));
     m_controls = CreateControls(this, ControlTable());
+    for (QWidget* w : m_controls)
+        m_initialState.push_back({!w->isHidden(), !w->testAttribute(Qt::WA_ForceDisabled)});
     // OK and Cancel end the dialog through the overridable handlers.
     ConnectNotifications(m_controls, this, [this](int nId, int nCode) {
         if (IsInTransfer())
@@ -61,9 +63,23 @@ void CDialog::reject() { OnCancel(); }
 void CDialog::accept() { OnOK(); }
 void CDialog::done(int r) { EndDialog(r); }
 
+// The object outlives its openings, its controls too: each opening starts them
+// as they were created, so nothing of the last opening shows but the members.
+void CDialog::ResetControls() {
+    for (size_t i = 0; i < m_controls.size(); ++i) {
+        m_controls[i]->setVisible(m_initialState[i].bVisible);
+        m_controls[i]->setEnabled(m_initialState[i].bEnabled);
+    }
+    // Without a focus widget the window gives the focus to its first tab stop
+    // when it is shown, as at its first opening.
+    if (QWidget* pFocus = focusWidget())
+        pFocus->clearFocus();
+}
+
 int CDialog::DoModal() {
     EnsureCreated();
     m_nResult = IDCANCEL;
+    ResetControls();
     OnInitDialog();
     if (!g_testHandlers.empty()) {
         TestHandler handler = std::move(g_testHandlers.front());

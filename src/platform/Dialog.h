@@ -62,12 +62,18 @@ protected:
     const std::vector<QWidget*>& Controls() const { return m_controls; }
 
 private:
+    struct SInitialState {
+        bool bVisible;
+        bool bEnabled;
+    };
     void EnsureCreated();
+    void ResetControls();
 
     int m_cx;
     int m_cy;
     bool m_bCreated = false;
     int m_nResult = IDCANCEL;
     std::vector<QWidget*> m_controls;
+    std::vector<SInitialState> m_initialState; // per control, as created
     std::map<int, QTimer*> m_timers;
 };

@@ -3,6 +3,7 @@
 #include "calendar/MonthCalendar.h"
 #include "document/Globals.h"
 #include "platform/Clock.h"
+#include "view/Colors.h"
 
 #include <QWidget>
 
@@ -31,16 +32,16 @@ void CDatumDlg::DoDataExchange(CDataExchange* pDX) { DDX_DateTimeCtrl(pDX, 1002,
 
 CCtlColor CDatumDlg::CtlColor(int nId, ECtlColorKind kind) {
     if (kind == ECtlColorKind::Dialog || kind == ECtlColorKind::Static)
-        return {DialogRgb::kGreen, QColor()};
+        return {Rgb::kGreen, QColor()};
     if (nId == IDOK || nId == IDCANCEL || nId == 1002)
-        return {DialogRgb::kWhite, QColor()};
+        return {Rgb::kWhite, QColor()};
     return {};
 }
 
 bool CDatumDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    m_hbrWhite = QBrush(DialogRgb::kWhite);
-    m_hbrGreen = QBrush(DialogRgb::kGreen);
+    m_hbrWhite = QBrush(Rgb::kWhite);
+    m_hbrGreen = QBrush(Rgb::kGreen);
     ApplyCtlColors(this, Controls(), &CDatumDlg::CtlColor);
     g_nHintTicks = 0;
     SetTimer(kHintTimer, kHintPeriodMs);

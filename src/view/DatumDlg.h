@@ -1,8 +1,8 @@
 #pragma once
 
 #include "calendar/DateText.h"
+#include "platform/CtlColors.h"
 #include "platform/Dialog.h"
-#include "view/DialogColors.h"
 
 #include <QBrush>
 #include <QDateTime>

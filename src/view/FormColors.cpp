@@ -1,6 +1,7 @@
 #include "view/FormColors.h"
 
 #include "document/Globals.h"
+#include "view/Colors.h"
 
 #include <algorithm>
 #include <array>
@@ -17,8 +18,8 @@ template <size_t N> bool Contains(const std::array<int, N>& ids, int nId) {
     return std::find(ids.begin(), ids.end(), nId) != ids.end();
 }
 
-SCtlColors LabelColors(int nId) {
-    using namespace FormColor;
+CCtlColor LabelColors(int nId) {
+    using namespace Rgb;
     if (g_strWeekend[nId - kFirstLabel] == "OK")
         return {kYellow, kBlue};
     return {kMint, kBlue};
@@ -26,13 +27,13 @@ SCtlColors LabelColors(int nId) {
 
 } // namespace
 
-SCtlColors FormCtlColor(int nId) {
-    using namespace FormColor;
+CCtlColor FormCtlColor(int nId, ECtlColorKind kind) {
+    using namespace Rgb;
     if (Contains(kTotalsFields, nId))
         return {kPeach, kBlue};
     if (Contains(kCaptions, nId))
         return {kMint, kBrick};
-    if (nId == kFormBackground)
+    if (kind == ECtlColorKind::Dialog)
         return {kMint, QColor()};
     if (nId == 1233) {
         if (g_strBalanceSign == "Minus")

@@ -9,8 +9,15 @@
 
 CFormSurface::CFormSurface(CHoraluxView* pView) : QWidget(pView), m_pView(pView) {
     setMouseTracking(true);
-    setAutoFillBackground(true);
 }
+
+namespace {
+// Static texts, pictures and lines let the mouse through to the form; every
+// other control keeps it.
+bool IsStatic(const QWidget* pChild) {
+    return qobject_cast<const QLabel*>(pChild) || pChild->metaObject() == &QFrame::staticMetaObject;
+}
+} // namespace
 
 bool CFormSurface::IsOwnSurfaceAt(const QPoint& pt) const {
     QWidget* pChild = childAt(pt);
@@ -18,9 +25,18 @@ bool CFormSurface::IsOwnSurfaceAt(const QPoint& pt) const {
         return true;
     while (pChild->parentWidget() != this)
         pChild = pChild->parentWidget();
-    // Static texts and lines let the mouse through to the form; every other
-    // control keeps it.
-    return qobject_cast<QLabel*>(pChild) || pChild->metaObject() == &QFrame::staticMetaObject;
+    return IsStatic(pChild);
+}
+
+void CFormSurface::TakeMovesFromStatics() {
+    // Qt gives a move without a pressed button only to a widget that tracks the
+    // mouse, and drops it there when that widget does not: it would never reach
+    // the surface below. A static that tracks the mouse ignores the move, which
+    // then goes on to the surface.
+    for (QWidget* pChild : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (IsStatic(pChild))
+            pChild->setMouseTracking(true);
+    }
 }
 
 void CFormSurface::mouseMoveEvent(QMouseEvent* pEvent) {

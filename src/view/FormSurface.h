@@ -14,6 +14,9 @@ class CFormSurface : public QWidget {
 
     // True when a mouse at pt (surface coordinates) is over the surface itself.
     bool IsOwnSurfaceAt(const QPoint& pt) const;
+    // Lets mouse moves over the static texts and lines reach the surface; call
+    // once the controls are created.
+    void TakeMovesFromStatics();
 
   protected:
     void mouseMoveEvent(QMouseEvent* pEvent) override;

@@ -1,5 +1,6 @@
 #include "view/GrossNotizenDlg.h"
 
+#include "view/Colors.h"
 #include "view/VisibleLinesLimit.h"
 
 #include <QPlainTextEdit>
@@ -26,9 +27,9 @@ void CGrossNotizenDlg::DoDataExchange(CDataExchange* pDX) {
 
 CCtlColor CGrossNotizenDlg::CtlColor(int nId, ECtlColorKind kind) {
     if (kind == ECtlColorKind::Dialog)
-        return {DialogRgb::kGreen, QColor()};
+        return {Rgb::kGreen, QColor()};
     if (nId == IDOK || nId == IDCANCEL || nId == kPrintId || nId == kTextId || nId == kDeleteId)
-        return {DialogRgb::kLightYellow, QColor()};
+        return {Rgb::kLightYellow, QColor()};
     return {};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/CtlColors.h"
 #include "platform/Dialog.h"
-#include "view/DialogColors.h"
 
 #include <QString>
 

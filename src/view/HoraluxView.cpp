@@ -54,6 +54,7 @@ CHoraluxView::CHoraluxView(CHoraluxDoc* pDoc, QWidget* pParent) : QScrollArea(pP
     m_pForm->setObjectName(QStringLiteral("101"));
     m_pForm->setFont(DialogFont());
     m_controls = CreateControls(m_pForm, FormTemplate101());
+    m_pForm->TakeMovesFromStatics();
     for (QWidget* w : m_controls) {
         const int nId = ControlId(w);
         if (nId >= kFirstId && nId < kFirstId + int(m_controlById.size()))

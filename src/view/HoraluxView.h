@@ -87,6 +87,9 @@ class CHoraluxView : public QScrollArea, public CExchangeHost {
     void RunVacationHandover();
     // A new document always carries the vacation dialog's latest values.
     void SyncVacationToDocument();
+    // The document shown was never stored (as it was when shown) and so takes
+    // the vacation account from the dialog: the hand-over asks, mouse moves copy.
+    bool IsNewForVacation() const;
 
     // Notes.
     void OnDayNotes(int nDay);
@@ -162,7 +165,6 @@ class CHoraluxView : public QScrollArea, public CExchangeHost {
     QWidget* ExchangeWindow() override;
     void timerEvent(QTimerEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
   private:
     friend class CFormSurface;
@@ -173,7 +175,6 @@ class CHoraluxView : public QScrollArea, public CExchangeHost {
     void SetNoteIcons();
     void UpdateScrollSizes();
     void InstallColorRequests();
-    void ApplyColors(QWidget* pControl, int nId);
 
     static constexpr int kFirstId = 1000;
 

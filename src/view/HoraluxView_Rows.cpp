@@ -106,12 +106,12 @@ void CHoraluxView::ComputeTotals() {
     ApplyTotalsToDocument(*m_pDocument, totals, m_strHidden1235.toStdString(), m_strHidden1236.toStdString(),
                           m_strHidden1255.toStdString());
     // The balance's colour follows the sign word just set.
-    ApplyColors(GetDlgItem(1233), 1233);
+    RefreshColors();
 }
 
 void CHoraluxView::OnMouseMove() {
     UpdateData(true);
-    if (g_strDocSaved.empty())
+    if (IsNewForVacation())
         SyncVacationToDocument();
     ApplyNoTimeRule();
 }

@@ -5,8 +5,8 @@
 #include "calendar/MonthCalendar.h"
 #include "document/Globals.h"
 #include "document/HoraluxDoc.h"
+#include "view/Colors.h"
 #include "view/DayRows.h"
-#include "view/FormColors.h"
 
 #include <QPushButton>
 #include <QTimerEvent>
@@ -29,10 +29,10 @@ void CHoraluxView::OnInitialUpdate() {
     update();
     UpdateScrollSizes();
     if (m_hbrForm.style() == Qt::NoBrush) {
-        m_hbrForm = QBrush(FormColor::kMint);
-        m_hbrWeekday = QBrush(FormColor::kMint);
-        m_hbrWeekend = QBrush(FormColor::kYellow);
-        m_hbrTotals = QBrush(FormColor::kPeach);
+        m_hbrForm = QBrush(Rgb::kMint);
+        m_hbrWeekday = QBrush(Rgb::kMint);
+        m_hbrWeekend = QBrush(Rgb::kYellow);
+        m_hbrTotals = QBrush(Rgb::kPeach);
     }
     // Timers and splash belong to the program run, not to each document.
     if (g_strStartDone.empty()) {
@@ -43,7 +43,7 @@ void CHoraluxView::OnInitialUpdate() {
         g_strStartDone = "NO";
     }
     g_strDocSaved = m_pDocument->m_strSavedMarker;
-    if (g_strDocSaved.empty())
+    if (IsNewForVacation())
         g_strNewDocument = "OK";
     UpdateFromDocument();
     UpdateData(false);

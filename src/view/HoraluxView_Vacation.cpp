@@ -85,4 +85,10 @@ void CHoraluxView::RunVacationHandover() {
     g_strNewDocument.clear();
 }
 
+bool CHoraluxView::IsNewForVacation() const {
+    // A restored month had been new in the run that ended, but its account is
+    // the one it was restored with, not the dialog's start-up values.
+    return g_strDocSaved.empty() && !m_pDocument->m_bRestored;
+}
+
 void CHoraluxView::SyncVacationToDocument() { CopyToDocument(m_dlgUrlaub->Account(), *m_pDocument); }

@@ -1,5 +1,7 @@
 #include "view/NachtDlg.h"
 
+#include "view/Colors.h"
+
 #include <QLineEdit>
 #include <limits>
 
@@ -32,7 +34,7 @@ void CNachtDlg::DoDataExchange(CDataExchange* pDX) {
 
 CCtlColor CNachtDlg::CtlColor(int /*nId*/, ECtlColorKind kind) {
     if (kind == ECtlColorKind::Dialog || kind == ECtlColorKind::Static)
-        return {DialogRgb::kPeach, QColor()};
+        return {Rgb::kPeach, QColor()};
     return {};
 }
 

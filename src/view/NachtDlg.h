@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/CtlColors.h"
 #include "platform/Dialog.h"
-#include "view/DialogColors.h"
 
 // Night-hours dialog 347: the night time the employer credits per night
 // shift, as hours and minutes. Neither value is limited.

@@ -1,5 +1,6 @@
 #include "view/NotizenDlg.h"
 
+#include "view/Colors.h"
 #include "view/VisibleLinesLimit.h"
 
 #include <QPlainTextEdit>
@@ -27,11 +28,11 @@ void CNotizenDlg::DoDataExchange(CDataExchange* pDX) { DDX_Text(pDX, kTextId, m_
 
 CCtlColor CNotizenDlg::CtlColor(int nId, ECtlColorKind kind) {
     if (kind == ECtlColorKind::Static)
-        return {DialogRgb::kGreen, DialogRgb::kBlue};
+        return {Rgb::kGreen, Rgb::kBlue};
     if (kind == ECtlColorKind::Dialog)
-        return {DialogRgb::kGreen, QColor()};
+        return {Rgb::kGreen, QColor()};
     if (nId == IDOK || nId == IDCANCEL || nId == kDeleteId || nId == kTextId)
-        return {DialogRgb::kWhite, QColor()};
+        return {Rgb::kWhite, QColor()};
     return {};
 }
 

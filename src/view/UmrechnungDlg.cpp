@@ -1,5 +1,7 @@
 #include "view/UmrechnungDlg.h"
 
+#include "view/Colors.h"
+
 CUmrechnungDlg::CUmrechnungDlg(QWidget* pParent)
     : CDialog(QStringLiteral("Umrechnung..."), 319, 283, pParent) {
     setObjectName(QStringLiteral("323"));
@@ -28,11 +30,11 @@ std::vector<CtlSpec> CUmrechnungDlg::ControlTable() const {
 
 CCtlColor CUmrechnungDlg::CtlColor(int nId, ECtlColorKind kind) {
     if (kind == ECtlColorKind::Static)
-        return {DialogRgb::kGreen, DialogRgb::kBlue};
+        return {Rgb::kGreen, Rgb::kBlue};
     if (kind == ECtlColorKind::Dialog)
-        return {DialogRgb::kGreen, QColor()};
+        return {Rgb::kGreen, QColor()};
     if (nId == IDOK)
-        return {DialogRgb::kWhite, QColor()};
+        return {Rgb::kWhite, QColor()};
     return {};
 }
 

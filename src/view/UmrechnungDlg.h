@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/CtlColors.h"
 #include "platform/Dialog.h"
-#include "view/DialogColors.h"
 
 // Conversion table 323 "Umrechnung...": how decimal hours on a pay slip read
 // as minutes. Fixed texts only.

@@ -1,6 +1,7 @@
 #include "view/UrlaubDlg.h"
 
 #include "calc/Vacation.h"
+#include "view/Colors.h"
 
 #include <algorithm>
 
@@ -72,12 +73,12 @@ void CUrlaubDlg::SetAccount(const std::array<QString, 14>& account) {
 CCtlColor CUrlaubDlg::CtlColor(int nId, ECtlColorKind kind) {
     // The read-only remainder asks as a static element and so is green with blue text.
     if (kind == ECtlColorKind::Static)
-        return {DialogRgb::kGreen, DialogRgb::kBlue};
+        return {Rgb::kGreen, Rgb::kBlue};
     if (kind == ECtlColorKind::Dialog)
-        return {DialogRgb::kGreen, QColor()};
+        return {Rgb::kGreen, QColor()};
     if (nId == IDOK || nId == IDCANCEL || nId == kRemainingId ||
         std::find(kInputIds.begin(), kInputIds.end(), nId) != kInputIds.end())
-        return {DialogRgb::kWhite, QColor()};
+        return {Rgb::kWhite, QColor()};
     return {};
 }
 

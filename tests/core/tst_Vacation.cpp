@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseDecimalTest,
                                            "-Infinity", "infin", "nan", "-nan", "NaN(12)", "1e400", "-1e400",
                                            "1e-400", "1e-310", "0x1p-1074", "0x1p2000", "00012.50", "1.2.3",
                                            " - 5", "0.1", "12345678901234567890123", "99.99",
-                                           "0.000000000000000000000000000001e330"));
+                                           "0.000000000000000000000000000001e330", "--5", "+-5", "-+5", "++5",
+                                           "--3", "- -5", "--inf", "+-nan", "--0x10", "-5-3"));
 
 TEST(ParseDecimal, ReadsTheAccountTexts) {
     EXPECT_EQ(ParseDecimal("2.5"), 2.5);
@@ -111,14 +112,15 @@ TEST_P(ComputeRemainingTest, SubtractsTheMonthsFromTheTotal) {
 
 INSTANTIATE_TEST_SUITE_P(
     Accounts, ComputeRemainingTest,
-    ::testing::Values(RemainingCase{"24", {}, "24.0"}, RemainingCase{"24", {"2.5"}, "21.5"},
-                      RemainingCase{"", {}, "0.0"}, RemainingCase{"24", {"2,5"}, "22.0"},
-                      RemainingCase{"24", {"", "1.5Tage"}, "22.5"},
-                      RemainingCase{"20", {"5", "5", "5", "5", "2.5"}, "-2.5"},
-                      RemainingCase{"30", {"1", "2", "3", "4", "5", "6", "7", "0.5", "0.25", "0.25", "0.5", "0.5"},
-                                    "0.0"},
-                      RemainingCase{"", {"", "", "", "", "", "", "", "", "", "", "", "3"}, "-3.0"},
-                      RemainingCase{"abc", {"x"}, "0.0"}));
+    ::testing::Values(
+        RemainingCase{"24", {}, "24.0"}, RemainingCase{"24", {"2.5"}, "21.5"}, RemainingCase{"", {}, "0.0"},
+        RemainingCase{"24", {"2,5"}, "22.0"}, RemainingCase{"24", {"", "1.5Tage"}, "22.5"},
+        RemainingCase{"20", {"5", "5", "5", "5", "2.5"}, "-2.5"},
+        RemainingCase{"30", {"1", "2", "3", "4", "5", "6", "7", "0.5", "0.25", "0.25", "0.5", "0.5"}, "0.0"},
+        RemainingCase{"", {"", "", "", "", "", "", "", "", "", "", "", "3"}, "-3.0"},
+        RemainingCase{"abc", {"x"}, "0.0"},
+        RemainingCase{"24", {"2.5", "", "", "", "", "", "", "", "", "", "", "--3"}, "21.5"},
+        RemainingCase{"+-24", {"2.5"}, "-2.5"}));
 
 using GermanVacationTest = GermanLocaleTest;
 

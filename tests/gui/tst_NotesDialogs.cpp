@@ -230,6 +230,20 @@ class TestNotesDialogs : public QObject {
         QCOMPARE(s_strSeen, QStringLiteral("Seite"));
     }
 
+    // Every opening puts the focus into the text, as the first does, though the
+    // last one ended with a click on "Übernehmen".
+    void everyOpeningFocusesTheText_data() {
+        QTest::addColumn<bool>("pad");
+        QTest::newRow("day notes") << false;
+        QTest::newRow("notes pad") << true;
+    }
+    void everyOpeningFocusesTheText() {
+        QFETCH(bool, pad);
+        CNotizenDlg notes;
+        CGrossNotizenDlg padDlg;
+        VerifyEveryOpeningFocuses(pad ? static_cast<CDialog&>(padDlg) : notes, 1001);
+    }
+
     void colours_data() {
         QTest::addColumn<bool>("pad");
         QTest::addColumn<int>("id");

@@ -118,6 +118,23 @@ private slots:
         QVERIFY(!c.m_clrText.isValid());
     }
 
+    // The frame starts shown at every opening, also when the last one ended
+    // while it blinked off.
+    void hintFrameStartsShownAtEveryOpening() {
+        CDatumDlg dlg;
+        for (int nOpening = 1; nOpening <= 2; ++nOpening) {
+            CDialog::QueueTestHandler([&dlg, nOpening](CDialog& d) {
+                QWidget* frame = d.GetDlgItem(1267);
+                QVERIFY2(frame->isVisible(), qPrintable(QString::number(nOpening)));
+                dlg.OnTimer(3);
+                dlg.OnTimer(3);
+                QVERIFY(!frame->isVisible());
+                Click(d, IDCANCEL);
+            });
+            QCOMPARE(dlg.DoModal(), int(IDCANCEL));
+        }
+    }
+
     void conversionTableLines() {
         CUmrechnungDlg dlg;
         CDialog::QueueTestHandler([](CDialog& d) {
@@ -164,7 +181,17 @@ private slots:
             QVERIFY(texts.contains(QStringLiteral("Siehe \"Hilfe zum Programm -> Berechnung Nachtstunden\"")));
             QVERIFY(texts.contains(QStringLiteral("Stunden")));
             QVERIFY(texts.contains(QStringLiteral("Minuten")));
-            QCOMPARE(d.palette().color(QPalette::Window), QColor(255, 217, 183));
+            // Peach background; the fields the rules leave alone stay white
+            // inside, their own colours not taken from the dialog.
+            const QImage shot = d.grab().toImage();
+            QCOMPARE(QColor(shot.pixel(4, d.height() / 2)), QColor(255, 217, 183));
+            for (int nId : {1001, 1004}) {
+                QWidget* pEdit = d.GetDlgItem(nId);
+                QCOMPARE(QColor(shot.pixel(pEdit->geometry().topLeft() + QPoint(5, pEdit->height() / 2))),
+                         QApplication::palette(pEdit).color(QPalette::Base));
+                QCOMPARE(pEdit->palette().color(QPalette::Window),
+                         QApplication::palette(pEdit).color(QPalette::Window));
+            }
             Click(d, IDCANCEL);
         });
         dlg.DoModal();

@@ -72,6 +72,11 @@ class TestVacationDialog : public QObject {
                                   << QStringList{"20", "10", "10", "2.5"} << "-2.5";
         QTest::newRow("days with a word") << QList<int>{1001, 1018} << QStringList{"24", "1.5Tage"} << "22.5";
         QTest::newRow("letters count nothing") << QList<int>{1001, 1008} << QStringList{"24", "ab"} << "24.0";
+        QTest::newRow("two minus signs count nothing")
+            << QList<int>{1001, 1004, 1017} << QStringList{"24", "2.5", "--3"} << "21.5";
+        QTest::newRow("plus then minus counts nothing")
+            << QList<int>{1001, 1004, 1017} << QStringList{"24", "2.5", "+-3"} << "21.5";
+        QTest::newRow("one minus sign counts") << QList<int>{1001, 1017} << QStringList{"24", "-3"} << "27.0";
     }
     void remainderFollowsTyping() {
         QFETCH(QList<int>, ids);
@@ -204,10 +209,23 @@ class TestVacationDialog : public QObject {
         QCOMPARE(c.m_clrText, text);
     }
 
+    // The second opening starts in the total, as the first, though the first
+    // ended with a click on "Übernehmen".
+    void everyOpeningFocusesTheTotal() {
+        CUrlaubDlg dlg;
+        VerifyEveryOpeningFocuses(dlg, 1001);
+    }
+
     void widgetsShowTheirColours() {
         CUrlaubDlg dlg;
         CDialog::QueueTestHandler([](CDialog& d) {
-            QCOMPARE(d.palette().color(QPalette::Window), QColor(0, 255, 0));
+            // The background as painted, between the heading and the first label.
+            const QImage shot = d.grab().toImage();
+            QCOMPARE(QColor(shot.pixel(4, d.height() / 2)), QColor(0, 255, 0));
+            QCOMPARE(QColor(shot.pixel(Edit(d, 1001)->geometry().topLeft() + QPoint(5, 10))),
+                     QColor(255, 255, 255));
+            QCOMPARE(QColor(shot.pixel(Edit(d, 1019)->geometry().topLeft() + QPoint(5, 10))),
+                     QColor(0, 255, 0));
             QCOMPARE(Edit(d, 1019)->palette().color(QPalette::Base), QColor(0, 255, 0));
             QCOMPARE(Edit(d, 1019)->palette().color(QPalette::Text), QColor(0, 0, 255));
             QCOMPARE(Edit(d, 1001)->palette().color(QPalette::Base), QColor(255, 255, 255));

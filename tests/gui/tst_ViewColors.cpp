@@ -5,7 +5,10 @@
 #include "support/ViewFixture.h"
 #include "view/FormColors.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QtTest>
 #include <algorithm>
 
@@ -20,6 +23,33 @@ bool LeansTowards(const QColor& pixel, const QColor& pure) {
     if (pure == kBlue)
         return b - std::max(r, g) > 100;
     return r - std::max(g, b) > 100;
+}
+bool AnyPixelLeansTowards(const QImage& image, const QColor& pure) {
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (LeansTowards(QColor(image.pixel(x, y)), pure))
+                return true;
+    return false;
+}
+
+// The whole window as it is painted, with every child in place.
+QImage WindowShot(CViewFixture& f) {
+    return f.View().window()->grab().toImage();
+}
+
+QPoint FormOrigin(CViewFixture& f) {
+    return f.View().Form()->mapTo(f.View().window(), QPoint(0, 0));
+}
+
+// A point inside a field that shows only its background: left of a centred
+// text, past the frame; for a check box, the middle of its box.
+QPoint InsidePoint(QWidget* w) {
+    if (auto* box = qobject_cast<QCheckBox*>(w)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).center();
+    }
+    return QPoint(5, w->height() / 2);
 }
 } // namespace
 
@@ -40,7 +70,7 @@ class TestViewColors : public QObject {
         QTest::newRow("caption 1256") << 1256 << "" << false << kMint << kBrick;
         QTest::newRow("caption 1250") << 1250 << "" << false << kMint << kBrick;
         QTest::newRow("caption 1260") << 1260 << "" << false << kMint << kBrick;
-        QTest::newRow("form") << int(kFormBackground) << "" << false << kMint << QColor();
+        QTest::newRow("form") << 0 << "" << false << kMint << QColor();
         QTest::newRow("balance, minus") << 1233 << "Minus" << false << kPeach << kRed;
         QTest::newRow("balance, plus") << 1233 << "Plus" << false << kPeach << kBlue;
         QTest::newRow("balance, no sign: day 1 weekday") << 1233 << "" << false << kMint << kBlue;
@@ -57,9 +87,9 @@ class TestViewColors : public QObject {
         QFETCH(bool, day1Weekend);
         g_strBalanceSign = sign.toStdString();
         g_strWeekend[0] = day1Weekend ? "OK" : "";
-        const SCtlColors colors = FormCtlColor(id);
-        QTEST(colors.background, "background");
-        QTEST(colors.text, "text");
+        const CCtlColor colors = FormCtlColor(id, id == 0 ? ECtlColorKind::Dialog : ECtlColorKind::Static);
+        QTEST(colors.m_clrBack, "background");
+        QTEST(colors.m_clrText, "text");
     }
 
     // March 2010: the weekend labels are yellow, the others mint, all blue.
@@ -133,10 +163,48 @@ class TestViewColors : public QObject {
     void formAndCaptions() {
         CViewFixture f;
         f.Reveal();
-        QCOMPARE(f.View().Form()->palette().color(QPalette::Window), kMint);
         const QImage form = f.View().Form()->grab(QRect(2, 300, 4, 4)).toImage();
         QCOMPARE(QColor(form.pixel(1, 1)), kMint);
         QCOMPARE(f.Ctl(1249)->palette().color(QPalette::WindowText), kBrick);
+        const QImage caption = WindowShot(f).copy(f.Ctl(1249)->geometry().translated(FormOrigin(f)));
+        QCOMPARE(QColor(caption.pixel(caption.width() - 1, caption.height() - 1)), kMint);
+        QVERIFY(AnyPixelLeansTowards(caption, kRed)); // brick text
+    }
+
+    // Controls the rules leave alone keep the platform's colours: nothing of
+    // the form's mint reaches them, and the inside of a field is as white as
+    // anywhere else. Looked at in the window as it is painted.
+    void defaultControlsKeepDefaultColours_data() {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("field"); // a pixel inside shows the field's own background
+        QTest::newRow("hours of day 1") << 1004 << true;
+        QTest::newRow("minutes of day 1") << 1005 << true;
+        QTest::newRow("hours of day 31") << 1161 << true;
+        QTest::newRow("target hours") << 1165 << true;
+        QTest::newRow("target minutes") << 1234 << true;
+        QTest::newRow("shift box of day 1") << 1006 << true;
+        QTest::newRow("holiday box of day 1") << 1003 << true;
+        QTest::newRow("notes button of day 1") << 1168 << false;
+        QTest::newRow("button Datum wählen") << 1238 << false;
+        QTest::newRow("button Urlaub") << 1183 << false;
+        QTest::newRow("month calendar") << 1239 << false;
+    }
+    void defaultControlsKeepDefaultColours() {
+        QFETCH(int, id);
+        QFETCH(bool, field);
+        CViewFixture f;
+        f.Reveal();
+        QWidget* w = f.Ctl(id);
+        QVERIFY(w->isVisible());
+        const QPalette standard = QApplication::palette(w);
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::Text})
+            QCOMPARE(w->palette().color(role), standard.color(role));
+        if (!field)
+            return;
+        const QImage shot = WindowShot(f);
+        const QPoint inside = w->mapTo(w->window(), InsidePoint(w));
+        QCOMPARE(QColor(shot.pixel(inside)), standard.color(QPalette::Base));
+        QVERIFY(QColor(shot.pixel(inside)) != kMint);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 #include "support/ViewFixture.h"
 #include "view/DayRows.h"
+#include "view/UrlaubDlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -227,6 +228,37 @@ class TestViewRows : public QObject {
         QVERIFY(f.Check(1047)->isChecked());
     }
 
+    // Static texts and lines belong to the form: a move over them, as Qt
+    // delivers it through the window, is a move over the form. Fields, boxes
+    // and buttons keep their moves.
+    void moveOverStaticsReachesTheForm_data() {
+        QTest::addColumn<int>("over");
+        QTest::addColumn<bool>("reachesForm");
+        QTest::newRow("SOLL - STUNDEN:") << 1249 << true;
+        QTest::newRow("caption Stunden, left") << 1256 << true;
+        QTest::newRow("caption Schicht, right") << 1248 << true;
+        QTest::newRow("caption Minuten of the target") << 1260 << true;
+        QTest::newRow("line between the columns") << 1257 << true;
+        QTest::newRow("line before the totals") << 1258 << true;
+        QTest::newRow("hours field") << 1004 << false;
+        QTest::newRow("holiday box") << 1003 << false;
+        QTest::newRow("button Urlaub") << 1183 << false;
+    }
+    void moveOverStaticsReachesTheForm() {
+        QFETCH(int, over);
+        QFETCH(bool, reachesForm);
+        CViewFixture f;
+        f.Reveal();
+        QTest::mouseClick(f.Check(1047), Qt::LeftButton); // day 10, no time
+        f.View().m_dlgUrlaub->m_strTotal = QStringLiteral("30");
+        QWidget* pOver = f.Ctl(over);
+        QVERIFY(pOver->isVisible());
+        f.MoveMouseTo(pOver, pOver->rect().center());
+        // The rule for days without time and the vacation synchronisation ran, or neither.
+        QCOMPARE(f.Check(1047)->isChecked(), !reachesForm);
+        QCOMPARE(f.m_doc.m_strVacation[0], std::string(reachesForm ? "30" : ""));
+    }
+
     // Picking from the list is committed on the next 300 ms tick.
     void pickedShiftIsCommittedOnTheNextTick_data() {
         QTest::addColumn<bool>("loaded");
@@ -257,20 +289,29 @@ class TestViewRows : public QObject {
     }
 
     // Typed text is stored when the box loses the focus, by the saved-document rule.
+    // The first letters of an entry stay those letters: nothing completes them.
     void typedShiftIsStoredOnLeavingTheBox_data() {
         QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QString>("keys");
         QTest::addColumn<bool>("modified");
-        QTest::newRow("new document") << false << false;
-        QTest::newRow("loaded document") << true << true;
+        QTest::newRow("new document") << false << "Seminar" << false;
+        QTest::newRow("loaded document") << true << "Seminar" << true;
+        QTest::newRow("first letters of an entry") << false << "Kr" << false;
+        QTest::newRow("first letters, other case") << true << "fr" << true;
+        QTest::newRow("one blank") << false << " " << false;
+        QTest::newRow("an entry without its blank") << false << "Urlaub" << false;
     }
     void typedShiftIsStoredOnLeavingTheBox() {
         QFETCH(bool, loaded);
+        QFETCH(QString, keys);
         CViewFixture f(loaded ? CViewFixture::EOrigin::Loaded : CViewFixture::EOrigin::New);
         f.Reveal();
-        f.Type(1058, QStringLiteral("Seminar")); // shift of day 7
+        f.Type(1058, keys); // shift of day 7
+        QCOMPARE(f.Combo(1058)->currentText(), keys);
         QCOMPARE(f.m_doc.m_strShift[6], std::string());
         QTest::keyClick(f.Ctl(1058), Qt::Key_Tab);
-        QCOMPARE(f.m_doc.m_strShift[6], std::string("Seminar"));
+        QCOMPARE(QString::fromStdString(f.m_doc.m_strShift[6]), keys);
+        QCOMPARE(f.Combo(1058)->currentText(), keys);
         QTEST(f.m_doc.IsModified(), "modified");
         QVERIFY(g_strComboClosed.empty());
     }
@@ -299,15 +340,25 @@ class TestViewRows : public QObject {
         QTEST(f.m_doc.IsModified(), "modified");
     }
 
+    // Typing counts what the C library reads; the next read of the whole form
+    // refuses a text that holds no whole number.
     void targetMinutesAreNotLimited_data() {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<int>("stored");
         QTest::addColumn<QString>("balance");
-        QTest::newRow("75 minutes") << "75" << 75 << HoursMinutes("MINUS ", -2, -15);
-        QTest::newRow("letters count 0") << "ab" << 0 << HoursMinutes("MINUS ", -1, 0);
+        QTest::addColumn<bool>("refusedOnRead");
+        QTest::newRow("75 minutes") << "75" << 75 << HoursMinutes("MINUS ", -2, -15) << false;
+        QTest::newRow("letters count 0") << "ab" << 0 << HoursMinutes("MINUS ", -1, 0) << true;
+        QTest::newRow("minus 30") << "-30" << -30 << HoursMinutes("MINUS ", 0, -30) << false;
+        QTest::newRow("two minus signs count 0") << "--30" << 0 << HoursMinutes("MINUS ", -1, 0) << true;
+        QTest::newRow("plus then minus counts 0") << "+-30" << 0 << HoursMinutes("MINUS ", -1, 0) << true;
+        QTest::newRow("two signs and too large")
+            << "--9999999999" << 0 << HoursMinutes("MINUS ", -1, 0) << true;
+        QTest::newRow("too large") << "9999999999" << 0 << HoursMinutes("MINUS ", -1, 0) << true;
     }
     void targetMinutesAreNotLimited() {
         QFETCH(QString, keys);
+        QFETCH(bool, refusedOnRead);
         CViewFixture f;
         f.Reveal();
         f.Type(1165, "1");
@@ -316,6 +367,14 @@ class TestViewRows : public QObject {
         QCOMPARE(f.Edit(1234)->text(), keys);
         QTEST(f.m_doc.m_nTargetMinutes, "stored");
         QTEST(f.Edit(1233)->text(), "balance");
+
+        f.Ctl(1238)->setFocus();
+        f.MoveMouseOverForm();
+        QCOMPARE(MessageBoxCount(), refusedOnRead ? 1 : 0);
+        if (refusedOnRead) {
+            QCOMPARE(LastMessageBox().strText, QStringLiteral("Geben Sie eine ganze Zahl ein."));
+            QCOMPARE(QApplication::focusWidget(), f.Ctl(1234));
+        }
     }
 
     // A cleared hours field counts 0; the next read of the form stops at it.

@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
 
 namespace {
 // A small dialog with one field of each kind the exchange knows.
@@ -83,6 +86,18 @@ private slots:
         QTest::newRow("int min") << "-2147483648" << true << int(-2147483647 - 1);
         // Only the first 63 characters are looked at.
         QTest::newRow("beyond 63") << QString(63, QLatin1Char(' ')) + "5" << false << 0;
+        QTest::newRow("two minus signs") << "--5" << false << 0;
+        QTest::newRow("plus then minus") << "+-5" << false << 0;
+        QTest::newRow("minus then plus") << "-+5" << false << 0;
+        QTest::newRow("sign, blank, digit") << "- 5" << false << 0;
+        QTest::newRow("two signs, too large") << "--9999999999" << false << 0;
+        QTest::newRow("below int min") << "-2147483649" << false << 0;
+        QTest::newRow("int max") << "2147483647" << true << 2147483647;
+        QTest::newRow("far too large") << "123456789012345678901234567890" << false << 0;
+        QTest::newRow("line break and tab first") << "\n\t 12" << true << 12;
+        QTest::newRow("hexadecimal is 0") << "0x10" << true << 0;
+        QTest::newRow("leading zeros") << "007" << true << 7;
+        QTest::newRow("minus inside") << "5-3" << true << 5;
     }
     void parseLeadingInt() {
         QFETCH(QString, text);
@@ -92,6 +107,19 @@ private slots:
         QCOMPARE(ParseLeadingInt(text, v), ok);
         if (ok)
             QCOMPARE(v, value);
+
+        // The C library reads the same characters to the same number, and
+        // finds no whole number where the exchange refuses one.
+        const QByteArray bytes = text.left(63).toUtf8();
+        char* pEnd = nullptr;
+        errno = 0;
+        const long n = std::strtol(bytes.constData(), &pEnd, 10);
+        const bool bCReadsAnInt = pEnd != bytes.constData() && errno != ERANGE &&
+                                  n >= std::numeric_limits<int>::min() &&
+                                  n <= std::numeric_limits<int>::max();
+        QCOMPARE(bCReadsAnInt, ok);
+        if (ok)
+            QCOMPARE(long(v), n);
     }
 
     void writeThenReadRoundTrips() {
@@ -160,6 +188,34 @@ private slots:
         QCOMPARE(box.strText, QStringLiteral("Geben Sie eine ganze Zahl ein."));
         QCOMPARE(box.strCaption, QStringLiteral("Horalux"));
         QCOMPARE(box.nType & MB_TYPEMASK, unsigned(MB_OK));
+    }
+
+    // Each opening starts the controls as the first did, whatever the last
+    // one left behind: shown, enabled, and the focus where it first stood.
+    void everyOpeningStartsAsTheFirst() {
+        CProbeDlg dlg;
+        QPointer<QWidget> pFirstFocus;
+        CDialog::QueueTestHandler([&pFirstFocus](CDialog& d) {
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            pFirstFocus = QApplication::focusWidget();
+            QVERIFY(pFirstFocus);
+            QVERIFY(pFirstFocus != d.GetDlgItem(101));
+            QTest::mouseClick(d.GetDlgItem(101), Qt::LeftButton);
+            QCOMPARE(QApplication::focusWidget(), d.GetDlgItem(101));
+            d.GetDlgItem(102)->hide();
+            d.GetDlgItem(100)->setEnabled(false);
+            QTest::mouseClick(d.Item<QPushButton>(2), Qt::LeftButton);
+        });
+        QCOMPARE(dlg.DoModal(), int(IDCANCEL));
+        QCOMPARE(dlg.focusWidget(), dlg.GetDlgItem(2)); // what the window would bring back
+        CDialog::QueueTestHandler([&pFirstFocus](CDialog& d) {
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            QCOMPARE(QApplication::focusWidget(), pFirstFocus.data());
+            QVERIFY(d.GetDlgItem(102)->isVisible());
+            QVERIFY(d.GetDlgItem(100)->isEnabled());
+            QTest::mouseClick(d.Item<QPushButton>(2), Qt::LeftButton);
+        });
+        QCOMPARE(dlg.DoModal(), int(IDCANCEL));
     }
 
     void unansweredModalReturnsCancel() {

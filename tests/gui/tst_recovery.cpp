@@ -4,11 +4,13 @@
 #include "app/MainFrame.h"
 #include "app/Recovery.h"
 #include "document/DocumentFile.h"
+#include "document/Globals.h"
 #include "document/HoraluxDoc.h"
 #include "platform/FileDialogs.h"
 #include "support/AppFixture.h"
 #include "view/HoraluxView.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QtTest>
 #include <sys/stat.h>
@@ -205,6 +207,62 @@ class TestRecovery : public QObject {
         QCOMPARE(ModeOf(QDir(folder).filePath(infos.front())), 0600u);
         if (foundFolder >= 0)
             QCOMPARE(ModeOf(oldCopy), 0600u);
+    }
+
+    // A month that had never been stored is restored with the vacation account
+    // it had. Restoring is no new month: no hand-over question takes the
+    // dialog's start-up values over it, whatever it would be answered, and a
+    // mouse move over the form does not copy them into it either.
+    void restoredMonthKeepsItsVacationAccount_data() {
+        QTest::addColumn<int>("handoverAnswer");
+        QTest::newRow("Ja at hand") << int(IDYES);
+        QTest::newRow("Nein at hand") << int(IDNO);
+    }
+    void restoredMonthKeepsItsVacationAccount() {
+        QFETCH(int, handoverAnswer);
+        CHoraluxDoc month = EditedMonth();
+        month.m_strSavedMarker.clear();
+        month.m_strPathName.clear();
+        month.m_strTitle = "Unbenannt";
+        const std::array<std::string, 14> account = {"30", "2", "", "3.5", "", "", "",
+                                                     "",   "",  "", "",    "", "", "24.5"};
+        month.m_strVacation = account;
+        CrashAfterAutosave(F().RecoveryFolder(), month);
+
+        MessageBoxTest::QueueAnswer(IDYES);          // restore
+        MessageBoxTest::QueueAnswer(handoverAnswer); // a hand-over question, should one come
+        auto pApp = F().Start();
+        QCOMPARE(pApp->Document().m_nHours[0], 7);
+        QVERIFY(pApp->Document().m_strSavedMarker.empty());
+        for (const CShownMessageBox& shown : MessageBoxTest::Shown())
+            QVERIFY2(!shown.strCaption.startsWith(QStringLiteral("Daten Urlaub")), qPrintable(shown.strText));
+        QCOMPARE(pApp->Document().m_strVacation, account);
+        QCOMPARE(pApp->View()->m_strVacationCopy[0], QStringLiteral("30"));
+        QCOMPARE(pApp->View()->m_strVacationCopy[13], QStringLiteral("24.5"));
+
+        // A tick on a day without time shows the move reached the form: the
+        // move unticks it.
+        CHoraluxView* pView = pApp->View();
+        while (g_strRevealDone != "NO" && g_nRevealTicks < 10)
+            pView->OnTimer(2); // the form as three seconds after start-up show it
+        auto* pHoliday = qobject_cast<QAbstractButton*>(pView->GetDlgItem(1047));
+        QTest::mouseClick(pHoliday, Qt::LeftButton);
+        QVERIFY(pHoliday->isChecked());
+        QWidget* pForm = pView->Form();
+        QWidget* pWindow = pForm->window();
+        // Over a button first, which keeps its moves, so the move onto the form
+        // is a move even where the mouse stood there before.
+        QWidget* pButton = pView->GetDlgItem(1238);
+        QTest::mouseMove(pWindow->windowHandle(), pButton->mapTo(pWindow, pButton->rect().center()));
+        QVERIFY(pHoliday->isChecked());
+        QTest::mouseMove(pWindow->windowHandle(), pForm->mapTo(pWindow, QPoint(4, pForm->height() / 2)));
+        QVERIFY(!pHoliday->isChecked());
+        QCOMPARE(pApp->Document().m_strVacation, account);
+
+        MessageBoxTest::Clear();
+        MessageBoxTest::QueueAnswer(IDNO); // the save question
+        QVERIFY(pApp->MainFrame()->close());
+        pApp->ExitInstance();
     }
 
     void copyFollowsTheChanges() {

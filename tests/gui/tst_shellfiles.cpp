@@ -7,12 +7,14 @@
 #include "app/HoraluxApp.h"
 #include "app/MainFrame.h"
 #include "document/DocumentFile.h"
+#include "document/Globals.h"
 #include "document/HoraluxDoc.h"
 #include "platform/FileDialogs.h"
 #include "platform/FileNames.h"
 #include "support/AppFixture.h"
 #include "view/HoraluxView.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +25,16 @@
 
 namespace {
 enum class ECommand { New, Open, Close, Exit };
+
+// A text of nLength characters whose end differs from its start, so a cut
+// one cannot pass for it.
+std::string LongText(char cFirst, size_t nLength) {
+    std::string text(nLength, cFirst);
+    for (size_t i = 0; i < nLength; i += 97)
+        text[i] = char('0' + i % 10);
+    text.back() = '!';
+    return text;
+}
 
 QString SaveQuestion(const QString& name) {
     return QStringLiteral("Änderungen in %1 speichern?").arg(name);
@@ -275,6 +287,46 @@ class TestShellFiles : public QObject {
         QCOMPARE(pApp->Document().m_nHours[0], 8);
         QCOMPARE(pApp->Document().m_strSavedMarker, std::string("OK"));
         QCOMPARE(Title(*pApp), QStringLiteral("Horalux - leer.hlx"));
+    }
+
+    // Texts longer than a line edit holds by default come from a file and go
+    // back unchanged when day rows are edited (each edit reads the whole form)
+    // and the month is saved.
+    void longTextsSurviveEditingAndSaving() {
+        CHoraluxDoc month;
+        month.OnNewDocument();
+        month.m_strHidden1236 = LongText('N', 40000);
+        month.m_strHidden1235 = LongText('F', 32768);
+        month.m_strHidden1255 = LongText('S', 33000);
+        month.m_strShift[4] = LongText('Z', 40000); // day 5
+        const QString file = F().Path(QStringLiteral("lang.hlx"));
+        QVERIFY(SaveDocumentFile(file.toStdString(), month).ok);
+
+        auto pApp = F().Start({file});
+        CHoraluxView* pView = pApp->View();
+        while (g_strRevealDone != "NO" && g_nRevealTicks < 10)
+            pView->OnTimer(2);
+        QWidget* pHours = pView->GetDlgItem(1011); // day 2
+        pHours->setFocus();
+        QTest::keyClick(pHours, Qt::Key_A, Qt::ControlModifier); // the 0 shown goes
+        QTest::keyClicks(pHours, QStringLiteral("8"));
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(pView->GetDlgItem(1039)), Qt::LeftButton);
+        QWidget* pShift = pView->GetDlgItem(1056); // day 5, entered and left again
+        pShift->setFocus();
+        QTest::keyClick(pShift, Qt::Key_Tab);
+        QVERIFY(pApp->Document().IsModified());
+        pApp->OnFileSave();
+
+        CHoraluxDoc saved;
+        QVERIFY(LoadDocumentFile(file.toStdString(), saved).ok);
+        QCOMPARE(saved.m_nHours[1], 8);
+        QVERIFY(saved.m_bHoliday[1]);
+        QCOMPARE(saved.m_strHidden1236.size(), size_t(40000));
+        QVERIFY(saved.m_strHidden1236 == month.m_strHidden1236);
+        QVERIFY(saved.m_strHidden1235 == month.m_strHidden1235);
+        QVERIFY(saved.m_strHidden1255 == month.m_strHidden1255);
+        QCOMPARE(saved.m_strShift[4].size(), size_t(40000));
+        QVERIFY(saved.m_strShift[4] == month.m_strShift[4]);
     }
 
     void saveFailureIsReported() {

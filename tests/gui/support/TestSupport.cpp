@@ -8,6 +8,7 @@
 #include "print/PrintDialogSeam.h"
 
 #include <QPrinter>
+#include <QtTest>
 
 void ResetForTest() {
     ResetGlobals();
@@ -29,3 +30,15 @@ CShownMessageBox LastMessageBox() {
 }
 
 int MessageBoxCount() { return static_cast<int>(MessageBoxTest::Shown().size()); }
+
+void VerifyEveryOpeningFocuses(CDialog& dlg, int nId) {
+    for (int nOpening = 1; nOpening <= 2; ++nOpening) {
+        CDialog::QueueTestHandler([nOpening, nId](CDialog& d) {
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            QVERIFY2(QApplication::focusWidget() == d.GetDlgItem(nId), qPrintable(QString::number(nOpening)));
+            QTest::mouseClick(d.GetDlgItem(IDOK), Qt::LeftButton);
+            QCOMPARE(d.focusWidget(), d.GetDlgItem(IDOK));
+        });
+        QCOMPARE(dlg.DoModal(), int(IDOK));
+    }
+}

@@ -65,10 +65,21 @@ void CViewFixture::Type(int nId, const QString& strKeys) {
 
 void CViewFixture::MoveMouseOverForm() {
     // Left of the first column, above nothing but the form's background.
-    QWidget* pForm = m_pView->Form();
-    QMouseEvent move(QEvent::MouseMove, QPointF(4, pForm->height() / 2), pForm->mapToGlobal(QPointF(4, 0)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(pForm, &move);
+    MoveMouseTo(m_pView->Form(), QPoint(4, m_pView->Form()->height() / 2));
+}
+
+void CViewFixture::MoveMouseTo(QWidget* pOver, const QPoint& pt) {
+    // Through the window, as the window system delivers a move: Qt itself
+    // decides which widget gets it and whether it goes on to the parent.
+    QWidget* pWindow = pOver->window();
+    QPoint ptWindow = pOver->mapTo(pWindow, pt);
+    // Qt drops a move to where the mouse already is; the spot one pixel lower
+    // lies over the same widget.
+    static QPoint s_ptLast(-1, -1);
+    if (pWindow->mapToGlobal(ptWindow) == s_ptLast)
+        ptWindow.ry() += 1;
+    s_ptLast = pWindow->mapToGlobal(ptWindow);
+    QTest::mouseMove(pWindow->windowHandle(), ptWindow);
 }
 
 void CViewFixture::PickShift(int nId, const QString& strEntry) {

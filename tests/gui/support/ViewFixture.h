@@ -9,6 +9,8 @@
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QPoint;
+class QWidget;
 
 // A time-sheet form on a document, as the frame shows it: platform seams in
 // test mode, a screen of 1080 lines, the view shown and active, its first
@@ -35,6 +37,8 @@ class CViewFixture {
     void Type(int nId, const QString& strKeys);
     // Mouse movement over an empty spot of the form's surface.
     void MoveMouseOverForm();
+    // Mouse movement to pt of pOver (its own coordinates), through its window.
+    void MoveMouseTo(QWidget* pOver, const QPoint& pt);
     // Opens the shift list of control nId and picks the entry with that text.
     void PickShift(int nId, const QString& strEntry);
 };
