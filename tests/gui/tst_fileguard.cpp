@@ -201,7 +201,8 @@ class TestFileGuard : public QObject {
             QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(pTarget, &drop);
             // The drop opens the file once the drag has finished.
-            QTest::qWaitFor([&] {
+            // Whether it opened or asked is for the caller to check.
+            (void)QTest::qWaitFor([&] {
                 return !MessageBoxTest::Shown().empty() ||
                        Title(*pApp) != QStringLiteral("Horalux - Unbenannt");
             });
