@@ -192,6 +192,320 @@ def main():
     write("broken/wide_past_end.hlx", text("OK") + b"\xff\xfe\xff\x05a\x00b\x00")
     write("broken/one_byte.hlx", b"\x02")
 
+    write_year_fixtures()
+
+
+# ---- A year of months for the year overview ---------------------------------
+#
+# The expected results are worked out here with arithmetic of this script's own
+# (Python's calendar, truncating division written out, "%.1f"), not by the
+# program, so that the overview's tests compare two independent sums.
+
+import calendar
+import datetime
+import json
+
+ENGLISH_DAYS = ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"]
+ENGLISH_MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August",
+                  "September", "October", "November", "December"]
+GERMAN_MONTHS = ["Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September",
+                 "Oktober", "November", "Dezember"]
+
+
+def trunc_div(a, b):
+    q = abs(a) // abs(b)
+    return q if (a >= 0) == (b > 0) else -q
+
+
+def totals_texts(hours, minutes, th, tm):
+    sh, sm = sum(hours), sum(minutes)
+    carry = trunc_div(sm, 60)
+    total = "Stunden: %d    Minuten: %d " % (sh + carry, sm - 60 * carry)
+    w, t = 60 * sh + sm, 60 * th + tm
+    h = trunc_div(w - t, 60)
+    m = (w - t) - 60 * h
+    if w < t:
+        bal, sign = "MINUS Stunden: %d    Minuten: %d " % (h, m), "Minus"
+    elif w > t:
+        bal, sign = "PLUS Stunden: %d    Minuten: %d " % (h, m), "Plus"
+    else:
+        bal, sign = "Stunden sind ausgeglichen.", "Plus"
+    if th == 0:
+        bal, sign = "Keine Sollstunden vorhanden!", "Minus"
+    return total, bal, sign
+
+
+def month_labels(y, m):
+    """The 31 labels and the long date as the month selection builds them."""
+    first = datetime.date(y, m, 1).weekday()  # 0 Monday
+    labels = [" %02d.%02d.%04d  (%s)" % (1, m, y, WEEKDAYS[first])]
+    labels += ["%02d.%02d.%04d  (%s)" % (k, m, y, WEEKDAYS[(first + k - 1) % 7]) for k in range(2, 32)]
+    long_date = "%s, %s 01, %04d" % (ENGLISH_DAYS[first], ENGLISH_MONTHS[m - 1], y)
+    return labels, long_date
+
+
+def year_month_doc(y, m, target, changes=(), night=0, vacation=None, stale_total=None, long_date=True):
+    """A month with 8 hours of early shift on every working day of the calendar,
+    then the changes: (day, hours, minutes, holiday, shift) with day 1 to 31."""
+    d = new_doc()
+    d["labels"], d["longDate"] = month_labels(y, m)
+    if not long_date:
+        d["longDate"] = ""
+    days = calendar.monthrange(y, m)[1]
+    for i in range(31):
+        working = i < days and datetime.date(y, m, i + 1).weekday() < 5
+        d["hours"][i] = 8 if working else 0
+        d["shifts"][i] = "Frühschicht" if working else (" " * 18 if i == 0 else " " * 22)
+    for day, h, mi, holiday, shift in changes:
+        d["hours"][day - 1], d["minutes"][day - 1] = h, mi
+        d["holidays"][day - 1] = holiday
+        d["shifts"][day - 1] = shift
+    d["targetHours"], d["targetMinutes"] = target
+    d["total"], d["balance"], d["sign"] = totals_texts(d["hours"], d["minutes"], *target)
+    if stale_total:
+        d["total"] = stale_total
+    d["night"] = night
+    if vacation:
+        d["vacation"] = vacation
+    return d
+
+
+VACATION_TAKEN = ["3", "2", "", "1", "2", "", "5", "10", "", "1", "", "2.5"]
+
+
+def vacation_account(month):
+    """The account as it stands in the month's file: the year's allowance and
+    the days taken up to that month, the remainder as the dialog left it."""
+    taken = VACATION_TAKEN[:month] + [""] * (12 - month)
+    rest = 30.0 - sum(float(t) if t else 0.0 for t in taken)
+    return ["30"] + taken + ["%.1f" % rest]
+
+
+def year_2011():
+    """Twelve months of 2011; the comments name what each one adds."""
+    v = vacation_account
+    n = "Nachtschicht"
+    return {
+        # Three vacation days in a 168-hour month: a negative balance; a
+        # worked holiday (Thursday the 6th).
+        1: year_month_doc(2011, 1, (168, 0), [(3, 0, 0, False, "Urlaub "), (4, 0, 0, False, "Urlaub "),
+                                              (5, 0, 0, False, "Urlaub "), (6, 8, 0, True, "Frühschicht")],
+                          vacation=v(1)),
+        # February of a common year: a Sunday worked, two vacation days, and row
+        # 30, which the form hides, still holding hours and a vacation text.
+        2: year_month_doc(2011, 2, (160, 0), [(13, 5, 30, False, "Spätschicht"), (7, 0, 0, False, "Urlaub "),
+                                              (8, 0, 0, False, "urlaub"), (30, 2, 15, False, "Urlaub ")],
+                          vacation=v(2)),
+        # Six night shifts at 1:30 allowance each, one of them on a Sunday, one
+        # typed in capitals with blanks.
+        3: year_month_doc(2011, 3, (184, 0), [(14, 8, 0, False, n), (15, 8, 0, False, n), (16, 8, 0, False, n),
+                                              (17, 8, 0, False, "  NACHTSCHICHT "), (18, 8, 0, False, n),
+                                              (20, 7, 45, False, n)],
+                          night=90, vacation=v(3)),
+        # No long date: placed by its day labels. Sick days in three spellings,
+        # Good Friday and Easter Monday ticked, a target above the hours.
+        4: year_month_doc(2011, 4, (170, 30), [(11, 0, 0, False, "Krank"), (12, 0, 0, False, " krank  "),
+                                               (13, 0, 0, False, "KRANK"), (22, 0, 0, True, "Frei"),
+                                               (25, 0, 0, True, "Frei")],
+                          vacation=v(4), long_date=False),
+        # Overtime and two free days.
+        5: year_month_doc(2011, 5, (168, 0), [(2, 9, 30, False, "Frühschicht"), (3, 9, 30, False, "Frühschicht"),
+                                              (4, 10, 0, False, "Frühschicht"), (30, 0, 0, False, "Frei"),
+                                              (31, 0, 0, False, "Frei")],
+                          vacation=v(5)),
+        # The stored total was never refreshed after the last edit.
+        6: year_month_doc(2011, 6, (176, 0), [(13, 6, 0, True, "Frühschicht"), (24, 4, 0, False, "Frühschicht")],
+                          vacation=v(6), stale_total="Stunden: 100    Minuten: 0 "),
+        # Minutes that carry into hours.
+        7: year_month_doc(2011, 7, (168, 0), [(k, 8, 45, False, "Tagschicht") for k in (4, 5, 6, 7, 8)],
+                          vacation=v(7)),
+        # A Sunday worked, ten vacation days.
+        8: year_month_doc(2011, 8, (184, 0), [(7, 4, 0, False, "Spätschicht")] +
+                          [(k, 0, 0, False, "Urlaub ") for k in (15, 16, 17, 18, 19, 22, 23, 24, 25, 26)],
+                          vacation=v(8)),
+        # A 30-day month: row 31, hidden, holds an hour and "Krank".
+        9: year_month_doc(2011, 9, (176, 0), [(31, 1, 0, False, "Krank")], vacation=v(9)),
+        # A free holiday on the 3rd.
+        10: year_month_doc(2011, 10, (168, 0), [(3, 0, 0, True, "Frei")], vacation=v(10)),
+        # A correction of -15 minutes, a night shift without allowance.
+        11: year_month_doc(2011, 11, (176, 0), [(1, 8, 0, True, "Frühschicht"), (2, 8, -15, False, "Frühschicht"),
+                                                (5, 6, 0, False, n)],
+                           vacation=v(11)),
+        # Christmas: the 25th is a Sunday and a holiday worked; vacation to the end.
+        12: year_month_doc(2011, 12, (176, 0), [(25, 6, 0, True, "Nachtschicht"), (26, 0, 0, True, "Frei")] +
+                           [(k, 0, 0, False, "Urlaub ") for k in (27, 28)],
+                           night=120, vacation=v(12)),
+    }
+
+
+# ---- The overview's own arithmetic, for the expected files ------------------
+
+SHIFT_KINDS = {"urlaub": "vacationDays", "krank": "sickDays", "frei": "freeDays", "nachtschicht": "nightShifts"}
+NUMBER_KEYS = ["targetMinutes", "workedMinutes", "balanceMinutes", "cumulativeMinutes", "vacationDays",
+               "sickDays", "freeDays", "nightShifts", "holidayDays", "holidayMinutes", "sundayMinutes",
+               "nightAllowanceMinutes", "vacationRemaining"]
+CSV_HEADERS = ["Monat", "Status", "Soll", "Ist", "Saldo", "Saldo kumuliert", "Urlaubstage", "Krankheitstage",
+               "Freie Tage", "Nachtschichten", "Feiertage", "Feiertagsstunden", "Sonntagsstunden",
+               "Nachtzuschlag", "Resturlaub", "Dateien", "Hinweis"]
+STATUS_TEXT = {"ok": "OK", "missing": "fehlt", "error": "Fehler", "duplicate": "doppelt"}
+MSG_MISSING = "Keine Datei für diesen Monat."
+MSG_DUPLICATE = "Mehrere Dateien für diesen Monat: keine wird gezählt."
+MSG_NO_DATE = "Kein Datum: weder das lange Datum noch eine Tagesbezeichnung nennt den Monat."
+MSG_STALE = "Die gespeicherte Summe passt nicht zu den Tageszeilen; gezählt sind die Tageszeilen."
+MSG_BROKEN = "Unerwartetes Dateiformat."
+
+
+def month_figures(d, y, m):
+    f = dict.fromkeys(NUMBER_KEYS, 0)
+    f["targetMinutes"] = 60 * d["targetHours"] + d["targetMinutes"]
+    f["workedMinutes"] = sum(60 * h + mi for h, mi in zip(d["hours"], d["minutes"]))
+    f["balanceMinutes"] = f["workedMinutes"] - f["targetMinutes"]
+    shown = 29 if m == 2 else 30 if m in (4, 6, 9, 11) else 31
+    days = calendar.monthrange(y, m)[1]
+    for i in range(shown):
+        minutes = 60 * d["hours"][i] + d["minutes"][i]
+        kind = SHIFT_KINDS.get(d["shifts"][i].strip().lower())
+        if kind:
+            f[kind] += 1
+        if d["holidays"][i]:
+            f["holidayDays"] += 1
+            f["holidayMinutes"] += minutes
+        if i < days and datetime.date(y, m, i + 1).weekday() == 6:
+            f["sundayMinutes"] += minutes
+    f["nightAllowanceMinutes"] = f["nightShifts"] * d["night"]
+    acc = d["vacation"]
+    if any(acc[:13]):
+        rest = (float(acc[0]) if acc[0] else 0.0)
+        for t in acc[1:13]:
+            rest -= float(t) if t else 0.0
+        f["vacationRemaining"] = "%.1f" % rest
+    else:
+        f["vacationRemaining"] = None
+    total, balance, _ = totals_texts(d["hours"], d["minutes"], d["targetHours"], d["targetMinutes"])
+    f["storedTotalDiffers"] = total != d["total"] or balance != d["balance"]
+    return f
+
+
+def expected_year(year, files, unassigned):
+    """files: {month: [(name, doc or None for a broken file)]}; unassigned: [(name, message)]."""
+    months, cumulative, latest = [], 0, None
+    total = dict.fromkeys(NUMBER_KEYS, 0)
+    for m in range(1, 13):
+        entries = sorted(files.get(m, []), key=lambda e: e[0].encode())
+        row = {"month": m, "files": [e[0] for e in entries]}
+        figures = dict.fromkeys(NUMBER_KEYS, 0)
+        figures["vacationRemaining"] = None
+        figures["storedTotalDiffers"] = False
+        if not entries:
+            row["status"], row["message"] = "missing", MSG_MISSING
+        elif len(entries) > 1:
+            row["status"], row["message"] = "duplicate", MSG_DUPLICATE
+        elif entries[0][1] is None:
+            row["status"], row["message"] = "error", MSG_BROKEN
+        else:
+            figures = month_figures(entries[0][1], year, m)
+            row["status"], row["message"] = "ok", MSG_STALE if figures["storedTotalDiffers"] else ""
+            for k in NUMBER_KEYS[:-1]:
+                total[k] += figures[k]
+            latest = figures["vacationRemaining"]
+        cumulative += figures["balanceMinutes"]
+        figures["cumulativeMinutes"] = cumulative
+        ordered = {"month": m, "status": row["status"], "files": row["files"], "message": row["message"]}
+        ordered.update((k, figures[k]) for k in NUMBER_KEYS)
+        ordered["storedTotalDiffers"] = figures["storedTotalDiffers"]
+        months.append(ordered)
+    total["cumulativeMinutes"] = cumulative
+    total["vacationRemaining"] = latest
+    unassigned = sorted(unassigned, key=lambda e: e[0].encode())
+    return {"year": year, "months": months, "total": total,
+            "unassigned": [{"file": n, "message": msg} for n, msg in unassigned]}
+
+
+def hours_minutes(v):
+    return "%s%d:%02d" % ("-" if v < 0 else "", abs(v) // 60, abs(v) % 60)
+
+
+def csv_field(s):
+    if s and (s[0] in " \t" or s[-1] in " \t" or any(c in s for c in ";\"\r\n")):
+        return '"' + s.replace('"', '""') + '"'
+    return s
+
+
+def expected_csv(summary):
+    def cells(f):
+        out = []
+        for k in NUMBER_KEYS:
+            if k == "vacationRemaining":
+                out.append((f[k] or "").replace(".", ","))
+            elif k.endswith("Minutes"):
+                out.append(hours_minutes(f[k]))
+            else:
+                out.append(str(f[k]))
+        return out
+
+    rows = [CSV_HEADERS]
+    for mo in summary["months"]:
+        rows.append([GERMAN_MONTHS[mo["month"] - 1], STATUS_TEXT[mo["status"]]] + cells(mo) +
+                    [", ".join(mo["files"]), mo["message"]])
+    rows.append(["Summe", ""] + cells(summary["total"]) + ["", ""])
+    text = "".join(";".join(csv_field(c) for c in r) + "\r\n" for r in rows)
+    return "\ufeff".encode("utf-8") + text.encode("utf-8")
+
+
+def write_json(name, summary):
+    """The summary as JSON: the vacation remainder, a text with one decimal
+    here, is a number there."""
+    value = json.loads(json.dumps(summary))
+    for figures in value["months"] + [value["total"]]:
+        if figures["vacationRemaining"] is not None:
+            figures["vacationRemaining"] = float(figures["vacationRemaining"])
+    with open(os.path.join(HERE, name), "w", encoding="utf-8") as f:
+        json.dump(value, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def write_year_fixtures():
+    os.makedirs(os.path.join(HERE, "year"), exist_ok=True)
+    months = year_2011()
+    for m, d in months.items():
+        write("year/2011-%02d.hlx" % m, encode(d))
+    full = expected_year(2011, {m: [("2011-%02d.hlx" % m, d)] for m, d in months.items()}, [])
+    write_json("year/expected-2011.json", full)
+    write("year/expected-2011.csv", expected_csv(full))
+
+    # A folder with everything that must not be counted: a broken file named
+    # for February, two files for March, no file for April, a file without any
+    # date, an empty file, a broken file without a month in its name, a month
+    # in a sub-folder and a file of another kind.
+    mixed = os.path.join(HERE, "year_mixed")
+    os.makedirs(os.path.join(mixed, "archiv"), exist_ok=True)
+    december = year_month_doc(2011, 12, (160, 0), vacation=vacation_account(12))
+    january = year_month_doc(2012, 1, (168, 0), [(9, 0, 0, False, "Krank")], night=30)
+    march = year_month_doc(2012, 3, (176, 0))
+    march_copy = year_month_doc(2012, 3, (176, 0), [(1, 12, 0, False, "Frühschicht")])
+    may = year_month_doc(2012, 5, (160, 0), [(1, 5, 0, True, "Frühschicht")])
+    undated = new_doc()
+    undated["labels"][0] = "Falsches Datum!"
+    undated["hours"][0] = 8
+    write("year_mixed/2011-12.hlx", encode(december))
+    write("year_mixed/2012-01.hlx", encode(january))
+    write("year_mixed/2012-02.hlx", encode(march)[:-7])
+    write("year_mixed/2012-03.hlx", encode(march))
+    write("year_mixed/2012-03 Kopie.hlx", encode(march_copy))
+    write("year_mixed/Mai.hlx", encode(may))
+    write("year_mixed/ohne Datum.hlx", encode(undated))
+    write("year_mixed/leer.hlx", b"")
+    write("year_mixed/kaputt.hlx", b"\x02")
+    write("year_mixed/archiv/2012-06.hlx", encode(year_month_doc(2012, 6, (160, 0))))
+    write("year_mixed/liesmich.txt", b"Keine Monatsdatei.\n")
+    unassigned = [("kaputt.hlx", MSG_BROKEN), ("leer.hlx", MSG_NO_DATE), ("ohne Datum.hlx", MSG_NO_DATE)]
+    write_json("year_mixed/expected-2012.json", expected_year(
+        2012, {1: [("2012-01.hlx", january)], 2: [("2012-02.hlx", None)],
+               3: [("2012-03.hlx", march), ("2012-03 Kopie.hlx", march_copy)], 5: [("Mai.hlx", may)]},
+        unassigned))
+    write_json("year_mixed/expected-2011.json",
+               expected_year(2011, {12: [("2011-12.hlx", december)]}, unassigned))
+
 
 if __name__ == "__main__":
     main()

@@ -1,0 +1,115 @@
+// The year overview of a folder of ten years of full months (120 files): the
+// whole path of the command-line tool and the window (list, load, place, sum)
+// against its floor, reading the same files' bytes and nothing else.
+
+#include "document/DocumentFile.h"
+#include "document/HoraluxDoc.h"
+#include "year/YearFolder.h"
+#include "year/YearSummary.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Every day with a label, a three-line note, hours and a shift; the vacation
+// account and a notes pad of 10 KB: as large as a month normally gets.
+CHoraluxDoc FullMonth(int nYear, int nMonth) {
+    CHoraluxDoc doc;
+    doc.OnNewDocument();
+    static const char* const kEnglish[] = {"January",   "February", "March",    "April",
+                                           "May",       "June",     "July",     "August",
+                                           "September", "October",  "November", "December"};
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "Monday, %s 01, %04d", kEnglish[nMonth - 1], nYear);
+    doc.m_strLongDate = buf;
+    for (int d = 0; d < CHoraluxDoc::kDays; ++d) {
+        std::snprintf(buf, sizeof buf, "%02d.%02d.%04d  (Donnerstag)", d + 1, nMonth, nYear);
+        doc.m_strDayLabel[d] = buf;
+        doc.m_strDayNote[d] =
+            "Übergabe an die Spätschicht um 14 Uhr\r\nSchlüssel für Halle 3 im Büro abgeben\r\n"
+            "Überstunden mit Jürgen abgesprochen";
+        doc.m_nHours[d] = 8;
+        doc.m_nMinutes[d] = 15;
+        doc.m_bHoliday[d] = d % 7 == 6;
+        doc.m_strShift[d] = d % 5 == 0 ? "Nachtschicht" : "Frühschicht";
+    }
+    doc.m_nTargetHours = 160;
+    doc.m_nNightMinutes = 90;
+    for (auto& s : doc.m_strVacation)
+        s = "2.5";
+    while (doc.m_strNotesPad.size() < 10 * 1024)
+        doc.m_strNotesPad += "Notizen für den Monat: Schichtplan prüfen, Urlaub beantragen.\r\n";
+    return doc;
+}
+
+class CTenYears {
+  public:
+    CTenYears() : m_dir(fs::temp_directory_path() / ("hlx-bench-year-" + std::to_string(::getpid()))) {
+        fs::create_directories(m_dir);
+        for (int y = 2010; y < 2020; ++y)
+            for (int m = 1; m <= 12; ++m) {
+                CHoraluxDoc doc = FullMonth(y, m);
+                char name[32];
+                std::snprintf(name, sizeof name, "%04d-%02d.hlx", y, m);
+                const fs::path path = m_dir / name;
+                SaveDocumentFile(path.string(), doc);
+                m_files.push_back(path.string());
+                m_nBytes += fs::file_size(path);
+            }
+    }
+    ~CTenYears() { fs::remove_all(m_dir); }
+
+    std::string Path() const { return m_dir.string(); }
+    fs::path m_dir;
+    std::vector<std::string> m_files;
+    size_t m_nBytes = 0;
+};
+
+const CTenYears& Folder() {
+    static const CTenYears s_folder;
+    return s_folder;
+}
+
+void BM_YearOverviewOfTenYears(benchmark::State& state) {
+    const CTenYears& folder = Folder();
+    for (auto _ : state) {
+        const YearFolderScan scan = ScanYearFolder(folder.Path());
+        const YearSummary summary = SummarizeYear(scan.m_inputs, LatestYear(scan.m_inputs));
+        benchmark::DoNotOptimize(summary.m_total.m_nWorkedMinutes);
+        if (scan.m_inputs.size() != 120 || summary.m_months[11].m_eStatus != EMonthStatus::Ok)
+            state.SkipWithError("the folder did not sum up");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(folder.m_nBytes));
+}
+BENCHMARK(BM_YearOverviewOfTenYears)->Unit(benchmark::kMicrosecond);
+
+// The floor: the bytes of the same files, each opened and read whole into one
+// reused buffer, without listing the folder or looking at a byte.
+void BM_ReadBytesOfTenYearsFloor(benchmark::State& state) {
+    const CTenYears& folder = Folder();
+    std::vector<char> buffer(1 << 20);
+    for (auto _ : state) {
+        size_t nTotal = 0;
+        for (const std::string& path : folder.m_files) {
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            for (ssize_t n; (n = ::read(fd, buffer.data(), buffer.size())) > 0;)
+                nTotal += size_t(n);
+            ::close(fd);
+        }
+        benchmark::DoNotOptimize(nTotal);
+        if (nTotal != folder.m_nBytes)
+            state.SkipWithError("not every byte was read");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(folder.m_nBytes));
+}
+BENCHMARK(BM_ReadBytesOfTenYearsFloor)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,195 @@
+// horalux-cli year / year-pdf: the year overview of a folder of month files,
+// as a table, JSON or CSV on standard output, or printed to a one-page A4
+// landscape PDF through the program's renderer.
+
+#include "cli/CliCommand.h"
+#include "cli/CliSupport.h"
+
+#include "document/AtomicFile.h"
+#include "document/DocumentFile.h"
+#include "print/PageRenderer.h"
+#include "print/PrintDateNow.h"
+#include "print/page/YearPage.h"
+#include "year/YearFolder.h"
+#include "year/YearOutput.h"
+
+#include <QDate>
+#include <QPrinter>
+
+namespace {
+
+int RunYear(const QStringList& args);
+int RunYearPdf(const QStringList& args);
+
+const SCliCommand kYear = {
+    60,
+    "year",
+    "[--year YYYY] [--format table|json|csv] DIR",
+    "Sum up a year of the month files in DIR: balance, vacation, sick, Sunday, holiday and night hours.",
+    "Reads every *.hlx file directly in DIR. Without --year, the latest year found.\n"
+    "table (default) is for people, json for programs, csv for spreadsheets (UTF-8, \";\").\n"
+    "Broken, duplicate and undated files are reported and never counted; the exit status\n"
+    "is still 0. It is 1 when DIR cannot be read.",
+    RunYear,
+};
+
+const SCliCommand kYearPdf = {
+    70,
+    "year-pdf",
+    "[--year YYYY] DIR OUT.pdf",
+    "Print the year overview of DIR to a one-page A4 landscape PDF file.",
+    "The table of the twelve months with their sums and the chart of the balances, dated today.",
+    RunYearPdf,
+};
+
+const CCliCommandRegistrar s_registerYear(kYear);
+const CCliCommandRegistrar s_registerYearPdf(kYearPdf);
+
+enum class EFormat { Table, Json, Csv };
+
+struct SYearOptions {
+    int nYear = 0; // 0: the latest found
+    EFormat eFormat = EFormat::Table;
+};
+
+// Takes --year and --format (with the value as the next argument or after
+// "="), then leaves the rest to the shared parser. False with the exit status
+// on wrong usage or after --help.
+bool ParseYearArgs(const SCliCommand& command, const QStringList& args, bool bFormat, int nPositional,
+                   SYearOptions& options, QStringList& positional, int& exitCode) {
+    QStringList rest;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        QString name = args[i];
+        QString value;
+        const bool bInline = name.contains(QLatin1Char('='));
+        if (bInline) {
+            value = name.section(QLatin1Char('='), 1);
+            name = name.section(QLatin1Char('='), 0, 0);
+        }
+        const bool bKnown = name == QLatin1String("--year") || (bFormat && name == QLatin1String("--format"));
+        if (args[i] == QLatin1String("--")) {
+            rest << args.mid(i);
+            break;
+        }
+        if (!bKnown) {
+            rest << args[i];
+            continue;
+        }
+        if (!bInline) {
+            if (i + 1 >= args.size()) {
+                PrintErr(QStringLiteral("horalux-cli %1: %2 needs a value\n")
+                             .arg(QLatin1String(command.szName), name) +
+                         CommandUsage(command));
+                exitCode = CliExit::kUsage;
+                return false;
+            }
+            value = args[++i];
+        }
+        bool bValid = true;
+        if (name == QLatin1String("--year")) {
+            const int nYear = value.toInt(&bValid);
+            bValid = bValid && nYear >= 1 && nYear <= 9999;
+            options.nYear = nYear;
+        } else if (value == QLatin1String("table")) {
+            options.eFormat = EFormat::Table;
+        } else if (value == QLatin1String("json")) {
+            options.eFormat = EFormat::Json;
+        } else if (value == QLatin1String("csv")) {
+            options.eFormat = EFormat::Csv;
+        } else {
+            bValid = false;
+        }
+        if (!bValid) {
+            PrintErr(QStringLiteral("horalux-cli %1: invalid value '%2' for %3\n")
+                         .arg(QLatin1String(command.szName), value, name) +
+                     CommandUsage(command));
+            exitCode = CliExit::kUsage;
+            return false;
+        }
+    }
+    return ParseCommandArgs(command, rest, nPositional, positional, exitCode);
+}
+
+// Reads the folder and sums the chosen year; false (reported) when the folder
+// cannot be read.
+bool Summarize(const SCliCommand& command, const QString& folder, const SYearOptions& options,
+               YearSummary& summary) {
+    const YearFolderScan scan = ScanYearFolder(ToStdString(folder));
+    if (!scan.m_bOk) {
+        PrintErr(QStringLiteral("horalux-cli %1: ").arg(QLatin1String(command.szName)) +
+                 ToQString(scan.m_strMessage) + QLatin1Char('\n'));
+        return false;
+    }
+    int nYear = options.nYear != 0 ? options.nYear : LatestYear(scan.m_inputs);
+    // A folder without any dated month shows the current year, all months missing.
+    if (nYear == 0)
+        nYear = QDate::currentDate().year();
+    summary = SummarizeYear(scan.m_inputs, nYear);
+    return true;
+}
+
+int RunYear(const QStringList& args) {
+    SYearOptions options;
+    QStringList positional;
+    int nExit = 0;
+    if (!ParseYearArgs(kYear, args, true, 1, options, positional, nExit))
+        return nExit;
+    YearSummary summary;
+    if (!Summarize(kYear, positional[0], options, summary))
+        return CliExit::kFailed;
+    switch (options.eFormat) {
+    case EFormat::Table:
+        PrintOut(ToQString(FormatYearTable(summary)));
+        break;
+    case EFormat::Json:
+        PrintOut(ToQString(FormatYearJson(summary)));
+        break;
+    case EFormat::Csv:
+        PrintOut(ToQString(FormatYearCsv(summary)));
+        break;
+    }
+    return CliExit::kOk;
+}
+
+// The PDF goes to a temporary file beside the target that replaces it only
+// when the printer finished without error.
+bool PrintPdfAtomically(const CPrintPage& page, const QString& path, int& nErrno) {
+    CAtomicFile file(ToStdString(path));
+    if (!file.Open()) {
+        nErrno = file.Errno();
+        return false;
+    }
+    file.ReleaseFd();
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(ToQString(file.TempPath()));
+        if (!CPageRenderer::Print(page, printer))
+            file.Fail(EIO);
+    }
+    if (!file.Commit()) {
+        nErrno = file.Errno();
+        return false;
+    }
+    return true;
+}
+
+int RunYearPdf(const QStringList& args) {
+    SYearOptions options;
+    QStringList positional;
+    int nExit = 0;
+    if (!ParseYearArgs(kYearPdf, args, false, 2, options, positional, nExit))
+        return nExit;
+    YearSummary summary;
+    if (!Summarize(kYearPdf, positional[0], options, summary))
+        return CliExit::kFailed;
+    int nErrno = 0;
+    if (!PrintPdfAtomically(ComposeYearPage(summary, PrintDateNow()), positional[1], nErrno)) {
+        PrintErr(QStringLiteral("horalux-cli year-pdf: cannot write %1: ").arg(positional[1]) +
+                 ToQString(SaveErrorMessage(nErrno, ToStdString(positional[1]))) + QLatin1Char('\n'));
+        return CliExit::kFailed;
+    }
+    return CliExit::kOk;
+}
+
+} // namespace

@@ -1,0 +1,304 @@
+// The year overview from a folder to its texts: reading the folder, the CSV
+// and JSON a spreadsheet or a script gets, and the table for people.
+#include "TestSupport.h"
+
+#include "export/Csv.h"
+#include "year/YearColumns.h"
+#include "year/YearFolder.h"
+#include "year/YearOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- CSV helpers ----
+
+struct CsvCase {
+    const char* pszIn;
+    const char* pszOut;
+};
+
+class CsvFieldQuoting : public testing::TestWithParam<CsvCase> {};
+
+TEST_P(CsvFieldQuoting, QuotesOnlyWhatNeedsIt) {
+    EXPECT_EQ(CsvField(GetParam().pszIn), GetParam().pszOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, CsvFieldQuoting,
+                         testing::Values(CsvCase{"", ""}, CsvCase{"März", "März"}, CsvCase{"-3:15", "-3:15"},
+                                         CsvCase{"a,b", "a,b"}, CsvCase{"a;b", "\"a;b\""},
+                                         CsvCase{"sagt \"ja\"", "\"sagt \"\"ja\"\"\""},
+                                         CsvCase{"\"", "\"\"\"\""},
+                                         CsvCase{"Zeile 1\nZeile 2", "\"Zeile 1\nZeile 2\""},
+                                         CsvCase{"a\r\nb", "\"a\r\nb\""}, CsvCase{" vorne", "\" vorne\""},
+                                         CsvCase{"hinten ", "\"hinten \""},
+                                         CsvCase{"in der Mitte", "in der Mitte"}));
+
+TEST(Csv, RowJoinsWithSemicolonsAndEndsWithCrLf) {
+    EXPECT_EQ(CsvRow({"Monat", "a;b", "", "x"}), "Monat;\"a;b\";;x\r\n");
+    EXPECT_EQ(CsvRow({}), "\r\n");
+}
+
+struct DurationCase {
+    int64_t nMinutes;
+    const char* pszText;
+};
+
+class HoursMinutes : public testing::TestWithParam<DurationCase> {};
+
+TEST_P(HoursMinutes, SignedWithTwoDigitMinutes) {
+    EXPECT_EQ(FormatHoursMinutes(GetParam().nMinutes), GetParam().pszText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Durations, HoursMinutes,
+                         testing::Values(DurationCase{0, "0:00"}, DurationCase{5, "0:05"},
+                                         DurationCase{-5, "-0:05"}, DurationCase{60, "1:00"},
+                                         DurationCase{195, "3:15"}, DurationCase{-195, "-3:15"},
+                                         DurationCase{-60, "-1:00"}, DurationCase{10050, "167:30"},
+                                         DurationCase{INT64_MAX, "153722867280912930:07"},
+                                         DurationCase{INT64_MIN, "-153722867280912930:08"}));
+
+TEST(Csv, GermanDecimalUsesTheComma) {
+    EXPECT_EQ(GermanDecimal("21.5"), "21,5");
+    EXPECT_EQ(GermanDecimal("-2.5"), "-2,5");
+    EXPECT_EQ(GermanDecimal(""), "");
+}
+
+// ---- A folder of months ----
+
+std::string ReadText(const std::string& path) {
+    const std::vector<uint8_t> bytes = ReadBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+TEST(YearFolder, FullYearGivesTheExpectedCsvByteForByte) {
+    const YearFolderScan scan = ScanYearFolder(DataPath("year"));
+    ASSERT_TRUE(scan.m_bOk) << scan.m_strMessage;
+    EXPECT_EQ(scan.m_inputs.size(), 12u);
+    EXPECT_EQ(LatestYear(scan.m_inputs), 2011);
+    const std::string csv = FormatYearCsv(SummarizeYear(scan.m_inputs, 2011));
+    EXPECT_EQ(csv, ReadText(DataPath("year/expected-2011.csv")));
+}
+
+TEST(YearFolder, WhatIsNotCountedIsReported) {
+    const YearFolderScan scan = ScanYearFolder(DataPath("year_mixed"));
+    ASSERT_TRUE(scan.m_bOk) << scan.m_strMessage;
+    // Neither the sub-folder's month nor the text file is read.
+    std::vector<std::string> files;
+    for (const YearMonthInput& input : scan.m_inputs)
+        files.push_back(input.m_strFile);
+    EXPECT_EQ(files, (std::vector<std::string>{"2011-12.hlx", "2012-01.hlx", "2012-02.hlx",
+                                               "2012-03 Kopie.hlx", "2012-03.hlx", "Mai.hlx", "kaputt.hlx",
+                                               "leer.hlx", "ohne Datum.hlx"}));
+    EXPECT_EQ(YearsFound(scan.m_inputs), (std::vector<int>{2011, 2012}));
+
+    const YearSummary s = SummarizeYear(scan.m_inputs, 2012);
+    const EMonthStatus kStatus[12] = {EMonthStatus::Ok,      EMonthStatus::Error,   EMonthStatus::Duplicate,
+                                      EMonthStatus::Missing, EMonthStatus::Ok,      EMonthStatus::Missing,
+                                      EMonthStatus::Missing, EMonthStatus::Missing, EMonthStatus::Missing,
+                                      EMonthStatus::Missing, EMonthStatus::Missing, EMonthStatus::Missing};
+    for (int m = 0; m < 12; ++m)
+        EXPECT_EQ(s.m_months[m].m_eStatus, kStatus[m]) << "month " << m + 1;
+    EXPECT_EQ(s.m_months[1].m_strMessage, "Unerwartetes Dateiformat.");
+    EXPECT_EQ(s.m_unassigned, (std::vector<YearUnassigned>{{"kaputt.hlx", "Unerwartetes Dateiformat."},
+                                                           {"leer.hlx", YearMessages::kNoDate},
+                                                           {"ohne Datum.hlx", YearMessages::kNoDate}}));
+    // January and May only: 22 working days of 8 hours but one sick day, and
+    // 23 working days of which the 1st was worked for 5 hours.
+    EXPECT_EQ(s.m_total.m_nWorkedMinutes, (21 * 8 + 22 * 8 + 5) * 60);
+    EXPECT_EQ(s.m_total.m_nSickDays, 1);
+}
+
+TEST(YearFolder, ProgressIsReportedAndCancelStops) {
+    std::vector<std::pair<size_t, size_t>> calls;
+    const YearFolderScan all = ScanYearFolder(DataPath("year"), [&](size_t nDone, size_t nTotal) {
+        calls.emplace_back(nDone, nTotal);
+        return true;
+    });
+    ASSERT_EQ(calls.size(), 12u);
+    EXPECT_EQ(calls.front(), (std::pair<size_t, size_t>{1, 12}));
+    EXPECT_EQ(calls.back(), (std::pair<size_t, size_t>{12, 12}));
+    EXPECT_FALSE(all.m_bCancelled);
+
+    const YearFolderScan part =
+        ScanYearFolder(DataPath("year"), [](size_t nDone, size_t) { return nDone < 3; });
+    EXPECT_TRUE(part.m_bOk);
+    EXPECT_TRUE(part.m_bCancelled);
+    EXPECT_EQ(part.m_inputs.size(), 3u);
+}
+
+class YearFolderErrors : public testing::Test {
+  protected:
+    void SetUp() override {
+        m_dir = fs::temp_directory_path() / ("hlx-year-" + std::to_string(::getpid()));
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override {
+        fs::permissions(m_dir, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(m_dir);
+    }
+    fs::path m_dir;
+};
+
+TEST_F(YearFolderErrors, AFolderThatCannotBeReadIsAnError) {
+    const YearFolderScan missing = ScanYearFolder((m_dir / "fehlt").string());
+    EXPECT_FALSE(missing.m_bOk);
+    EXPECT_EQ(missing.m_strMessage, (m_dir / "fehlt").string() + " wurde nicht gefunden.");
+
+    WriteBytes((m_dir / "datei.hlx").string(), {1, 2});
+    EXPECT_FALSE(ScanYearFolder((m_dir / "datei.hlx").string()).m_bOk);
+
+    if (::geteuid() != 0) { // root reads every folder
+        fs::create_directory(m_dir / "gesperrt");
+        fs::permissions(m_dir / "gesperrt", fs::perms::none);
+        const YearFolderScan locked = ScanYearFolder((m_dir / "gesperrt").string());
+        EXPECT_FALSE(locked.m_bOk);
+        EXPECT_EQ(locked.m_strMessage, "Zugriff auf " + (m_dir / "gesperrt").string() + " wurde verweigert.");
+        fs::permissions(m_dir / "gesperrt", fs::perms::owner_all);
+    }
+}
+
+TEST_F(YearFolderErrors, EmptyFolderAndFilesThatAreNoMonths) {
+    EXPECT_TRUE(ScanYearFolder(m_dir.string()).m_bOk);
+    EXPECT_TRUE(ScanYearFolder(m_dir.string()).m_inputs.empty());
+
+    // A folder named like a month file is skipped; an unreadable file and a
+    // pipe are reported by the loader.
+    fs::create_directory(m_dir / "2011-01.hlx");
+    fs::copy_file(DataPath("year/2011-02.hlx"), m_dir / "Februar.HLX");
+    ASSERT_EQ(::mkfifo((m_dir / "2011-03.hlx").c_str(), 0600), 0);
+    const YearFolderScan scan = ScanYearFolder(m_dir.string());
+    ASSERT_EQ(scan.m_inputs.size(), 2u);
+    EXPECT_EQ(scan.m_inputs[0].m_strFile, "2011-03.hlx");
+    EXPECT_FALSE(scan.m_inputs[0].m_bLoaded);
+    EXPECT_EQ(scan.m_inputs[0].m_strMessage, "Fehler beim Öffnen des Dokuments.");
+    EXPECT_EQ(scan.m_inputs[0].m_nMonth, 3);
+    EXPECT_EQ(scan.m_inputs[1].m_strFile, "Februar.HLX");
+    EXPECT_TRUE(scan.m_inputs[1].m_bLoaded);
+    EXPECT_EQ(scan.m_inputs[1].m_nMonth, 2);
+}
+
+// ---- Texts ----
+
+YearSummary SmallYear() {
+    YearMonthInput jan;
+    jan.m_strFile = "Jänner \"alt\"\x01.hlx";
+    jan.m_bLoaded = true;
+    jan.m_nYear = 2011;
+    jan.m_nMonth = 1;
+    jan.m_figures.m_nTargetMinutes = 600;
+    jan.m_figures.m_nWorkedMinutes = 405;
+    jan.m_figures.m_nBalanceMinutes = -195;
+    jan.m_figures.m_nNightShifts = 2;
+    jan.m_figures.m_strVacationRemaining = "21.5";
+    jan.m_figures.m_bStoredTotalDiffers = true;
+    YearMonthInput feb = MonthInputFromError("2011-02.hlx", "Unerwartetes Dateiformat.");
+    YearMonthInput undated;
+    undated.m_strFile = "x\xff.hlx"; // not UTF-8
+    undated.m_bLoaded = true;
+    undated.m_strMessage = YearMessages::kNoDate;
+    return SummarizeYear({jan, feb, undated}, 2011);
+}
+
+TEST(YearTexts, JsonHasEveryKeyInOrderAndEscapes) {
+    const std::string json = FormatYearJson(SmallYear());
+    const std::string kJanuary =
+        "    {\"month\": 1, \"status\": \"ok\", \"files\": [\"Jänner \\\"alt\\\"\\u0001.hlx\"], \"message\": "
+        "\"Die gespeicherte Summe passt nicht zu den Tageszeilen; gezählt sind die Tageszeilen.\", "
+        "\"targetMinutes\": 600, \"workedMinutes\": 405, \"balanceMinutes\": -195, \"cumulativeMinutes\": "
+        "-195, "
+        "\"vacationDays\": 0, \"sickDays\": 0, \"freeDays\": 0, \"nightShifts\": 2, \"holidayDays\": 0, "
+        "\"holidayMinutes\": 0, \"sundayMinutes\": 0, \"nightAllowanceMinutes\": 0, \"vacationRemaining\": "
+        "21.5, "
+        "\"storedTotalDiffers\": true},\n";
+    EXPECT_NE(json.find(kJanuary), std::string::npos) << json;
+    const std::string kFebruary = "    {\"month\": 2, \"status\": \"error\", \"files\": [\"2011-02.hlx\"], "
+                                  "\"message\": \"Unerwartetes Dateiformat.\", \"targetMinutes\": 0,";
+    EXPECT_NE(json.find(kFebruary), std::string::npos) << json;
+    EXPECT_NE(
+        json.find("{\"month\": 12, \"status\": \"missing\", \"files\": [], \"message\": \"Keine Datei für "
+                  "diesen Monat.\", \"targetMinutes\": 0, \"workedMinutes\": 0, \"balanceMinutes\": 0, "
+                  "\"cumulativeMinutes\": -195,"),
+        std::string::npos);
+    EXPECT_NE(json.find("\"vacationRemaining\": null, \"storedTotalDiffers\": false}\n  ],\n"),
+              std::string::npos);
+    EXPECT_NE(
+        json.find("  \"total\": {\"targetMinutes\": 600, \"workedMinutes\": 405, \"balanceMinutes\": -195, "
+                  "\"cumulativeMinutes\": -195, \"vacationDays\": 0, \"sickDays\": 0, \"freeDays\": 0, "
+                  "\"nightShifts\": 2, \"holidayDays\": 0, \"holidayMinutes\": 0, \"sundayMinutes\": 0, "
+                  "\"nightAllowanceMinutes\": 0, \"vacationRemaining\": 21.5},\n"),
+        std::string::npos);
+    EXPECT_NE(
+        json.find("  \"unassigned\": [\n    {\"file\": \"x\xEF\xBF\xBD.hlx\", \"message\": \"Kein Datum"),
+        std::string::npos);
+    EXPECT_EQ(json.substr(0, 19), "{\n  \"year\": 2011,\n ");
+    EXPECT_TRUE(json.ends_with("\n  ]\n}\n")) << json;
+}
+
+TEST(YearTexts, JsonRemainderThatIsNoNumberIsNull) {
+    YearMonthInput jan;
+    jan.m_bLoaded = true;
+    jan.m_nYear = 2011;
+    jan.m_nMonth = 1;
+    for (const char* pszText : {"inf", "-inf", "nan", "-nan"}) {
+        jan.m_figures.m_strVacationRemaining = pszText;
+        const std::string json = FormatYearJson(SummarizeYear({jan}, 2011));
+        EXPECT_NE(json.find("\"vacationRemaining\": null, \"storedTotalDiffers\""), std::string::npos)
+            << pszText;
+        EXPECT_EQ(json.find(pszText), std::string::npos) << pszText;
+    }
+}
+
+TEST(YearTexts, TableIsAlignedAndNamesWhatIsNotCounted) {
+    const std::string table = FormatYearTable(SmallYear());
+    std::vector<std::string> lines;
+    size_t nStart = 0;
+    for (size_t n; (n = table.find('\n', nStart)) != std::string::npos; nStart = n + 1)
+        lines.push_back(table.substr(nStart, n - nStart));
+    ASSERT_GE(lines.size(), 16u);
+    EXPECT_EQ(lines[0], "Jahresübersicht 2011");
+    EXPECT_EQ(lines[2].rfind("Monat", 0), 0u);
+    EXPECT_EQ(lines[3].rfind("Januar", 0), 0u);
+    EXPECT_EQ(lines[15].rfind("Summe", 0), 0u);
+    // Numbers stand right-aligned under their headings: the column where a cell
+    // ends, counted in characters, is where its heading ends.
+    const auto endColumn = [](const std::string& s, const std::string& cell) {
+        const size_t nPos = s.find(cell);
+        size_t n = 0;
+        for (size_t i = 0; i < nPos + cell.size() && nPos != std::string::npos; ++i)
+            n += (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80;
+        return nPos == std::string::npos ? 0 : n;
+    };
+    const size_t nBalanceEnd = endColumn(lines[2], "Saldo");
+    const size_t nRemainderEnd = endColumn(lines[2], "Resturlaub");
+    EXPECT_EQ(endColumn(lines[3], "-3:15"), nBalanceEnd); // Januar: the balance
+    EXPECT_EQ(endColumn(lines[4], "-3:15"),
+              endColumn(lines[2], "Saldo kumuliert"));     // Februar: the cumulative
+    EXPECT_EQ(endColumn(lines[15], "-3:15"), nBalanceEnd); // Summe
+    EXPECT_EQ(endColumn(lines[3], "21.5"), nRemainderEnd);
+    EXPECT_EQ(endColumn(lines[15], "21.5"), nRemainderEnd);
+    EXPECT_NE(lines[3].find("21.5"), std::string::npos);
+    EXPECT_NE(table.find("  Februar: 2011-02.hlx: Unerwartetes Dateiformat.\n"), std::string::npos);
+    EXPECT_NE(table.find("  x\xff.hlx: " + std::string(YearMessages::kNoDate)), std::string::npos);
+    EXPECT_EQ(table.find("Dezember: "), std::string::npos); // a missing month needs no remark
+}
+
+TEST(YearTexts, EveryOutputNamesEveryColumn) {
+    const YearSummary s = SmallYear();
+    const std::string csv = FormatYearCsv(s), json = FormatYearJson(s), table = FormatYearTable(s);
+    for (const YearColumn& column : YearColumns()) {
+        EXPECT_NE(csv.find(std::string(";") + column.m_szHeader + ";"), std::string::npos)
+            << column.m_szHeader;
+        EXPECT_NE(table.find(column.m_szHeader), std::string::npos) << column.m_szHeader;
+        EXPECT_NE(json.find(std::string("\"") + column.m_szJsonKey + "\": "), std::string::npos);
+    }
+}
+
+} // namespace

@@ -1,0 +1,183 @@
+// The printed year: one A4 landscape page with the header, the print date, the
+// table of the months and the chart of the balances, composed without a device.
+#include "print/page/YearPage.h"
+
+#include "year/YearColumns.h"
+#include "year/YearSummary.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kDate = "DRUCKDATUM: 07.03.2012 ";
+
+YearMonthInput Month(int nMonth, int64_t nBalance) {
+    YearMonthInput input;
+    input.m_strFile = std::to_string(nMonth) + ".hlx";
+    input.m_bLoaded = true;
+    input.m_nYear = 2011;
+    input.m_nMonth = nMonth;
+    input.m_figures.m_nTargetMinutes = 9600;
+    input.m_figures.m_nWorkedMinutes = 9600 + nBalance;
+    input.m_figures.m_nBalanceMinutes = nBalance;
+    input.m_figures.m_nSickDays = nMonth;
+    return input;
+}
+
+// Balances of all kinds: over, under, exact; March missing, July broken.
+YearSummary Year() {
+    std::vector<YearMonthInput> inputs;
+    const int64_t kBalances[12] = {120, -600, 0, 30, -45, 0, 0, 900, -15, 60, 0, -1200};
+    for (int m = 1; m <= 12; ++m)
+        if (m != 3 && m != 7)
+            inputs.push_back(Month(m, kBalances[m - 1]));
+    inputs.push_back(MonthInputFromError("2011-07.hlx", "Unerwartetes Dateiformat."));
+    return SummarizeYear(inputs, 2011);
+}
+
+const CTextRun* FindRun(const CPrintPage& page, const std::string& strText) {
+    for (const CTextRun& run : page.m_runs)
+        if (run.strText == strText)
+            return &run;
+    return nullptr;
+}
+
+// The runs on the baseline of the given text's run, left to right.
+std::vector<CTextRun> RowOf(const CPrintPage& page, const std::string& strFirst) {
+    const CTextRun* pFirst = FindRun(page, strFirst);
+    std::vector<CTextRun> row;
+    if (!pFirst)
+        return row;
+    for (const CTextRun& run : page.m_runs)
+        if (run.nY == pFirst->nY)
+            row.push_back(run);
+    return row;
+}
+
+// Bars are the wide green and red rectangles inside the chart.
+std::vector<CPrintRect> Bars(const CPrintPage& page) {
+    std::vector<CPrintRect> bars;
+    for (const CPrintRect& rect : page.m_rects)
+        if (rect.nWidth > 80 && (rect.fill == kPrintGreen || rect.fill == kPrintRed))
+            bars.push_back(rect);
+    std::sort(bars.begin(), bars.end(), [](const CPrintRect& a, const CPrintRect& b) { return a.nX < b.nX; });
+    return bars;
+}
+
+TEST(YearPage, LandscapeWithHeaderAndPrintDate) {
+    const CPrintPage page = ComposeYearPage(Year(), kDate);
+    EXPECT_EQ(page.m_eOrientation, EPrintOrientation::Landscape);
+    EXPECT_EQ(page.Width(), 2970);
+    EXPECT_EQ(page.Height(), 2100);
+    EXPECT_EQ(page.m_strDocName, "Horalux");
+    ASSERT_GE(page.m_runs.size(), 2u);
+    EXPECT_EQ(page.m_runs[0],
+              (CTextRun{1485, -60, EPrintAlign::Centre, kPrintGreen, "HORALUX - JAHRESÜBERSICHT 2011"}));
+    EXPECT_EQ(page.m_runs[1], (CTextRun{50, -60, EPrintAlign::Left, kPrintGreen, kDate}));
+}
+
+TEST(YearPage, TableRowsCarryTheMonthsValuesInColumnOrder) {
+    const YearSummary summary = Year();
+    const CPrintPage page = ComposeYearPage(summary, kDate);
+    const auto columns = YearColumns();
+    for (const YearMonth& month : summary.m_months) {
+        const std::vector<CTextRun> row = RowOf(page, std::string(GermanMonthName(month.m_nMonth)));
+        ASSERT_EQ(row.size(), 2 + columns.size()) << month.m_nMonth;
+        EXPECT_EQ(row[1].strText, StatusText(month.m_eStatus));
+        EXPECT_EQ(row[1].colour, month.m_eStatus == EMonthStatus::Ok ? kPrintBlack : kPrintRed);
+        for (size_t c = 0; c < columns.size(); ++c) {
+            const CTextRun& cell = row[2 + c];
+            EXPECT_EQ(cell.strText, YearCellText(month.m_figures, columns[c]));
+            EXPECT_EQ(cell.eAlign, EPrintAlign::Right);
+            if (c > 0) {
+                EXPECT_GT(cell.nX, row[1 + c].nX);
+            }
+        }
+    }
+    // Minus balances in red, everything else black.
+    const std::vector<CTextRun> feb = RowOf(page, "Februar");
+    EXPECT_EQ(feb[2 + 2].strText, "-10:00");
+    EXPECT_EQ(feb[2 + 2].colour, kPrintRed);
+    EXPECT_EQ(feb[2 + 3].colour, kPrintRed); // cumulative -8:00
+    EXPECT_EQ(RowOf(page, "Januar")[2 + 2].colour, kPrintBlack);
+
+    const std::vector<CTextRun> total = RowOf(page, "Summe");
+    ASSERT_EQ(total.size(), 2 + columns.size());
+    EXPECT_EQ(total[2 + 2].strText, "-12:30");
+    EXPECT_EQ(total[2 + 5].strText, std::to_string(1 + 2 + 4 + 5 + 6 + 8 + 9 + 10 + 11 + 12)); // sick days
+    EXPECT_LT(total[0].nY, RowOf(page, "Dezember")[0].nY);
+    // The July file is named under the table with its message.
+    EXPECT_NE(FindRun(page, "Juli: 2011-07.hlx: Unerwartetes Dateiformat."), nullptr);
+}
+
+TEST(YearPage, ChartBarsFollowTheBalances) {
+    const YearSummary summary = Year();
+    const CPrintPage page = ComposeYearPage(summary, kDate);
+    const std::vector<CPrintRect> bars = Bars(page);
+    // One bar per counted month, left to right; a bar of 0:00 has no height.
+    ASSERT_EQ(bars.size(), 10u);
+    std::vector<const YearMonth*> counted;
+    for (const YearMonth& month : summary.m_months)
+        if (month.m_eStatus == EMonthStatus::Ok)
+            counted.push_back(&month);
+    int nZeroY = 0;
+    for (size_t i = 0; i < bars.size(); ++i) {
+        const int64_t nBalance = counted[i]->m_figures.m_nBalanceMinutes;
+        EXPECT_EQ(bars[i].fill, nBalance < 0 ? kPrintRed : kPrintGreen) << "month " << counted[i]->m_nMonth;
+        EXPECT_EQ(bars[i].nHeight == 0, nBalance == 0);
+        if (nBalance > 0)
+            nZeroY = bars[i].nY - bars[i].nHeight; // the bar stands on the zero line
+    }
+    // Heights in proportion: August's +15:00 is 7.5 times January's +2:00.
+    EXPECT_NEAR(double(bars[5].nHeight) / bars[0].nHeight, 7.5, 0.1);
+    // Bars under the target hang from the zero line.
+    EXPECT_EQ(bars[1].nY, nZeroY);
+    EXPECT_NEAR(double(bars[1].nHeight) / bars[0].nHeight, 5.0, 0.1);
+
+    // The cumulative line: eleven blue segments from January to December,
+    // the last ending at December's running balance, below the first.
+    std::vector<CPrintLine> segments;
+    for (const CPrintLine& line : page.m_lines)
+        if (line.colour == kPrintBlue && line.nWidth == 6)
+            segments.push_back(line);
+    ASSERT_EQ(segments.size(), 11u);
+    for (size_t i = 1; i < segments.size(); ++i) {
+        EXPECT_EQ(segments[i].nX1, segments[i - 1].nX2);
+        EXPECT_EQ(segments[i].nY1, segments[i - 1].nY2);
+    }
+    EXPECT_LT(segments.back().nY2, segments.front().nY1);
+}
+
+TEST(YearPage, EverythingStaysOnThePageWhateverTheNumbers) {
+    for (const int64_t nBalance : {int64_t(0), int64_t(1), int64_t(-1), INT64_MAX / 24, INT64_MIN / 24}) {
+        std::vector<YearMonthInput> inputs;
+        for (int m = 1; m <= 12; ++m)
+            inputs.push_back(Month(m, m % 2 ? nBalance : -nBalance));
+        const CPrintPage page = ComposeYearPage(SummarizeYear(inputs, 2011), kDate);
+        for (const CTextRun& run : page.m_runs) {
+            EXPECT_GE(run.nX, 0);
+            EXPECT_LE(run.nX, 2970);
+            EXPECT_LT(run.nY, 0);
+            EXPECT_GT(run.nY, -2100);
+        }
+        for (const CPrintLine& line : page.m_lines)
+            for (const auto& [nX, nY] : {std::pair{line.nX1, line.nY1}, std::pair{line.nX2, line.nY2}}) {
+                EXPECT_GE(nX, 0);
+                EXPECT_LE(nX, 2970);
+                EXPECT_LE(nY, 0) << nBalance;
+                EXPECT_GE(nY, -2100) << nBalance;
+            }
+        for (const CPrintRect& rect : page.m_rects) {
+            EXPECT_GE(rect.nHeight, 0);
+            EXPECT_LE(rect.nY, 0) << nBalance;
+            EXPECT_GE(rect.nY - rect.nHeight, -2100) << nBalance;
+        }
+    }
+}
+
+} // namespace
