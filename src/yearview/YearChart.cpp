@@ -11,6 +11,7 @@
 #include <QStackedBarSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr char kOverLabel[] = "über Soll";
@@ -19,6 +20,17 @@ constexpr char kHoursAxis[] = "Stunden";
 
 double Hours(int64_t nMinutes) {
     return static_cast<double>(nMinutes) / 60.0;
+}
+
+// About six lines over the span.
+qreal TickStep(qreal rSpan) {
+    const qreal rRough = std::max<qreal>(rSpan / 6, 1);
+    const qreal rPower = std::pow(10.0, std::floor(std::log10(rRough)));
+    for (qreal rFactor : {1.0, 2.0, 5.0}) {
+        if (rFactor * rPower >= rRough)
+            return rFactor * rPower;
+    }
+    return 10 * rPower;
 }
 
 // The line carries the table's name for the same figure.
@@ -74,7 +86,8 @@ CYearChart::CYearChart(QWidget* pParent) : QChartView(pParent) {
     m_pHours->setLabelFormat(QStringLiteral("%.0f"));
     pChart->addAxis(pMonths, Qt::AlignBottom);
     pChart->addAxis(m_pHours, Qt::AlignLeft);
-    for (QAbstractSeries* pSeries : {static_cast<QAbstractSeries*>(pBars), static_cast<QAbstractSeries*>(m_pCumulative)}) {
+    for (QAbstractSeries* pSeries :
+         {static_cast<QAbstractSeries*>(pBars), static_cast<QAbstractSeries*>(m_pCumulative)}) {
         pSeries->attachAxis(pMonths);
         pSeries->attachAxis(m_pHours);
     }
@@ -100,9 +113,11 @@ void CYearChart::SetSummary(const YearSummary& summary) {
     m_pUnder->remove(0, m_pUnder->count());
     m_pUnder->append(under);
     m_pCumulative->replace(line);
-    // Zero always shows, so over and under read against the target.
-    if (rLow == rHigh)
-        rHigh = rLow + 1;
-    m_pHours->setRange(rLow, rHigh);
-    m_pHours->applyNiceNumbers();
+    // Zero always shows, so over and under read against the target; the
+    // lines stand at whole steps of 1, 2 or 5 times a power of ten from zero.
+    const qreal rStep = TickStep(rHigh - rLow);
+    const qreal rBottom = std::floor(rLow / rStep) * rStep;
+    const qreal rTop = std::max(std::ceil(rHigh / rStep) * rStep, rBottom + rStep);
+    m_pHours->setRange(rBottom, rTop);
+    m_pHours->setTickCount(static_cast<int>(std::lround((rTop - rBottom) / rStep)) + 1);
 }

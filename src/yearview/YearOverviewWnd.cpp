@@ -38,6 +38,8 @@ constexpr char kSavePdf[] = "Als PDF speichern...";
 // Saving a month renames a temporary file into the folder: several changes
 // in a row, read once.
 constexpr int kRescanDelayMs = 300;
+// Twelve months and a few second copies.
+constexpr qsizetype kMaxWatchedFiles = 64;
 
 QPushButton* MakeButton(const char* pszText, const char* pszName, QWidget* pParent) {
     auto* pButton = new QPushButton(QString::fromUtf8(pszText), pParent);
@@ -109,6 +111,7 @@ void CYearOverviewWnd::BuildLayout() {
     m_pTable->setWordWrap(false);
     m_pChart = new CYearChart(this);
     m_pChart->setObjectName(QStringLiteral("YearChart"));
+    m_pChart->setMinimumHeight(300);
     auto* pSplitter = new QSplitter(Qt::Vertical, this);
     pSplitter->addWidget(m_pTable);
     pSplitter->addWidget(m_pChart);
@@ -131,7 +134,7 @@ void CYearOverviewWnd::BuildLayout() {
     pLayout->addLayout(pState);
     pLayout->addWidget(pSplitter, 1);
     pLayout->addLayout(pBottom);
-    resize(1150, 760);
+    resize(1400, 900);
 
     connect(m_pFolderButton, &QPushButton::clicked, this, &CYearOverviewWnd::OnChooseFolder);
     connect(m_pCancelButton, &QPushButton::clicked, m_pScanner, &CYearScanner::Cancel);
@@ -159,8 +162,7 @@ void CYearOverviewWnd::ShowFolder(const QString& strFolder) {
 }
 
 void CYearOverviewWnd::OnChooseFolder() {
-    const QString folder =
-        getExistingDirectory(this, QString::fromUtf8(kChooseFolderCaption), m_strFolder);
+    const QString folder = getExistingDirectory(this, QString::fromUtf8(kChooseFolderCaption), m_strFolder);
     if (!folder.isEmpty())
         ShowFolder(folder);
 }
@@ -195,6 +197,8 @@ void CYearOverviewWnd::OnScanProgress(int nDone, int nTotal) {
 void CYearOverviewWnd::OnScanFinished(const QString& strFolder, const YearFolderScan& scan) {
     if (strFolder != m_strFolder)
         return;
+    // The year shown stays when the same folder is read again and still has it.
+    const bool bSameFolder = m_bHaveScan;
     m_bHaveScan = true;
     m_inputs = scan.m_inputs;
     if (!scan.m_bOk) {
@@ -204,10 +208,9 @@ void CYearOverviewWnd::OnScanFinished(const QString& strFolder, const YearFolder
         m_pStateLabel->setText(QString::fromUtf8(kReadText).arg(m_inputs.size()));
     }
 
-    // The year shown stays while the folder still has it.
     const std::vector<int> years = YearsFound(m_inputs);
     const int nShown = m_summary.m_nYear;
-    const bool bKeep = std::find(years.begin(), years.end(), nShown) != years.end();
+    const bool bKeep = bSameFolder && std::find(years.begin(), years.end(), nShown) != years.end();
     const int nYear = bKeep ? nShown : LatestYear(m_inputs);
     {
         const QSignalBlocker block(m_pYearCombo);
@@ -258,8 +261,8 @@ void CYearOverviewWnd::UpdateUnassigned() {
 void CYearOverviewWnd::WatchFilesOfYear() {
     // The folder tells of files saved by renaming and of new and removed
     // files; the year's own files also of writes in place by other programs.
-    // Only the year's files are watched, so a folder of thousands of months
-    // does not use up the system's watches.
+    // Only the year's files are watched, and only while they are few, so a
+    // folder of thousands of months does not use up the system's watches.
     if (!m_watcher.files().isEmpty())
         m_watcher.removePaths(m_watcher.files());
     if (!m_watcher.directories().isEmpty() && m_watcher.directories() != QStringList{m_strFolder})
@@ -274,7 +277,7 @@ void CYearOverviewWnd::WatchFilesOfYear() {
         for (const std::string& file : month.m_strFiles)
             files << dir.filePath(QString::fromStdString(file));
     }
-    if (!files.isEmpty())
+    if (!files.isEmpty() && files.size() <= kMaxWatchedFiles)
         m_watcher.addPaths(files);
 }
 

@@ -25,7 +25,8 @@ constexpr char kPdfFilter[] = "PDF-Dateien (*.pdf)";
 } // namespace
 
 QString CYearOverviewWnd::SuggestedFile(const char* pszSuffix) const {
-    const QString name = QStringLiteral("%1 %2.%3").arg(windowTitle()).arg(Year()).arg(QLatin1String(pszSuffix));
+    const QString name =
+        QStringLiteral("%1 %2.%3").arg(windowTitle()).arg(Year()).arg(QLatin1String(pszSuffix));
     return m_strFolder.isEmpty() ? name : QDir(m_strFolder).filePath(name);
 }
 

@@ -34,8 +34,8 @@ void CYearScanner::Start(const QString& strFolder) {
     m_nDone = 0;
     m_nTotal = 0;
     auto hook = g_fileHook;
-    m_watcher.setFuture(QtConcurrent::run(
-        [folder = strFolder.toStdString(), hook](QPromise<YearFolderScan>& promise) {
+    m_watcher.setFuture(
+        QtConcurrent::run([folder = strFolder.toStdString(), hook](QPromise<YearFolderScan>& promise) {
             size_t nRange = 0;
             YearFolderScan scan = ScanYearFolder(folder, [&](size_t nDone, size_t nTotal) {
                 if (nTotal != nRange) {

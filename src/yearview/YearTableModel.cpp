@@ -90,8 +90,9 @@ QVariant CYearTableModel::Text(int nRow, int nColumn) const {
     if (nColumn == kMonthColumn)
         return nRow == kTotalRow ? QString::fromUtf8(kYearTotalRow) : FromUtf8(GermanMonthName(nRow + 1));
     if (nColumn == kStatusColumn)
-        return nRow == kTotalRow ? QString()
-                                 : FromUtf8(StatusText(m_summary.m_months[static_cast<size_t>(nRow)].m_eStatus));
+        return nRow == kTotalRow
+                   ? QString()
+                   : FromUtf8(StatusText(m_summary.m_months[static_cast<size_t>(nRow)].m_eStatus));
     const YearColumn& column = YearColumns()[static_cast<size_t>(nColumn - kFirstFigureColumn)];
     // A month that is not counted has no figures of its own; the running
     // balance still passes through it.
@@ -121,7 +122,8 @@ QString CYearTableModel::ToolTip(int nRow) const {
 }
 
 QVariant CYearTableModel::headerData(int nSection, Qt::Orientation orientation, int nRole) const {
-    if (orientation != Qt::Horizontal || nRole != Qt::DisplayRole || nSection < 0 || nSection >= columnCount())
+    if (orientation != Qt::Horizontal || nRole != Qt::DisplayRole || nSection < 0 ||
+        nSection >= columnCount())
         return QAbstractTableModel::headerData(nSection, orientation, nRole);
     if (nSection == kMonthColumn)
         return QString::fromUtf8(kYearMonthHeader);

@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
 #include <QProcess>
@@ -40,52 +41,31 @@
 
 namespace {
 
-// One month: day rows worked from the first day on, each with the same time,
-// and the shift texts of the first days.
-struct SMonth {
-    int nYear;
-    int nMonth;
-    int nTargetHours;
-    int nWorkedDays;
-    int nHours;
-    int nMinutes;
-    std::vector<std::string> shifts = {};
-};
-
-void WriteMonth(const QString& path, const SMonth& month) {
-    CHoraluxDoc doc;
-    doc.OnNewDocument();
-    doc.m_strLongDate = FormatDate(CDateTime{month.nYear, month.nMonth, 1}, "%#x");
-    for (int d = 0; d < DaysInMonth(month.nYear, month.nMonth); ++d)
-        doc.m_strDayLabel[d] = FormatDate(CDateTime{month.nYear, month.nMonth, d + 1}, "%d.%m.%Y");
-    for (int d = 0; d < month.nWorkedDays; ++d) {
-        doc.m_nHours[d] = month.nHours;
-        doc.m_nMinutes[d] = month.nMinutes;
+// Copies a fixture folder of months (files only, as the overview reads them).
+bool CopyFolder(const QString& strFixture, const QDir& target) {
+    if (!QDir().mkpath(target.path()))
+        return false;
+    const QDir source(QStringLiteral(HORALUX_TEST_DATA "/") + strFixture);
+    for (const QString& name : source.entryList(QDir::Files)) {
+        const QString to = target.filePath(name);
+        if (!QFile::copy(source.filePath(name), to) ||
+            !QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner))
+            return false;
     }
-    for (size_t d = 0; d < month.shifts.size(); ++d)
-        doc.m_strShift[d] = month.shifts[d];
-    doc.m_nTargetHours = month.nTargetHours;
-    QVERIFY(SaveDocumentFile(path.toStdString(), doc).ok);
+    return true;
 }
 
-// The year 2011 of the tests: January 10 hours over with two vacation days,
-// February 70 hours under with a sick day, March in two files, April a file
-// that does not load, the rest missing; a December 2010 for a second year and
-// a file without any date.
-void WriteYear(const QDir& dir) {
-    WriteMonth(dir.filePath(QStringLiteral("2011-01.hlx")),
-               {2011, 1, 160, 20, 8, 30, {"Urlaub", " urlaub ", "Tagschicht"}});
-    WriteMonth(dir.filePath(QStringLiteral("2011-02.hlx")), {2011, 2, 150, 10, 8, 0, {"Krank"}});
-    WriteMonth(dir.filePath(QStringLiteral("2011-03 a.hlx")), {2011, 3, 160, 20, 8, 0});
-    WriteMonth(dir.filePath(QStringLiteral("2011-03 b.hlx")), {2011, 3, 160, 21, 8, 0});
-    WriteMonth(dir.filePath(QStringLiteral("2010-12.hlx")), {2010, 12, 100, 5, 4, 0});
-    QFile broken(dir.filePath(QStringLiteral("2011-04.hlx")));
-    QVERIFY(broken.open(QIODevice::WriteOnly));
-    broken.write("this is no month");
-    broken.close();
-    CHoraluxDoc undated;
-    undated.OnNewDocument();
-    QVERIFY(SaveDocumentFile(dir.filePath(QStringLiteral("notizen.hlx")).toStdString(), undated).ok);
+// The fixture's expected CSV as rows of cells, without its byte-order mark.
+QList<QStringList> ExpectedCsvRows(const QString& strFixture, int nYear) {
+    QFile file(QStringLiteral(HORALUX_TEST_DATA "/%1/expected-%2.csv").arg(strFixture).arg(nYear));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    text.remove(QChar(0xFEFF));
+    QList<QStringList> rows;
+    for (const QString& line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        rows << line.split(QLatin1Char(';'));
+    return rows;
 }
 
 QString Cell(const QAbstractItemModel* pModel, int nRow, const QString& strHeader) {
@@ -138,10 +118,10 @@ class TestYearOverview : public QObject {
   private:
     std::unique_ptr<CAppFixture> m_pFixture;
     CAppFixture& F() { return *m_pFixture; }
-    QDir Folder() { return QDir(F().Path(QStringLiteral("jahr"))); }
+    QDir Year() { return QDir(F().Path(QStringLiteral("jahr"))); }
+    QDir Mixed() { return QDir(F().Path(QStringLiteral("gemischt"))); }
 
-    // The program started on January 2011 of the test year, the overview
-    // opened through its command and read.
+    // The overview opened through its command and read to the end.
     CYearOverviewWnd* OpenOverview(CHoraluxApp& app) {
         app.OnCommand(ID_JAHRESUEBERSICHT);
         CYearOverviewWnd* pWnd = app.YearOverview();
@@ -150,14 +130,21 @@ class TestYearOverview : public QObject {
         return pWnd;
     }
 
+    // The program started on a month of a folder, its overview open.
+    CYearOverviewWnd* StartOn(std::unique_ptr<CHoraluxApp>& pApp, const QString& strMonth) {
+        pApp = F().Start({strMonth});
+        return OpenOverview(*pApp);
+    }
+
   private slots:
     void init() {
         m_pFixture = std::make_unique<CAppFixture>();
-        QVERIFY(QDir().mkpath(Folder().path()));
-        WriteYear(Folder());
+        QVERIFY(CopyFolder(QStringLiteral("year"), Year()));
+        QVERIFY(CopyFolder(QStringLiteral("year_mixed"), Mixed()));
     }
     void cleanup() {
         CYearScanner::SetFileHookForTesting({});
+        SetCurrentDateTimeForTesting(QDateTime());
         m_pFixture.reset();
     }
 
@@ -168,7 +155,7 @@ class TestYearOverview : public QObject {
     }
     void menuAndBarOpenTheWindowOnTheMonthsFolder() {
         QFETCH(bool, fromMenu);
-        auto pApp = F().Start({Folder().filePath(QStringLiteral("2011-02.hlx"))});
+        auto pApp = F().Start({Mixed().filePath(QStringLiteral("2012-01.hlx"))});
         CMainFrame* pFrame = pApp->MainFrame();
         pFrame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(pFrame));
@@ -180,6 +167,7 @@ class TestYearOverview : public QObject {
             QTest::keyClick(pFrame->windowHandle(), Qt::Key_F, Qt::AltModifier);
             QMenu* pMenu = pBar->FileMenu();
             QTRY_VERIFY(pMenu->isVisible() && pMenu->windowHandle());
+            QVERIFY(pMenu->actions().contains(pAction));
             QTest::mouseClick(pMenu->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                               pMenu->actionGeometry(pAction).center());
         } else {
@@ -189,16 +177,22 @@ class TestYearOverview : public QObject {
         }
         QTRY_VERIFY(pApp->YearOverview() && pApp->YearOverview()->isVisible());
         CYearOverviewWnd* pWnd = pApp->YearOverview();
-        QTRY_VERIFY(!pWnd->IsReading() && pWnd->Year() == 2011);
+        // The latest year of the folder; the sub-folder's month is not read.
+        QTRY_VERIFY(!pWnd->IsReading() && pWnd->Year() == 2012);
         QCOMPARE(pWnd->windowTitle(), QStringLiteral("Jahresübersicht"));
         QVERIFY(pWnd->isWindow());
         QVERIFY(!pWnd->isModal());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QCOMPARE(pWnd->Folder(), Folder().absolutePath());
-        QCOMPARE(Child<QLineEdit>(pWnd, "YearFolder")->text(), QDir::toNativeSeparators(Folder().absolutePath()));
+        QCOMPARE(pWnd->Folder(), Mixed().absolutePath());
+        QCOMPARE(Child<QLineEdit>(pWnd, "YearFolder")->text(),
+                 QDir::toNativeSeparators(Mixed().absolutePath()));
+        auto* pYears = Child<QComboBox>(pWnd, "YearChooser");
+        QCOMPARE(pYears->count(), 2);
+        QCOMPARE(pYears->itemText(0), QStringLiteral("2011"));
+        QCOMPARE(pYears->currentText(), QStringLiteral("2012"));
         // The folder is remembered for a start without a document.
         QCOMPARE(QSettings(F().SettingsFile(), QSettings::IniFormat).value("YearOverview/Folder").toString(),
-                 Folder().absolutePath());
+                 Mixed().absolutePath());
 
         // The command again brings the same window forward.
         pApp->OnCommand(ID_JAHRESUEBERSICHT);
@@ -207,37 +201,222 @@ class TestYearOverview : public QObject {
 
     void withoutADocumentTheLastFolderIsShown() {
         {
-            auto pApp = F().Start({Folder().filePath(QStringLiteral("2011-01.hlx"))});
-            QVERIFY(OpenOverview(*pApp));
+            std::unique_ptr<CHoraluxApp> pApp;
+            QVERIFY(StartOn(pApp, Year().filePath(QStringLiteral("2011-05.hlx"))));
         }
         auto pApp = F().Start();
         CYearOverviewWnd* pWnd = OpenOverview(*pApp);
         QVERIFY(pWnd);
-        QCOMPARE(pWnd->Folder(), Folder().absolutePath());
+        QCOMPARE(pWnd->Folder(), Year().absolutePath());
         QCOMPARE(pWnd->Year(), 2011);
     }
 
     void chosenFolderIsShownAndRemembered() {
-        const QDir other(F().Path(QStringLiteral("anderer")));
-        QVERIFY(QDir().mkpath(other.path()));
-        WriteMonth(other.filePath(QStringLiteral("mai.hlx")), {2009, 5, 100, 0, 0, 0});
-        auto pApp = F().Start({Folder().filePath(QStringLiteral("2011-01.hlx"))});
-        CYearOverviewWnd* pWnd = OpenOverview(*pApp);
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-01.hlx")));
         QVERIFY(pWnd);
         FileDialogTest::Clear();
-        FileDialogTest::QueueAnswer(other.absolutePath());
+        FileDialogTest::QueueAnswer(Mixed().absolutePath());
         ClickButton(Child<QPushButton>(pWnd, "YearChooseFolder"));
         QCOMPARE(FileDialogTest::Shown().size(), size_t(1));
         QVERIFY(FileDialogTest::Shown().front().bFolder);
-        QCOMPARE(FileDialogTest::Shown().front().strStart, Folder().absolutePath());
-        QTRY_VERIFY(!pWnd->IsReading() && pWnd->Year() == 2009);
-        QCOMPARE(pWnd->Folder(), other.absolutePath());
-        QCOMPARE(pApp->Settings().YearOverviewFolder(), other.absolutePath());
+        QCOMPARE(FileDialogTest::Shown().front().strStart, Year().absolutePath());
+        QTRY_VERIFY(!pWnd->IsReading() && pWnd->Year() == 2012);
+        QCOMPARE(pWnd->Folder(), Mixed().absolutePath());
+        QCOMPARE(pApp->Settings().YearOverviewFolder(), Mixed().absolutePath());
 
         // Cancelling the folder dialog keeps the folder.
         FileDialogTest::QueueAnswer(QString());
         ClickButton(Child<QPushButton>(pWnd, "YearChooseFolder"));
-        QCOMPARE(pWnd->Folder(), other.absolutePath());
+        QCOMPARE(pWnd->Folder(), Mixed().absolutePath());
+        QVERIFY(!pWnd->IsReading());
+    }
+
+    // Every cell of the window's table against the sums the fixture script
+    // worked out on its own, the "Summe" row included.
+    void tableShowsTheFixturesSums() {
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-01.hlx")));
+        QVERIFY(pWnd);
+        auto* pTable = Child<QTableView>(pWnd, "YearTable");
+        const QAbstractItemModel* pModel = pTable->model();
+        const QList<QStringList> expected = ExpectedCsvRows(QStringLiteral("year"), 2011);
+        QCOMPARE(expected.size(), 14);
+        QCOMPARE(pModel->rowCount(), 13);
+        const int nColumns = pModel->columnCount();
+        QCOMPARE(nColumns, 15); // month, status and the thirteen figures
+        QStringList headers;
+        for (int c = 0; c < nColumns; ++c)
+            headers << pModel->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(headers, expected[0].mid(0, nColumns));
+        for (int r = 0; r < 13; ++r) {
+            QStringList shown;
+            for (int c = 0; c < nColumns; ++c)
+                shown << pModel->index(r, c).data().toString();
+            // The window writes the vacation remainder as the vacation dialog does.
+            QStringList want = expected[r + 1].mid(0, nColumns);
+            want.last().replace(QLatin1Char(','), QLatin1Char('.'));
+            QCOMPARE(shown, want);
+        }
+        QVERIFY(!Child<QLabel>(pWnd, "YearUnassigned")->isVisible());
+    }
+
+    // Statuses of a folder with a broken file, a duplicate month, a gap and
+    // files without a date: the mark, its message as tooltip, no figures for
+    // months that are not counted, and the files without a month named.
+    void statusMarksAndMessages_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("tooltip");
+        QTest::addColumn<QString>("worked");
+        QTest::addColumn<QString>("cumulative");
+        QTest::newRow("counted") << 0 << "OK"
+                                 << "2012-01.hlx"
+                                 << "168:00"
+                                 << "0:00";
+        QTest::newRow("broken") << 1 << "Fehler"
+                                << "Unerwartetes Dateiformat."
+                                << ""
+                                << "0:00";
+        QTest::newRow("two files") << 2 << "doppelt"
+                                   << "Mehrere Dateien für diesen Monat: keine wird gezählt."
+                                   << ""
+                                   << "0:00";
+        QTest::newRow("gap") << 3 << "fehlt"
+                             << "Keine Datei für diesen Monat."
+                             << ""
+                             << "0:00";
+        QTest::newRow("named by its labels") << 4 << "OK"
+                                             << "Mai.hlx"
+                                             << "181:00"
+                                             << "21:00";
+        QTest::newRow("sum") << 12 << ""
+                             << ""
+                             << "349:00"
+                             << "21:00";
+    }
+    void statusMarksAndMessages() {
+        QFETCH(int, row);
+        QFETCH(QString, status);
+        QFETCH(QString, tooltip);
+        QFETCH(QString, worked);
+        QFETCH(QString, cumulative);
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Mixed().filePath(QStringLiteral("2012-01.hlx")));
+        QVERIFY(pWnd);
+        const QAbstractItemModel* pModel = Child<QTableView>(pWnd, "YearTable")->model();
+        const QModelIndex statusCell = pModel->index(row, CYearTableModel::kStatusColumn);
+        QCOMPARE(statusCell.data().toString(), status);
+        QCOMPARE(statusCell.data(Qt::ToolTipRole).toString(), tooltip);
+        QCOMPARE(statusCell.data(Qt::DecorationRole).value<QIcon>().isNull(), row == 12);
+        // A month that is not counted shows no figures but the running balance.
+        QCOMPARE(Cell(pModel, row, QStringLiteral("Ist")), worked);
+        QCOMPARE(Cell(pModel, row, QStringLiteral("Soll")).isEmpty(), worked.isEmpty());
+        QCOMPARE(Cell(pModel, row, QStringLiteral("Saldo kumuliert")), cumulative);
+
+        auto* pUnassigned = Child<QLabel>(pWnd, "YearUnassigned");
+        QVERIFY(pUnassigned->isVisible());
+        QCOMPARE(pUnassigned->text(), QStringLiteral("Ohne Monat: kaputt.hlx, leer.hlx, ohne Datum.hlx"));
+        QVERIFY(pUnassigned->toolTip().contains(QStringLiteral("kaputt.hlx: Unerwartetes Dateiformat.")));
+    }
+
+    void statusMarksAreDrawnApart() {
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Mixed().filePath(QStringLiteral("2012-01.hlx")));
+        QVERIFY(pWnd);
+        const QAbstractItemModel* pModel = Child<QTableView>(pWnd, "YearTable")->model();
+        QSet<QRgb> seen;
+        for (int row : {0, 1, 2, 3}) {
+            const QImage mark = pModel->index(row, CYearTableModel::kStatusColumn)
+                                    .data(Qt::DecorationRole)
+                                    .value<QIcon>()
+                                    .pixmap(16, 16)
+                                    .toImage();
+            seen.insert(mark.pixel(5, 8)); // left of the disc's middle, clear of the marks inside
+        }
+        QCOMPARE(seen.size(), 4);
+    }
+
+    // Minus balances in red, plus balances not; the "Summe" row as well.
+    void minusBalancesAreRed_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<bool>("red");
+        QTest::newRow("January balance -24:00") << 0 << "Saldo" << true;
+        QTest::newRow("March balance 7:45") << 2 << "Saldo" << false;
+        QTest::newRow("March cumulative -24:30") << 2 << "Saldo kumuliert" << true;
+        QTest::newRow("March target") << 2 << "Soll" << false;
+        QTest::newRow("sum -167:30") << 12 << "Saldo" << true;
+    }
+    void minusBalancesAreRed() {
+        QFETCH(int, row);
+        QFETCH(QString, header);
+        QFETCH(bool, red);
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-01.hlx")));
+        QVERIFY(pWnd);
+        auto* pTable = Child<QTableView>(pWnd, "YearTable");
+        const int nColumn = ColumnOf(pTable->model(), header);
+        QVERIFY(nColumn >= 0);
+        pTable->scrollTo(pTable->model()->index(row, nColumn));
+        QCOMPARE(RedPixels(pTable, row, nColumn) > 3, red);
+    }
+
+    // The chart: a bar per month, green over and red under the target, and
+    // the cumulative line, as numbers and as pixels.
+    void chartShowsBalancesAndTheRunningSum() {
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-01.hlx")));
+        QVERIFY(pWnd);
+        auto* pChart = Child<CYearChart>(pWnd, "YearChart");
+        QVERIFY(pChart);
+        QCOMPARE(pChart->OverBars()->count(), 12);
+        QCOMPARE(pChart->OverBars()->at(2), 7.75); // March 7:45
+        QCOMPARE(pChart->UnderBars()->at(2), 0.0);
+        QCOMPARE(pChart->UnderBars()->at(7), -76.0); // August
+        QCOMPARE(pChart->OverBars()->at(7), 0.0);
+        const QList<QPointF> line = pChart->CumulativeLine()->points();
+        QCOMPARE(line.size(), 12);
+        QCOMPARE(line[0], QPointF(0, -24.0));
+        QCOMPARE(line[11], QPointF(11, -167.5));
+
+        // The chart lays itself out on the next turn of the event loop.
+        QTest::qWait(50);
+        const QImage shot = pChart->grab().toImage();
+        auto count = [&shot](const QColor& colour) {
+            int n = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    n += shot.pixelColor(x, y) == colour;
+            return n;
+        };
+        QVERIFY(count(CYearChart::kOverColour) > 50);
+        QVERIFY(count(CYearChart::kUnderColour) > 50);
+        QVERIFY(count(CYearChart::kCumulativeColour) > 50);
+    }
+
+    void yearChooserSwitchesTheYear() {
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Mixed().filePath(QStringLiteral("2012-01.hlx")));
+        QVERIFY(pWnd);
+        pWnd->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(pWnd));
+        auto* pYears = Child<QComboBox>(pWnd, "YearChooser");
+        pYears->setFocus();
+        QTRY_VERIFY(pYears->hasFocus());
+        QTest::keyClick(pWnd->windowHandle(), Qt::Key_Up);
+        QCOMPARE(pYears->currentText(), QStringLiteral("2011"));
+        QCOMPARE(pWnd->Year(), 2011);
+        const QAbstractItemModel* pModel = Child<QTableView>(pWnd, "YearTable")->model();
+        QCOMPARE(pModel->index(11, CYearTableModel::kStatusColumn).data().toString(), QStringLiteral("OK"));
+        QCOMPARE(pModel->index(0, CYearTableModel::kStatusColumn).data().toString(), QStringLiteral("fehlt"));
+        QCOMPARE(Child<CYearChart>(pWnd, "YearChart")->CumulativeLine()->points()[0], QPointF(0, 0));
+        // Reading the folder again, after a file came in, keeps the chosen year.
+        QVERIFY(QFile::copy(Mixed().filePath(QStringLiteral("Mai.hlx")),
+                            Mixed().filePath(QStringLiteral("Mai 2.hlx"))));
+        QTRY_COMPARE(Child<QLabel>(pWnd, "YearState")->text(), QStringLiteral("10 Dateien gelesen."));
+        QCOMPARE(pWnd->Year(), 2011);
+        QCOMPARE(pYears->currentText(), QStringLiteral("2011"));
     }
 };
 
