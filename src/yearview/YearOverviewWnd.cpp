@@ -152,27 +152,30 @@ bool CYearOverviewWnd::IsReading() const {
 
 void CYearOverviewWnd::ShowFolder(const QString& strFolder) {
     const QString folder = strFolder.isEmpty() ? QString() : QFileInfo(strFolder).absoluteFilePath();
-    if (folder == m_strFolder && (m_bHaveScan || IsReading()))
+    if (IsReading() ? folder == m_strReading : folder == m_strFolder)
         return;
-    m_strFolder = folder;
-    m_pFolderEdit->setText(QDir::toNativeSeparators(folder));
-    m_bHaveScan = false;
-    emit FolderChanged(folder);
-    Rescan();
+    StartReading(folder);
 }
 
 void CYearOverviewWnd::OnChooseFolder() {
-    const QString folder = getExistingDirectory(this, QString::fromUtf8(kChooseFolderCaption), m_strFolder);
+    const QString folder = getExistingDirectory(this, QString::fromUtf8(kChooseFolderCaption),
+                                                IsReading() ? m_strReading : m_strFolder);
     if (!folder.isEmpty())
         ShowFolder(folder);
 }
 
 void CYearOverviewWnd::Rescan() {
+    StartReading(IsReading() ? m_strReading : m_strFolder);
+}
+
+void CYearOverviewWnd::StartReading(const QString& strFolder) {
     m_rescanTimer.stop();
-    if (m_strFolder.isEmpty())
+    if (strFolder.isEmpty())
         return;
+    m_strReading = strFolder;
+    m_pFolderEdit->setText(QDir::toNativeSeparators(strFolder));
     SetReading(true);
-    m_pScanner->Start(m_strFolder);
+    m_pScanner->Start(strFolder);
 }
 
 void CYearOverviewWnd::SetReading(bool bReading) {
@@ -195,11 +198,11 @@ void CYearOverviewWnd::OnScanProgress(int nDone, int nTotal) {
 }
 
 void CYearOverviewWnd::OnScanFinished(const QString& strFolder, const YearFolderScan& scan) {
-    if (strFolder != m_strFolder)
+    if (strFolder != m_strReading)
         return;
     // The year shown stays when the same folder is read again and still has it.
-    const bool bSameFolder = m_bHaveScan;
-    m_bHaveScan = true;
+    const bool bSameFolder = strFolder == m_strFolder;
+    m_strFolder = strFolder;
     m_inputs = scan.m_inputs;
     if (!scan.m_bOk) {
         m_pStateLabel->setText(QString::fromStdString(scan.m_strMessage));
@@ -223,11 +226,15 @@ void CYearOverviewWnd::OnScanFinished(const QString& strFolder, const YearFolder
         m_pStateLabel->setText(QString::fromUtf8(kNoMonthsText));
     ShowYear(nYear);
     SetReading(false);
+    if (!bSameFolder && scan.m_bOk)
+        emit FolderChanged(m_strFolder);
 }
 
 void CYearOverviewWnd::OnScanCancelled(const QString& strFolder, int nDone, int nTotal) {
-    if (strFolder != m_strFolder)
+    if (strFolder != m_strReading)
         return;
+    // What is shown stays, and with it the folder it came from.
+    m_pFolderEdit->setText(QDir::toNativeSeparators(m_strFolder));
     m_pStateLabel->setText(QString::fromUtf8(kCancelledText).arg(nDone).arg(nTotal));
     SetReading(false);
 }

@@ -28,7 +28,8 @@ class CYearOverviewWnd : public QWidget {
     explicit CYearOverviewWnd(QWidget* pParent = nullptr);
     ~CYearOverviewWnd() override;
 
-    // Shows the folder's months; reads it unless it is the folder shown.
+    // Reads the folder and shows its months, unless it is the folder shown
+    // or being read. Until the reading has ended, the folder before stays.
     void ShowFolder(const QString& strFolder);
     QString Folder() const { return m_strFolder; }
     int Year() const { return m_summary.m_nYear; }
@@ -38,12 +39,13 @@ class CYearOverviewWnd : public QWidget {
   signals:
     // A month's file to open in the main window (double click on its row).
     void OpenMonth(const QString& strPath);
-    // The folder shown changed, to be remembered for the next time.
+    // Another folder was read and is shown, to be remembered for the next time.
     void FolderChanged(const QString& strFolder);
 
   private:
     void BuildLayout();
     void Rescan();
+    void StartReading(const QString& strFolder);
     void OnChooseFolder();
     void OnYearChosen(int nIndex);
     void OnScanProgress(int nDone, int nTotal);
@@ -62,10 +64,10 @@ class CYearOverviewWnd : public QWidget {
     QString SuggestedFile(const char* pszSuffix) const;
     void ReportWriteError(int nErrno, const QString& strPath);
 
-    QString m_strFolder;
+    QString m_strFolder;  // whose months are shown
+    QString m_strReading; // being read, or read last
     std::vector<YearMonthInput> m_inputs;
     YearSummary m_summary;
-    bool m_bHaveScan = false;
 
     CYearScanner* m_pScanner = nullptr;
     CYearTableModel* m_pModel = nullptr;

@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -417,6 +418,158 @@ class TestYearOverview : public QObject {
         QTRY_COMPARE(Child<QLabel>(pWnd, "YearState")->text(), QStringLiteral("10 Dateien gelesen."));
         QCOMPARE(pWnd->Year(), 2011);
         QCOMPARE(pYears->currentText(), QStringLiteral("2011"));
+    }
+
+    // A double click on a month opens its file in the main window, through
+    // the save question when the month shown has changes.
+    void doubleClickOpensTheMonth_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::newRow("unchanged month") << 2 << false << 0 << "2011-03.hlx";
+        QTest::newRow("changes, not saved") << 2 << true << int(IDNO) << "2011-03.hlx";
+        QTest::newRow("changes, cancelled") << 2 << true << int(IDCANCEL) << "2011-01.hlx";
+        QTest::newRow("the month shown") << 0 << true << 0 << "2011-01.hlx";
+        QTest::newRow("sum row") << 12 << false << 0 << "2011-01.hlx";
+    }
+    void doubleClickOpensTheMonth() {
+        QFETCH(int, row);
+        QFETCH(bool, modified);
+        QFETCH(int, answer);
+        QFETCH(QString, shownAfter);
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-01.hlx")));
+        QVERIFY(pWnd);
+        if (modified) {
+            pApp->Document().m_nHours[0] = 3;
+            pApp->Document().SetModifiedFlag(true);
+        }
+        MessageBoxTest::Clear();
+        if (answer)
+            MessageBoxTest::QueueAnswer(answer);
+        auto* pTable = Child<QTableView>(pWnd, "YearTable");
+        const QRect cell = pTable->visualRect(pTable->model()->index(row, CYearTableModel::kMonthColumn));
+        QTest::mouseDClick(pWnd->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                           InWindow(pTable->viewport(), cell.center()));
+        QCOMPARE(QFileInfo(QString::fromStdString(pApp->Document().m_strPathName)).fileName(), shownAfter);
+        QCOMPARE(CountMessageBoxes(QStringLiteral("Änderungen in 2011-01.hlx speichern?")), answer ? 1 : 0);
+        QCOMPARE(MessageBoxCount(), answer ? 1 : 0);
+    }
+
+    void doubleClickOnAMonthOfSeveralFilesOpensNone() {
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Mixed().filePath(QStringLiteral("2012-01.hlx")));
+        QVERIFY(pWnd);
+        auto* pTable = Child<QTableView>(pWnd, "YearTable");
+        const QRect cell = pTable->visualRect(pTable->model()->index(2, CYearTableModel::kMonthColumn));
+        QTest::mouseDClick(pWnd->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                           InWindow(pTable->viewport(), cell.center()));
+        QCOMPARE(QFileInfo(QString::fromStdString(pApp->Document().m_strPathName)).fileName(),
+                 QStringLiteral("2012-01.hlx"));
+        QCOMPARE(MessageBoxCount(), 0);
+    }
+
+    // The window reads the folder again when a month is saved by this program
+    // (a temporary file renamed into the folder) or written in place by another.
+    void followsFilesSavedIntoTheFolder() {
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-01.hlx")));
+        QVERIFY(pWnd);
+        const QAbstractItemModel* pModel = Child<QTableView>(pWnd, "YearTable")->model();
+        QCOMPARE(Cell(pModel, 0, QStringLiteral("Ist")), QStringLiteral("144:00"));
+
+        // Ten more hours on the first day of January, saved by the program.
+        pApp->Document().m_nHours[0] += 10;
+        pApp->Document().SetModifiedFlag(true);
+        pApp->OnCommand(ID_FILE_SAVE);
+        QTRY_COMPARE(Cell(pModel, 0, QStringLiteral("Ist")), QStringLiteral("154:00"));
+        QCOMPARE(Cell(pModel, 12, QStringLiteral("Ist")), QStringLiteral("1917:00"));
+
+        // February's bytes written over March's file in place: March is gone
+        // and February has two files.
+        QFile february(Year().filePath(QStringLiteral("2011-02.hlx")));
+        QVERIFY(february.open(QIODevice::ReadOnly));
+        const QByteArray bytes = february.readAll();
+        QFile march(Year().filePath(QStringLiteral("2011-03.hlx")));
+        QVERIFY(march.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        QCOMPARE(march.write(bytes), bytes.size());
+        march.close();
+        QTRY_COMPARE(pModel->index(2, CYearTableModel::kStatusColumn).data().toString(),
+                     QStringLiteral("fehlt"));
+        QCOMPARE(pModel->index(1, CYearTableModel::kStatusColumn).data().toString(),
+                 QStringLiteral("doppelt"));
+
+        // A removed file is missed as well.
+        QVERIFY(QFile::remove(Year().filePath(QStringLiteral("2011-12.hlx"))));
+        QTRY_COMPARE(pModel->index(11, CYearTableModel::kStatusColumn).data().toString(),
+                     QStringLiteral("fehlt"));
+    }
+
+    // A folder of 10,000 files: read on a worker with a progress bar while the
+    // window keeps answering; "Abbrechen" stops the reading and keeps what
+    // was shown before.
+    void largeFolderShowsProgressAndCanBeCancelled() {
+        const QDir large(F().Path(QStringLiteral("gross")));
+        QVERIFY(QDir().mkpath(large.path()));
+        const QString month = Year().filePath(QStringLiteral("2011-05.hlx"));
+        for (int i = 0; i < 10000; ++i)
+            QVERIFY(
+                QFile::link(month, large.filePath(QStringLiteral("%1.hlx").arg(i, 5, 10, QLatin1Char('0')))));
+
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Mixed().filePath(QStringLiteral("2012-01.hlx")));
+        QVERIFY(pWnd);
+        const QAbstractItemModel* pModel = Child<QTableView>(pWnd, "YearTable")->model();
+
+        // The worker holds after 100 files until the test lets it go on.
+        std::atomic<bool> bHold{true};
+        std::atomic<size_t> nReached{0};
+        CYearScanner::SetFileHookForTesting([&](size_t nDone) {
+            nReached = nDone;
+            while (nDone >= 100 && bHold)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        FileDialogTest::QueueAnswer(large.absolutePath());
+        ClickButton(Child<QPushButton>(pWnd, "YearChooseFolder"));
+        auto* pProgress = Child<QProgressBar>(pWnd, "YearProgress");
+        auto* pCancel = Child<QPushButton>(pWnd, "YearCancel");
+        QTRY_VERIFY(nReached >= 100);
+        QVERIFY(pWnd->IsReading());
+        QTRY_COMPARE(pProgress->maximum(), 10000);
+        QVERIFY(pProgress->isVisible());
+        QVERIFY(pCancel->isVisible());
+        QVERIFY(pProgress->value() > 0 && pProgress->value() <= 100);
+        // The window answers while the worker reads: the year chooser and the
+        // table of the folder before still work.
+        QCOMPARE(pModel->index(4, CYearTableModel::kStatusColumn).data().toString(), QStringLiteral("OK"));
+        QVERIFY(!Child<QPushButton>(pWnd, "YearExportCsv")->isHidden());
+
+        ClickButton(pCancel);
+        bHold = false;
+        QTRY_VERIFY(!pWnd->IsReading());
+        QVERIFY(nReached < 10000);
+        QVERIFY(!pProgress->isVisible());
+        QVERIFY(!pCancel->isVisible());
+        QVERIFY(Child<QLabel>(pWnd, "YearState")->text().startsWith(QStringLiteral("Abgebrochen nach ")));
+        QVERIFY(Child<QLabel>(pWnd, "YearState")->text().endsWith(QStringLiteral(" von 10000 Dateien.")));
+        QCOMPARE(pWnd->Year(), 2012);
+        QCOMPARE(pWnd->Folder(), Mixed().absolutePath());
+        QCOMPARE(Child<QLineEdit>(pWnd, "YearFolder")->text(),
+                 QDir::toNativeSeparators(Mixed().absolutePath()));
+        QCOMPARE(pApp->Settings().YearOverviewFolder(), Mixed().absolutePath());
+
+        // Read to the end: 10,000 files of May 2011, none counted twice.
+        CYearScanner::SetFileHookForTesting({});
+        FileDialogTest::QueueAnswer(large.absolutePath());
+        ClickButton(Child<QPushButton>(pWnd, "YearChooseFolder"));
+        QTRY_VERIFY_WITH_TIMEOUT(!pWnd->IsReading(), 120000);
+        QCOMPARE(Child<QLabel>(pWnd, "YearState")->text(), QStringLiteral("10000 Dateien gelesen."));
+        QCOMPARE(pWnd->Year(), 2011);
+        QCOMPARE(pModel->index(4, CYearTableModel::kStatusColumn).data().toString(),
+                 QStringLiteral("doppelt"));
+        QCOMPARE(Cell(pModel, 12, QStringLiteral("Ist")), QStringLiteral("0:00"));
+        QCOMPARE(pApp->Settings().YearOverviewFolder(), large.absolutePath());
     }
 };
 
