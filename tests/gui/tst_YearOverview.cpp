@@ -16,6 +16,7 @@
 #include "print/PrintDialogSeam.h"
 #include "support/AppFixture.h"
 #include "support/PdfReader.h"
+#include "support/TestSupport.h"
 #include "yearview/YearChart.h"
 #include "yearview/YearOverviewWnd.h"
 #include "yearview/YearScanner.h"
@@ -36,6 +37,7 @@
 #include <QSettings>
 #include <QTableView>
 #include <QToolButton>
+#include <QPrinter>
 #include <QtTest>
 #include <atomic>
 #include <thread>
@@ -570,6 +572,181 @@ class TestYearOverview : public QObject {
                  QStringLiteral("doppelt"));
         QCOMPARE(Cell(pModel, 12, QStringLiteral("Ist")), QStringLiteral("0:00"));
         QCOMPARE(pApp->Settings().YearOverviewFolder(), large.absolutePath());
+    }
+
+    // A folder without months and one that cannot be read: said so, and
+    // nothing to export or print.
+    void folderWithoutMonths_data() {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("empty") << true << "In diesem Ordner liegt keine Monatsdatei mit Datum.";
+        QTest::newRow("removed") << false << "%1 wurde nicht gefunden.";
+    }
+    void folderWithoutMonths() {
+        QFETCH(bool, exists);
+        QFETCH(QString, state);
+        const QString folder = F().Path(QStringLiteral("leer"));
+        if (exists)
+            QVERIFY(QDir().mkpath(folder));
+        {
+            QSettings settings(F().SettingsFile(), QSettings::IniFormat);
+            settings.setValue("YearOverview/Folder", folder);
+        }
+        auto pApp = F().Start();
+        pApp->OnCommand(ID_JAHRESUEBERSICHT);
+        CYearOverviewWnd* pWnd = pApp->YearOverview();
+        QVERIFY(pWnd);
+        QTRY_VERIFY(!pWnd->IsReading() && !Child<QLabel>(pWnd, "YearState")->text().isEmpty());
+        QCOMPARE(Child<QLabel>(pWnd, "YearState")->text(), state.arg(folder));
+        QCOMPARE(pWnd->Year(), 0);
+        QCOMPARE(Child<QComboBox>(pWnd, "YearChooser")->count(), 0);
+        for (const char* pszButton : {"YearExportCsv", "YearPrint", "YearSavePdf"})
+            QVERIFY(!Child<QPushButton>(pWnd, pszButton)->isEnabled());
+    }
+
+    // The CSV file of the year shown, byte for byte what the fixture script
+    // expects and what the command-line tool writes for the same year.
+    void exportWritesTheYearsCsv_data() {
+        QTest::addColumn<bool>("mixed");
+        QTest::addColumn<int>("year");
+        QTest::newRow("full year") << false << 2011;
+        QTest::newRow("mixed folder, the year before chosen") << true << 2011;
+    }
+    void exportWritesTheYearsCsv() {
+        QFETCH(bool, mixed);
+        QFETCH(int, year);
+        const QDir folder = mixed ? Mixed() : Year();
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, folder.filePath(mixed ? "2012-01.hlx" : "2011-01.hlx"));
+        QVERIFY(pWnd);
+        auto* pYears = Child<QComboBox>(pWnd, "YearChooser");
+        pYears->setCurrentIndex(pYears->findText(QString::number(year)));
+        QCOMPARE(pWnd->Year(), year);
+
+        const QString target = F().Path(QStringLiteral("übersicht.csv"));
+        FileDialogTest::Clear();
+        FileDialogTest::QueueAnswer(target);
+        ClickButton(Child<QPushButton>(pWnd, "YearExportCsv"));
+        QCOMPARE(FileDialogTest::Shown().size(), size_t(1));
+        const CShownFileDialog& shown = FileDialogTest::Shown().front();
+        QVERIFY(shown.bSave);
+        QCOMPARE(shown.strCaption, QStringLiteral("Exportieren (CSV)"));
+        QCOMPARE(shown.strStart, folder.absoluteFilePath(QStringLiteral("Jahresübersicht %1.csv").arg(year)));
+        QCOMPARE(shown.strFilter, QStringLiteral("CSV-Dateien (*.csv)"));
+        QCOMPARE(shown.strDefaultSuffix, QStringLiteral("csv"));
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBFMonat;Status;Soll;Ist;Saldo;"));
+
+        QProcess cli;
+        cli.start(QStringLiteral(HORALUX_CLI_BINARY),
+                  {QStringLiteral("year"), QStringLiteral("--format"), QStringLiteral("csv"), QStringLiteral("--year"),
+                   QString::number(year), folder.absolutePath()});
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 0);
+        QCOMPARE(bytes, cli.readAllStandardOutput());
+        if (!mixed) {
+            QFile expected(QStringLiteral(HORALUX_TEST_DATA "/year/expected-2011.csv"));
+            QVERIFY(expected.open(QIODevice::ReadOnly));
+            QCOMPARE(bytes, expected.readAll());
+        }
+        QCOMPARE(MessageBoxCount(), 0);
+    }
+
+    // Files that cannot be written: the user is told, nothing is left behind.
+    void writeFailuresAreReported_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("CSV") << "YearExportCsv" << "x.csv";
+        QTest::newRow("PDF") << "YearSavePdf" << "x.pdf";
+    }
+    void writeFailuresAreReported() {
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-01.hlx")));
+        QVERIFY(pWnd);
+        const QString target = F().Path(QStringLiteral("fehlt/") + name);
+        FileDialogTest::QueueAnswer(target);
+        MessageBoxTest::Clear();
+        ClickButton(Child<QPushButton>(pWnd, button.toLatin1().constData()));
+        QCOMPARE(MessageBoxCount(), 1);
+        QCOMPARE(LastMessageBox().strText, QStringLiteral("%1 wurde nicht gefunden.").arg(target));
+        QCOMPARE(LastMessageBox().strOwner, QStringLiteral("YearOverview"));
+        QVERIFY(!QFileInfo::exists(target));
+
+        // Cancelling the file dialog writes nothing and says nothing.
+        FileDialogTest::QueueAnswer(QString());
+        ClickButton(Child<QPushButton>(pWnd, button.toLatin1().constData()));
+        QCOMPARE(MessageBoxCount(), 1);
+    }
+
+    // The year on one A4 landscape page, through the print dialog or straight
+    // to a PDF file, read back as words.
+    void printsTheYearOnOneLandscapePage_data() {
+        QTest::addColumn<bool>("toPrinter");
+        QTest::newRow("Drucken...") << true;
+        QTest::newRow("Als PDF speichern...") << false;
+    }
+    void printsTheYearOnOneLandscapePage() {
+        QFETCH(bool, toPrinter);
+        SetCurrentDateTimeForTesting(QDateTime(QDate(2012, 1, 15), QTime(10, 0)));
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-01.hlx")));
+        QVERIFY(pWnd);
+        const QString pdf = F().Path(QStringLiteral("jahr.pdf"));
+        bool bLandscape = false;
+        if (toPrinter) {
+            CPrintDialogSeam::SetHandlerForTesting([&](QPrinter& printer) {
+                bLandscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(pdf);
+                return true;
+            });
+            ClickButton(Child<QPushButton>(pWnd, "YearPrint"));
+            QCOMPARE(CPrintDialogSeam::ExecCount(), 1);
+            QVERIFY(bLandscape);
+        } else {
+            FileDialogTest::Clear();
+            FileDialogTest::QueueAnswer(pdf);
+            ClickButton(Child<QPushButton>(pWnd, "YearSavePdf"));
+            QCOMPARE(FileDialogTest::Shown().size(), size_t(1));
+            QCOMPARE(FileDialogTest::Shown().front().strCaption, QStringLiteral("Als PDF speichern"));
+            QCOMPARE(FileDialogTest::Shown().front().strFilter, QStringLiteral("PDF-Dateien (*.pdf)"));
+            QCOMPARE(FileDialogTest::Shown().front().strStart,
+                     Year().absoluteFilePath(QStringLiteral("Jahresübersicht 2011.pdf")));
+        }
+        QCOMPARE(MessageBoxCount(), 0);
+        const CPdfText text = ReadPdfText(pdf);
+        QVERIFY(text.bOk);
+        QCOMPARE(text.nPages, 1);
+        QVERIFY(qAbs(text.pageSize.width() - 297) < 1 && qAbs(text.pageSize.height() - 210) < 1);
+        QStringList words;
+        for (const CPdfWord& word : text.words)
+            words << word.strText;
+        const QString all = words.join(QLatin1Char(' '));
+        for (const char* pszText : {"HORALUX - JAHRESÜBERSICHT 2011", "DRUCKDATUM: 15.01.2012",
+                                    "Summe 2074:30 1907:00 -167:30 -167:30 17 3 6 8 8 28:00 23:15 11:00 3.5"})
+            QVERIFY2(all.contains(QString::fromUtf8(pszText)), pszText);
+        // Only the PDF: no temporary file is left beside it.
+        QCOMPARE(QDir(F().Path(QString())).entryList({QStringLiteral("jahr.pdf*")}, QDir::Files),
+                 QStringList{QStringLiteral("jahr.pdf")});
+    }
+
+    void cancelledPrintDialogPrintsNothing() {
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-01.hlx")));
+        QVERIFY(pWnd);
+        const QString pdf = F().Path(QStringLiteral("jahr.pdf"));
+        CPrintDialogSeam::SetHandlerForTesting([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return false;
+        });
+        ClickButton(Child<QPushButton>(pWnd, "YearPrint"));
+        QCOMPARE(CPrintDialogSeam::ExecCount(), 1);
+        QVERIFY(!QFileInfo::exists(pdf));
     }
 };
 
