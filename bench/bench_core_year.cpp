@@ -2,6 +2,8 @@
 // whole path of the command-line tool and the window (list, load, place, sum)
 // against its floor, reading the same files' bytes and nothing else.
 
+#include "FullMonth.h"
+
 #include "document/DocumentFile.h"
 #include "document/HoraluxDoc.h"
 #include "year/YearFolder.h"
@@ -18,37 +20,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Every day with a label, a three-line note, hours and a shift; the vacation
-// account and a notes pad of 10 KB: as large as a month normally gets.
-CHoraluxDoc FullMonth(int nYear, int nMonth) {
-    CHoraluxDoc doc;
-    doc.OnNewDocument();
-    static const char* const kEnglish[] = {"January",   "February", "March",    "April",
-                                           "May",       "June",     "July",     "August",
-                                           "September", "October",  "November", "December"};
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "Monday, %s 01, %04d", kEnglish[nMonth - 1], nYear);
-    doc.m_strLongDate = buf;
-    for (int d = 0; d < CHoraluxDoc::kDays; ++d) {
-        std::snprintf(buf, sizeof buf, "%02d.%02d.%04d  (Donnerstag)", d + 1, nMonth, nYear);
-        doc.m_strDayLabel[d] = buf;
-        doc.m_strDayNote[d] =
-            "Übergabe an die Spätschicht um 14 Uhr\r\nSchlüssel für Halle 3 im Büro abgeben\r\n"
-            "Überstunden mit Jürgen abgesprochen";
-        doc.m_nHours[d] = 8;
-        doc.m_nMinutes[d] = 15;
-        doc.m_bHoliday[d] = d % 7 == 6;
-        doc.m_strShift[d] = d % 5 == 0 ? "Nachtschicht" : "Frühschicht";
-    }
-    doc.m_nTargetHours = 160;
-    doc.m_nNightMinutes = 90;
-    for (auto& s : doc.m_strVacation)
-        s = "2.5";
-    while (doc.m_strNotesPad.size() < 10 * 1024)
-        doc.m_strNotesPad += "Notizen für den Monat: Schichtplan prüfen, Urlaub beantragen.\r\n";
-    return doc;
-}
 
 class CTenYears {
   public:

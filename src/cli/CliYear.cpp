@@ -16,6 +16,8 @@
 #include <QDate>
 #include <QPrinter>
 
+#include <cstdio>
+
 namespace {
 
 int RunYear(const QStringList& args);
@@ -128,6 +130,12 @@ bool Summarize(const SCliCommand& command, const QString& folder, const SYearOpt
     return true;
 }
 
+// The bytes as they are: a detour through QString would drop the CSV's
+// byte-order mark. A failed write (a full disk, a closed pipe) is an error.
+bool WriteOut(const std::string& bytes) {
+    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
+}
+
 int RunYear(const QStringList& args) {
     SYearOptions options;
     QStringList positional;
@@ -137,16 +145,21 @@ int RunYear(const QStringList& args) {
     YearSummary summary;
     if (!Summarize(kYear, positional[0], options, summary))
         return CliExit::kFailed;
+    std::string out;
     switch (options.eFormat) {
     case EFormat::Table:
-        PrintOut(ToQString(FormatYearTable(summary)));
+        out = FormatYearTable(summary);
         break;
     case EFormat::Json:
-        PrintOut(ToQString(FormatYearJson(summary)));
+        out = FormatYearJson(summary);
         break;
     case EFormat::Csv:
-        PrintOut(ToQString(FormatYearCsv(summary)));
+        out = FormatYearCsv(summary);
         break;
+    }
+    if (!WriteOut(out)) {
+        PrintErr(QStringLiteral("horalux-cli year: cannot write to standard output\n"));
+        return CliExit::kFailed;
     }
     return CliExit::kOk;
 }

@@ -97,12 +97,18 @@ namespace Cp1252 {
 std::string ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (char c : bytes) {
-        const auto b = static_cast<uint8_t>(c);
-        if (b >= 0x80 && b < 0xA0)
-            AppendUtf8(out, kHighControls[b - 0x80]);
-        else
-            AppendUtf8(out, b);
+    size_t i = 0;
+    while (i < bytes.size()) {
+        // Texts are mostly ASCII, which stays as it is: copy such runs whole.
+        size_t nAscii = i;
+        while (nAscii < bytes.size() && static_cast<uint8_t>(bytes[nAscii]) < 0x80)
+            ++nAscii;
+        out.append(bytes.data() + i, nAscii - i);
+        if (nAscii == bytes.size())
+            break;
+        const auto b = static_cast<uint8_t>(bytes[nAscii]);
+        AppendUtf8(out, b < 0xA0 ? kHighControls[b - 0x80] : char32_t(b));
+        i = nAscii + 1;
     }
     return out;
 }

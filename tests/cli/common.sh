@@ -17,3 +17,12 @@ finish() {
     echo "$failures failure(s)"
     exit 1
 }
+# run_headless STATUS ARGS...: runs the tool with neither a display nor a
+# platform set, checks the exit status, keeps stdout and stderr in $WORK.
+run_headless() {
+    local want=$1
+    shift
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$CLI" "$@" >"$WORK/out" 2>"$WORK/err"
+    local got=$?
+    [ "$got" = "$want" ] || fail "horalux-cli $*: exit $got, expected $want ($(head -c 300 "$WORK/err"))"
+}

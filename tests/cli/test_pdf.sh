@@ -4,14 +4,7 @@
 # the exit statuses when something cannot be read or written.
 . "$(dirname "$0")/common.sh"
 
-# run STATUS ARGS...: runs the tool with neither a display nor a platform set.
-run() {
-    local want=$1
-    shift
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$CLI" "$@" >"$WORK/out" 2>"$WORK/err"
-    local got=$?
-    [ "$got" = "$want" ] || fail "horalux-cli $*: exit $got, expected $want ($(head -c 300 "$WORK/err"))"
-}
+run() { run_headless "$@"; }
 
 # word_at PDF WORD X_MM: the word stands with its left end at X mm (within 0.5 mm).
 word_at() {

@@ -11,7 +11,7 @@ through() {
 }
 
 count=0
-for f in "$DATA"/*.hlx; do
+for f in "$DATA"/*.hlx "$DATA"/year/*.hlx; do
     count=$((count + 1))
     through "$f" "$WORK/out.hlx" && { cmp -s "$f" "$WORK/out.hlx" || fail "$(basename "$f") changed in the round trip"; }
 done

@@ -4,13 +4,7 @@
 # files that must not be counted; the printed page; exit statuses.
 . "$(dirname "$0")/common.sh"
 
-run() {
-    local want=$1
-    shift
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$CLI" "$@" >"$WORK/out" 2>"$WORK/err"
-    local got=$?
-    [ "$got" = "$want" ] || fail "horalux-cli $*: exit $got, expected $want ($(head -c 300 "$WORK/err"))"
-}
+run() { run_headless "$@"; }
 
 # same_json EXPECTED: stdout is the same JSON value, keys in the same order.
 same_json() {
@@ -84,6 +78,13 @@ run 1 year-pdf "$DATA/year" "$WORK/no-such-folder/year.pdf"
 grep -qF "cannot write" "$WORK/err" || fail "unwritable output: $(cat "$WORK/err")"
 [ -z "$(ls -A "$WORK" | grep -v -e '^year' -e '^out$' -e '^err$' -e '^info$' -e '^leer$' -e '^diff$')" ] ||
     fail "left-over files: $(ls -A "$WORK")"
+
+# Output that cannot be written is an error, not a success.
+if [ -w /dev/full ]; then
+    "$CLI" year --format csv "$DATA/year" >/dev/full 2>"$WORK/err"
+    [ $? = 1 ] || fail "a full standard output was not reported"
+    grep -qF "cannot write to standard output" "$WORK/err" || fail "full stdout: $(cat "$WORK/err")"
+fi
 
 # Wrong usage and unreadable folders.
 run 1 year "$WORK/fehlt"

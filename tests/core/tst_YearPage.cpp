@@ -151,6 +151,26 @@ TEST(YearPage, ChartBarsFollowTheBalances) {
         EXPECT_EQ(segments[i].nY1, segments[i - 1].nY2);
     }
     EXPECT_LT(segments.back().nY2, segments.front().nY1);
+
+    // Each month's short name stands centred under its bar, below the chart
+    // (the table above has a "Mai" of its own).
+    const char* const kShort[12] = {"Jan", "Feb", "Mär", "Apr", "Mai", "Jun",
+                                    "Jul", "Aug", "Sep", "Okt", "Nov", "Dez"};
+    const auto nameUnderChart = [&](const char* pszName) -> const CTextRun* {
+        for (const CTextRun& run : page.m_runs)
+            if (run.strText == pszName && run.nY < segments.front().nY1 && run.nY < -1500)
+                return &run;
+        return nullptr;
+    };
+    for (int m = 0; m < 12; ++m) {
+        const CTextRun* pName = nameUnderChart(kShort[m]);
+        ASSERT_NE(pName, nullptr) << kShort[m];
+        EXPECT_EQ(pName->eAlign, EPrintAlign::Centre);
+        const int nCentre = m < 11 ? segments[m].nX1 : segments[10].nX2;
+        EXPECT_EQ(pName->nX, nCentre);
+    }
+    for (size_t i = 0; i < bars.size(); ++i)
+        EXPECT_EQ(bars[i].nX + bars[i].nWidth / 2, nameUnderChart(kShort[counted[i]->m_nMonth - 1])->nX);
 }
 
 TEST(YearPage, EverythingStaysOnThePageWhateverTheNumbers) {

@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include "document/Cp1252.h"
 #include "document/HlxArchive.h"
 #include "document/HoraluxDoc.h"
 
@@ -445,3 +446,19 @@ TEST(WriteFailure, FailedFlushIsReported) {
 }
 
 } // namespace
+
+// ASCII runs are copied whole; every other byte is converted on its own, at the
+// start, in the middle and at the end of a text.
+TEST(Cp1252Text, RunsOfAsciiAndSingleHighBytes) {
+    EXPECT_EQ(Cp1252::ToUtf8(""), "");
+    EXPECT_EQ(Cp1252::ToUtf8("Schicht"), "Schicht");
+    EXPECT_EQ(Cp1252::ToUtf8("\x80"), "€");
+    EXPECT_EQ(Cp1252::ToUtf8("\xe4"
+                             "b\x80\x80"
+                             "cd\xff"),
+              "äb€€cdÿ");
+    EXPECT_EQ(Cp1252::ToUtf8(std::string_view("a\0\x81z", 4)), std::string("a\0\xc2\x81z", 5));
+    EXPECT_EQ(Cp1252::ToUtf8("Sp\xe4tschicht \x96 \xdc"
+                             "bergabe"),
+              "Spätschicht – Übergabe");
+}

@@ -4,6 +4,7 @@
 #include "print/PageRenderer.h"
 #include "print/PrintDialogSeam.h"
 #include "print/page/PrintPage.h"
+#include "support/PdfReader.h"
 
 #include <QImage>
 #include <QPainter>
@@ -53,6 +54,10 @@ class TestPageRenderer : public QObject {
     void runStandsOnItsBaseline_data();
     void runStandsOnItsBaseline();
     void characterHeightIsFourMillimetres();
+    void rightAlignedRunEndsAtItsPosition();
+    void runHeightTakesThePlaceOfThePageFont();
+    void rectanglesAndLinesLieUnderTheTexts();
+    void landscapePageGetsALandscapeSheet();
     void backgroundStaysTransparent();
     void printerGetsOneA4PortraitPage();
     void refusedPrinterPrintsNothing();
@@ -108,6 +113,78 @@ void TestPageRenderer::characterHeightIsFourMillimetres() {
     QVERIFY2(qAbs(ink.height() - 40 * rCapPerEm) <= 1.0,
              qPrintable(QStringLiteral("ink %1, expected %2").arg(ink.height()).arg(40 * rCapPerEm)));
     QCOMPARE(QFontInfo(CPageRenderer::PrintFont(page.m_font)).family(), QStringLiteral("Liberation Serif"));
+}
+
+void TestPageRenderer::rightAlignedRunEndsAtItsPosition() {
+    CPrintPage page;
+    page.SetAlign(EPrintAlign::Right);
+    page.TextOut(1500, -800, "HHH");
+    page.TextOut(1500, -900, "H");
+    const QImage image = RenderA4(page);
+    const QRect wide = InkBox(image, QRect(0, 700, 2100, 110));
+    const QRect narrow = InkBox(image, QRect(0, 800, 2100, 110));
+    // Both end at x 1500 (less the H's small right bearing) whatever their length.
+    QVERIFY2(wide.right() < 1500 && 1500 - wide.right() <= 4, qPrintable(QString::number(wide.right())));
+    QCOMPARE(narrow.right(), wide.right());
+    QVERIFY(wide.left() < narrow.left() - 40);
+}
+
+void TestPageRenderer::runHeightTakesThePlaceOfThePageFont() {
+    CPrintPage page;
+    page.TextOut(100, -500, "H");
+    page.SetTextHeight(20);
+    page.TextOut(500, -500, "H");
+    page.SetTextHeight(0);
+    page.TextOut(900, -500, "H");
+    const QImage image = RenderA4(page);
+    const QRect big = InkBox(image, QRect(50, 400, 300, 150));
+    const QRect small = InkBox(image, QRect(450, 400, 300, 150));
+    const QRect back = InkBox(image, QRect(850, 400, 300, 150));
+    QVERIFY2(qAbs(small.height() * 2 - big.height()) <= 2,
+             qPrintable(QStringLiteral("%1 and %2").arg(small.height()).arg(big.height())));
+    QCOMPARE(back.height(), big.height());
+    QCOMPARE(small.bottom(), big.bottom()); // both on the baseline
+}
+
+void TestPageRenderer::rectanglesAndLinesLieUnderTheTexts() {
+    CPrintPage page;
+    page.FillRect(100, -1000, 400, 200, kPrintGreen); // 100..500 x, 1000..1200 down
+    page.SetColour(kPrintRed);
+    page.Line(100, -1500, 900, -1500, 10);
+    page.SetColour(kPrintBlack);
+    page.TextOut(150, -1150, "HHHH"); // over the rectangle
+    const QImage image = RenderA4(page);
+
+    const QColor green(0, 130, 0);
+    QCOMPARE(InkBox(image, QRect(0, 900, 700, 400)), QRect(100, 1000, 400, 200));
+    QCOMPARE(image.pixelColor(120, 1020), green);
+    QVERIFY(HasPixelOf(image, QRect(150, 1100, 200, 50), QColor(0, 0, 0))); // the text is on top
+
+    const QRect line = InkBox(image, QRect(0, 1400, 1000, 200));
+    QVERIFY2(qAbs(line.left() - 100) <= 1 && qAbs(line.right() - 899) <= 1,
+             qPrintable(QString::number(line.right())));
+    QVERIFY2(qAbs(line.height() - 10) <= 2, qPrintable(QString::number(line.height())));
+    QCOMPARE(image.pixelColor(500, 1500), QColor(255, 0, 0));
+}
+
+void TestPageRenderer::landscapePageGetsALandscapeSheet() {
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("page.pdf")));
+    CPrintPage page;
+    page.m_eOrientation = EPrintOrientation::Landscape;
+    page.TextOut(2800, -2000, "x"); // beyond a portrait page's width
+    QVERIFY(CPageRenderer::Print(page, printer));
+    QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A4);
+    QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    const CPdfText pdf = ReadPdfText(dir.filePath(QStringLiteral("page.pdf")));
+    QVERIFY(pdf.bOk);
+    QCOMPARE(pdf.nPages, 1);
+    QVERIFY2(qAbs(pdf.pageSize.width() - 297) < 0.5 && qAbs(pdf.pageSize.height() - 210) < 0.5,
+             qPrintable(QStringLiteral("%1 x %2").arg(pdf.pageSize.width()).arg(pdf.pageSize.height())));
+    QCOMPARE(pdf.words.size(), 1);
+    QVERIFY2(qAbs(pdf.words[0].rLeft - 280) < 0.5, qPrintable(QString::number(pdf.words[0].rLeft)));
 }
 
 void TestPageRenderer::backgroundStaysTransparent() {

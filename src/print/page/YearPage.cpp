@@ -35,6 +35,16 @@ constexpr int kChartLeft = 330;
 constexpr int kChartRight = kRight - 20;
 constexpr int kChartText = 26;
 
+// The first three letters of a month's name ("Mär"), counted in characters.
+std::string ShortMonthName(int nMonth) {
+    const std::string_view name = GermanMonthName(nMonth);
+    size_t nEnd = 0;
+    for (int nLetters = 0; nEnd < name.size(); ++nEnd)
+        if ((static_cast<unsigned char>(name[nEnd]) & 0xC0) != 0x80 && nLetters++ == 3)
+            break;
+    return std::string(name.substr(0, nEnd));
+}
+
 int NumberColumnRight(size_t nColumn) {
     return kFirstNumberRight + int(nColumn) * kNumberPitch;
 }
@@ -169,8 +179,7 @@ void ComposeChart(CPrintPage& page, const YearSummary& summary) {
                           nBalance < 0 ? kPrintRed : kPrintGreen);
         }
         page.SetColour(kPrintBlack);
-        page.TextOut(centreOf(m), kChartBottom - 45,
-                     std::string(GermanMonthName(month.m_nMonth).substr(0, 3)));
+        page.TextOut(centreOf(m), kChartBottom - 45, ShortMonthName(month.m_nMonth));
     }
 
     // The cumulative balance as a line with a mark on every month.

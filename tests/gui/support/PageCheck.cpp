@@ -43,18 +43,23 @@ QStringList CompareWithPage(const CPrintPage& page, const CPdfText& pdf, qreal r
     if (!pdf.bOk)
         return {QStringLiteral("the PDF could not be read")};
 
-    // Advances as the PDF device measures them.
+    // Advances as the PDF device measures them, in the run's own height.
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    const QFontMetricsF metrics(CPageRenderer::PrintFont(page.m_font), &printer);
     const qreal rMmPerPixel = 25.4 / printer.logicalDpiX();
 
     QList<CExpectedWord> expected;
     for (const CTextRun& run : page.m_runs) {
+        CPrintFont font = page.m_font;
+        if (run.nHeight > 0)
+            font.nHeight = run.nHeight;
+        const QFontMetricsF metrics(CPageRenderer::PrintFont(font), &printer);
         const QString text = QString::fromUtf8(run.strText);
         qreal rLeft = run.nX / 10.0;
         if (run.eAlign == EPrintAlign::Centre)
             rLeft -= metrics.horizontalAdvance(text) * rMmPerPixel / 2;
+        else if (run.eAlign == EPrintAlign::Right)
+            rLeft -= metrics.horizontalAdvance(text) * rMmPerPixel;
         qsizetype nStart = 0;
         while (nStart < text.size()) {
             while (nStart < text.size() && text.at(nStart).isSpace())
