@@ -14,9 +14,6 @@
 #include <cmath>
 
 namespace {
-constexpr char kOverLabel[] = "über Soll";
-constexpr char kUnderLabel[] = "unter Soll";
-constexpr char kHoursAxis[] = "Stunden";
 
 double Hours(int64_t nMinutes) {
     return static_cast<double>(nMinutes) / 60.0;
@@ -53,12 +50,13 @@ CYearChart::CYearChart(QWidget* pParent) : QChartView(pParent) {
     pChart->setAnimationOptions(QChart::NoAnimation);
     pChart->legend()->setAlignment(Qt::AlignBottom);
     pChart->setMargins(QMargins(4, 4, 4, 4));
+    pChart->setTitle(QString::fromUtf8(kYearChartTitle));
 
     // Over and under stack on one bar place each: a month has only one of them.
-    m_pOver = new QBarSet(QString::fromUtf8(kOverLabel));
+    m_pOver = new QBarSet(QString::fromUtf8(kYearChartOver));
     m_pOver->setColor(kOverColour);
     m_pOver->setBorderColor(kOverColour.darker(130));
-    m_pUnder = new QBarSet(QString::fromUtf8(kUnderLabel));
+    m_pUnder = new QBarSet(QString::fromUtf8(kYearChartUnder));
     m_pUnder->setColor(kUnderColour);
     m_pUnder->setBorderColor(kUnderColour.darker(130));
     auto* pBars = new QStackedBarSeries();
@@ -82,7 +80,6 @@ CYearChart::CYearChart(QWidget* pParent) : QChartView(pParent) {
     }
     pMonths->append(names);
     m_pHours = new QValueAxis();
-    m_pHours->setTitleText(QString::fromUtf8(kHoursAxis));
     m_pHours->setLabelFormat(QStringLiteral("%.0f"));
     pChart->addAxis(pMonths, Qt::AlignBottom);
     pChart->addAxis(m_pHours, Qt::AlignLeft);

@@ -10,7 +10,7 @@ class QValueAxis;
 
 // The months of the year as a chart: a bar per month for its balance, green
 // over and red under the target, and a line through the cumulative balance.
-// Hours on the vertical axis.
+// Hours on the vertical axis, as on the printed page.
 class CYearChart : public QChartView {
     Q_OBJECT
   public:

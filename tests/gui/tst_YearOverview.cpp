@@ -31,13 +31,13 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
+#include <QPrinter>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableView>
 #include <QToolButton>
-#include <QPrinter>
 #include <QtTest>
 #include <atomic>
 #include <thread>
@@ -641,8 +641,8 @@ class TestYearOverview : public QObject {
 
         QProcess cli;
         cli.start(QStringLiteral(HORALUX_CLI_BINARY),
-                  {QStringLiteral("year"), QStringLiteral("--format"), QStringLiteral("csv"), QStringLiteral("--year"),
-                   QString::number(year), folder.absolutePath()});
+                  {QStringLiteral("year"), QStringLiteral("--format"), QStringLiteral("csv"),
+                   QStringLiteral("--year"), QString::number(year), folder.absolutePath()});
         QVERIFY(cli.waitForFinished(60000));
         QCOMPARE(cli.exitCode(), 0);
         QCOMPARE(bytes, cli.readAllStandardOutput());
@@ -658,8 +658,10 @@ class TestYearOverview : public QObject {
     void writeFailuresAreReported_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("name");
-        QTest::newRow("CSV") << "YearExportCsv" << "x.csv";
-        QTest::newRow("PDF") << "YearSavePdf" << "x.pdf";
+        QTest::newRow("CSV") << "YearExportCsv"
+                             << "x.csv";
+        QTest::newRow("PDF") << "YearSavePdf"
+                             << "x.pdf";
     }
     void writeFailuresAreReported() {
         QFETCH(QString, button);
@@ -726,8 +728,9 @@ class TestYearOverview : public QObject {
         for (const CPdfWord& word : text.words)
             words << word.strText;
         const QString all = words.join(QLatin1Char(' '));
-        for (const char* pszText : {"HORALUX - JAHRESÜBERSICHT 2011", "DRUCKDATUM: 15.01.2012",
-                                    "Summe 2074:30 1907:00 -167:30 -167:30 17 3 6 8 8 28:00 23:15 11:00 3.5"})
+        for (const char* pszText :
+             {"HORALUX - JAHRESÜBERSICHT 2011", "DRUCKDATUM: 15.01.2012", "Summe",
+              "2074:30 1907:00 -167:30 -167:30 17 3 6 8 8 28:00 23:15 11:00 3.5", "Monatssaldo über Soll"})
             QVERIFY2(all.contains(QString::fromUtf8(pszText)), pszText);
         // Only the PDF: no temporary file is left beside it.
         QCOMPARE(QDir(F().Path(QString())).entryList({QStringLiteral("jahr.pdf*")}, QDir::Files),
