@@ -125,6 +125,7 @@ void CYearOverviewWnd::BuildLayout() {
     m_pPdfButton = MakeButton(kSavePdf, "YearSavePdf", this);
     auto* pBottom = new QHBoxLayout;
     pBottom->addWidget(m_pUnassignedLabel, 1);
+    pBottom->addStretch(); // keeps the buttons at the right when all files have a month
     pBottom->addWidget(m_pCsvButton);
     pBottom->addWidget(m_pPrintButton);
     pBottom->addWidget(m_pPdfButton);
