@@ -200,6 +200,12 @@ class TestYearOverview : public QObject {
         // The command again brings the same window forward.
         pApp->OnCommand(ID_JAHRESUEBERSICHT);
         QCOMPARE(pApp->YearOverview(), pWnd);
+        // Closed, it is gone; the command opens a new one.
+        pWnd->close();
+        QTRY_VERIFY(!pApp->YearOverview());
+        pApp->OnCommand(ID_JAHRESUEBERSICHT);
+        QVERIFY(pApp->YearOverview() && pApp->YearOverview()->isVisible());
+        QTRY_COMPARE(pApp->YearOverview()->Year(), 2012);
     }
 
     void withoutADocumentTheLastFolderIsShown() {
@@ -262,6 +268,18 @@ class TestYearOverview : public QObject {
             QCOMPARE(shown, want);
         }
         QVERIFY(!Child<QLabel>(pWnd, "YearUnassigned")->isVisible());
+
+        // June's stored totals disagree with its rows: counted, and marked so.
+        const QModelIndex june = pModel->index(5, CYearTableModel::kStatusColumn);
+        const QModelIndex may = pModel->index(4, CYearTableModel::kStatusColumn);
+        QCOMPARE(june.data(Qt::ToolTipRole).toString(),
+                 QStringLiteral(
+                     "Die gespeicherte Summe passt nicht zu den Tageszeilen; gezählt sind die Tageszeilen."));
+        QCOMPARE(may.data(Qt::ToolTipRole).toString(), QStringLiteral("2011-05.hlx"));
+        const auto markOf = [](const QModelIndex& index) {
+            return index.data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage();
+        };
+        QVERIFY(markOf(june) != markOf(may));
     }
 
     // Statuses of a folder with a broken file, a duplicate month, a gap and
