@@ -5,18 +5,7 @@
 # with its options shown, the "Datei" menu and the about box. Needs xvfb-run,
 # ImageMagick and xdotool.
 # Usage: docs/shell-screenshots.sh <build folder>
-set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-build=$(cd "${1:?build folder}" && pwd)
-
-if [ -z "${DISPLAY:-}" ] || [ "${SHOTS_IN_XVFB:-}" != 1 ]; then
-  exec env SHOTS_IN_XVFB=1 LANG=C LC_ALL=C xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$build"
-fi
-
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-export HOME=$scratch XDG_CONFIG_HOME=$scratch/.config XDG_DATA_HOME=$scratch/.local/share \
-       XDG_STATE_HOME=$scratch/.local/state
+. "$(dirname "$0")/screenshot-setup.sh"
 cp "$here/../tests/data/rich.hlx" "$scratch/März 2010.hlx"
 
 shot() { import -window root "$here/$1"; }

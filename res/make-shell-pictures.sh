@@ -111,3 +111,16 @@ convert -size 32x32 xc:none -fill '#f0e0c0' -stroke '#6a4a20' -strokewidth 2 -dr
   -fill '#a06a30' -draw 'polygon 4,2 14,6 14,31 4,29' \
   -stroke '#d02d21' -strokewidth 3 -draw 'line 19,16 30,16' -draw 'line 25,10 30,16' -draw 'line 25,22 30,16' shell/exit32.png
 rm -f /tmp/horalux-*32.png
+
+# --- Command bar: the year overview, bars over and under a base line and the running sum
+convert -size 16x16 xc:none -fill '#ffffff' -stroke '#5a6b80' -strokewidth 1 -draw 'rectangle 0,0 15,15' \
+  -stroke none -fill '#2a9a2a' -draw 'rectangle 2,5 4,9' -draw 'rectangle 6,3 8,9' \
+  -fill '#d02d21' -draw 'rectangle 10,9 12,13' \
+  -stroke '#5a6b80' -strokewidth 1 -draw 'line 1,9 14,9' \
+  -stroke '#1d5fbf' -draw 'line 2,11 7,6' -draw 'line 7,6 13,4' shell/year16.png
+convert -size 32x32 xc:none -fill '#ffffff' -stroke '#5a6b80' -strokewidth 2 -draw 'rectangle 1,1 30,30' \
+  -stroke none -fill '#2a9a2a' -draw 'rectangle 5,11 9,19' -draw 'rectangle 12,6 16,19' \
+  -fill '#d02d21' -draw 'rectangle 19,19 23,26' -fill '#2a9a2a' -draw 'rectangle 25,14 27,19' \
+  -stroke '#5a6b80' -strokewidth 1 -draw 'line 3,19 28,19' \
+  -stroke '#1d5fbf' -strokewidth 2 -draw 'line 5,23 14,12' -draw 'line 14,12 21,10' -draw 'line 21,10 27,8' \
+  shell/year32.png

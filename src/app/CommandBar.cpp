@@ -50,6 +50,7 @@ CCommandBar::CCommandBar(QWidget* pParent) : QToolBar(pParent) {
     MakeAction(ID_FILE_SAVE, QStringLiteral("save"), saveKeys);
     MakeAction(ID_FILE_SAVE_AS, QStringLiteral("saveas"));
     MakeAction(ID_DRUCKEN, QStringLiteral("print"));
+    MakeAction(ID_JAHRESUEBERSICHT, QStringLiteral("year"));
     MakeAction(ID_FILE_PRINT_DIRECT, QStringLiteral("printdirect"))->setEnabled(false); // no handler
     MakeAction(ID_APP_EXIT, QStringLiteral("exit"));
     MakeAction(ID_APP_ABOUT, QStringLiteral("about"));
@@ -60,6 +61,7 @@ CCommandBar::CCommandBar(QWidget* pParent) : QToolBar(pParent) {
     m_pFileMenu->setToolTipsVisible(true);
     for (int nId : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE_AS, ID_DRUCKEN})
         m_pFileMenu->addAction(Action(nId));
+    m_pFileMenu->addAction(Action(ID_JAHRESUEBERSICHT));
     m_pFileMenu->addSeparator();
     auto* pTitle = new QWidgetAction(m_pFileMenu);
     auto* pTitleLabel = new QLabel(QStringLiteral("Zuletzt verwendete Dokumente"));
@@ -90,6 +92,7 @@ CCommandBar::CCommandBar(QWidget* pParent) : QToolBar(pParent) {
     // The quick-access commands.
     for (int nId : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_PRINT_DIRECT})
         addAction(Action(nId));
+    addAction(Action(ID_JAHRESUEBERSICHT));
 
     auto* pSpacer = new QWidget(this);
     pSpacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

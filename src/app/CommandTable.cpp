@@ -10,6 +10,8 @@ const std::vector<CCommandText>& CommandTexts() {
         {ID_FILE_SAVE_AS, "Speichern &unter...",
          "Speichert den Monat unter einem neuen Namen.\nSpeichern unter"},
         {ID_DRUCKEN, "Drucken", "Druckt das aktive Dokument.\nDrucken"},
+        {ID_JAHRESUEBERSICHT, "Jahresübersicht...",
+         "Zeigt Soll, Ist, Saldo und Fehltage aller Monate eines Jahres aus einem Ordner.\nJahresübersicht"},
         {ID_FILE_PRINT_DIRECT, "Schnelldruck",
          "Druckt den Monat ohne Rückfrage auf dem Standarddrucker.\nSchnelldruck"},
         {ID_APP_EXIT, "&Beenden",

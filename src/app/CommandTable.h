@@ -23,6 +23,7 @@ enum : int {
 
     ID_HILFE = 32772,
     ID_DRUCKEN = 32774,
+    ID_JAHRESUEBERSICHT = 32790,
 
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,

@@ -144,6 +144,9 @@ void CHoraluxApp::OnCommand(int nId) {
     case ID_APP_EXIT:
         OnAppExit();
         return;
+    case ID_JAHRESUEBERSICHT:
+        OnYearOverview();
+        return;
     case ID_DRUCKEN:
     case ID_HILFE:
         if (m_pView)

@@ -7,6 +7,7 @@
 #include "guard/FileStamp.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <memory>
@@ -14,6 +15,7 @@
 class CHoraluxDoc;
 class CHoraluxView;
 class CMainFrame;
+class CYearOverviewWnd;
 
 // The application: one document, one frame and one view for the whole run,
 // reused by New and Open; the file commands as the user knows them from any
@@ -44,6 +46,9 @@ class CHoraluxApp : public QObject {
     void OnOpenRecentFile(int nIndex);
     void OnAbout();
     void OnAppExit();
+    // Opens the year overview on the current document's folder, else on the
+    // folder it showed last; while it is open the command brings it forward.
+    void OnYearOverview();
 
     // Opens a file into the single document. False if it was not opened
     // (the user cancelled the save question, or the file could not be read).
@@ -70,6 +75,7 @@ class CHoraluxApp : public QObject {
 
     CHoraluxDoc& Document() const { return *m_pDocument; }
     CMainFrame* MainFrame() const { return m_pMainFrame.get(); }
+    CYearOverviewWnd* YearOverview() const;
     CHoraluxView* View() const { return m_pView; }
     CSettings& Settings() { return m_settings; }
     CRecentFileList& RecentFiles() { return m_recentFiles; }
@@ -111,6 +117,7 @@ class CHoraluxApp : public QObject {
     std::unique_ptr<CHoraluxDoc> m_pDocument;
     std::unique_ptr<CMainFrame> m_pMainFrame;
     CHoraluxView* m_pView = nullptr;
+    QPointer<CYearOverviewWnd> m_pYearOverview;
     QTimer m_autosaveTimer;
     bool m_bEnded = false;
 

@@ -10,6 +10,7 @@ constexpr char kLookKey[] = "Workspace/ApplicationLook";
 constexpr char kGeometryKey[] = "Workspace/MainFrame/Geometry";
 constexpr char kStateKey[] = "Workspace/MainFrame/State";
 constexpr char kPreviewKey[] = "Settings/PreviewPages";
+constexpr char kYearFolderKey[] = "YearOverview/Folder";
 
 QString RecentKey(int n) {
     return QStringLiteral("File%1").arg(n);
@@ -81,6 +82,14 @@ int CSettings::PreviewPages() const {
 
 void CSettings::SetPreviewPages(int nPages) {
     m_pStore->setValue(QLatin1String(kPreviewKey), nPages);
+}
+
+QString CSettings::YearOverviewFolder() const {
+    return m_pStore->value(QLatin1String(kYearFolderKey)).toString();
+}
+
+void CSettings::SetYearOverviewFolder(const QString& strFolder) {
+    m_pStore->setValue(QLatin1String(kYearFolderKey), strFolder);
 }
 
 void CSettings::Sync() {

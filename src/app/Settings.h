@@ -35,6 +35,10 @@ class CSettings {
     int PreviewPages() const;
     void SetPreviewPages(int nPages);
 
+    // The folder the year overview showed last; empty before the first time.
+    QString YearOverviewFolder() const;
+    void SetYearOverviewFolder(const QString& strFolder);
+
     // Writes pending changes to the store now.
     void Sync();
 

@@ -51,6 +51,18 @@ QString getSaveFileName(QWidget* pOwner, const QString& strCaption, const QStrin
     return dialog.selectedFiles().constFirst();
 }
 
+QString getExistingDirectory(QWidget* pOwner, const QString& strCaption, const QString& strDir) {
+    if (g_bTestMode)
+        return Answer({false, strCaption, strDir, QString(), QString(), QString(), true});
+    QFileDialog dialog(pOwner, strCaption, strDir);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 namespace FileDialogTest {
 void SetTestMode(bool bOn) {
     g_bTestMode = bOn;

@@ -14,6 +14,9 @@ QString getOpenFileName(QWidget* pOwner, const QString& strCaption, const QStrin
 QString getSaveFileName(QWidget* pOwner, const QString& strCaption, const QString& strSuggested,
                         const QString& strFilter, const QString& strDefaultSuffix);
 
+// The folder chooser of the year overview: an existing folder, or empty.
+QString getExistingDirectory(QWidget* pOwner, const QString& strCaption, const QString& strDir);
+
 // Test seam: with test mode on, no dialog is shown; each call is recorded and
 // answered from the queue, or cancelled when the queue is empty.
 struct CShownFileDialog {
@@ -23,6 +26,7 @@ struct CShownFileDialog {
     QString strFilter;
     QString strDefaultSuffix;
     QString strAnswer;
+    bool bFolder = false;
 };
 
 namespace FileDialogTest {

@@ -50,6 +50,12 @@ inline constexpr char kYearFilesHeader[] = "Dateien";
 inline constexpr char kYearMessageHeader[] = "Hinweis";
 inline constexpr char kYearTotalRow[] = "Summe";
 
+// The chart of the months, printed and in the window: its title and the
+// names of the bars over and under the target.
+inline constexpr char kYearChartTitle[] = "Saldo je Monat und kumuliert (Stunden)";
+inline constexpr char kYearChartOver[] = "Monatssaldo über Soll";
+inline constexpr char kYearChartUnder[] = "Monatssaldo unter Soll";
+
 // "Januar" … "Dezember".
 std::string_view GermanMonthName(int nMonth);
 

@@ -52,8 +52,8 @@ class TestShellFrame : public QObject {
         CCommandBar* pBar = pApp->MainFrame()->CommandBar();
         QCOMPARE(pBar->ApplicationButton()->text(), QStringLiteral("Datei"));
         QCOMPARE(pBar->FileMenu()->title(), QStringLiteral("Datei"));
-        QCOMPARE(MenuTexts(pBar->FileMenu()),
-                 QStringList({"&Neu", "Öff&nen...", "Speichern &unter...", "Drucken", "&Beenden"}));
+        QCOMPARE(MenuTexts(pBar->FileMenu()), QStringList({"&Neu", "Öff&nen...", "Speichern &unter...",
+                                                           "Drucken", "Jahresübersicht...", "&Beenden"}));
         auto* pRecentTitle = pBar->FileMenu()->findChild<QLabel*>(QStringLiteral("RecentTitle"));
         QVERIFY(pRecentTitle);
         QCOMPARE(pRecentTitle->text(), QStringLiteral("Zuletzt verwendete Dokumente"));
@@ -64,7 +64,7 @@ class TestShellFrame : public QObject {
             if (!pAction->objectName().isEmpty())
                 quick << pAction->objectName();
         }
-        QCOMPARE(quick, QStringList({"57600", "57601", "57603", "57608"}));
+        QCOMPARE(quick, QStringList({"57600", "57601", "57603", "57608", "32790"}));
         QVERIFY(!pBar->Action(ID_FILE_PRINT_DIRECT)->isEnabled());
         QVERIFY(pBar->Action(ID_FILE_SAVE)->isEnabled());
 

@@ -150,7 +150,7 @@ void ComposeChart(CPrintPage& page, const YearSummary& summary) {
     page.SetTextHeight(kChartText);
     page.SetAlign(EPrintAlign::Left);
     page.SetColour(kPrintBlue);
-    page.TextOut(kLeft, kChartTop + 90, "Saldo je Monat und kumuliert (Stunden)");
+    page.TextOut(kLeft, kChartTop + 90, kYearChartTitle);
 
     // Grid and the hour labels at the left.
     page.SetAlign(EPrintAlign::Right);
@@ -198,9 +198,8 @@ void ComposeChart(CPrintPage& page, const YearSummary& summary) {
         CPrintColour colour;
         const char* szText;
     };
-    static constexpr std::array<LegendEntry, 3> kLegend{{{kPrintGreen, "Monatssaldo über Soll"},
-                                                         {kPrintRed, "Monatssaldo unter Soll"},
-                                                         {kPrintBlue, "Saldo kumuliert"}}};
+    static constexpr std::array<LegendEntry, 3> kLegend{
+        {{kPrintGreen, kYearChartOver}, {kPrintRed, kYearChartUnder}, {kPrintBlue, "Saldo kumuliert"}}};
     page.SetAlign(EPrintAlign::Left);
     for (size_t i = 0; i < kLegend.size(); ++i) {
         const int nX = kChartLeft + int(i) * 600;

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "year/YearFolder.h"
+#include "year/YearSummary.h"
+
+#include <QFileSystemWatcher>
+#include <QTimer>
+#include <QWidget>
+
+class CYearChart;
+class CYearScanner;
+class CYearTableModel;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTableView;
+
+// The year overview: a folder of month files, the year chosen from those its
+// files belong to, the table of the twelve months with their sum, and the
+// chart. Not modal; it reads the folder on a worker and reads it again when a
+// file in it changes. It computes nothing itself: the figures, texts and the
+// printed page come from the overview's core.
+class CYearOverviewWnd : public QWidget {
+    Q_OBJECT
+  public:
+    explicit CYearOverviewWnd(QWidget* pParent = nullptr);
+    ~CYearOverviewWnd() override;
+
+    // Reads the folder and shows its months, unless it is the folder shown
+    // or being read. Until the reading has ended, the folder before stays.
+    void ShowFolder(const QString& strFolder);
+    QString Folder() const { return m_strFolder; }
+    int Year() const { return m_summary.m_nYear; }
+    const YearSummary& Summary() const { return m_summary; }
+    bool IsReading() const;
+
+  signals:
+    // A month's file to open in the main window (double click on its row).
+    void OpenMonth(const QString& strPath);
+    // Another folder was read and is shown, to be remembered for the next time.
+    void FolderChanged(const QString& strFolder);
+
+  private:
+    void BuildLayout();
+    void Rescan();
+    void StartReading(const QString& strFolder);
+    void OnChooseFolder();
+    void OnYearChosen(int nIndex);
+    void OnScanProgress(int nDone, int nTotal);
+    void OnScanFinished(const QString& strFolder, const YearFolderScan& scan);
+    void OnScanCancelled(const QString& strFolder, int nDone, int nTotal);
+    void OnRowActivated(int nRow);
+    void ShowYear(int nYear);
+    void WatchFilesOfYear();
+    void SetReading(bool bReading);
+    void UpdateUnassigned();
+
+    // YearOverviewWnd_Output.cpp: the three buttons at the bottom.
+    void OnExportCsv();
+    void OnPrint();
+    void OnSavePdf();
+    QString SuggestedFile(const char* pszSuffix) const;
+    void ReportWriteError(int nErrno, const QString& strPath);
+
+    QString m_strFolder;  // whose months are shown
+    QString m_strReading; // being read, or read last
+    std::vector<YearMonthInput> m_inputs;
+    YearSummary m_summary;
+
+    CYearScanner* m_pScanner = nullptr;
+    CYearTableModel* m_pModel = nullptr;
+    QFileSystemWatcher m_watcher;
+    QTimer m_rescanTimer;
+
+    QLineEdit* m_pFolderEdit = nullptr;
+    QPushButton* m_pFolderButton = nullptr;
+    QComboBox* m_pYearCombo = nullptr;
+    QProgressBar* m_pProgress = nullptr;
+    QPushButton* m_pCancelButton = nullptr;
+    QLabel* m_pStateLabel = nullptr;
+    QLabel* m_pUnassignedLabel = nullptr;
+    QTableView* m_pTable = nullptr;
+    CYearChart* m_pChart = nullptr;
+    QPushButton* m_pCsvButton = nullptr;
+    QPushButton* m_pPrintButton = nullptr;
+    QPushButton* m_pPdfButton = nullptr;
+};

@@ -1,0 +1,76 @@
+// The year overview's three outputs: the CSV file, the printed page and the
+// same page as a PDF file. Each comes whole from the core; files are written
+// beside their target and renamed over it, and a failure reaches the user.
+#include "yearview/YearOverviewWnd.h"
+
+#include "document/AtomicFile.h"
+#include "document/DocumentFile.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBox.h"
+#include "print/PageRenderer.h"
+#include "print/PrintDateNow.h"
+#include "print/PrintDialogSeam.h"
+#include "print/page/YearPage.h"
+#include "year/YearOutput.h"
+
+#include <QDir>
+#include <QPrinter>
+#include <cerrno>
+
+namespace {
+constexpr char kCsvCaption[] = "Exportieren (CSV)";
+constexpr char kCsvFilter[] = "CSV-Dateien (*.csv)";
+constexpr char kPdfCaption[] = "Als PDF speichern";
+constexpr char kPdfFilter[] = "PDF-Dateien (*.pdf)";
+} // namespace
+
+QString CYearOverviewWnd::SuggestedFile(const char* pszSuffix) const {
+    const QString name =
+        QStringLiteral("%1 %2.%3").arg(windowTitle()).arg(Year()).arg(QLatin1String(pszSuffix));
+    return m_strFolder.isEmpty() ? name : QDir(m_strFolder).filePath(name);
+}
+
+void CYearOverviewWnd::ReportWriteError(int nErrno, const QString& strPath) {
+    AfxMessageBox(this, QString::fromStdString(SaveErrorMessage(nErrno, strPath.toStdString())), QString(),
+                  MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CYearOverviewWnd::OnExportCsv() {
+    const QString path = getSaveFileName(this, QString::fromUtf8(kCsvCaption), SuggestedFile("csv"),
+                                         QString::fromUtf8(kCsvFilter), QStringLiteral("csv"));
+    if (path.isEmpty())
+        return;
+    if (const int nErrno = WriteFileAtomically(path.toStdString(), FormatYearCsv(m_summary)))
+        ReportWriteError(nErrno, path);
+}
+
+void CYearOverviewWnd::OnPrint() {
+    const CPrintPage page = ComposeYearPage(m_summary, PrintDateNow());
+    QPrinter printer(QPrinter::HighResolution);
+    CPageRenderer::SetUpPrinter(printer, page);
+    if (!CPrintDialogSeam::Exec(printer, this))
+        return;
+    // As with the month: a printer that refuses the document ends the command.
+    CPageRenderer::Print(page, printer);
+}
+
+void CYearOverviewWnd::OnSavePdf() {
+    const QString path = getSaveFileName(this, QString::fromUtf8(kPdfCaption), SuggestedFile("pdf"),
+                                         QString::fromUtf8(kPdfFilter), QStringLiteral("pdf"));
+    if (path.isEmpty())
+        return;
+    CAtomicFile file(path.toStdString());
+    if (!file.Open()) {
+        ReportWriteError(file.Errno(), path);
+        return;
+    }
+    // The PDF writer opens the temporary file itself.
+    file.ReleaseFd();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(file.TempPath()));
+    if (!CPageRenderer::Print(ComposeYearPage(m_summary, PrintDateNow()), printer))
+        file.Fail(EIO);
+    if (!file.Commit())
+        ReportWriteError(file.Errno(), path);
+}

@@ -1,0 +1,775 @@
+// The year overview window as the user reaches it: through the "Datei" menu
+// and the command bar, on the folder of the month shown; its table, colours
+// and status marks; the year chooser; a double click that opens a month
+// through the save question; the window following files saved into the
+// folder; a large folder read on a worker with progress and cancel; and the
+// CSV, print and PDF outputs.
+#include "app/CommandBar.h"
+#include "app/CommandTable.h"
+#include "app/HoraluxApp.h"
+#include "app/MainFrame.h"
+#include "calendar/DateText.h"
+#include "document/DocumentFile.h"
+#include "document/HoraluxDoc.h"
+#include "platform/Clock.h"
+#include "platform/FileDialogs.h"
+#include "print/PrintDialogSeam.h"
+#include "support/AppFixture.h"
+#include "support/PdfReader.h"
+#include "support/TestSupport.h"
+#include "yearview/YearChart.h"
+#include "yearview/YearOverviewWnd.h"
+#include "yearview/YearScanner.h"
+#include "yearview/YearTableModel.h"
+
+#include <QBarSet>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+#include <atomic>
+#include <thread>
+
+namespace {
+
+// Copies a fixture folder of months (files only, as the overview reads them).
+bool CopyFolder(const QString& strFixture, const QDir& target) {
+    if (!QDir().mkpath(target.path()))
+        return false;
+    const QDir source(QStringLiteral(HORALUX_TEST_DATA "/") + strFixture);
+    for (const QString& name : source.entryList(QDir::Files)) {
+        const QString to = target.filePath(name);
+        if (!QFile::copy(source.filePath(name), to) ||
+            !QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner))
+            return false;
+    }
+    return true;
+}
+
+// The fixture's expected CSV as rows of cells, without its byte-order mark.
+QList<QStringList> ExpectedCsvRows(const QString& strFixture, int nYear) {
+    QFile file(QStringLiteral(HORALUX_TEST_DATA "/%1/expected-%2.csv").arg(strFixture).arg(nYear));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    text.remove(QChar(0xFEFF));
+    QList<QStringList> rows;
+    for (const QString& line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+        rows << line.split(QLatin1Char(';'));
+    return rows;
+}
+
+QString Cell(const QAbstractItemModel* pModel, int nRow, const QString& strHeader) {
+    for (int c = 0; c < pModel->columnCount(); ++c) {
+        if (pModel->headerData(c, Qt::Horizontal).toString() == strHeader)
+            return pModel->index(nRow, c).data().toString();
+    }
+    return QStringLiteral("<no column %1>").arg(strHeader);
+}
+
+int ColumnOf(const QAbstractItemModel* pModel, const QString& strHeader) {
+    for (int c = 0; c < pModel->columnCount(); ++c) {
+        if (pModel->headerData(c, Qt::Horizontal).toString() == strHeader)
+            return c;
+    }
+    return -1;
+}
+
+// Pixels of a cell that are plainly red, as a reader would see the text.
+int RedPixels(QTableView* pTable, int nRow, int nColumn) {
+    const QRect cell = pTable->visualRect(pTable->model()->index(nRow, nColumn));
+    const QImage shot = pTable->viewport()->grab(cell).toImage();
+    int nRed = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            nRed += c.red() > 150 && c.green() < 90 && c.blue() < 90;
+        }
+    return nRed;
+}
+
+template <class T> T* Child(QWidget* pParent, const char* pszName) {
+    return pParent->findChild<T*>(QLatin1String(pszName));
+}
+
+// A point of a widget in the coordinates of its top-level window.
+QPoint InWindow(QWidget* pWidget, QPoint point) {
+    return pWidget->mapTo(pWidget->window(), point);
+}
+
+void ClickButton(QWidget* pButton) {
+    QTest::mouseClick(pButton->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      InWindow(pButton, pButton->rect().center()));
+}
+
+} // namespace
+
+class TestYearOverview : public QObject {
+    Q_OBJECT
+  private:
+    std::unique_ptr<CAppFixture> m_pFixture;
+    CAppFixture& F() { return *m_pFixture; }
+    QDir Year() { return QDir(F().Path(QStringLiteral("jahr"))); }
+    QDir Mixed() { return QDir(F().Path(QStringLiteral("gemischt"))); }
+
+    // The overview opened through its command and read to the end.
+    CYearOverviewWnd* OpenOverview(CHoraluxApp& app) {
+        app.OnCommand(ID_JAHRESUEBERSICHT);
+        CYearOverviewWnd* pWnd = app.YearOverview();
+        if (pWnd && !QTest::qWaitFor([pWnd] { return !pWnd->IsReading() && pWnd->Year() != 0; }))
+            return nullptr;
+        return pWnd;
+    }
+
+    // The program started on a month of a folder, its overview open.
+    CYearOverviewWnd* StartOn(std::unique_ptr<CHoraluxApp>& pApp, const QString& strMonth) {
+        pApp = F().Start({strMonth});
+        return OpenOverview(*pApp);
+    }
+
+  private slots:
+    void init() {
+        m_pFixture = std::make_unique<CAppFixture>();
+        QVERIFY(CopyFolder(QStringLiteral("year"), Year()));
+        QVERIFY(CopyFolder(QStringLiteral("year_mixed"), Mixed()));
+    }
+    void cleanup() {
+        CYearScanner::SetFileHookForTesting({});
+        SetCurrentDateTimeForTesting(QDateTime());
+        m_pFixture.reset();
+    }
+
+    void menuAndBarOpenTheWindowOnTheMonthsFolder_data() {
+        QTest::addColumn<bool>("fromMenu");
+        QTest::newRow("Datei menu") << true;
+        QTest::newRow("command bar") << false;
+    }
+    void menuAndBarOpenTheWindowOnTheMonthsFolder() {
+        QFETCH(bool, fromMenu);
+        auto pApp = F().Start({Mixed().filePath(QStringLiteral("2012-01.hlx"))});
+        CMainFrame* pFrame = pApp->MainFrame();
+        pFrame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(pFrame));
+        CCommandBar* pBar = pFrame->CommandBar();
+        QAction* pAction = pBar->Action(ID_JAHRESUEBERSICHT);
+        QVERIFY(pAction);
+        QCOMPARE(pAction->text(), QStringLiteral("Jahresübersicht..."));
+        if (fromMenu) {
+            QTest::keyClick(pFrame->windowHandle(), Qt::Key_F, Qt::AltModifier);
+            QMenu* pMenu = pBar->FileMenu();
+            QTRY_VERIFY(pMenu->isVisible() && pMenu->windowHandle());
+            QVERIFY(pMenu->actions().contains(pAction));
+            QTest::mouseClick(pMenu->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                              pMenu->actionGeometry(pAction).center());
+        } else {
+            QWidget* pButton = pBar->widgetForAction(pAction);
+            QVERIFY(pButton && pButton->isVisible());
+            ClickButton(pButton);
+        }
+        QTRY_VERIFY(pApp->YearOverview() && pApp->YearOverview()->isVisible());
+        CYearOverviewWnd* pWnd = pApp->YearOverview();
+        // The latest year of the folder; the sub-folder's month is not read.
+        QTRY_VERIFY(!pWnd->IsReading() && pWnd->Year() == 2012);
+        QCOMPARE(pWnd->windowTitle(), QStringLiteral("Jahresübersicht"));
+        QVERIFY(pWnd->isWindow());
+        QVERIFY(!pWnd->isModal());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(pWnd->Folder(), Mixed().absolutePath());
+        QCOMPARE(Child<QLineEdit>(pWnd, "YearFolder")->text(),
+                 QDir::toNativeSeparators(Mixed().absolutePath()));
+        auto* pYears = Child<QComboBox>(pWnd, "YearChooser");
+        QCOMPARE(pYears->count(), 2);
+        QCOMPARE(pYears->itemText(0), QStringLiteral("2011"));
+        QCOMPARE(pYears->currentText(), QStringLiteral("2012"));
+        // The folder is remembered for a start without a document.
+        QCOMPARE(QSettings(F().SettingsFile(), QSettings::IniFormat).value("YearOverview/Folder").toString(),
+                 Mixed().absolutePath());
+
+        // The command again brings the same window forward.
+        pApp->OnCommand(ID_JAHRESUEBERSICHT);
+        QCOMPARE(pApp->YearOverview(), pWnd);
+        // Closed, it is gone; the command opens a new one.
+        pWnd->close();
+        QTRY_VERIFY(!pApp->YearOverview());
+        pApp->OnCommand(ID_JAHRESUEBERSICHT);
+        QVERIFY(pApp->YearOverview() && pApp->YearOverview()->isVisible());
+        QTRY_COMPARE(pApp->YearOverview()->Year(), 2012);
+    }
+
+    void withoutADocumentTheLastFolderIsShown() {
+        {
+            std::unique_ptr<CHoraluxApp> pApp;
+            QVERIFY(StartOn(pApp, Year().filePath(QStringLiteral("2011-05.hlx"))));
+        }
+        auto pApp = F().Start();
+        CYearOverviewWnd* pWnd = OpenOverview(*pApp);
+        QVERIFY(pWnd);
+        QCOMPARE(pWnd->Folder(), Year().absolutePath());
+        QCOMPARE(pWnd->Year(), 2011);
+    }
+
+    void chosenFolderIsShownAndRemembered() {
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-01.hlx")));
+        QVERIFY(pWnd);
+        FileDialogTest::Clear();
+        FileDialogTest::QueueAnswer(Mixed().absolutePath());
+        ClickButton(Child<QPushButton>(pWnd, "YearChooseFolder"));
+        QCOMPARE(FileDialogTest::Shown().size(), size_t(1));
+        QVERIFY(FileDialogTest::Shown().front().bFolder);
+        QCOMPARE(FileDialogTest::Shown().front().strStart, Year().absolutePath());
+        QTRY_VERIFY(!pWnd->IsReading() && pWnd->Year() == 2012);
+        QCOMPARE(pWnd->Folder(), Mixed().absolutePath());
+        QCOMPARE(pApp->Settings().YearOverviewFolder(), Mixed().absolutePath());
+
+        // Cancelling the folder dialog keeps the folder.
+        FileDialogTest::QueueAnswer(QString());
+        ClickButton(Child<QPushButton>(pWnd, "YearChooseFolder"));
+        QCOMPARE(pWnd->Folder(), Mixed().absolutePath());
+        QVERIFY(!pWnd->IsReading());
+    }
+
+    // Every cell of the window's table against the sums the fixture script
+    // worked out on its own, the "Summe" row included.
+    void tableShowsTheFixturesSums() {
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-01.hlx")));
+        QVERIFY(pWnd);
+        auto* pTable = Child<QTableView>(pWnd, "YearTable");
+        const QAbstractItemModel* pModel = pTable->model();
+        const QList<QStringList> expected = ExpectedCsvRows(QStringLiteral("year"), 2011);
+        QCOMPARE(expected.size(), 14);
+        QCOMPARE(pModel->rowCount(), 13);
+        const int nColumns = pModel->columnCount();
+        QCOMPARE(nColumns, 15); // month, status and the thirteen figures
+        QStringList headers;
+        for (int c = 0; c < nColumns; ++c)
+            headers << pModel->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(headers, expected[0].mid(0, nColumns));
+        for (int r = 0; r < 13; ++r) {
+            QStringList shown;
+            for (int c = 0; c < nColumns; ++c)
+                shown << pModel->index(r, c).data().toString();
+            // The window writes the vacation remainder as the vacation dialog does.
+            QStringList want = expected[r + 1].mid(0, nColumns);
+            want.last().replace(QLatin1Char(','), QLatin1Char('.'));
+            QCOMPARE(shown, want);
+        }
+        QVERIFY(!Child<QLabel>(pWnd, "YearUnassigned")->isVisible());
+
+        // June's stored totals disagree with its rows: counted, and marked so.
+        const QModelIndex june = pModel->index(5, CYearTableModel::kStatusColumn);
+        const QModelIndex may = pModel->index(4, CYearTableModel::kStatusColumn);
+        QCOMPARE(june.data(Qt::ToolTipRole).toString(),
+                 QStringLiteral(
+                     "Die gespeicherte Summe passt nicht zu den Tageszeilen; gezählt sind die Tageszeilen."));
+        QCOMPARE(may.data(Qt::ToolTipRole).toString(), QStringLiteral("2011-05.hlx"));
+        const auto markOf = [](const QModelIndex& index) {
+            return index.data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage();
+        };
+        QVERIFY(markOf(june) != markOf(may));
+    }
+
+    // Statuses of a folder with a broken file, a duplicate month, a gap and
+    // files without a date: the mark, its message as tooltip, no figures for
+    // months that are not counted, and the files without a month named.
+    void statusMarksAndMessages_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("tooltip");
+        QTest::addColumn<QString>("worked");
+        QTest::addColumn<QString>("cumulative");
+        QTest::newRow("counted") << 0 << "OK"
+                                 << "2012-01.hlx"
+                                 << "168:00"
+                                 << "0:00";
+        QTest::newRow("broken") << 1 << "Fehler"
+                                << "Unerwartetes Dateiformat."
+                                << ""
+                                << "0:00";
+        QTest::newRow("two files") << 2 << "doppelt"
+                                   << "Mehrere Dateien für diesen Monat: keine wird gezählt."
+                                   << ""
+                                   << "0:00";
+        QTest::newRow("gap") << 3 << "fehlt"
+                             << "Keine Datei für diesen Monat."
+                             << ""
+                             << "0:00";
+        QTest::newRow("named by its labels") << 4 << "OK"
+                                             << "Mai.hlx"
+                                             << "181:00"
+                                             << "21:00";
+        QTest::newRow("sum") << 12 << ""
+                             << ""
+                             << "349:00"
+                             << "21:00";
+    }
+    void statusMarksAndMessages() {
+        QFETCH(int, row);
+        QFETCH(QString, status);
+        QFETCH(QString, tooltip);
+        QFETCH(QString, worked);
+        QFETCH(QString, cumulative);
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Mixed().filePath(QStringLiteral("2012-01.hlx")));
+        QVERIFY(pWnd);
+        const QAbstractItemModel* pModel = Child<QTableView>(pWnd, "YearTable")->model();
+        const QModelIndex statusCell = pModel->index(row, CYearTableModel::kStatusColumn);
+        QCOMPARE(statusCell.data().toString(), status);
+        QCOMPARE(statusCell.data(Qt::ToolTipRole).toString(), tooltip);
+        QCOMPARE(statusCell.data(Qt::DecorationRole).value<QIcon>().isNull(), row == 12);
+        // A month that is not counted shows no figures but the running balance.
+        QCOMPARE(Cell(pModel, row, QStringLiteral("Ist")), worked);
+        QCOMPARE(Cell(pModel, row, QStringLiteral("Soll")).isEmpty(), worked.isEmpty());
+        QCOMPARE(Cell(pModel, row, QStringLiteral("Saldo kumuliert")), cumulative);
+
+        auto* pUnassigned = Child<QLabel>(pWnd, "YearUnassigned");
+        QVERIFY(pUnassigned->isVisible());
+        QCOMPARE(pUnassigned->text(), QStringLiteral("Ohne Monat: kaputt.hlx, leer.hlx, ohne Datum.hlx"));
+        QVERIFY(pUnassigned->toolTip().contains(QStringLiteral("kaputt.hlx: Unerwartetes Dateiformat.")));
+    }
+
+    void statusMarksAreDrawnApart() {
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Mixed().filePath(QStringLiteral("2012-01.hlx")));
+        QVERIFY(pWnd);
+        const QAbstractItemModel* pModel = Child<QTableView>(pWnd, "YearTable")->model();
+        QSet<QRgb> seen;
+        for (int row : {0, 1, 2, 3}) {
+            const QImage mark = pModel->index(row, CYearTableModel::kStatusColumn)
+                                    .data(Qt::DecorationRole)
+                                    .value<QIcon>()
+                                    .pixmap(16, 16)
+                                    .toImage();
+            seen.insert(mark.pixel(5, 8)); // left of the disc's middle, clear of the marks inside
+        }
+        QCOMPARE(seen.size(), 4);
+    }
+
+    // Minus balances in red, plus balances not; the "Summe" row as well.
+    void minusBalancesAreRed_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<bool>("red");
+        QTest::newRow("January balance -24:00") << 0 << "Saldo" << true;
+        QTest::newRow("March balance 7:45") << 2 << "Saldo" << false;
+        QTest::newRow("March cumulative -24:30") << 2 << "Saldo kumuliert" << true;
+        QTest::newRow("March target") << 2 << "Soll" << false;
+        QTest::newRow("sum -167:30") << 12 << "Saldo" << true;
+    }
+    void minusBalancesAreRed() {
+        QFETCH(int, row);
+        QFETCH(QString, header);
+        QFETCH(bool, red);
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-01.hlx")));
+        QVERIFY(pWnd);
+        auto* pTable = Child<QTableView>(pWnd, "YearTable");
+        const int nColumn = ColumnOf(pTable->model(), header);
+        QVERIFY(nColumn >= 0);
+        pTable->scrollTo(pTable->model()->index(row, nColumn));
+        QCOMPARE(RedPixels(pTable, row, nColumn) > 3, red);
+    }
+
+    // The chart: a bar per month, green over and red under the target, and
+    // the cumulative line, as numbers and as pixels.
+    void chartShowsBalancesAndTheRunningSum() {
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-01.hlx")));
+        QVERIFY(pWnd);
+        auto* pChart = Child<CYearChart>(pWnd, "YearChart");
+        QVERIFY(pChart);
+        QCOMPARE(pChart->OverBars()->count(), 12);
+        QCOMPARE(pChart->OverBars()->at(2), 7.75); // March 7:45
+        QCOMPARE(pChart->UnderBars()->at(2), 0.0);
+        QCOMPARE(pChart->UnderBars()->at(7), -76.0); // August
+        QCOMPARE(pChart->OverBars()->at(7), 0.0);
+        const QList<QPointF> line = pChart->CumulativeLine()->points();
+        QCOMPARE(line.size(), 12);
+        QCOMPARE(line[0], QPointF(0, -24.0));
+        QCOMPARE(line[11], QPointF(11, -167.5));
+
+        // The chart lays itself out on the next turn of the event loop.
+        QTest::qWait(50);
+        const QImage shot = pChart->grab().toImage();
+        auto count = [&shot](const QColor& colour) {
+            int n = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    n += shot.pixelColor(x, y) == colour;
+            return n;
+        };
+        QVERIFY(count(CYearChart::kOverColour) > 50);
+        QVERIFY(count(CYearChart::kUnderColour) > 50);
+        QVERIFY(count(CYearChart::kCumulativeColour) > 50);
+    }
+
+    void yearChooserSwitchesTheYear() {
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Mixed().filePath(QStringLiteral("2012-01.hlx")));
+        QVERIFY(pWnd);
+        pWnd->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(pWnd));
+        auto* pYears = Child<QComboBox>(pWnd, "YearChooser");
+        pYears->setFocus();
+        QTRY_VERIFY(pYears->hasFocus());
+        QTest::keyClick(pWnd->windowHandle(), Qt::Key_Up);
+        QCOMPARE(pYears->currentText(), QStringLiteral("2011"));
+        QCOMPARE(pWnd->Year(), 2011);
+        const QAbstractItemModel* pModel = Child<QTableView>(pWnd, "YearTable")->model();
+        QCOMPARE(pModel->index(11, CYearTableModel::kStatusColumn).data().toString(), QStringLiteral("OK"));
+        QCOMPARE(pModel->index(0, CYearTableModel::kStatusColumn).data().toString(), QStringLiteral("fehlt"));
+        QCOMPARE(Child<CYearChart>(pWnd, "YearChart")->CumulativeLine()->points()[0], QPointF(0, 0));
+        // Reading the folder again, after a file came in, keeps the chosen year.
+        QVERIFY(QFile::copy(Mixed().filePath(QStringLiteral("Mai.hlx")),
+                            Mixed().filePath(QStringLiteral("Mai 2.hlx"))));
+        QTRY_COMPARE(Child<QLabel>(pWnd, "YearState")->text(), QStringLiteral("10 Dateien gelesen."));
+        QCOMPARE(pWnd->Year(), 2011);
+        QCOMPARE(pYears->currentText(), QStringLiteral("2011"));
+    }
+
+    // A double click on a month opens its file in the main window, through
+    // the save question when the month shown has changes.
+    void doubleClickOpensTheMonth_data() {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::newRow("unchanged month") << 2 << false << 0 << "2011-03.hlx";
+        QTest::newRow("changes, not saved") << 2 << true << int(IDNO) << "2011-03.hlx";
+        QTest::newRow("changes, cancelled") << 2 << true << int(IDCANCEL) << "2011-01.hlx";
+        QTest::newRow("the month shown") << 0 << true << 0 << "2011-01.hlx";
+        QTest::newRow("sum row") << 12 << false << 0 << "2011-01.hlx";
+    }
+    void doubleClickOpensTheMonth() {
+        QFETCH(int, row);
+        QFETCH(bool, modified);
+        QFETCH(int, answer);
+        QFETCH(QString, shownAfter);
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-01.hlx")));
+        QVERIFY(pWnd);
+        if (modified) {
+            pApp->Document().m_nHours[0] = 3;
+            pApp->Document().SetModifiedFlag(true);
+        }
+        MessageBoxTest::Clear();
+        if (answer)
+            MessageBoxTest::QueueAnswer(answer);
+        auto* pTable = Child<QTableView>(pWnd, "YearTable");
+        const QRect cell = pTable->visualRect(pTable->model()->index(row, CYearTableModel::kMonthColumn));
+        QTest::mouseDClick(pWnd->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                           InWindow(pTable->viewport(), cell.center()));
+        QCOMPARE(QFileInfo(QString::fromStdString(pApp->Document().m_strPathName)).fileName(), shownAfter);
+        QCOMPARE(CountMessageBoxes(QStringLiteral("Änderungen in 2011-01.hlx speichern?")), answer ? 1 : 0);
+        QCOMPARE(MessageBoxCount(), answer ? 1 : 0);
+    }
+
+    void doubleClickOnAMonthOfSeveralFilesOpensNone() {
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Mixed().filePath(QStringLiteral("2012-01.hlx")));
+        QVERIFY(pWnd);
+        auto* pTable = Child<QTableView>(pWnd, "YearTable");
+        const QRect cell = pTable->visualRect(pTable->model()->index(2, CYearTableModel::kMonthColumn));
+        QTest::mouseDClick(pWnd->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                           InWindow(pTable->viewport(), cell.center()));
+        QCOMPARE(QFileInfo(QString::fromStdString(pApp->Document().m_strPathName)).fileName(),
+                 QStringLiteral("2012-01.hlx"));
+        QCOMPARE(MessageBoxCount(), 0);
+    }
+
+    // The window reads the folder again when a month is saved by this program
+    // (a temporary file renamed into the folder) or written in place by another.
+    void followsFilesSavedIntoTheFolder() {
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-01.hlx")));
+        QVERIFY(pWnd);
+        const QAbstractItemModel* pModel = Child<QTableView>(pWnd, "YearTable")->model();
+        QCOMPARE(Cell(pModel, 0, QStringLiteral("Ist")), QStringLiteral("144:00"));
+
+        // Ten more hours on the first day of January, saved by the program.
+        pApp->Document().m_nHours[0] += 10;
+        pApp->Document().SetModifiedFlag(true);
+        pApp->OnCommand(ID_FILE_SAVE);
+        QTRY_COMPARE(Cell(pModel, 0, QStringLiteral("Ist")), QStringLiteral("154:00"));
+        QCOMPARE(Cell(pModel, 12, QStringLiteral("Ist")), QStringLiteral("1917:00"));
+
+        // February's bytes written over March's file in place: March is gone
+        // and February has two files.
+        QFile february(Year().filePath(QStringLiteral("2011-02.hlx")));
+        QVERIFY(february.open(QIODevice::ReadOnly));
+        const QByteArray bytes = february.readAll();
+        QFile march(Year().filePath(QStringLiteral("2011-03.hlx")));
+        QVERIFY(march.open(QIODevice::ReadWrite | QIODevice::Truncate));
+        QCOMPARE(march.write(bytes), bytes.size());
+        march.close();
+        QTRY_COMPARE(pModel->index(2, CYearTableModel::kStatusColumn).data().toString(),
+                     QStringLiteral("fehlt"));
+        QCOMPARE(pModel->index(1, CYearTableModel::kStatusColumn).data().toString(),
+                 QStringLiteral("doppelt"));
+
+        // A removed file is missed as well.
+        QVERIFY(QFile::remove(Year().filePath(QStringLiteral("2011-12.hlx"))));
+        QTRY_COMPARE(pModel->index(11, CYearTableModel::kStatusColumn).data().toString(),
+                     QStringLiteral("fehlt"));
+    }
+
+    // A folder of 10,000 files: read on a worker with a progress bar while the
+    // window keeps answering; "Abbrechen" stops the reading and keeps what
+    // was shown before.
+    void largeFolderShowsProgressAndCanBeCancelled() {
+        const QDir large(F().Path(QStringLiteral("gross")));
+        QVERIFY(QDir().mkpath(large.path()));
+        const QString month = Year().filePath(QStringLiteral("2011-05.hlx"));
+        for (int i = 0; i < 10000; ++i)
+            QVERIFY(
+                QFile::link(month, large.filePath(QStringLiteral("%1.hlx").arg(i, 5, 10, QLatin1Char('0')))));
+
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Mixed().filePath(QStringLiteral("2012-01.hlx")));
+        QVERIFY(pWnd);
+        const QAbstractItemModel* pModel = Child<QTableView>(pWnd, "YearTable")->model();
+
+        // The worker holds after 100 files until the test lets it go on.
+        std::atomic<bool> bHold{true};
+        std::atomic<size_t> nReached{0};
+        CYearScanner::SetFileHookForTesting([&](size_t nDone) {
+            nReached = nDone;
+            while (nDone >= 100 && bHold)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+        FileDialogTest::QueueAnswer(large.absolutePath());
+        ClickButton(Child<QPushButton>(pWnd, "YearChooseFolder"));
+        auto* pProgress = Child<QProgressBar>(pWnd, "YearProgress");
+        auto* pCancel = Child<QPushButton>(pWnd, "YearCancel");
+        QTRY_VERIFY(nReached >= 100);
+        QVERIFY(pWnd->IsReading());
+        QTRY_COMPARE(pProgress->maximum(), 10000);
+        QVERIFY(pProgress->isVisible());
+        QVERIFY(pCancel->isVisible());
+        QVERIFY(pProgress->value() > 0 && pProgress->value() <= 100);
+        // The window answers while the worker reads: the year chooser and the
+        // table of the folder before still work.
+        QCOMPARE(pModel->index(4, CYearTableModel::kStatusColumn).data().toString(), QStringLiteral("OK"));
+        QVERIFY(!Child<QPushButton>(pWnd, "YearExportCsv")->isHidden());
+
+        ClickButton(pCancel);
+        bHold = false;
+        QTRY_VERIFY(!pWnd->IsReading());
+        QVERIFY(nReached < 10000);
+        QVERIFY(!pProgress->isVisible());
+        QVERIFY(!pCancel->isVisible());
+        QVERIFY(Child<QLabel>(pWnd, "YearState")->text().startsWith(QStringLiteral("Abgebrochen nach ")));
+        QVERIFY(Child<QLabel>(pWnd, "YearState")->text().endsWith(QStringLiteral(" von 10000 Dateien.")));
+        QCOMPARE(pWnd->Year(), 2012);
+        QCOMPARE(pWnd->Folder(), Mixed().absolutePath());
+        QCOMPARE(Child<QLineEdit>(pWnd, "YearFolder")->text(),
+                 QDir::toNativeSeparators(Mixed().absolutePath()));
+        QCOMPARE(pApp->Settings().YearOverviewFolder(), Mixed().absolutePath());
+
+        // Read to the end: 10,000 files of May 2011, none counted twice.
+        CYearScanner::SetFileHookForTesting({});
+        FileDialogTest::QueueAnswer(large.absolutePath());
+        ClickButton(Child<QPushButton>(pWnd, "YearChooseFolder"));
+        QTRY_VERIFY_WITH_TIMEOUT(!pWnd->IsReading(), 120000);
+        QCOMPARE(Child<QLabel>(pWnd, "YearState")->text(), QStringLiteral("10000 Dateien gelesen."));
+        QCOMPARE(pWnd->Year(), 2011);
+        QCOMPARE(pModel->index(4, CYearTableModel::kStatusColumn).data().toString(),
+                 QStringLiteral("doppelt"));
+        QCOMPARE(Cell(pModel, 12, QStringLiteral("Ist")), QStringLiteral("0:00"));
+        QCOMPARE(pApp->Settings().YearOverviewFolder(), large.absolutePath());
+    }
+
+    // A folder without months and one that cannot be read: said so, and
+    // nothing to export or print.
+    void folderWithoutMonths_data() {
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("state");
+        QTest::newRow("empty") << true << "In diesem Ordner liegt keine Monatsdatei mit Datum.";
+        QTest::newRow("removed") << false << "%1 wurde nicht gefunden.";
+    }
+    void folderWithoutMonths() {
+        QFETCH(bool, exists);
+        QFETCH(QString, state);
+        const QString folder = F().Path(QStringLiteral("leer"));
+        if (exists)
+            QVERIFY(QDir().mkpath(folder));
+        {
+            QSettings settings(F().SettingsFile(), QSettings::IniFormat);
+            settings.setValue("YearOverview/Folder", folder);
+        }
+        auto pApp = F().Start();
+        pApp->OnCommand(ID_JAHRESUEBERSICHT);
+        CYearOverviewWnd* pWnd = pApp->YearOverview();
+        QVERIFY(pWnd);
+        QTRY_VERIFY(!pWnd->IsReading() && !Child<QLabel>(pWnd, "YearState")->text().isEmpty());
+        QCOMPARE(Child<QLabel>(pWnd, "YearState")->text(), state.arg(folder));
+        QCOMPARE(pWnd->Year(), 0);
+        QCOMPARE(Child<QComboBox>(pWnd, "YearChooser")->count(), 0);
+        for (const char* pszButton : {"YearExportCsv", "YearPrint", "YearSavePdf"})
+            QVERIFY(!Child<QPushButton>(pWnd, pszButton)->isEnabled());
+    }
+
+    // The CSV file of the year shown, byte for byte what the fixture script
+    // expects and what the command-line tool writes for the same year.
+    void exportWritesTheYearsCsv_data() {
+        QTest::addColumn<bool>("mixed");
+        QTest::addColumn<int>("year");
+        QTest::newRow("full year") << false << 2011;
+        QTest::newRow("mixed folder, the year before chosen") << true << 2011;
+    }
+    void exportWritesTheYearsCsv() {
+        QFETCH(bool, mixed);
+        QFETCH(int, year);
+        const QDir folder = mixed ? Mixed() : Year();
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, folder.filePath(mixed ? "2012-01.hlx" : "2011-01.hlx"));
+        QVERIFY(pWnd);
+        auto* pYears = Child<QComboBox>(pWnd, "YearChooser");
+        pYears->setCurrentIndex(pYears->findText(QString::number(year)));
+        QCOMPARE(pWnd->Year(), year);
+
+        const QString target = F().Path(QStringLiteral("übersicht.csv"));
+        FileDialogTest::Clear();
+        FileDialogTest::QueueAnswer(target);
+        ClickButton(Child<QPushButton>(pWnd, "YearExportCsv"));
+        QCOMPARE(FileDialogTest::Shown().size(), size_t(1));
+        const CShownFileDialog& shown = FileDialogTest::Shown().front();
+        QVERIFY(shown.bSave);
+        QCOMPARE(shown.strCaption, QStringLiteral("Exportieren (CSV)"));
+        QCOMPARE(shown.strStart, folder.absoluteFilePath(QStringLiteral("Jahresübersicht %1.csv").arg(year)));
+        QCOMPARE(shown.strFilter, QStringLiteral("CSV-Dateien (*.csv)"));
+        QCOMPARE(shown.strDefaultSuffix, QStringLiteral("csv"));
+        QFile written(target);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBFMonat;Status;Soll;Ist;Saldo;"));
+
+        QProcess cli;
+        cli.start(QStringLiteral(HORALUX_CLI_BINARY),
+                  {QStringLiteral("year"), QStringLiteral("--format"), QStringLiteral("csv"),
+                   QStringLiteral("--year"), QString::number(year), folder.absolutePath()});
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 0);
+        QCOMPARE(bytes, cli.readAllStandardOutput());
+        if (!mixed) {
+            QFile expected(QStringLiteral(HORALUX_TEST_DATA "/year/expected-2011.csv"));
+            QVERIFY(expected.open(QIODevice::ReadOnly));
+            QCOMPARE(bytes, expected.readAll());
+        }
+        QCOMPARE(MessageBoxCount(), 0);
+    }
+
+    // Files that cannot be written: the user is told, nothing is left behind.
+    void writeFailuresAreReported_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("CSV") << "YearExportCsv"
+                             << "x.csv";
+        QTest::newRow("PDF") << "YearSavePdf"
+                             << "x.pdf";
+    }
+    void writeFailuresAreReported() {
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-01.hlx")));
+        QVERIFY(pWnd);
+        const QString target = F().Path(QStringLiteral("fehlt/") + name);
+        FileDialogTest::QueueAnswer(target);
+        MessageBoxTest::Clear();
+        ClickButton(Child<QPushButton>(pWnd, button.toLatin1().constData()));
+        QCOMPARE(MessageBoxCount(), 1);
+        QCOMPARE(LastMessageBox().strText, QStringLiteral("%1 wurde nicht gefunden.").arg(target));
+        QCOMPARE(LastMessageBox().strOwner, QStringLiteral("YearOverview"));
+        QVERIFY(!QFileInfo::exists(target));
+
+        // Cancelling the file dialog writes nothing and says nothing.
+        FileDialogTest::QueueAnswer(QString());
+        ClickButton(Child<QPushButton>(pWnd, button.toLatin1().constData()));
+        QCOMPARE(MessageBoxCount(), 1);
+    }
+
+    // The year on one A4 landscape page, through the print dialog or straight
+    // to a PDF file, read back as words.
+    void printsTheYearOnOneLandscapePage_data() {
+        QTest::addColumn<bool>("toPrinter");
+        QTest::newRow("Drucken...") << true;
+        QTest::newRow("Als PDF speichern...") << false;
+    }
+    void printsTheYearOnOneLandscapePage() {
+        QFETCH(bool, toPrinter);
+        SetCurrentDateTimeForTesting(QDateTime(QDate(2012, 1, 15), QTime(10, 0)));
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-01.hlx")));
+        QVERIFY(pWnd);
+        const QString pdf = F().Path(QStringLiteral("jahr.pdf"));
+        bool bLandscape = false;
+        if (toPrinter) {
+            CPrintDialogSeam::SetHandlerForTesting([&](QPrinter& printer) {
+                bLandscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(pdf);
+                return true;
+            });
+            ClickButton(Child<QPushButton>(pWnd, "YearPrint"));
+            QCOMPARE(CPrintDialogSeam::ExecCount(), 1);
+            QVERIFY(bLandscape);
+        } else {
+            FileDialogTest::Clear();
+            FileDialogTest::QueueAnswer(pdf);
+            ClickButton(Child<QPushButton>(pWnd, "YearSavePdf"));
+            QCOMPARE(FileDialogTest::Shown().size(), size_t(1));
+            QCOMPARE(FileDialogTest::Shown().front().strCaption, QStringLiteral("Als PDF speichern"));
+            QCOMPARE(FileDialogTest::Shown().front().strFilter, QStringLiteral("PDF-Dateien (*.pdf)"));
+            QCOMPARE(FileDialogTest::Shown().front().strStart,
+                     Year().absoluteFilePath(QStringLiteral("Jahresübersicht 2011.pdf")));
+        }
+        QCOMPARE(MessageBoxCount(), 0);
+        const CPdfText text = ReadPdfText(pdf);
+        QVERIFY(text.bOk);
+        QCOMPARE(text.nPages, 1);
+        QVERIFY(qAbs(text.pageSize.width() - 297) < 1 && qAbs(text.pageSize.height() - 210) < 1);
+        QStringList words;
+        for (const CPdfWord& word : text.words)
+            words << word.strText;
+        const QString all = words.join(QLatin1Char(' '));
+        for (const char* pszText :
+             {"HORALUX - JAHRESÜBERSICHT 2011", "DRUCKDATUM: 15.01.2012", "Summe",
+              "2074:30 1907:00 -167:30 -167:30 17 3 6 8 8 28:00 23:15 11:00 3.5", "Monatssaldo über Soll"})
+            QVERIFY2(all.contains(QString::fromUtf8(pszText)), pszText);
+        // Only the PDF: no temporary file is left beside it.
+        QCOMPARE(QDir(F().Path(QString())).entryList({QStringLiteral("jahr.pdf*")}, QDir::Files),
+                 QStringList{QStringLiteral("jahr.pdf")});
+    }
+
+    void cancelledPrintDialogPrintsNothing() {
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-01.hlx")));
+        QVERIFY(pWnd);
+        const QString pdf = F().Path(QStringLiteral("jahr.pdf"));
+        CPrintDialogSeam::SetHandlerForTesting([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return false;
+        });
+        ClickButton(Child<QPushButton>(pWnd, "YearPrint"));
+        QCOMPARE(CPrintDialogSeam::ExecCount(), 1);
+        QVERIFY(!QFileInfo::exists(pdf));
+    }
+};
+
+QTEST_MAIN(TestYearOverview)
+#include "tst_YearOverview.moc"
