@@ -12,6 +12,20 @@ std::string HoursMinutes(const char* prefix, int64_t nHours, int64_t nMinutes) {
 
 } // namespace
 
+int64_t WorkedMinutes(const std::array<int32_t, 31>& nHours, const std::array<int32_t, 31>& nMinutes) {
+    int64_t nSumHours = 0;
+    int64_t nSumMinutes = 0;
+    for (int d = 0; d < 31; ++d) {
+        nSumHours += nHours[d];
+        nSumMinutes += nMinutes[d];
+    }
+    return 60 * nSumHours + nSumMinutes;
+}
+
+int64_t TargetMinutes(int32_t nTargetHours, int32_t nTargetMinutes) {
+    return 60 * int64_t(nTargetHours) + nTargetMinutes;
+}
+
 STotals ComputeTotalsTexts(const std::array<int32_t, 31>& nHours, const std::array<int32_t, 31>& nMinutes,
                            int32_t nTargetHours, int32_t nTargetMinutes) {
     int64_t nSumHours = 0;
@@ -26,8 +40,8 @@ STotals ComputeTotalsTexts(const std::array<int32_t, 31>& nHours, const std::arr
     const int64_t nCarry = nSumMinutes / 60;
     totals.strTotalTime = HoursMinutes("", nSumHours + nCarry, nSumMinutes - 60 * nCarry);
 
-    const int64_t nWorked = 60 * nSumHours + nSumMinutes;
-    const int64_t nTarget = 60 * int64_t(nTargetHours) + nTargetMinutes;
+    const int64_t nWorked = WorkedMinutes(nHours, nMinutes);
+    const int64_t nTarget = TargetMinutes(nTargetHours, nTargetMinutes);
     const int64_t nDiff = nWorked - nTarget;
     const int64_t h = nDiff / 60;
     const int64_t m = nDiff - 60 * h;

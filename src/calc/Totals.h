@@ -14,6 +14,11 @@ struct STotals {
     std::string strBalanceSign; // "Plus" or "Minus"
 };
 
+// The month's worked time in minutes, 60 × the hours' sum + the minutes' sum,
+// and its target in minutes; the balance is their difference.
+int64_t WorkedMinutes(const std::array<int32_t, 31>& nHours, const std::array<int32_t, 31>& nMinutes);
+int64_t TargetMinutes(int32_t nTargetHours, int32_t nTargetMinutes);
+
 // Adds up the 31 day rows against the target. Every row counts, also rows the
 // month lacks and whatever the day's holiday mark or shift. Sums are 64-bit so
 // that no entry a file can hold overflows them.

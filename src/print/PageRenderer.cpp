@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <optional>
+
 namespace {
 
 constexpr qreal kUnitsPerInch = 254.0; // model units are 0.1 mm
@@ -35,21 +37,49 @@ void CPageRenderer::Draw(QPainter& painter, const CPrintPage& page) {
     const QPaintDevice* pDevice = painter.device();
     const qreal rScaleX = pDevice->logicalDpiX() / kUnitsPerInch;
     const qreal rScaleY = pDevice->logicalDpiY() / kUnitsPerInch;
+    const auto toDevice = [&](int nX, int nY) { return QPointF(nX * rScaleX, -nY * rScaleY); };
 
     painter.save();
-    painter.setFont(PrintFont(page.m_font));
     painter.setBackgroundMode(Qt::TransparentMode);
-    const QFontMetricsF metrics(painter.font(), pDevice);
+
+    // Shapes lie under the texts. Pages of text alone draw nothing here.
+    painter.setPen(Qt::NoPen);
+    for (const CPrintRect& rect : page.m_rects)
+        painter.fillRect(
+            QRectF(toDevice(rect.nX, rect.nY), QSizeF(rect.nWidth * rScaleX, rect.nHeight * rScaleY)),
+            ToColor(rect.fill));
+    if (!page.m_lines.empty())
+        painter.setRenderHint(QPainter::Antialiasing, true);
+    for (const CPrintLine& line : page.m_lines) {
+        QPen pen(ToColor(line.colour));
+        pen.setWidthF(line.nWidth * rScaleX);
+        pen.setCapStyle(Qt::FlatCap);
+        painter.setPen(pen);
+        painter.drawLine(toDevice(line.nX1, line.nY1), toDevice(line.nX2, line.nY2));
+    }
+
+    const QFont pageFont = PrintFont(page.m_font);
+    int nCurrentHeight = -1;
+    std::optional<QFontMetricsF> metrics;
     for (const CTextRun& run : page.m_runs) {
         const QString text = QString::fromUtf8(run.strText);
         if (text.isEmpty())
             continue;
-        qreal rX = run.nX * rScaleX;
-        const qreal rY = -run.nY * rScaleY;
+        if (run.nHeight != nCurrentHeight) {
+            nCurrentHeight = run.nHeight;
+            CPrintFont font = page.m_font;
+            if (run.nHeight > 0)
+                font.nHeight = run.nHeight;
+            painter.setFont(run.nHeight > 0 ? PrintFont(font) : pageFont);
+            metrics.emplace(painter.font(), pDevice);
+        }
+        QPointF at = toDevice(run.nX, run.nY);
         if (run.eAlign == EPrintAlign::Centre)
-            rX -= metrics.horizontalAdvance(text) / 2;
+            at.rx() -= metrics->horizontalAdvance(text) / 2;
+        else if (run.eAlign == EPrintAlign::Right)
+            at.rx() -= metrics->horizontalAdvance(text);
         painter.setPen(ToColor(run.colour));
-        painter.drawText(QPointF(rX, rY), text);
+        painter.drawText(at, text);
     }
     painter.restore();
 }
@@ -57,7 +87,8 @@ void CPageRenderer::Draw(QPainter& painter, const CPrintPage& page) {
 void CPageRenderer::SetUpPrinter(QPrinter& printer, const CPrintPage& page) {
     printer.setDocName(QString::fromStdString(page.m_strDocName));
     printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageOrientation(page.m_eOrientation == EPrintOrientation::Landscape ? QPageLayout::Landscape
+                                                                                   : QPageLayout::Portrait);
     printer.setFullPage(false);
     if (printer.outputFormat() == QPrinter::PdfFormat)
         printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);

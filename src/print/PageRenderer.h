@@ -23,7 +23,7 @@ class CPageRenderer {
     // resolution. The painter must be active.
     static void Draw(QPainter& painter, const CPrintPage& page);
 
-    // Sets the printer up for the page: one A4 portrait sheet, the page's document
+    // Sets the printer up for the page: one A4 sheet in the page's orientation, the page's document
     // name, origin at the printable area. A PDF file has no unprintable border.
     static void SetUpPrinter(QPrinter& printer, const CPrintPage& page);
 

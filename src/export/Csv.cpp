@@ -1,0 +1,60 @@
+#include "export/Csv.h"
+
+namespace {
+
+bool NeedsQuotes(std::string_view s) {
+    if (s.empty())
+        return false;
+    if (s.front() == ' ' || s.back() == ' ' || s.front() == '\t' || s.back() == '\t')
+        return true;
+    return s.find_first_of(std::string_view("\";\r\n", 4)) != std::string_view::npos;
+}
+
+} // namespace
+
+std::string CsvField(std::string_view strText) {
+    if (!NeedsQuotes(strText))
+        return std::string(strText);
+    std::string out;
+    out.reserve(strText.size() + 2);
+    out += '"';
+    for (const char c : strText) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+std::string CsvRow(const std::vector<std::string>& fields) {
+    std::string out;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            out += kCsvSeparator;
+        out += CsvField(fields[i]);
+    }
+    out += kCsvLineEnd;
+    return out;
+}
+
+std::string FormatHoursMinutes(int64_t nMinutes) {
+    // Unsigned, so that the most negative value has a magnitude too.
+    const uint64_t nMagnitude =
+        nMinutes < 0 ? 0 - static_cast<uint64_t>(nMinutes) : static_cast<uint64_t>(nMinutes);
+    const uint64_t nRest = nMagnitude % 60;
+    std::string out = nMinutes < 0 ? "-" : "";
+    out += std::to_string(nMagnitude / 60);
+    out += ':';
+    out += char('0' + nRest / 10);
+    out += char('0' + nRest % 10);
+    return out;
+}
+
+std::string GermanDecimal(std::string_view strPointDecimal) {
+    std::string out(strPointDecimal);
+    for (char& c : out)
+        if (c == '.')
+            c = ',';
+    return out;
+}

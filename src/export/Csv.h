@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Tables for spreadsheets as German users open them: UTF-8 with a byte-order
+// mark (without it a spreadsheet reads the umlauts as Latin-1), ";" between
+// fields (the comma is the German decimal sign), RFC 4180 quoting and CRLF
+// line ends.
+
+inline constexpr std::string_view kCsvByteOrderMark = "\xEF\xBB\xBF";
+inline constexpr char kCsvSeparator = ';';
+inline constexpr std::string_view kCsvLineEnd = "\r\n";
+
+// The field as it stands, or in double quotes with inner quotes doubled when it
+// holds the separator, a quote, a line break or blanks at either end.
+std::string CsvField(std::string_view strText);
+
+// The fields quoted as needed, joined by the separator, ended by CRLF.
+std::string CsvRow(const std::vector<std::string>& fields);
+
+// A signed duration in minutes as hours and two-digit minutes: 195 is "3:15",
+// -195 is "-3:15", 0 is "0:00". Every int64 value is written exactly.
+std::string FormatHoursMinutes(int64_t nMinutes);
+
+// A decimal number with a point as the German text: "21.5" becomes "21,5".
+std::string GermanDecimal(std::string_view strPointDecimal);

@@ -1,0 +1,219 @@
+#include "print/page/YearPage.h"
+
+#include "export/Csv.h"
+#include "year/YearColumns.h"
+#include "year/YearSummary.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace {
+
+// The page is 297 mm wide; everything stays 5 mm inside it so that the
+// unprintable border of a real printer cuts nothing off.
+constexpr int kLeft = 50;
+constexpr int kRight = 2920;
+constexpr int kCentre = (kLeft + kRight) / 2;
+
+// Table
+constexpr int kTableText = 28;   // character height of the table, 0.1 mm
+constexpr int kHeadY = -170;     // baseline of the headings
+constexpr int kFirstRowY = -235; // baseline of January
+constexpr int kRowPitch = 52;
+constexpr int kMonthColumnX = kLeft; // left ends
+constexpr int kStatusColumnX = 330;
+constexpr int kFirstNumberRight = 790; // right end of the first number column
+constexpr int kNumberPitch = (kRight - kFirstNumberRight) / 12;
+constexpr int kNoteLines = 4;
+
+// Chart
+constexpr int kChartTop = -1240;
+constexpr int kChartBottom = -1950;
+constexpr int kChartLeft = 330;
+constexpr int kChartRight = kRight - 20;
+constexpr int kChartText = 26;
+
+int NumberColumnRight(size_t nColumn) {
+    return kFirstNumberRight + int(nColumn) * kNumberPitch;
+}
+
+int RowY(int nRow) {
+    return kFirstRowY - nRow * kRowPitch;
+}
+
+bool IsNegativeDuration(const YearFigures& f, const YearColumn& column) {
+    return column.m_eKind == EYearValueKind::Duration && YearColumnValue(f, column.m_eColumn) < 0;
+}
+
+void TableRow(CPrintPage& page, int nY, std::string_view strFirst, std::string_view strStatus,
+              CPrintColour statusColour, const YearFigures& f) {
+    page.SetAlign(EPrintAlign::Left);
+    page.SetColour(kPrintBlack);
+    page.TextOut(kMonthColumnX, nY, std::string(strFirst));
+    page.SetColour(statusColour);
+    page.TextOut(kStatusColumnX, nY, std::string(strStatus));
+    page.SetAlign(EPrintAlign::Right);
+    const auto columns = YearColumns();
+    for (size_t c = 0; c < columns.size(); ++c) {
+        page.SetColour(IsNegativeDuration(f, columns[c]) ? kPrintRed : kPrintBlack);
+        page.TextOut(NumberColumnRight(c), nY, YearCellText(f, columns[c]));
+    }
+}
+
+void ComposeTable(CPrintPage& page, const YearSummary& summary) {
+    page.SetTextHeight(kTableText);
+    page.SetAlign(EPrintAlign::Left);
+    page.SetColour(kPrintBlue);
+    page.TextOut(kMonthColumnX, kHeadY, kYearMonthHeader);
+    page.TextOut(kStatusColumnX, kHeadY, kYearStatusHeader);
+    page.SetAlign(EPrintAlign::Right);
+    const auto columns = YearColumns();
+    for (size_t c = 0; c < columns.size(); ++c)
+        page.TextOut(NumberColumnRight(c), kHeadY, columns[c].m_szShortHeader);
+
+    page.Line(kLeft, kHeadY - 18, kRight, kHeadY - 18, 3);
+    for (const YearMonth& month : summary.m_months) {
+        const CPrintColour statusColour = month.m_eStatus == EMonthStatus::Ok ? kPrintBlack : kPrintRed;
+        TableRow(page, RowY(month.m_nMonth - 1), GermanMonthName(month.m_nMonth), StatusText(month.m_eStatus),
+                 statusColour, month.m_figures);
+    }
+    const int nTotalY = RowY(12) - 10;
+    page.SetColour(kPrintBlue);
+    page.Line(kLeft, nTotalY + 36, kRight, nTotalY + 36, 3);
+    TableRow(page, nTotalY, kYearTotalRow, "", kPrintBlack, summary.m_total);
+
+    // Why months or files are not counted, as far as there is room.
+    std::vector<std::string> notes;
+    for (const YearMonth& month : summary.m_months) {
+        if (month.m_eStatus == EMonthStatus::Missing || month.m_strMessage.empty())
+            continue;
+        std::string files;
+        for (const std::string& f : month.m_strFiles)
+            files += (files.empty() ? "" : ", ") + f;
+        notes.push_back(std::string(GermanMonthName(month.m_nMonth)) + ": " + files + ": " +
+                        month.m_strMessage);
+    }
+    for (const YearUnassigned& file : summary.m_unassigned)
+        notes.push_back(file.m_strFile + ": " + file.m_strMessage);
+    page.SetAlign(EPrintAlign::Left);
+    page.SetColour(kPrintBlack);
+    page.SetTextHeight(24);
+    const int nNotesY = nTotalY - 70;
+    for (int i = 0; i < std::min<int>(kNoteLines, int(notes.size())); ++i) {
+        const bool bLastShown = i == kNoteLines - 1 && int(notes.size()) > kNoteLines;
+        page.TextOut(kLeft, nNotesY - i * 36,
+                     bLastShown ? "… und " + std::to_string(notes.size() - i) + " weitere Hinweise"
+                                : notes[i]);
+    }
+}
+
+// A step of whole hours that divides the range into at most eight parts.
+int64_t ChartStep(int64_t nRange) {
+    static constexpr std::array<int64_t, 3> kMantissas = {1, 2, 5};
+    for (int64_t nScale = 60; nScale < INT64_MAX / 50; nScale *= 10)
+        for (const int64_t m : kMantissas)
+            if (nRange / (m * nScale) < 8)
+                return m * nScale;
+    return INT64_MAX / 8;
+}
+
+void ComposeChart(CPrintPage& page, const YearSummary& summary) {
+    int64_t nLow = 0, nHigh = 0;
+    for (const YearMonth& month : summary.m_months) {
+        for (const int64_t v : {month.m_figures.m_nBalanceMinutes, month.m_figures.m_nCumulativeMinutes}) {
+            nLow = std::min(nLow, v);
+            nHigh = std::max(nHigh, v);
+        }
+    }
+    // Whole steps around the values, and at least one step above zero.
+    const double dLow = double(nLow), dHigh = double(nHigh);
+    const int64_t nStep = ChartStep(int64_t(std::min(dHigh - dLow, 9.0e18)));
+    const double dTop = std::max(1.0, std::ceil(dHigh / double(nStep))) * double(nStep);
+    const double dBottom = std::floor(dLow / double(nStep)) * double(nStep);
+    const auto yOf = [&](double dMinutes) {
+        return kChartBottom +
+               int(std::lround((dMinutes - dBottom) / (dTop - dBottom) * (kChartTop - kChartBottom)));
+    };
+
+    page.SetTextHeight(kChartText);
+    page.SetAlign(EPrintAlign::Left);
+    page.SetColour(kPrintBlue);
+    page.TextOut(kLeft, kChartTop + 90, "Saldo je Monat und kumuliert (Stunden)");
+
+    // Grid and the hour labels at the left.
+    page.SetAlign(EPrintAlign::Right);
+    for (double d = dBottom; d <= dTop + 0.5; d += double(nStep)) {
+        const int nY = yOf(d);
+        page.SetColour(CPrintColour{200, 200, 200});
+        page.Line(kChartLeft, nY, kChartRight, nY);
+        page.SetColour(kPrintBlack);
+        page.TextOut(kChartLeft - 20, nY - 9, FormatHoursMinutes(int64_t(d)));
+    }
+    const int nZeroY = yOf(0);
+    page.SetColour(kPrintBlack);
+    page.Line(kChartLeft, nZeroY, kChartRight, nZeroY, 4);
+    page.Line(kChartLeft, kChartTop, kChartLeft, kChartBottom, 3);
+
+    const int nSlot = (kChartRight - kChartLeft) / 12;
+    const auto centreOf = [&](int m) { return kChartLeft + nSlot * m + nSlot / 2; };
+    page.SetAlign(EPrintAlign::Centre);
+    for (const YearMonth& month : summary.m_months) {
+        const int m = month.m_nMonth - 1;
+        if (month.m_eStatus == EMonthStatus::Ok) {
+            const int64_t nBalance = month.m_figures.m_nBalanceMinutes;
+            const int nY = yOf(double(nBalance));
+            const int nWidth = nSlot * 5 / 10;
+            page.FillRect(centreOf(m) - nWidth / 2, std::max(nY, nZeroY), nWidth, std::abs(nY - nZeroY),
+                          nBalance < 0 ? kPrintRed : kPrintGreen);
+        }
+        page.SetColour(kPrintBlack);
+        page.TextOut(centreOf(m), kChartBottom - 45,
+                     std::string(GermanMonthName(month.m_nMonth).substr(0, 3)));
+    }
+
+    // The cumulative balance as a line with a mark on every month.
+    page.SetColour(kPrintBlue);
+    for (int m = 0; m < 12; ++m) {
+        const int nY = yOf(double(summary.m_months[m].m_figures.m_nCumulativeMinutes));
+        if (m > 0)
+            page.Line(centreOf(m - 1), yOf(double(summary.m_months[m - 1].m_figures.m_nCumulativeMinutes)),
+                      centreOf(m), nY, 6);
+        page.FillRect(centreOf(m) - 12, nY + 12, 24, 24, kPrintBlue);
+    }
+
+    // Legend under the month names.
+    const int nLegendY = kChartBottom - 110;
+    struct LegendEntry {
+        CPrintColour colour;
+        const char* szText;
+    };
+    static constexpr std::array<LegendEntry, 3> kLegend{{{kPrintGreen, "Monatssaldo über Soll"},
+                                                         {kPrintRed, "Monatssaldo unter Soll"},
+                                                         {kPrintBlue, "Saldo kumuliert"}}};
+    page.SetAlign(EPrintAlign::Left);
+    for (size_t i = 0; i < kLegend.size(); ++i) {
+        const int nX = kChartLeft + int(i) * 600;
+        page.FillRect(nX, nLegendY + 28, 60, 30, kLegend[i].colour);
+        page.SetColour(kPrintBlack);
+        page.TextOut(nX + 80, nLegendY, kLegend[i].szText);
+    }
+}
+
+} // namespace
+
+CPrintPage ComposeYearPage(const YearSummary& summary, const std::string& strPrintDate) {
+    CPrintPage page;
+    page.m_eOrientation = EPrintOrientation::Landscape;
+
+    page.SetAlign(EPrintAlign::Centre);
+    page.SetColour(kPrintGreen);
+    page.TextOut(kCentre, -60, kYearPageHeader + std::to_string(summary.m_nYear));
+    page.SetAlign(EPrintAlign::Left);
+    page.TextOut(kLeft, -60, strPrintDate);
+
+    ComposeTable(page, summary);
+    ComposeChart(page, summary);
+    return page;
+}

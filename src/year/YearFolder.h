@@ -1,0 +1,30 @@
+#pragma once
+
+#include "year/YearSummary.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Reads the month files of one folder for the overview: every "*.hlx" file
+// directly in it (not in sub-folders), in the order of their names. The
+// command-line tool calls it on its own thread, the window on a worker.
+
+struct YearFolderScan {
+    bool m_bOk = false;        // the folder could be listed
+    bool m_bCancelled = false; // the progress callback asked to stop; m_inputs is partial
+    std::string m_strMessage;  // why the folder could not be listed
+    std::vector<YearMonthInput> m_inputs;
+};
+
+// Called after each file with the files done and the files in all; returning
+// false stops the scan. Runs on the scanning thread.
+using YearScanProgress = std::function<bool(size_t nDone, size_t nTotal)>;
+
+// The month files of the folder, sorted by name; false with a message when the
+// folder cannot be listed.
+bool ListMonthFiles(const std::string& strFolder, std::vector<std::string>& strFiles,
+                    std::string& strMessage);
+
+YearFolderScan ScanYearFolder(const std::string& strFolder, const YearScanProgress& progress = {});

@@ -1,0 +1,229 @@
+#include "year/YearOutput.h"
+
+#include "export/Csv.h"
+#include "year/YearColumns.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+// ---- text table ----------------------------------------------------------
+
+// Characters, not bytes: umlauts take one column.
+size_t DisplayWidth(std::string_view s) {
+    size_t n = 0;
+    for (const char c : s)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
+void AppendPadded(std::string& out, std::string_view text, size_t nWidth, bool bRight) {
+    const size_t nPad = nWidth > DisplayWidth(text) ? nWidth - DisplayWidth(text) : 0;
+    if (bRight)
+        out.append(nPad, ' ');
+    out += text;
+    if (!bRight)
+        out.append(nPad, ' ');
+}
+
+std::string JoinFiles(const std::vector<std::string>& strFiles) {
+    std::string out;
+    for (const std::string& f : strFiles)
+        out += (out.empty() ? "" : ", ") + f;
+    return out;
+}
+
+// The cells of one table row: month, status, then the number columns.
+std::vector<std::string> TableCells(std::string_view strFirst, std::string_view strStatus,
+                                    const YearFigures& f) {
+    std::vector<std::string> cells{std::string(strFirst), std::string(strStatus)};
+    for (const YearColumn& column : YearColumns())
+        cells.push_back(YearCellText(f, column));
+    return cells;
+}
+
+// ---- JSON ----------------------------------------------------------------
+
+// Length of the valid UTF-8 sequence at s[i], or 0.
+size_t Utf8SequenceLength(std::string_view s, size_t i) {
+    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = byte(i);
+    size_t n = 0;
+    uint32_t nCode = 0;
+    if (c < 0x80)
+        return 1;
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+        nCode = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        nCode = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        nCode = c & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + n > s.size())
+        return 0;
+    for (size_t k = 1; k < n; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80)
+            return 0;
+        nCode = (nCode << 6) | (byte(i + k) & 0x3F);
+    }
+    const bool bOverlong = (n == 3 && nCode < 0x800) || (n == 4 && nCode < 0x10000);
+    const bool bSurrogate = nCode >= 0xD800 && nCode <= 0xDFFF;
+    return bOverlong || bSurrogate || nCode > 0x10FFFF ? 0 : n;
+}
+
+// A JSON string; bytes that are no UTF-8 (a file name may hold any) become U+FFFD.
+std::string JsonString(std::string_view s) {
+    std::string out = "\"";
+    for (size_t i = 0; i < s.size();) {
+        const char c = s[i];
+        const size_t n = Utf8SequenceLength(s, i);
+        if (n == 0) {
+            out += "\xEF\xBF\xBD";
+            ++i;
+            continue;
+        }
+        if (n > 1) {
+            out.append(s.substr(i, n));
+        } else if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
+            out += buf;
+        } else {
+            out += c;
+        }
+        i += n;
+    }
+    return out + "\"";
+}
+
+// The remainder as a JSON number; what is not a finite number ("inf" from an
+// absurd account) has none and is null.
+std::string JsonRemaining(const std::optional<std::string>& strRemaining) {
+    if (!strRemaining || strRemaining->find_first_not_of("-0123456789.") != std::string::npos)
+        return "null";
+    return *strRemaining;
+}
+
+std::string JsonFigures(const YearFigures& f) {
+    std::string out;
+    for (const YearColumn& column : YearColumns()) {
+        out += ", ";
+        out += JsonString(column.m_szJsonKey);
+        out += ": ";
+        out += column.m_eKind == EYearValueKind::Decimal
+                   ? JsonRemaining(f.m_strVacationRemaining)
+                   : std::to_string(YearColumnValue(f, column.m_eColumn));
+    }
+    return out;
+}
+
+} // namespace
+
+std::string FormatYearTable(const YearSummary& summary) {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> head{kYearMonthHeader, kYearStatusHeader};
+    for (const YearColumn& column : YearColumns())
+        head.push_back(column.m_szHeader);
+    rows.push_back(head);
+    for (const YearMonth& month : summary.m_months)
+        rows.push_back(
+            TableCells(GermanMonthName(month.m_nMonth), StatusText(month.m_eStatus), month.m_figures));
+    rows.push_back(TableCells(kYearTotalRow, "", summary.m_total));
+
+    std::vector<size_t> widths(head.size(), 0);
+    for (const auto& row : rows)
+        for (size_t i = 0; i < row.size(); ++i)
+            widths[i] = std::max(widths[i], DisplayWidth(row[i]));
+
+    std::string out = "Jahresübersicht " + std::to_string(summary.m_nYear) + "\n\n";
+    for (const auto& row : rows) {
+        std::string line;
+        for (size_t i = 0; i < row.size(); ++i) {
+            if (i > 0)
+                line += "  ";
+            AppendPadded(line, row[i], widths[i], i >= 2);
+        }
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        out += line + "\n";
+    }
+
+    std::string notes;
+    for (const YearMonth& month : summary.m_months) {
+        if (month.m_eStatus == EMonthStatus::Missing)
+            continue;
+        if (month.m_strMessage.empty())
+            continue;
+        notes += "  " + std::string(GermanMonthName(month.m_nMonth)) + ": " + JoinFiles(month.m_strFiles) +
+                 ": " + month.m_strMessage + "\n";
+    }
+    for (const YearUnassigned& file : summary.m_unassigned)
+        notes += "  " + file.m_strFile + ": " + file.m_strMessage + "\n";
+    if (!notes.empty())
+        out += "\nHinweise:\n" + notes;
+    return out;
+}
+
+std::string FormatYearJson(const YearSummary& summary) {
+    std::string out = "{\n  \"year\": " + std::to_string(summary.m_nYear) + ",\n  \"months\": [\n";
+    for (const YearMonth& month : summary.m_months) {
+        out += "    {\"month\": " + std::to_string(month.m_nMonth) +
+               ", \"status\": " + JsonString(StatusKey(month.m_eStatus)) + ", \"files\": [";
+        for (size_t i = 0; i < month.m_strFiles.size(); ++i)
+            out += (i ? ", " : "") + JsonString(month.m_strFiles[i]);
+        out += "], \"message\": " + JsonString(month.m_strMessage);
+        out += JsonFigures(month.m_figures);
+        out += std::string(", \"storedTotalDiffers\": ") +
+               (month.m_figures.m_bStoredTotalDiffers ? "true" : "false");
+        out += month.m_nMonth < 12 ? "},\n" : "}\n";
+    }
+    // The same keys as a month's numbers, without the leading ", ".
+    out += "  ],\n  \"total\": {" + JsonFigures(summary.m_total).substr(2) + "},\n  \"unassigned\": [";
+    for (size_t i = 0; i < summary.m_unassigned.size(); ++i) {
+        const YearUnassigned& file = summary.m_unassigned[i];
+        out += (i ? ",\n    " : "\n    ");
+        out += "{\"file\": " + JsonString(file.m_strFile) +
+               ", \"message\": " + JsonString(file.m_strMessage) + "}";
+    }
+    out += summary.m_unassigned.empty() ? "]\n}\n" : "\n  ]\n}\n";
+    return out;
+}
+
+std::string FormatYearCsv(const YearSummary& summary) {
+    const auto row = [](std::string_view strFirst, std::string_view strStatus, const YearFigures& f,
+                        std::string strFiles, std::string strMessage) {
+        std::vector<std::string> fields{std::string(strFirst), std::string(strStatus)};
+        for (const YearColumn& column : YearColumns()) {
+            const std::string cell = YearCellText(f, column);
+            fields.push_back(column.m_eKind == EYearValueKind::Decimal ? GermanDecimal(cell) : cell);
+        }
+        fields.push_back(std::move(strFiles));
+        fields.push_back(std::move(strMessage));
+        return CsvRow(fields);
+    };
+
+    std::vector<std::string> head{kYearMonthHeader, kYearStatusHeader};
+    for (const YearColumn& column : YearColumns())
+        head.push_back(column.m_szHeader);
+    head.push_back(kYearFilesHeader);
+    head.push_back(kYearMessageHeader);
+
+    std::string out(kCsvByteOrderMark);
+    out += CsvRow(head);
+    for (const YearMonth& month : summary.m_months)
+        out += row(GermanMonthName(month.m_nMonth), StatusText(month.m_eStatus), month.m_figures,
+                   JoinFiles(month.m_strFiles), month.m_strMessage);
+    out += row(kYearTotalRow, "", summary.m_total, "", "");
+    return out;
+}

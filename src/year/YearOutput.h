@@ -1,0 +1,20 @@
+#pragma once
+
+#include "year/YearSummary.h"
+
+#include <string>
+
+// The overview as text for people and programs; pure functions of the summary,
+// so the command-line tool, the window's export and the tests share one path.
+
+// German, aligned in columns: a row per month, the "Summe" row, then the files
+// of months that are not counted and the files without a month.
+std::string FormatYearTable(const YearSummary& summary);
+
+// One JSON object, ending with a line break:
+// {"year": …, "months": [12 objects], "total": {…}, "unassigned": [{"file", "message"}]}
+std::string FormatYearJson(const YearSummary& summary);
+
+// The table for spreadsheets (see export/Csv.h): a heading row, one row per
+// month and a "Summe" row; durations as signed "h:mm".
+std::string FormatYearCsv(const YearSummary& summary);

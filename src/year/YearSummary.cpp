@@ -1,0 +1,238 @@
+#include "year/YearSummary.h"
+
+#include "calc/Totals.h"
+#include "calc/Vacation.h"
+#include "calendar/DateText.h"
+#include "document/HoraluxDoc.h"
+#include "year/MonthPlacement.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+enum class EShiftKind { Other, Vacation, Sick, Free, Night };
+
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (LowerAscii(a[i]) != LowerAscii(b[i]))
+            return false;
+    return true;
+}
+
+// The combo boxes pad their entries with blanks ("Urlaub " and the blank
+// entries), and a typed text may carry some too.
+std::string_view TrimBlanks(std::string_view s) {
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!s.empty() && isBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+EShiftKind ShiftKind(std::string_view strShift) {
+    struct Word {
+        std::string_view word;
+        EShiftKind kind;
+    };
+    static constexpr Word kWords[] = {{"Urlaub", EShiftKind::Vacation},
+                                      {"Krank", EShiftKind::Sick},
+                                      {"Frei", EShiftKind::Free},
+                                      {"Nachtschicht", EShiftKind::Night}};
+    const std::string_view trimmed = TrimBlanks(strShift);
+    for (const Word& w : kWords)
+        if (EqualsIgnoringCase(trimmed, w.word))
+            return w.kind;
+    return EShiftKind::Other;
+}
+
+// Rows the form shows for the month: February keeps row 29 whatever the year.
+int RowsShown(int nMonth) {
+    if (nMonth == 2)
+        return 29;
+    return nMonth == 4 || nMonth == 6 || nMonth == 9 || nMonth == 11 ? 30 : 31;
+}
+
+MonthPlace PlaceDocument(const CHoraluxDoc& doc) {
+    const MonthPlace byLongDate = PlaceByLongDate(doc.m_strLongDate);
+    if (byLongDate.m_nYear != 0)
+        return byLongDate;
+    for (const std::string& strLabel : doc.m_strDayLabel) {
+        const MonthPlace byLabel = PlaceByDayLabel(strLabel);
+        if (byLabel.m_nYear != 0)
+            return byLabel;
+    }
+    return {};
+}
+
+bool KeepsVacationAccount(const CHoraluxDoc& doc) {
+    for (int i = 0; i < 13; ++i)
+        if (!doc.m_strVacation[i].empty())
+            return true;
+    return false;
+}
+
+YearFigures MonthFigures(const CHoraluxDoc& doc, MonthPlace place) {
+    YearFigures f;
+    const STotals totals =
+        ComputeTotalsTexts(doc.m_nHours, doc.m_nMinutes, doc.m_nTargetHours, doc.m_nTargetMinutes);
+    f.m_bStoredTotalDiffers =
+        totals.strTotalTime != doc.m_strTotalTime || totals.strBalance != doc.m_strBalance;
+    f.m_nTargetMinutes = TargetMinutes(doc.m_nTargetHours, doc.m_nTargetMinutes);
+    f.m_nWorkedMinutes = WorkedMinutes(doc.m_nHours, doc.m_nMinutes);
+    f.m_nBalanceMinutes = f.m_nWorkedMinutes - f.m_nTargetMinutes;
+
+    // Days are counted only where the month has them; hours of the hidden rows
+    // still count in the worked time above, as in the form.
+    const int nRows = place.m_nYear != 0 ? RowsShown(place.m_nMonth) : 0;
+    const int nDaysInMonth = place.m_nYear != 0 ? DaysInMonth(place.m_nYear, place.m_nMonth) : 0;
+    for (int d = 0; d < nRows; ++d) {
+        const int64_t nDayMinutes = 60 * int64_t(doc.m_nHours[d]) + doc.m_nMinutes[d];
+        switch (ShiftKind(doc.m_strShift[d])) {
+        case EShiftKind::Vacation:
+            ++f.m_nVacationDays;
+            break;
+        case EShiftKind::Sick:
+            ++f.m_nSickDays;
+            break;
+        case EShiftKind::Free:
+            ++f.m_nFreeDays;
+            break;
+        case EShiftKind::Night:
+            ++f.m_nNightShifts;
+            break;
+        case EShiftKind::Other:
+            break;
+        }
+        if (doc.m_bHoliday[d]) {
+            ++f.m_nHolidayDays;
+            f.m_nHolidayMinutes += nDayMinutes;
+        }
+        // The weekday comes from the calendar, not from the label's text.
+        if (d < nDaysInMonth && DayOfWeek(place.m_nYear, place.m_nMonth, d + 1) == 0)
+            f.m_nSundayMinutes += nDayMinutes;
+    }
+    f.m_nNightAllowanceMinutes = f.m_nNightShifts * int64_t(doc.m_nNightMinutes);
+
+    if (KeepsVacationAccount(doc)) {
+        std::array<std::string, 12> strTaken;
+        std::copy(doc.m_strVacation.begin() + 1, doc.m_strVacation.begin() + 13, strTaken.begin());
+        f.m_strVacationRemaining = ComputeRemaining(doc.m_strVacation[0], strTaken);
+    }
+    return f;
+}
+
+void AddFigures(YearFigures& sum, const YearFigures& f) {
+    sum.m_nTargetMinutes += f.m_nTargetMinutes;
+    sum.m_nWorkedMinutes += f.m_nWorkedMinutes;
+    sum.m_nBalanceMinutes += f.m_nBalanceMinutes;
+    sum.m_nVacationDays += f.m_nVacationDays;
+    sum.m_nSickDays += f.m_nSickDays;
+    sum.m_nFreeDays += f.m_nFreeDays;
+    sum.m_nNightShifts += f.m_nNightShifts;
+    sum.m_nHolidayDays += f.m_nHolidayDays;
+    sum.m_nHolidayMinutes += f.m_nHolidayMinutes;
+    sum.m_nSundayMinutes += f.m_nSundayMinutes;
+    sum.m_nNightAllowanceMinutes += f.m_nNightAllowanceMinutes;
+    sum.m_bStoredTotalDiffers = sum.m_bStoredTotalDiffers || f.m_bStoredTotalDiffers;
+}
+
+} // namespace
+
+YearMonthInput MonthInputFromDocument(const CHoraluxDoc& doc, const std::string& strFile) {
+    YearMonthInput input;
+    input.m_strFile = strFile;
+    input.m_bLoaded = true;
+    const MonthPlace place = PlaceDocument(doc);
+    input.m_nYear = place.m_nYear;
+    input.m_nMonth = place.m_nMonth;
+    if (place.m_nYear == 0)
+        input.m_strMessage = YearMessages::kNoDate;
+    input.m_figures = MonthFigures(doc, place);
+    return input;
+}
+
+YearMonthInput MonthInputFromError(const std::string& strFile, const std::string& strMessage) {
+    YearMonthInput input;
+    input.m_strFile = strFile;
+    input.m_strMessage = strMessage;
+    const MonthPlace place = PlaceByFileName(strFile);
+    input.m_nYear = place.m_nYear;
+    input.m_nMonth = place.m_nMonth;
+    return input;
+}
+
+std::vector<int> YearsFound(const std::vector<YearMonthInput>& inputs) {
+    std::vector<int> years;
+    for (const YearMonthInput& input : inputs)
+        if (input.m_nYear != 0)
+            years.push_back(input.m_nYear);
+    std::sort(years.begin(), years.end());
+    years.erase(std::unique(years.begin(), years.end()), years.end());
+    return years;
+}
+
+int LatestYear(const std::vector<YearMonthInput>& inputs) {
+    int nLatest = 0;
+    for (const YearMonthInput& input : inputs)
+        nLatest = std::max(nLatest, input.m_nYear);
+    return nLatest;
+}
+
+YearSummary SummarizeYear(const std::vector<YearMonthInput>& inputs, int nYear) {
+    YearSummary summary;
+    summary.m_nYear = nYear;
+    summary.m_years = YearsFound(inputs);
+
+    std::array<std::vector<const YearMonthInput*>, 12> byMonth;
+    for (const YearMonthInput& input : inputs) {
+        if (input.m_nYear == 0)
+            summary.m_unassigned.push_back({input.m_strFile, input.m_strMessage});
+        else if (input.m_nYear == nYear)
+            byMonth[input.m_nMonth - 1].push_back(&input);
+    }
+    std::sort(summary.m_unassigned.begin(), summary.m_unassigned.end(),
+              [](const YearUnassigned& a, const YearUnassigned& b) { return a.m_strFile < b.m_strFile; });
+
+    int64_t nCumulative = 0;
+    const YearMonth* pLatestCounted = nullptr;
+    for (int m = 0; m < 12; ++m) {
+        YearMonth& month = summary.m_months[m];
+        month.m_nMonth = m + 1;
+        for (const YearMonthInput* pInput : byMonth[m])
+            month.m_strFiles.push_back(pInput->m_strFile);
+        std::sort(month.m_strFiles.begin(), month.m_strFiles.end());
+
+        if (byMonth[m].empty()) {
+            month.m_eStatus = EMonthStatus::Missing;
+            month.m_strMessage = YearMessages::kMissing;
+        } else if (byMonth[m].size() > 1) {
+            month.m_eStatus = EMonthStatus::Duplicate;
+            month.m_strMessage = YearMessages::kDuplicate;
+        } else if (!byMonth[m].front()->m_bLoaded) {
+            month.m_eStatus = EMonthStatus::Error;
+            month.m_strMessage = byMonth[m].front()->m_strMessage;
+        } else {
+            month.m_eStatus = EMonthStatus::Ok;
+            month.m_figures = byMonth[m].front()->m_figures;
+            if (month.m_figures.m_bStoredTotalDiffers)
+                month.m_strMessage = YearMessages::kStoredTotalDiffers;
+            AddFigures(summary.m_total, month.m_figures);
+            pLatestCounted = &month;
+        }
+        // A month that is not counted adds nothing to the running balance.
+        nCumulative += month.m_figures.m_nBalanceMinutes;
+        month.m_figures.m_nCumulativeMinutes = nCumulative;
+    }
+    summary.m_total.m_nCumulativeMinutes = nCumulative;
+    if (pLatestCounted)
+        summary.m_total.m_strVacationRemaining = pLatestCounted->m_figures.m_strVacationRemaining;
+    return summary;
+}

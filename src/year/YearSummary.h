@@ -1,0 +1,108 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CHoraluxDoc;
+
+// Why a month or a file is not counted; shown beside the file or as a tooltip.
+namespace YearMessages {
+inline constexpr char kMissing[] = "Keine Datei für diesen Monat.";
+inline constexpr char kDuplicate[] = "Mehrere Dateien für diesen Monat: keine wird gezählt.";
+inline constexpr char kNoDate[] =
+    "Kein Datum: weder das lange Datum noch eine Tagesbezeichnung nennt den Monat.";
+inline constexpr char kStoredTotalDiffers[] =
+    "Die gespeicherte Summe passt nicht zu den Tageszeilen; gezählt sind die Tageszeilen.";
+} // namespace YearMessages
+
+// The year overview: what a folder of month files adds up to over one year,
+// computed with the form's own arithmetic from the stored day rows.
+
+// The figures of one month, and summed, of the year. Minutes are 64-bit like
+// the form's sums, so that no entry a file can hold overflows them.
+struct YearFigures {
+    int64_t m_nTargetMinutes = 0;         // target hours × 60 + target minutes
+    int64_t m_nWorkedMinutes = 0;         // all 31 rows, as the form's total counts them
+    int64_t m_nBalanceMinutes = 0;        // worked − target
+    int64_t m_nCumulativeMinutes = 0;     // running sum of the balances from January
+    int64_t m_nVacationDays = 0;          // days whose shift text is "Urlaub"
+    int64_t m_nSickDays = 0;              // "Krank"
+    int64_t m_nFreeDays = 0;              // "Frei"
+    int64_t m_nNightShifts = 0;           // "Nachtschicht"
+    int64_t m_nHolidayDays = 0;           // days with the holiday mark ticked
+    int64_t m_nHolidayMinutes = 0;        // worked on those days
+    int64_t m_nSundayMinutes = 0;         // worked on Sundays of the calendar
+    int64_t m_nNightAllowanceMinutes = 0; // night shifts × the month's allowance
+    // The remainder of the vacation account as the vacation dialog shows it
+    // ("21.5"); empty when the month keeps no account.
+    std::optional<std::string> m_strVacationRemaining;
+    // The stored total or balance text is not what the rows give: the file was
+    // changed elsewhere or its totals were never refreshed.
+    bool m_bStoredTotalDiffers = false;
+
+    bool operator==(const YearFigures&) const = default;
+};
+
+// One file of the folder, reduced to what the overview needs, so that a folder
+// of thousands of months does not keep thousands of documents in memory.
+struct YearMonthInput {
+    std::string m_strFile; // name within the folder
+    bool m_bLoaded = false;
+    std::string m_strMessage; // the load error, or why the file has no month
+    int m_nYear = 0;          // 0: no month found
+    int m_nMonth = 0;         // 1 to 12
+    YearFigures m_figures;    // of a loaded file; balance and cumulative are left 0
+
+    bool operator==(const YearMonthInput&) const = default;
+};
+
+// A loaded month: placed by its long date ("Monday, March 01, 2010"), else by
+// the first day label that holds a date ("01.03.2010"); without either it has
+// no month and m_strMessage says so.
+YearMonthInput MonthInputFromDocument(const CHoraluxDoc& doc, const std::string& strFile);
+
+// A file that did not load: placed by a year and month in its name
+// ("2011-03.hlx", "März 2011.hlx") where there is one, with the load message.
+YearMonthInput MonthInputFromError(const std::string& strFile, const std::string& strMessage);
+
+enum class EMonthStatus {
+    Ok,        // one file, loaded and counted
+    Missing,   // no file
+    Error,     // the file does not load
+    Duplicate, // two or more files: none is counted, so nothing counts twice
+};
+
+struct YearMonth {
+    int m_nMonth = 0; // 1 to 12
+    EMonthStatus m_eStatus = EMonthStatus::Missing;
+    std::vector<std::string> m_strFiles; // names, sorted
+    std::string m_strMessage;            // why the month is not counted, or a remark
+    YearFigures m_figures;               // zero unless Ok, apart from the cumulative balance
+};
+
+struct YearUnassigned {
+    std::string m_strFile;
+    std::string m_strMessage;
+    bool operator==(const YearUnassigned&) const = default;
+};
+
+struct YearSummary {
+    int m_nYear = 0;
+    std::array<YearMonth, 12> m_months;
+    // Every figure summed over the counted months; the cumulative balance is
+    // the year's balance, the vacation remainder that of the latest counted month.
+    YearFigures m_total;
+    std::vector<YearUnassigned> m_unassigned; // files with no month, whatever the year
+    std::vector<int> m_years;                 // every year some file belongs to, ascending
+};
+
+// The years the files belong to, ascending, each once.
+std::vector<int> YearsFound(const std::vector<YearMonthInput>& inputs);
+
+// The latest of YearsFound, or 0 when no file has a month.
+int LatestYear(const std::vector<YearMonthInput>& inputs);
+
+YearSummary SummarizeYear(const std::vector<YearMonthInput>& inputs, int nYear);
