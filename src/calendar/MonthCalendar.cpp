@@ -1,6 +1,7 @@
 #include "calendar/MonthCalendar.h"
 
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 #include "document/Globals.h"
@@ -34,9 +35,13 @@ std::string Suffix(std::string_view strGerman) {
 
 } // namespace
 
-std::string DateWeekdayText(const CDateTime& date) { return FormatDate(date, "%d.%m.%Y   (%A)"); }
+std::string DateWeekdayText(const CDateTime& date) {
+    return FormatDate(date, "%d.%m.%Y   (%A)");
+}
 
-std::string LongDateText(const CDateTime& date) { return FormatDate(date, "%#x"); }
+std::string LongDateText(const CDateTime& date) {
+    return FormatDate(date, "%#x");
+}
 
 bool BuildDayLabels(const CDateTime& date, const std::string& strDateWeekday, DayLabels& labels) {
     labels[0] = FormatDate(date, " %d.%m.%Y");
@@ -83,33 +88,55 @@ void ApplyWeekendRule(const DayLabels& labels) {
     }
 }
 
-std::vector<CRowVisibility> ApplyMonthRowRule() {
-    enum class ELength { k31, k30, kFebruary };
+namespace {
+
+enum class ELength { k31, k30, kFebruary };
+
+// The length of the first month the text names, tested from January on.
+std::optional<ELength> NamedMonthLength(const std::string& strLongDate) {
     static constexpr std::array<ELength, 12> kLengths = {
         ELength::k31, ELength::kFebruary, ELength::k31, ELength::k30, ELength::k31, ELength::k30,
         ELength::k31, ELength::k31,       ELength::k30, ELength::k31, ELength::k30, ELength::k31};
-
-    std::vector<CRowVisibility> rows;
-    const std::string strLongDate = g_strLongDate;
     for (int m = 1; m <= 12; ++m) {
-        if (!Contains(strLongDate, EnglishMonthName(m)))
-            continue;
-        const ELength length = kLengths[m - 1];
-        const bool bShow30 = length != ELength::kFebruary;
-        const bool bShow31 = length == ELength::k31;
-        for (int id : kRow31Controls)
-            rows.push_back({id, bShow31});
-        for (int id : kRow30Controls)
-            rows.push_back({id, bShow30});
-        if (length == ELength::k30) {
-            g_strWeekend[30].clear();
-            g_strHasDay31 = "NEIN";
-        } else if (length == ELength::kFebruary) {
-            g_strWeekend[29].clear();
-            g_strWeekend[30].clear();
-            g_strHasDay30 = "NEIN";
-            g_strHasDay31 = "NEIN";
-        }
+        if (Contains(strLongDate, EnglishMonthName(m)))
+            return kLengths[m - 1];
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int ShownDayRows(const std::string& strLongDate) {
+    switch (NamedMonthLength(strLongDate).value_or(ELength::k31)) {
+    case ELength::kFebruary:
+        return 29;
+    case ELength::k30:
+        return 30;
+    case ELength::k31:
+        break;
+    }
+    return 31;
+}
+
+std::vector<CRowVisibility> ApplyMonthRowRule() {
+    std::vector<CRowVisibility> rows;
+    const std::optional<ELength> length = NamedMonthLength(g_strLongDate);
+    if (!length)
+        return rows;
+    const bool bShow30 = *length != ELength::kFebruary;
+    const bool bShow31 = *length == ELength::k31;
+    for (int id : kRow31Controls)
+        rows.push_back({id, bShow31});
+    for (int id : kRow30Controls)
+        rows.push_back({id, bShow30});
+    if (*length == ELength::k30) {
+        g_strWeekend[30].clear();
+        g_strHasDay31 = "NEIN";
+    } else if (*length == ELength::kFebruary) {
+        g_strWeekend[29].clear();
+        g_strWeekend[30].clear();
+        g_strHasDay30 = "NEIN";
+        g_strHasDay31 = "NEIN";
     }
     return rows;
 }
