@@ -61,6 +61,7 @@ CCommandBar::CCommandBar(QWidget* pParent) : QToolBar(pParent) {
     m_pFileMenu->setToolTipsVisible(true);
     for (int nId : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE_AS, ID_DRUCKEN})
         m_pFileMenu->addAction(Action(nId));
+    AddMonthToolsToFileMenu();
     m_pFileMenu->addSeparator();
     auto* pTitle = new QWidgetAction(m_pFileMenu);
     auto* pTitleLabel = new QLabel(QStringLiteral("Zuletzt verwendete Dokumente"));
@@ -91,6 +92,8 @@ CCommandBar::CCommandBar(QWidget* pParent) : QToolBar(pParent) {
     // The quick-access commands.
     for (int nId : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_PRINT_DIRECT})
         addAction(Action(nId));
+
+    AddMonthToolButtons();
 
     auto* pSpacer = new QWidget(this);
     pSpacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

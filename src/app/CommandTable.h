@@ -24,6 +24,13 @@ enum : int {
     ID_HILFE = 32772,
     ID_DRUCKEN = 32774,
 
+    // Month tools.
+    ID_FEIERTAGE = 32790,
+    ID_BUNDESLAND = 32791,
+    ID_SCHICHTFOLGE = 32792,
+    ID_EXPORT_CSV = 32793,
+    ID_EXPORT_ICS = 32794,
+
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,
     ID_FILE_SAVE = 57603,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/RecentFileList.h"
+#include "app/MonthTools.h"
 #include "app/Recovery.h"
 #include "app/Settings.h"
 
@@ -66,6 +67,7 @@ class CHoraluxApp : public QObject {
     CSettings& Settings() { return m_settings; }
     CRecentFileList& RecentFiles() { return m_recentFiles; }
     CRecovery& Recovery() { return *m_pRecovery; }
+    CMonthTools& MonthTools() { return m_monthTools; }
     QTimer& AutosaveTimer() { return m_autosaveTimer; }
 
     // Where recovery copies go; empty for the user's state folder. Tests set
@@ -90,5 +92,6 @@ class CHoraluxApp : public QObject {
     std::unique_ptr<CMainFrame> m_pMainFrame;
     CHoraluxView* m_pView = nullptr;
     QTimer m_autosaveTimer;
+    CMonthTools m_monthTools{*this};
     bool m_bEnded = false;
 };
