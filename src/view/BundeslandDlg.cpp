@@ -34,14 +34,19 @@ bool CBundeslandDlg::OnInitDialog() {
         for (const SStateInfo& state : States())
             pList->addItem(QString::fromUtf8(state.strName.data(), qsizetype(state.strName.size())));
     }
+    // Nothing is chosen until the user chooses: the list's focus alone picks no state.
     const std::optional<EState> state = StateFromCode(m_strStateCode.toStdString());
-    pList->setCurrentRow(state ? static_cast<int>(*state) : -1);
+    pList->clearSelection();
+    if (state)
+        pList->setCurrentRow(static_cast<int>(*state));
     pList->setFocus();
     return false;
 }
 
 void CBundeslandDlg::OnOK() {
-    const int nRow = Item<QListWidget>(kStateList)->currentRow();
+    auto* pList = Item<QListWidget>(kStateList);
+    const QList<QListWidgetItem*> chosen = pList->selectedItems();
+    const int nRow = chosen.isEmpty() ? -1 : pList->row(chosen.first());
     if (nRow < 0 || nRow >= kStateCount)
         return;
     const std::string_view code = States()[size_t(nRow)].strCode;

@@ -53,7 +53,7 @@ class TestShellFrame : public QObject {
         QCOMPARE(pBar->ApplicationButton()->text(), QStringLiteral("Datei"));
         QCOMPARE(pBar->FileMenu()->title(), QStringLiteral("Datei"));
         QCOMPARE(MenuTexts(pBar->FileMenu()),
-                 QStringList({"&Neu", "Öff&nen...", "Speichern &unter...", "Drucken", "&Beenden"}));
+                 QStringList({"&Neu", "Öff&nen...", "Speichern &unter...", "Drucken", "Exportieren", "&Beenden"}));
         auto* pRecentTitle = pBar->FileMenu()->findChild<QLabel*>(QStringLiteral("RecentTitle"));
         QVERIFY(pRecentTitle);
         QCOMPARE(pRecentTitle->text(), QStringLiteral("Zuletzt verwendete Dokumente"));
