@@ -386,6 +386,16 @@ class TestMonthTools : public QObject {
         QCOMPARE(saved[0].shifts, (std::vector<std::string>{"Tagschicht", "Frei"}));
     }
 
+    // Sequences come back from the settings exactly: trailing blanks, commas.
+    void rotaSequencesKeptExactly() {
+        const std::vector<SRotaSequence> sequences = {{"Urlaubswoche", {"Urlaub ", "Urlaub ", "Frei"}},
+                                                      {"Mit Komma", {"Früh, dann spät", "Nachtschicht"}}};
+        CSettings().SetRotaSequences(sequences);
+        QCOMPARE(CSettings().RotaSequences(), sequences);
+        CSettings().SetRotaSequences({sequences[1]});
+        QCOMPARE(CSettings().RotaSequences(), (std::vector<SRotaSequence>{sequences[1]}));
+    }
+
     void rotaWithoutSequenceOrCancelledChangesNothing() {
         const QString path = WriteMonth(F(), QStringLiteral("april.hlx"), 2026, 4);
         auto pApp = F().Start({path});
