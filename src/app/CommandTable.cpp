@@ -21,7 +21,8 @@ const std::vector<CCommandText>& CommandTexts() {
         {ID_BUNDESLAND, "Bundesland wählen...",
          "Legt fest, nach welchem Bundesland die Feiertage eingetragen werden.\nBundesland wählen"},
         {ID_SCHICHTFOLGE, "Schichtfolge eintragen...",
-         "Trägt eine sich wiederholende Folge von Schichten in die Tage des Monats ein.\nSchichtfolge eintragen"},
+         "Trägt eine sich wiederholende Folge von Schichten in die Tage des Monats ein.\nSchichtfolge "
+         "eintragen"},
         {ID_EXPORT_CSV, "Tabelle (CSV)...",
          "Speichert den Monat als Tabelle für Tabellenkalkulationen.\nAls Tabelle exportieren"},
         {ID_EXPORT_ICS, "Kalender (iCalendar)...",

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/RecentFileList.h"
 #include "app/MonthTools.h"
+#include "app/RecentFileList.h"
 #include "app/Recovery.h"
 #include "app/Settings.h"
 
