@@ -62,6 +62,7 @@ CCommandBar::CCommandBar(QWidget* pParent) : QToolBar(pParent) {
     for (int nId : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE_AS, ID_DRUCKEN})
         m_pFileMenu->addAction(Action(nId));
     m_pFileMenu->addAction(Action(ID_JAHRESUEBERSICHT));
+    AddMonthToolsToFileMenu();
     m_pFileMenu->addSeparator();
     auto* pTitle = new QWidgetAction(m_pFileMenu);
     auto* pTitleLabel = new QLabel(QStringLiteral("Zuletzt verwendete Dokumente"));
@@ -93,6 +94,8 @@ CCommandBar::CCommandBar(QWidget* pParent) : QToolBar(pParent) {
     for (int nId : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_PRINT_DIRECT})
         addAction(Action(nId));
     addAction(Action(ID_JAHRESUEBERSICHT));
+
+    AddMonthToolButtons();
 
     auto* pSpacer = new QWidget(this);
     pSpacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

@@ -23,6 +23,7 @@ class CCommandBar : public QToolBar {
     QAction* Action(int nId) const;
     QMenu* FileMenu() const { return m_pFileMenu; }
     QMenu* StyleMenu() const { return m_pStyleMenu; }
+    QMenu* ExportMenu() const { return m_pExportMenu; }
     QToolButton* ApplicationButton() const { return m_pApplicationButton; }
     QToolButton* StyleButton() const { return m_pStyleButton; }
 
@@ -45,11 +46,15 @@ class CCommandBar : public QToolBar {
   private:
     QAction* MakeAction(int nId, const QString& strIcon, const QKeySequence& keys = QKeySequence());
     void AddKeyTip(const QKeySequence& keys, const std::function<void()>& run);
+    // The "Exportieren" menu of "Datei" and the buttons of the month tools.
+    void AddMonthToolsToFileMenu();
+    void AddMonthToolButtons();
 
     std::map<int, QAction*> m_actions;
     std::vector<QAction*> m_recentActions;
     QMenu* m_pFileMenu = nullptr;
     QMenu* m_pStyleMenu = nullptr;
+    QMenu* m_pExportMenu = nullptr;
     QAction* m_pRecentTitle = nullptr;
     QAction* m_pRecentEnd = nullptr;
     QToolButton* m_pApplicationButton = nullptr;

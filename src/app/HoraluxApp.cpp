@@ -153,6 +153,8 @@ void CHoraluxApp::OnCommand(int nId) {
             m_pView->OnCommand(nId);
         return;
     default:
+        if (m_monthTools.OnCommand(nId))
+            return;
         if (nId >= ID_FILE_MRU_FILE1 && nId < ID_FILE_MRU_FILE1 + CSettings::kRecentFiles)
             OnOpenRecentFile(nId - ID_FILE_MRU_FILE1);
         return;

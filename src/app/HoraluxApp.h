@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/MonthTools.h"
 #include "app/RecentFileList.h"
 #include "app/Recovery.h"
 #include "app/Settings.h"
@@ -80,6 +81,7 @@ class CHoraluxApp : public QObject {
     CSettings& Settings() { return m_settings; }
     CRecentFileList& RecentFiles() { return m_recentFiles; }
     CRecovery& Recovery() { return *m_pRecovery; }
+    CMonthTools& MonthTools() { return m_monthTools; }
     QTimer& AutosaveTimer() { return m_autosaveTimer; }
 
     // Where recovery copies go; empty for the user's state folder. Tests set
@@ -119,6 +121,7 @@ class CHoraluxApp : public QObject {
     CHoraluxView* m_pView = nullptr;
     QPointer<CYearOverviewWnd> m_pYearOverview;
     QTimer m_autosaveTimer;
+    CMonthTools m_monthTools{*this};
     bool m_bEnded = false;
 
     CLockOwner m_self;

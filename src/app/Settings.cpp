@@ -11,6 +11,10 @@ constexpr char kGeometryKey[] = "Workspace/MainFrame/Geometry";
 constexpr char kStateKey[] = "Workspace/MainFrame/State";
 constexpr char kPreviewKey[] = "Settings/PreviewPages";
 constexpr char kYearFolderKey[] = "YearOverview/Folder";
+constexpr char kHolidayStateKey[] = "Holidays/State";
+constexpr char kRotaArray[] = "Rota/Sequences";
+constexpr char kRotaName[] = "Name";
+constexpr char kRotaShifts[] = "Shifts";
 
 QString RecentKey(int n) {
     return QStringLiteral("File%1").arg(n);
@@ -72,6 +76,45 @@ void CSettings::SetFrameGeometry(const QByteArray& geometry) {
 
 void CSettings::SetFrameState(const QByteArray& state) {
     m_pStore->setValue(QLatin1String(kStateKey), state);
+}
+
+QString CSettings::HolidayState() const {
+    return m_pStore->value(QLatin1String(kHolidayStateKey)).toString();
+}
+
+void CSettings::SetHolidayState(const QString& strCode) {
+    m_pStore->setValue(QLatin1String(kHolidayStateKey), strCode);
+}
+
+std::vector<SRotaSequence> CSettings::RotaSequences() const {
+    std::vector<SRotaSequence> sequences;
+    const int nCount = m_pStore->beginReadArray(QLatin1String(kRotaArray));
+    for (int i = 0; i < nCount; ++i) {
+        m_pStore->setArrayIndex(i);
+        SRotaSequence sequence;
+        sequence.strName = m_pStore->value(QLatin1String(kRotaName)).toString().toStdString();
+        for (const QString& shift : m_pStore->value(QLatin1String(kRotaShifts)).toStringList())
+            sequence.shifts.push_back(shift.toStdString());
+        // A damaged entry is left out rather than offered empty.
+        if (!sequence.strName.empty() && !sequence.shifts.empty())
+            sequences.push_back(std::move(sequence));
+    }
+    m_pStore->endArray();
+    return sequences;
+}
+
+void CSettings::SetRotaSequences(const std::vector<SRotaSequence>& sequences) {
+    m_pStore->remove(QLatin1String(kRotaArray));
+    m_pStore->beginWriteArray(QLatin1String(kRotaArray), int(sequences.size()));
+    for (int i = 0; i < int(sequences.size()); ++i) {
+        m_pStore->setArrayIndex(i);
+        m_pStore->setValue(QLatin1String(kRotaName), QString::fromStdString(sequences[size_t(i)].strName));
+        QStringList shifts;
+        for (const std::string& shift : sequences[size_t(i)].shifts)
+            shifts << QString::fromStdString(shift);
+        m_pStore->setValue(QLatin1String(kRotaShifts), shifts);
+    }
+    m_pStore->endArray();
 }
 
 int CSettings::PreviewPages() const {

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
+
+#include "rota/ShiftRota.h"
 
 class QSettings;
 
@@ -31,6 +34,15 @@ class CSettings {
     QByteArray FrameState() const;
     void SetFrameGeometry(const QByteArray& geometry);
     void SetFrameState(const QByteArray& state);
+
+    // The German state whose public holidays are ticked: its code ("BY"),
+    // empty until the user has chosen one.
+    QString HolidayState() const;
+    void SetHolidayState(const QString& strCode);
+
+    // The named shift sequences of the rota dialog, in the order saved.
+    std::vector<SRotaSequence> RotaSequences() const;
+    void SetRotaSequences(const std::vector<SRotaSequence>& sequences);
 
     int PreviewPages() const;
     void SetPreviewPages(int nPages);

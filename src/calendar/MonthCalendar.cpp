@@ -1,6 +1,7 @@
 #include "calendar/MonthCalendar.h"
 
 #include <cstdio>
+#include <optional>
 #include <string_view>
 
 #include "document/Globals.h"
@@ -115,6 +116,14 @@ CMonthEnd MonthEndOf(const std::string& strLongDate) {
             end.m_strHasDay30 = "NEIN";
     }
     return end;
+}
+
+int ShownDayRows(const std::string& strLongDate) {
+    // The rows the form shows for the month, as the row rule leaves them.
+    const CMonthEnd end = MonthEndOf(strLongDate);
+    if (end.m_strHasDay31 != "NEIN")
+        return 31;
+    return end.m_strHasDay30 != "NEIN" ? 30 : 29;
 }
 
 std::vector<CRowVisibility> ApplyMonthRowRule() {

@@ -53,6 +53,11 @@ CMonthEnd MonthEndOf(const std::string& strLongDate);
 // hidden. Without a month name in the text nothing changes and the list is empty.
 std::vector<CRowVisibility> ApplyMonthRowRule();
 
+// How many day rows the form shows for a long date text by the same rule: 29
+// for February (every year), 30 or 31 by the month, 31 when the text names no
+// month, as then no row is hidden.
+int ShownDayRows(const std::string& strLongDate);
+
 // The controls of rows 31 and 30: label, hours, minutes, holiday, shift, notes.
 inline constexpr std::array<int, 6> kRow31Controls = {1231, 1161, 1162, 1163, 1164, 1200};
 inline constexpr std::array<int, 6> kRow30Controls = {1230, 1080, 1094, 1108, 1122, 1199};

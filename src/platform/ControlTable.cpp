@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -50,6 +51,19 @@ QWidget* Create(QWidget* pParent, const CtlSpec& ctl) {
             edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         }
         return edit;
+    }
+    case CtlKind::ComboDropList: {
+        auto* combo = new CComboBox(pParent);
+        if (!text.isEmpty())
+            combo->addItems(text.split(QLatin1Char('\n')));
+        return combo;
+    }
+    case CtlKind::ListBox: {
+        auto* list = new QListWidget(pParent);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        if (!text.isEmpty())
+            list->addItems(text.split(QLatin1Char('\n')));
+        return list;
     }
     case CtlKind::ComboDropDown: {
         auto* combo = new CComboBox(pParent);
@@ -145,7 +159,7 @@ std::vector<QWidget*> CreateControls(QWidget* pParent, const std::vector<CtlSpec
             SetControlName(w, QString::fromUtf8(ctl.pszAccName));
         w->setFont(DialogFont());
         QRect rect = DluRect(ctl.x, ctl.y, ctl.cx, ctl.cy);
-        if (ctl.kind == CtlKind::ComboDropDown) {
+        if (ctl.kind == CtlKind::ComboDropDown || ctl.kind == CtlKind::ComboDropList) {
             // The template's height is the opened list; the closed box is one edit line high.
             const int nListHeight = rect.height();
             rect.setHeight(DluY(14));
@@ -191,6 +205,11 @@ void ConnectNotifications(const std::vector<QWidget*>& controls, QObject* pConte
             QObject::connect(combo, &CComboBox::killFocus, pContext, [sink, nId] { sink(nId, CBN_KILLFOCUS); });
             QObject::connect(combo, &QComboBox::currentIndexChanged, pContext,
                              [sink, nId] { sink(nId, CBN_SELCHANGE); });
+        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+            QObject::connect(list, &QListWidget::currentRowChanged, pContext,
+                             [sink, nId] { sink(nId, LBN_SELCHANGE); });
+            QObject::connect(list, &QListWidget::itemDoubleClicked, pContext,
+                             [sink, nId] { sink(nId, LBN_DBLCLK); });
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             QObject::connect(edit, &QLineEdit::textChanged, pContext, [sink, nId] { sink(nId, EN_CHANGE); });
         } else if (auto* text = qobject_cast<QPlainTextEdit*>(w)) {

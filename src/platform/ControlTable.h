@@ -20,6 +20,8 @@ enum class CtlKind {
     Picture,       // QLabel showing an image or icon
     DatePicker,    // QDateEdit with a drop-down calendar
     MonthCalendar, // QCalendarWidget
+    ListBox,       // QListWidget, one entry selected at a time
+    ComboDropList, // CComboBox, not editable: a choice from its list only
 };
 
 // Style bits of a control.
@@ -70,6 +72,8 @@ enum NotifyCode : int {
     CBN_SELCHANGE = 1,
     CBN_KILLFOCUS = 4,
     CBN_CLOSEUP = 8,
+    LBN_SELCHANGE = 0x101,
+    LBN_DBLCLK = 0x102,
     EN_KILLFOCUS = 0x200,
     EN_CHANGE = 0x300,
     DTN_DATETIMECHANGE = -759,

@@ -98,6 +98,16 @@ class CHoraluxView : public QScrollArea, public CExchangeHost {
     // Icon 344 (day has a note) or 346 (no note) of the notes buttons.
     static QIcon NoteIcon(int nResource);
 
+    // Month tools: they change the form only as the user's own clicks and
+    // choices would, through the same handlers.
+    // Ticks a day's holiday box by clicking it; false when it was ticked already.
+    bool TickHolidayBox(int nDay);
+    // Puts each shift into its day's box as choosing it from the list does,
+    // commits it, then adds up the month as after a choice.
+    void ChooseShifts(const std::vector<std::pair<int, QString>>& dayShifts);
+    // The entries of the form's shift list, without the blank one.
+    QStringList ShiftListEntries() const;
+
     // Side commands.
     void OnCalculator();
     void OnConversionTable();

@@ -285,3 +285,24 @@ TEST_F(CalendarStateTest, MonthEndOfAgreesWithTheRowRuleAndTouchesNoState) {
         EXPECT_EQ((CMonthEnd{g_strHasDay30, g_strHasDay31}), expected) << text;
     }
 }
+
+// The number of rows the exports write agrees with the rows the rule shows.
+TEST(ShownDayRows, FollowsTheMonthRowRule) {
+    const std::pair<const char*, int> cases[] = {
+        {"Monday, March 01, 2010", 31},     {"Thursday, April 01, 2010", 30},
+        {"Monday, February 01, 2010", 29},  {"Sunday, February 01, 2004", 29},
+        {"Tuesday, December 01, 2026", 31}, {"", 31},
+        {"Montag, 01.03.2010", 31},         {"June or January", 30},
+    };
+    for (const auto& [text, nRows] : cases) {
+        EXPECT_EQ(ShownDayRows(text), nRows) << text;
+        ResetGlobals();
+        g_strLongDate = text;
+        const std::vector<CRowVisibility> rows = ApplyMonthRowRule();
+        if (!rows.empty()) {
+            EXPECT_EQ(rows[0].m_bShow, nRows == 31) << text;
+            EXPECT_EQ(rows[6].m_bShow, nRows >= 30) << text;
+        }
+    }
+    ResetGlobals();
+}

@@ -52,8 +52,9 @@ class TestShellFrame : public QObject {
         CCommandBar* pBar = pApp->MainFrame()->CommandBar();
         QCOMPARE(pBar->ApplicationButton()->text(), QStringLiteral("Datei"));
         QCOMPARE(pBar->FileMenu()->title(), QStringLiteral("Datei"));
-        QCOMPARE(MenuTexts(pBar->FileMenu()), QStringList({"&Neu", "Öff&nen...", "Speichern &unter...",
-                                                           "Drucken", "Jahresübersicht...", "&Beenden"}));
+        QCOMPARE(MenuTexts(pBar->FileMenu()),
+                 QStringList({"&Neu", "Öff&nen...", "Speichern &unter...", "Drucken", "Jahresübersicht...",
+                              "Exportieren", "&Beenden"}));
         auto* pRecentTitle = pBar->FileMenu()->findChild<QLabel*>(QStringLiteral("RecentTitle"));
         QVERIFY(pRecentTitle);
         QCOMPARE(pRecentTitle->text(), QStringLiteral("Zuletzt verwendete Dokumente"));

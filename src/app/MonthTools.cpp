@@ -1,0 +1,79 @@
+// Command routing of the month tools, and the two exports.
+#include "app/MonthTools.h"
+
+#include "app/CommandTable.h"
+#include "app/HoraluxApp.h"
+#include "app/MainFrame.h"
+#include "document/HoraluxDoc.h"
+#include "export/ExportFile.h"
+#include "export/MonthCsv.h"
+#include "export/MonthIcs.h"
+#include "platform/Clock.h"
+#include "platform/FileDialogs.h"
+#include "platform/MessageBox.h"
+
+#include <QFileInfo>
+
+namespace {
+constexpr char kExportCaption[] = "Exportieren";
+constexpr char kCsvFilter[] = "Tabellen (*.csv)";
+constexpr char kIcsFilter[] = "Kalender (*.ics)";
+} // namespace
+
+bool CMonthTools::OnCommand(int nId) {
+    switch (nId) {
+    case ID_FEIERTAGE:
+        OnEnterHolidays();
+        return true;
+    case ID_BUNDESLAND:
+        OnChooseState();
+        return true;
+    case ID_SCHICHTFOLGE:
+        OnShiftRota();
+        return true;
+    case ID_EXPORT_CSV:
+        OnExportCsv();
+        return true;
+    case ID_EXPORT_ICS:
+        OnExportIcs();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CMonthTools::Export(const QString& strFilter, const QString& strSuffix, const std::string& bytes) {
+    // Suggested: the month's file name with the export's extension.
+    const CHoraluxDoc& doc = m_app.Document();
+    QString suggested = doc.m_strPathName.empty()
+                            ? QString::fromStdString(doc.m_strTitle)
+                            : QFileInfo(QString::fromStdString(doc.m_strPathName)).completeBaseName();
+    suggested += QLatin1Char('.') + strSuffix;
+    QString path = getSaveFileName(m_app.MainFrame(), QString::fromUtf8(kExportCaption), suggested, strFilter,
+                                   strSuffix);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + strSuffix;
+    const SaveResult result = WriteExportFile(QFileInfo(path).absoluteFilePath().toStdString(), bytes);
+    if (!result.ok)
+        AfxMessageBox(m_app.MainFrame(), QString::fromStdString(result.message), QString(),
+                      MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CMonthTools::OnExportCsv() {
+    Export(QString::fromUtf8(kCsvFilter), QStringLiteral("csv"), MonthToCsv(m_app.Document()));
+}
+
+void CMonthTools::OnExportIcs() {
+    const QDateTime now = CurrentDateTime().toUTC();
+    const CDateTime stamp{now.date().year(), now.date().month(),  now.date().day(),
+                          now.time().hour(), now.time().minute(), now.time().second()};
+    const SIcsResult ics = MonthToIcs(m_app.Document(), stamp);
+    if (!ics.bOk) {
+        AfxMessageBox(m_app.MainFrame(), QString::fromStdString(ics.strError), QString(),
+                      MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    Export(QString::fromUtf8(kIcsFilter), QStringLiteral("ics"), ics.strText);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class CHoraluxApp;
+
+// The month tools of the command bar: public holidays ticked for the user's
+// state, a shift rota filled in, the month exported for spreadsheets and
+// calendars. They change the form only through the form's own handlers.
+class CMonthTools {
+  public:
+    explicit CMonthTools(CHoraluxApp& app) : m_app(app) {}
+
+    // Handles the tools' commands; false for any other command.
+    bool OnCommand(int nId);
+
+    void OnEnterHolidays();
+    // Asks for the state; false when the user cancelled.
+    bool OnChooseState();
+    void OnShiftRota();
+    void OnExportCsv();
+    void OnExportIcs();
+
+  private:
+    // Asks for the export's file name and writes it; reports failures.
+    void Export(const QString& strFilter, const QString& strSuffix, const std::string& bytes);
+    // The folder in which last month's file is looked for.
+    QString MonthFolder() const;
+
+    CHoraluxApp& m_app;
+};

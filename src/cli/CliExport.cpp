@@ -1,0 +1,98 @@
+// horalux-cli to-csv / to-ics: a stored month for spreadsheets and calendars,
+// the same files as the program's "Exportieren" commands.
+
+#include "cli/CliCommand.h"
+#include "cli/CliSupport.h"
+
+#include "document/HoraluxDoc.h"
+#include "export/ExportFile.h"
+#include "export/MonthCsv.h"
+#include "export/MonthIcs.h"
+
+#include <QDateTime>
+
+namespace {
+
+int RunToCsv(const QStringList& args);
+int RunToIcs(const QStringList& args);
+
+const SCliCommand kToCsv = {
+    80,
+    "to-csv",
+    "FILE.hlx OUT.csv",
+    "Write the month as a table for spreadsheets (CSV).",
+    "One row per day of the month, then \"Summe\", \"Sollzeit\" and \"Plus/Minus\" as the form\n"
+    "computes them. UTF-8 with byte-order mark, \";\" between fields, CRLF line ends.",
+    RunToCsv,
+};
+
+const SCliCommand kToIcs = {
+    90,
+    "to-ics",
+    "FILE.hlx OUT.ics",
+    "Write the month's shifts as an iCalendar file.",
+    "One all-day event per day with a shift; the day's note is its description.\n"
+    "Importing the file again updates the events. DTSTAMP is the time of the run,\n"
+    "or SOURCE_DATE_EPOCH when that is set.",
+    RunToIcs,
+};
+
+const CCliCommandRegistrar s_registerCsv(kToCsv);
+const CCliCommandRegistrar s_registerIcs(kToIcs);
+
+bool LoadArgs(const SCliCommand& command, const QStringList& args, QStringList& files, CHoraluxDoc& doc,
+              int& nExit) {
+    if (!ParseCommandArgs(command, args, 2, files, nExit))
+        return false;
+    if (!LoadOrReport(files[0], doc)) {
+        nExit = CliExit::kFailed;
+        return false;
+    }
+    return true;
+}
+
+int Write(const QString& path, const std::string& bytes) {
+    const SaveResult result = WriteExportFile(ToStdString(path), bytes);
+    if (!result.ok) {
+        PrintErr(ToQString(result.message) + QLatin1Char('\n'));
+        return CliExit::kFailed;
+    }
+    return CliExit::kOk;
+}
+
+// Reproducible files for builds and tests: the stamp of SOURCE_DATE_EPOCH.
+CDateTime StampUtc() {
+    QDateTime now = QDateTime::currentDateTimeUtc();
+    bool bOk = false;
+    const qint64 nEpoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&bOk);
+    if (bOk)
+        now = QDateTime::fromSecsSinceEpoch(nEpoch, Qt::UTC);
+    const QDate date = now.date();
+    const QTime time = now.time();
+    return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
+}
+
+int RunToCsv(const QStringList& args) {
+    QStringList files;
+    CHoraluxDoc doc;
+    int nExit = 0;
+    if (!LoadArgs(kToCsv, args, files, doc, nExit))
+        return nExit;
+    return Write(files[1], MonthToCsv(doc));
+}
+
+int RunToIcs(const QStringList& args) {
+    QStringList files;
+    CHoraluxDoc doc;
+    int nExit = 0;
+    if (!LoadArgs(kToIcs, args, files, doc, nExit))
+        return nExit;
+    const SIcsResult ics = MonthToIcs(doc, StampUtc());
+    if (!ics.bOk) {
+        PrintErr(QStringLiteral("horalux-cli to-ics: %1\n").arg(ToQString(ics.strError)));
+        return CliExit::kFailed;
+    }
+    return Write(files[1], ics.strText);
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+// horalux-cli holidays: the statewide public holidays of a year in one German
+// state, as the program ticks them.
+
+#include "cli/CliCommand.h"
+#include "cli/CliSupport.h"
+
+#include "holidays/Holidays.h"
+
+namespace {
+
+int RunHolidays(const QStringList& args);
+
+const SCliCommand kHolidays = {
+    70,
+    "holidays",
+    "YEAR --state CODE",
+    "List the public holidays of a year (1995 to 2100) in a German state.",
+    "One line per holiday, \"YYYY-MM-DD<TAB>Name\", in date order. CODE is one of\n"
+    "BW BY BE BB HB HH HE MV NI NW RP SL SN ST SH TH. Holidays that only some\n"
+    "municipalities of a state keep are not listed.",
+    RunHolidays,
+};
+
+const CCliCommandRegistrar s_register(kHolidays);
+
+// Takes "--state CODE" or "--state=CODE" out of the arguments; false when the
+// option has no value.
+bool TakeStateOption(QStringList& args, QString& strCode) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--"))
+            break;
+        if (args[i].startsWith(QLatin1String("--state="))) {
+            strCode = args[i].mid(8);
+            args.removeAt(i);
+            return true;
+        }
+        if (args[i] == QLatin1String("--state")) {
+            if (i + 1 >= args.size())
+                return false;
+            strCode = args[i + 1];
+            args.remove(i, 2);
+            return true;
+        }
+    }
+    return true;
+}
+
+int UsageError(const QString& strMessage) {
+    PrintErr(QStringLiteral("horalux-cli holidays: %1\n").arg(strMessage) + CommandUsage(kHolidays));
+    return CliExit::kUsage;
+}
+
+int RunHolidays(const QStringList& argsIn) {
+    QStringList args = argsIn;
+    QString strCode;
+    if (!TakeStateOption(args, strCode))
+        return UsageError(QStringLiteral("--state needs a state code"));
+    QStringList positional;
+    int nExit = 0;
+    if (!ParseCommandArgs(kHolidays, args, 1, positional, nExit))
+        return nExit;
+    if (strCode.isEmpty())
+        return UsageError(QStringLiteral("--state CODE is required"));
+    const std::optional<EState> state = StateFromCode(ToStdString(strCode));
+    if (!state)
+        return UsageError(QStringLiteral("unknown state code '%1'").arg(strCode));
+    bool bOk = false;
+    const int nYear = positional.first().toInt(&bOk);
+    if (!bOk || nYear < kFirstHolidayYear || nYear > kLastHolidayYear)
+        return UsageError(QStringLiteral("YEAR must be a year from %1 to %2, not '%3'")
+                              .arg(kFirstHolidayYear)
+                              .arg(kLastHolidayYear)
+                              .arg(positional.first()));
+
+    QString out;
+    for (const SHoliday& h : PublicHolidays(nYear, *state)) {
+        out += QStringLiteral("%1-%2-%3\t")
+                   .arg(h.date.nYear, 4, 10, QLatin1Char('0'))
+                   .arg(h.date.nMonth, 2, 10, QLatin1Char('0'))
+                   .arg(h.date.nDay, 2, 10, QLatin1Char('0'));
+        out += QString::fromUtf8(h.strName.data(), qsizetype(h.strName.size())) + QLatin1Char('\n');
+    }
+    PrintOut(out);
+    return CliExit::kOk;
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "calendar/DateText.h"
+
+#include <string>
+#include <string_view>
+
+class CHoraluxDoc;
+
+// The month's shifts as an iCalendar file (RFC 5545): one all-day event per day
+// of the month whose shift text is not blank, the shift as its summary and the
+// day's note as its description. Each event's UID depends only on the date, so
+// a calendar that imports the file again updates the events instead of adding
+// them twice. Fails (with kNoMonthMessage) for a sheet without a month.
+struct SIcsResult {
+    bool bOk = false;
+    std::string strText;  // the file, CRLF line ends
+    std::string strError; // German, for the user
+};
+SIcsResult MonthToIcs(const CHoraluxDoc& doc, const CDateTime& stampUtc);
+
+// A TEXT value with backslash, semicolon, comma and line breaks escaped.
+std::string IcsEscapeText(std::string_view strText);
+
+// One content line folded at 75 octets, never inside a UTF-8 sequence, each
+// piece ended by CRLF and every continuation started with a blank.
+std::string IcsFoldLine(std::string_view strLine);

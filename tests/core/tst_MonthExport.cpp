@@ -1,0 +1,350 @@
+#include "TestSupport.h"
+
+#include "calc/Totals.h"
+#include "calendar/MonthCalendar.h"
+#include "export/DocumentMonth.h"
+#include "export/MonthCsv.h"
+#include "export/MonthIcs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// A sheet whose month was chosen as the date dialog does it.
+CHoraluxDoc MonthDoc(int nYear, int nMonth) {
+    CHoraluxDoc doc = NewDoc();
+    const CDateTime first{nYear, nMonth, 1};
+    doc.m_strLongDate = LongDateText(first);
+    DayLabels labels;
+    EXPECT_TRUE(BuildDayLabels(first, DateWeekdayText(first), labels));
+    for (int d = 0; d < 31; ++d)
+        doc.m_strDayLabel[d] = labels[d];
+    return doc;
+}
+
+// April 2026: a note with a line break, a semicolon and quotes, a shift with
+// an umlaut, a holiday, a blank list entry, and hours in the hidden row 31.
+CHoraluxDoc AprilFixture() {
+    CHoraluxDoc doc = MonthDoc(2026, 4);
+    doc.m_nHours[0] = 8;
+    doc.m_strShift[0] = "Frühschicht";
+    doc.m_strDayNote[0] = "Übergabe; \"Kasse\" prüfen\r\nSchlüssel bei Jürgen";
+    doc.m_nHours[1] = 7;
+    doc.m_nMinutes[1] = 45;
+    doc.m_strShift[1] = "  Spätschicht ";
+    doc.m_bHoliday[2] = true;
+    doc.m_strShift[2] = "Frei";
+    doc.m_strShift[4] = std::string(22, ' ');
+    doc.m_nHours[30] = 2;
+    doc.m_nMinutes[30] = 30;
+    doc.m_strShift[30] = "Nachtschicht";
+    doc.m_nTargetHours = 10;
+    return doc;
+}
+
+std::string Records(const std::vector<std::string>& records) {
+    std::string out = "\xEF\xBB\xBF";
+    for (const std::string& r : records)
+        out += r + "\r\n";
+    return out;
+}
+
+TEST(MonthCsv, AprilFixtureExactly) {
+    const std::vector<std::string> expected = {
+        "Datum;Wochentag;Stunden;Minuten;Dauer;Feiertag;Schicht;Notiz",
+        "01.04.2026;Mittwoch;8;0;8:00;;Frühschicht;\"Übergabe; \"\"Kasse\"\" prüfen\nSchlüssel bei Jürgen\"",
+        "02.04.2026;Donnerstag;7;45;7:45;;Spätschicht;",
+        "03.04.2026;Freitag;0;0;0:00;ja;Frei;",
+        "04.04.2026;Samstag;0;0;0:00;;;",
+        "05.04.2026;Sonntag;0;0;0:00;;;",
+        "06.04.2026;Montag;0;0;0:00;;;",
+        "07.04.2026;Dienstag;0;0;0:00;;;",
+        "08.04.2026;Mittwoch;0;0;0:00;;;",
+        "09.04.2026;Donnerstag;0;0;0:00;;;",
+        "10.04.2026;Freitag;0;0;0:00;;;",
+        "11.04.2026;Samstag;0;0;0:00;;;",
+        "12.04.2026;Sonntag;0;0;0:00;;;",
+        "13.04.2026;Montag;0;0;0:00;;;",
+        "14.04.2026;Dienstag;0;0;0:00;;;",
+        "15.04.2026;Mittwoch;0;0;0:00;;;",
+        "16.04.2026;Donnerstag;0;0;0:00;;;",
+        "17.04.2026;Freitag;0;0;0:00;;;",
+        "18.04.2026;Samstag;0;0;0:00;;;",
+        "19.04.2026;Sonntag;0;0;0:00;;;",
+        "20.04.2026;Montag;0;0;0:00;;;",
+        "21.04.2026;Dienstag;0;0;0:00;;;",
+        "22.04.2026;Mittwoch;0;0;0:00;;;",
+        "23.04.2026;Donnerstag;0;0;0:00;;;",
+        "24.04.2026;Freitag;0;0;0:00;;;",
+        "25.04.2026;Samstag;0;0;0:00;;;",
+        "26.04.2026;Sonntag;0;0;0:00;;;",
+        "27.04.2026;Montag;0;0;0:00;;;",
+        "28.04.2026;Dienstag;0;0;0:00;;;",
+        "29.04.2026;Mittwoch;0;0;0:00;;;",
+        "30.04.2026;Donnerstag;0;0;0:00;;;",
+        // Row 31 is hidden in April, yet its 2:30 count, as in the form.
+        "Summe;;18;15;18:15;;;",
+        "Sollzeit;;10;0;10:00;;;",
+        "Plus/Minus;;8;15;8:15;;;",
+    };
+    EXPECT_EQ(MonthToCsv(AprilFixture()), Records(expected));
+}
+
+// The three closing rows against the form's own texts for the same values.
+struct SSumCase {
+    const char* szName;
+    std::vector<std::pair<int, int>> days; // hours, minutes from day 1 on
+    int nTargetHours;
+    int nTargetMinutes;
+    const char* szSum;
+    const char* szTarget;
+    const char* szBalance;
+};
+
+class MonthCsvSums : public testing::TestWithParam<SSumCase> {};
+
+TEST_P(MonthCsvSums, MatchTheForm) {
+    const SSumCase& c = GetParam();
+    CHoraluxDoc doc = MonthDoc(2010, 3);
+    for (size_t d = 0; d < c.days.size(); ++d) {
+        doc.m_nHours[d] = c.days[d].first;
+        doc.m_nMinutes[d] = c.days[d].second;
+    }
+    doc.m_nTargetHours = c.nTargetHours;
+    doc.m_nTargetMinutes = c.nTargetMinutes;
+    const std::string csv = MonthToCsv(doc);
+    const std::string tail = std::string(c.szSum) + "\r\n" + c.szTarget + "\r\n" + c.szBalance + "\r\n";
+    ASSERT_GE(csv.size(), tail.size());
+    EXPECT_EQ(csv.substr(csv.size() - tail.size()), tail);
+}
+
+const SSumCase kSums[] = {
+    // The form: "MINUS Stunden: -1    Minuten: -30 ".
+    {"Deficit",
+     {{8, 0}, {8, 30}},
+     18,
+     0,
+     "Summe;;16;30;16:30;;;",
+     "Sollzeit;;18;0;18:00;;;",
+     "Plus/Minus;;-1;-30;-1:30;;;"},
+    // The form: "MINUS Stunden: 0    Minuten: -20 ".
+    {"DeficitBelowOneHour",
+     {{0, 40}},
+     1,
+     0,
+     "Summe;;0;40;0:40;;;",
+     "Sollzeit;;1;0;1:00;;;",
+     "Plus/Minus;;0;-20;-0:20;;;"},
+    {"Balanced",
+     {{8, 0}, {8, 0}},
+     15,
+     60,
+     "Summe;;16;0;16:00;;;",
+     "Sollzeit;;15;60;16:00;;;",
+     "Plus/Minus;;0;0;0:00;;;"},
+    // Minutes carry into the hours of the total.
+    {"MinutesCarry",
+     {{0, 59}, {0, 59}, {1, 2}},
+     2,
+     0,
+     "Summe;;3;0;3:00;;;",
+     "Sollzeit;;2;0;2:00;;;",
+     "Plus/Minus;;1;0;1:00;;;"},
+    // No target hours: the form says so instead of comparing.
+    {"NoTargetHours",
+     {{0, 30}},
+     0,
+     30,
+     "Summe;;0;30;0:30;;;",
+     "Sollzeit;;0;30;0:30;;;",
+     "Plus/Minus;;;;;;;Keine Sollstunden vorhanden!"},
+    // A file may hold negative minutes: the total keeps a negative rest.
+    {"NegativeMinutes",
+     {{0, 0}, {0, 0}, {0, -30}},
+     1,
+     0,
+     "Summe;;0;-30;-0:30;;;",
+     "Sollzeit;;1;0;1:00;;;",
+     "Plus/Minus;;-1;-30;-1:30;;;"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Form, MonthCsvSums, testing::ValuesIn(kSums),
+                         [](const auto& info) { return std::string(info.param.szName); });
+
+TEST(MonthCsv, RowsFollowTheMonthRowRule) {
+    auto dayRows = [](const CHoraluxDoc& doc) {
+        const std::string csv = MonthToCsv(doc);
+        size_t n = 0;
+        for (size_t i = csv.find("\r\n"); i != std::string::npos; i = csv.find("\r\n", i + 2))
+            ++n;
+        return n - 4; // header and the three closing rows
+    };
+    EXPECT_EQ(dayRows(MonthDoc(2010, 3)), 31u);
+    EXPECT_EQ(dayRows(MonthDoc(2010, 4)), 30u);
+    // February keeps its row 29 in every year, as the form shows it.
+    const CHoraluxDoc february = MonthDoc(2010, 2);
+    EXPECT_EQ(dayRows(february), 29u);
+    EXPECT_NE(MonthToCsv(february).find("\r\n29.02.2010;Montag;0;0;0:00;;;\r\nSumme;"), std::string::npos);
+    // A sheet without a month: every row, with empty dates.
+    const std::string csv = MonthToCsv(NewDoc());
+    EXPECT_EQ(dayRows(NewDoc()), 31u);
+    EXPECT_NE(csv.find("Notiz\r\n;;0;0;0:00;;;\r\n"), std::string::npos);
+}
+
+const char* const kStamp = "DTSTAMP:20261216T023005Z\r\n";
+
+TEST(MonthIcs, AprilFixtureExactly) {
+    const SIcsResult ics = MonthToIcs(AprilFixture(), CDateTime{2026, 12, 16, 2, 30, 5});
+    ASSERT_TRUE(ics.bOk);
+    const std::string expected = std::string("BEGIN:VCALENDAR\r\n"
+                                             "VERSION:2.0\r\n"
+                                             "PRODID:-//Horalux//Horalux Schichten//DE\r\n"
+                                             "CALSCALE:GREGORIAN\r\n"
+                                             "BEGIN:VEVENT\r\n"
+                                             "UID:20260401-schicht@horalux\r\n") +
+                                 kStamp +
+                                 "DTSTART;VALUE=DATE:20260401\r\n"
+                                 "DTEND;VALUE=DATE:20260402\r\n"
+                                 "SUMMARY:Frühschicht\r\n"
+                                 "DESCRIPTION:Übergabe\\; \"Kasse\" prüfen\\nSchlüssel bei Jürgen\r\n"
+                                 "END:VEVENT\r\n"
+                                 "BEGIN:VEVENT\r\n"
+                                 "UID:20260402-schicht@horalux\r\n" +
+                                 kStamp +
+                                 "DTSTART;VALUE=DATE:20260402\r\n"
+                                 "DTEND;VALUE=DATE:20260403\r\n"
+                                 "SUMMARY:Spätschicht\r\n"
+                                 "END:VEVENT\r\n"
+                                 "BEGIN:VEVENT\r\n"
+                                 "UID:20260403-schicht@horalux\r\n" +
+                                 kStamp +
+                                 "DTSTART;VALUE=DATE:20260403\r\n"
+                                 "DTEND;VALUE=DATE:20260404\r\n"
+                                 "SUMMARY:Frei\r\n"
+                                 "END:VEVENT\r\n"
+                                 // No event for the blank entry of day 5, none for day 31 April lacks.
+                                 "END:VCALENDAR\r\n";
+    EXPECT_EQ(ics.strText, expected);
+}
+
+TEST(MonthIcs, LastDayEndsInTheNextMonthOrYear) {
+    CHoraluxDoc doc = MonthDoc(2026, 12);
+    doc.m_strShift[30] = "Nachtschicht";
+    const SIcsResult ics = MonthToIcs(doc, CDateTime{2026, 12, 16, 2, 30, 5});
+    ASSERT_TRUE(ics.bOk);
+    EXPECT_NE(ics.strText.find("DTSTART;VALUE=DATE:20261231\r\nDTEND;VALUE=DATE:20270101\r\n"),
+              std::string::npos);
+    // February 2028 has a 29th; the 29th of February 2026 is no day at all.
+    CHoraluxDoc leap = MonthDoc(2028, 2);
+    leap.m_strShift[28] = "Krank";
+    EXPECT_NE(
+        MonthToIcs(leap, {}).strText.find("DTSTART;VALUE=DATE:20280229\r\nDTEND;VALUE=DATE:20280301\r\n"),
+        std::string::npos);
+    CHoraluxDoc common = MonthDoc(2026, 2);
+    common.m_strShift[28] = "Krank";
+    EXPECT_EQ(MonthToIcs(common, {}).strText.find("BEGIN:VEVENT"), std::string::npos);
+}
+
+TEST(MonthIcs, SameDayKeepsItsUidWhateverTheShift) {
+    CHoraluxDoc a = MonthDoc(2010, 3);
+    a.m_strShift[4] = "Frühschicht";
+    CHoraluxDoc b = a;
+    b.m_strShift[4] = "Nachtschicht";
+    b.m_strDayNote[4] = "getauscht";
+    const std::string uid = "UID:20100305-schicht@horalux\r\n";
+    EXPECT_NE(MonthToIcs(a, {}).strText.find(uid), std::string::npos);
+    EXPECT_NE(MonthToIcs(b, {2011, 1, 1}).strText.find(uid), std::string::npos);
+}
+
+TEST(MonthIcs, SheetWithoutMonthFails) {
+    CHoraluxDoc doc = NewDoc();
+    doc.m_strShift[0] = "Frei";
+    const SIcsResult ics = MonthToIcs(doc, {});
+    EXPECT_FALSE(ics.bOk);
+    EXPECT_EQ(ics.strError, kNoMonthMessage);
+    EXPECT_TRUE(ics.strText.empty());
+    // The label of day 1 is enough when the long date text is missing.
+    doc.m_strDayLabel[0] = " 01.03.2010  (Montag)";
+    EXPECT_TRUE(MonthToIcs(doc, {}).bOk);
+}
+
+TEST(IcsText, EscapesWhatTheGrammarReserves) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a;b,c\\d", "a\\;b\\,c\\\\d"},
+        {"eins\r\nzwei\ndrei\rvier", "eins\\nzwei\\ndrei\\nvier"},
+        {"Tab\tbleibt, \x01weg", "Tab\tbleibt\\, weg"},
+        {"Grüße: \"ja\"", "Grüße: \"ja\""},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(IcsEscapeText(in), out) << in;
+}
+
+// Every physical line at most 75 octets, continuations start with one blank,
+// no UTF-8 sequence is cut, and unfolding gives the line back.
+class IcsFold : public testing::TestWithParam<std::string> {};
+
+TEST_P(IcsFold, FoldsAt75OctetsOnCharacterBoundaries) {
+    const std::string& line = GetParam();
+    const std::string folded = IcsFoldLine(line);
+    ASSERT_GE(folded.size(), 2u);
+    EXPECT_EQ(folded.substr(folded.size() - 2), "\r\n");
+    std::string unfolded;
+    size_t nStart = 0;
+    bool bFirst = true;
+    while (nStart < folded.size()) {
+        const size_t nEnd = folded.find("\r\n", nStart);
+        ASSERT_NE(nEnd, std::string::npos);
+        const std::string piece = folded.substr(nStart, nEnd - nStart);
+        EXPECT_LE(piece.size(), 75u);
+        if (!bFirst) {
+            ASSERT_FALSE(piece.empty());
+            EXPECT_EQ(piece[0], ' ');
+        }
+        const std::string content = bFirst ? piece : piece.substr(1);
+        // A piece never starts with a continuation byte.
+        if (!content.empty()) {
+            EXPECT_NE(static_cast<unsigned char>(content[0]) & 0xC0, 0x80) << piece;
+        }
+        unfolded += content;
+        bFirst = false;
+        nStart = nEnd + 2;
+    }
+    EXPECT_EQ(unfolded, line);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, IcsFold,
+                         testing::Values(std::string("SUMMARY:kurz"), std::string(75, 'x'),
+                                         std::string(76, 'x'), std::string(300, 'x'),
+                                         // Two-, three- and four-byte characters across the limit.
+                                         "DESCRIPTION:" + std::string(62, 'a') + "ü" + std::string(100, 'b'),
+                                         "DESCRIPTION:" + std::string(61, 'a') + "ü" + std::string(100, 'b'),
+                                         "DESCRIPTION:" + std::string(62, 'a') + "€€€€€€€€€€€€€€€€€€€€",
+                                         "DESCRIPTION:" + std::string(61, 'a') +
+                                             "𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞",
+                                         "DESCRIPTION:" + std::string(200, '\xE4')));
+
+TEST(DocumentMonth, LongDateFirstThenLabel) {
+    CHoraluxDoc doc = NewDoc();
+    EXPECT_EQ(DocumentMonth(doc).m_nYear, 0);
+    doc.m_strDayLabel[0] = " 01.02.2011  (Dienstag)";
+    EXPECT_EQ(DocumentMonth(doc), (MonthPlace{2011, 2}));
+    doc.m_strLongDate = "Monday, March 01, 2010";
+    EXPECT_EQ(DocumentMonth(doc), (MonthPlace{2010, 3}));
+}
+
+TEST(DocumentMonth, SplitsLabelsAndShifts) {
+    EXPECT_EQ(SplitDayLabel(" 01.03.2010  (Montag)").strDate, "01.03.2010");
+    EXPECT_EQ(SplitDayLabel(" 01.03.2010  (Montag)").strWeekday, "Montag");
+    EXPECT_EQ(SplitDayLabel("17.03.2010  (Mittwoch)").strWeekday, "Mittwoch");
+    EXPECT_EQ(SplitDayLabel(" 01.03.2010").strDate, "01.03.2010");
+    EXPECT_EQ(SplitDayLabel(" 01.03.2010").strWeekday, "");
+    EXPECT_EQ(SplitDayLabel("").strDate, "");
+    EXPECT_EQ(ShiftText(std::string(18, ' ')), "");
+    EXPECT_EQ(ShiftText("Urlaub "), "Urlaub");
+    EXPECT_EQ(ShiftText("\tFrühschicht  "), "Frühschicht");
+}
+
+} // namespace
