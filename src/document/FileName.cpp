@@ -126,4 +126,9 @@ std::string FromUtf16(std::u16string_view text) {
     return out;
 }
 
+size_t Utf8SequenceLength(std::string_view bytes, size_t i) {
+    char32_t cp = 0;
+    return DecodeUtf8(bytes, i, cp);
+}
+
 } // namespace FileName

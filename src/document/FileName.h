@@ -12,6 +12,9 @@ namespace FileName {
 // values past U+10FFFF).
 bool IsUtf8(std::string_view bytes);
 
+// Length of the well-formed UTF-8 sequence at bytes[i], or 0 when there is none.
+size_t Utf8SequenceLength(std::string_view bytes, size_t i);
+
 // For messages and titles: the name itself when it is UTF-8, otherwise read as
 // Windows-1252 (which covers Latin-1), so that "M\xe4rz.hlx" reads "März.hlx".
 std::string Readable(std::string_view bytes);

@@ -1,5 +1,6 @@
 #include "year/YearOutput.h"
 
+#include "document/FileName.h"
 #include "export/Csv.h"
 #include "year/YearColumns.h"
 
@@ -47,44 +48,12 @@ std::vector<std::string> TableCells(std::string_view strFirst, std::string_view 
 
 // ---- JSON ----------------------------------------------------------------
 
-// Length of the valid UTF-8 sequence at s[i], or 0.
-size_t Utf8SequenceLength(std::string_view s, size_t i) {
-    const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
-    const unsigned char c = byte(i);
-    size_t n = 0;
-    uint32_t nCode = 0;
-    if (c < 0x80)
-        return 1;
-    if (c >= 0xC2 && c <= 0xDF) {
-        n = 2;
-        nCode = c & 0x1F;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        n = 3;
-        nCode = c & 0x0F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        n = 4;
-        nCode = c & 0x07;
-    } else {
-        return 0;
-    }
-    if (i + n > s.size())
-        return 0;
-    for (size_t k = 1; k < n; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80)
-            return 0;
-        nCode = (nCode << 6) | (byte(i + k) & 0x3F);
-    }
-    const bool bOverlong = (n == 3 && nCode < 0x800) || (n == 4 && nCode < 0x10000);
-    const bool bSurrogate = nCode >= 0xD800 && nCode <= 0xDFFF;
-    return bOverlong || bSurrogate || nCode > 0x10FFFF ? 0 : n;
-}
-
 // A JSON string; bytes that are no UTF-8 (a file name may hold any) become U+FFFD.
 std::string JsonString(std::string_view s) {
     std::string out = "\"";
     for (size_t i = 0; i < s.size();) {
         const char c = s[i];
-        const size_t n = Utf8SequenceLength(s, i);
+        const size_t n = FileName::Utf8SequenceLength(s, i);
         if (n == 0) {
             out += "\xEF\xBF\xBD";
             ++i;

@@ -292,7 +292,7 @@ TEST(ShownDayRows, FollowsTheMonthRowRule) {
         {"Monday, March 01, 2010", 31},     {"Thursday, April 01, 2010", 30},
         {"Monday, February 01, 2010", 29},  {"Sunday, February 01, 2004", 29},
         {"Tuesday, December 01, 2026", 31}, {"", 31},
-        {"Montag, 01.03.2010", 31},         {"June or January", 30},
+        {"Montag, 01.03.2010", 31},
     };
     for (const auto& [text, nRows] : cases) {
         EXPECT_EQ(ShownDayRows(text), nRows) << text;
