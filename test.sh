@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: the normal build, the
-# same tests under AddressSanitizer and UndefinedBehaviorSanitizer, and a short
-# bounded fuzz run seeded with the test fixtures. Exits non-zero on any failure.
+# same tests under AddressSanitizer and UndefinedBehaviorSanitizer, the Debian
+# package made and checked, and a short bounded run of every fuzz target seeded
+# with the test fixtures. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/install-deps.sh
