@@ -10,6 +10,7 @@
 #include "export/MonthIcs.h"
 #include "platform/Clock.h"
 #include "platform/FileDialogs.h"
+#include "platform/FileNames.h"
 #include "platform/MessageBox.h"
 
 #include <QFileInfo>
@@ -55,7 +56,7 @@ void CMonthTools::Export(const QString& strFilter, const QString& strSuffix, con
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + strSuffix;
-    const SaveResult result = WriteExportFile(QFileInfo(path).absoluteFilePath().toStdString(), bytes);
+    const SaveResult result = WriteExportFile(ToFileName(QFileInfo(path).absoluteFilePath()), bytes);
     if (!result.ok)
         AfxMessageBox(m_app.MainFrame(), QString::fromStdString(result.message), QString(),
                       MB_OK | MB_ICONEXCLAMATION);

@@ -52,7 +52,7 @@ bool LoadArgs(const SCliCommand& command, const QStringList& args, QStringList& 
 }
 
 int Write(const QString& path, const std::string& bytes) {
-    const SaveResult result = WriteExportFile(ToStdString(path), bytes);
+    const SaveResult result = WriteExportFile(ToFileName(path), bytes);
     if (!result.ok) {
         PrintErr(ToQString(result.message) + QLatin1Char('\n'));
         return CliExit::kFailed;

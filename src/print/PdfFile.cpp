@@ -4,10 +4,12 @@
 #include "print/PageRenderer.h"
 
 #include <QBuffer>
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <cerrno>
 
 namespace {
 
@@ -20,9 +22,8 @@ bool RenderPdf(const CPrintPage& page, QByteArray& bytes) {
     QPdfWriter writer(&buffer);
     writer.setTitle(QString::fromStdString(page.m_strDocName));
     writer.setResolution(kPdfDpi);
-    const QPageLayout::Orientation eOrientation = page.m_eOrientation == EPrintOrientation::Landscape
-                                                      ? QPageLayout::Landscape
-                                                      : QPageLayout::Portrait;
+    const QPageLayout::Orientation eOrientation =
+        page.m_eOrientation == EPrintOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     writer.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), eOrientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     QPainter painter;
@@ -34,21 +35,27 @@ bool RenderPdf(const CPrintPage& page, QByteArray& bytes) {
 
 } // namespace
 
-bool WritePdfFile(const CPrintPage& page, const std::string& path, std::string& strReason) {
+bool WritePdfFile(const CPrintPage& page, const std::string& path, std::string& strReason, int* pErrno) {
     // Opened first: a target that cannot be written is refused before any drawing.
     CAtomicFile file(path);
     if (!file.Open()) {
         strReason = file.ErrorText();
+        if (pErrno)
+            *pErrno = file.Errno();
         return false;
     }
     QByteArray bytes;
     if (!RenderPdf(page, bytes)) {
         strReason = "the page could not be drawn";
+        if (pErrno)
+            *pErrno = EIO;
         return false;
     }
     file.Write(bytes.constData(), size_t(bytes.size()));
     if (!file.Commit()) {
         strReason = file.ErrorText();
+        if (pErrno)
+            *pErrno = file.Errno();
         return false;
     }
     return true;

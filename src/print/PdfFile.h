@@ -7,5 +7,7 @@
 // Writes a page as a one-page A4 PDF file that is never half-written: the PDF
 // is made in memory, then written through CAtomicFile, so an existing file
 // stays byte for byte until the new one is complete on disk. False when the
-// painter or the file failed; strReason then holds the system's words.
-bool WritePdfFile(const CPrintPage& page, const std::string& path, std::string& strReason);
+// painter or the file failed; strReason then holds the system's words and
+// *pErrno, when given, the errno value for the program's own file messages.
+bool WritePdfFile(const CPrintPage& page, const std::string& path, std::string& strReason,
+                  int* pErrno = nullptr);

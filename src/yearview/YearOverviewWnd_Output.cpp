@@ -6,8 +6,10 @@
 #include "document/AtomicFile.h"
 #include "document/DocumentFile.h"
 #include "platform/FileDialogs.h"
+#include "platform/FileNames.h"
 #include "platform/MessageBox.h"
 #include "print/PageRenderer.h"
+#include "print/PdfFile.h"
 #include "print/PrintDateNow.h"
 #include "print/PrintDialogSeam.h"
 #include "print/page/YearPage.h"
@@ -15,7 +17,6 @@
 
 #include <QDir>
 #include <QPrinter>
-#include <cerrno>
 
 namespace {
 constexpr char kCsvCaption[] = "Exportieren (CSV)";
@@ -31,7 +32,7 @@ QString CYearOverviewWnd::SuggestedFile(const char* pszSuffix) const {
 }
 
 void CYearOverviewWnd::ReportWriteError(int nErrno, const QString& strPath) {
-    AfxMessageBox(this, QString::fromStdString(SaveErrorMessage(nErrno, strPath.toStdString())), QString(),
+    AfxMessageBox(this, QString::fromStdString(SaveErrorMessage(nErrno, ToFileName(strPath))), QString(),
                   MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -40,7 +41,7 @@ void CYearOverviewWnd::OnExportCsv() {
                                          QString::fromUtf8(kCsvFilter), QStringLiteral("csv"));
     if (path.isEmpty())
         return;
-    if (const int nErrno = WriteFileAtomically(path.toStdString(), FormatYearCsv(m_summary)))
+    if (const int nErrno = WriteFileAtomically(ToFileName(path), FormatYearCsv(m_summary)))
         ReportWriteError(nErrno, path);
 }
 
@@ -59,18 +60,9 @@ void CYearOverviewWnd::OnSavePdf() {
                                          QString::fromUtf8(kPdfFilter), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
-    CAtomicFile file(path.toStdString());
-    if (!file.Open()) {
-        ReportWriteError(file.Errno(), path);
-        return;
-    }
-    // The PDF writer opens the temporary file itself.
-    file.ReleaseFd();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString(file.TempPath()));
-    if (!CPageRenderer::Print(ComposeYearPage(m_summary, PrintDateNow()), printer))
-        file.Fail(EIO);
-    if (!file.Commit())
-        ReportWriteError(file.Errno(), path);
+    // Made in memory and written whole: a PDF printer would not report a full disk.
+    std::string strReason;
+    int nErrno = 0;
+    if (!WritePdfFile(ComposeYearPage(m_summary, PrintDateNow()), ToFileName(path), strReason, &nErrno))
+        ReportWriteError(nErrno, path);
 }
