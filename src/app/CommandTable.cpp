@@ -28,6 +28,14 @@ const std::vector<CCommandText>& CommandTexts() {
          "Speichert den Monat als Tabelle für Tabellenkalkulationen.\nAls Tabelle exportieren"},
         {ID_EXPORT_ICS, "Kalender (iCalendar)...",
          "Speichert die Schichten des Monats als Kalenderdatei.\nAls Kalender exportieren"},
+        {ID_ARBEITSZEITEN, "Arbeitszeiten...",
+         "Erfasst Beginn, Ende und Pausen jedes Tages und überträgt die Arbeitszeit ins Formular.\n"
+         "Arbeitszeiten"},
+        {ID_NACHWEIS_DRUCKEN, "Arbeitszeitnachweis drucken...",
+         "Druckt Beginn, Ende, Pausen und Arbeitszeit jedes Tages mit Zeilen für die Unterschriften.\n"
+         "Arbeitszeitnachweis drucken"},
+        {ID_NACHWEIS_PDF, "Arbeitszeitnachweis als PDF...",
+         "Speichert den Arbeitszeitnachweis des Monats als PDF-Datei.\nArbeitszeitnachweis als PDF"},
         {ID_LOOK_OFFICE_2007_BLUE, "Office 2007 (Stil '&Blau')",
          "Zeigt das Fenster im Stil Office 2007, Farbe Blau.\nBlau"},
         {ID_LOOK_OFFICE_2007_BLACK, "Office 2007 (Stil 'S&chwarz')",
@@ -63,8 +71,17 @@ const std::vector<CAccelerator>& AcceleratorTable() {
         {QKeySequence(Qt::CTRL | Qt::Key_N), ID_FILE_NEW},
         {QKeySequence(Qt::CTRL | Qt::Key_O), ID_FILE_OPEN},
         {QKeySequence(Qt::CTRL | Qt::Key_S), ID_FILE_SAVE},
+        {QKeySequence(Qt::CTRL | Qt::Key_T), ID_ARBEITSZEITEN},
     };
     return table;
+}
+
+QKeySequence AcceleratorOf(int nId) {
+    for (const CAccelerator& accel : AcceleratorTable()) {
+        if (accel.nId == nId)
+            return accel.keys;
+    }
+    return QKeySequence();
 }
 
 const std::vector<int>& StyleMenuLooks() {

@@ -9,6 +9,7 @@
 #include "platform/FileNames.h"
 #include "platform/MessageBox.h"
 #include "view/HoraluxView.h"
+#include "worktimeview/WorkTimeCommands.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,6 +105,9 @@ bool CHoraluxApp::DoSave(const QString& path) {
     // user says so; another file becomes this window's, locked if free.
     const bool bOwnFile = SamePath(m_pDocument->m_strPathName, target);
     if (bOwnFile && !ConfirmOverwrite(target))
+        return false;
+    if (!ConfirmDroppingDamagedTimes(m_pMainFrame.get(), *m_pDocument,
+                                     ReadableFileName(QFileInfo(target).fileName())))
         return false;
     CDocumentLock lock;
     if (!bOwnFile)

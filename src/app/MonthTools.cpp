@@ -12,6 +12,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/FileNames.h"
 #include "platform/MessageBox.h"
+#include "worktimeview/WorkTimeCommands.h"
 
 #include <QFileInfo>
 
@@ -37,6 +38,15 @@ bool CMonthTools::OnCommand(int nId) {
         return true;
     case ID_EXPORT_ICS:
         OnExportIcs();
+        return true;
+    case ID_ARBEITSZEITEN:
+        OnWorkTimes();
+        return true;
+    case ID_NACHWEIS_DRUCKEN:
+        PrintWorkTimeRecord(m_app.MainFrame(), m_app.Document());
+        return true;
+    case ID_NACHWEIS_PDF:
+        SaveWorkTimeRecordPdf(m_app.MainFrame(), m_app.Document());
         return true;
     default:
         return false;

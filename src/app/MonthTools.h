@@ -20,6 +20,9 @@ class CMonthTools {
     void OnShiftRota();
     void OnExportCsv();
     void OnExportIcs();
+    // The working-time record: the dialog (with the shift times of the
+    // settings) and the Arbeitszeitnachweis printed or saved as PDF.
+    void OnWorkTimes();
 
   private:
     // Asks for the export's file name and writes it; reports failures.

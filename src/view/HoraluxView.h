@@ -107,6 +107,9 @@ class CHoraluxView : public QScrollArea, public CExchangeHost {
     void ChooseShifts(const std::vector<std::pair<int, QString>>& dayShifts);
     // The entries of the form's shift list, without the blank one.
     QStringList ShiftListEntries() const;
+    // Puts a day's working time into its hours and minutes fields as typing
+    // does: each changed field's own handler adds up and marks the month.
+    void EnterWorkedTime(int nDay, int nHours, int nMinutes);
 
     // Side commands.
     void OnCalculator();
