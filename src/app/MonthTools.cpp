@@ -12,7 +12,6 @@
 #include "platform/FileDialogs.h"
 #include "platform/FileNames.h"
 #include "platform/MessageBox.h"
-#include "worktimeview/WorkTimeCommands.h"
 
 #include <QFileInfo>
 
@@ -41,12 +40,6 @@ bool CMonthTools::OnCommand(int nId) {
         return true;
     case ID_ARBEITSZEITEN:
         OnWorkTimes();
-        return true;
-    case ID_NACHWEIS_DRUCKEN:
-        PrintWorkTimeRecord(m_app.MainFrame(), m_app.Document());
-        return true;
-    case ID_NACHWEIS_PDF:
-        SaveWorkTimeRecordPdf(m_app.MainFrame(), m_app.Document());
         return true;
     default:
         return false;

@@ -6,6 +6,7 @@
 #include "worktimeview/WorkTimeTexts.h"
 
 #include <QDate>
+#include <algorithm>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,7 +27,7 @@ constexpr std::array<int, 5> kTimeColumns = {CArbeitszeitenDlg::kBegin, CArbeits
 // The field names as headers and in messages, in column order from kBegin.
 constexpr std::array<const char*, 5> kFieldNames = {"Beginn", "Ende", "Beginn 2", "Ende 2", "Pause"};
 
-const char* const kNoTime = "%1 am %2: \"%3\" ist keine Uhrzeit (z. B. 6, 630, 6:30 oder 6.30).";
+const char* const kNoTime = "%1: %2 Möglich sind z. B. 6, 630, 6:30 oder 6.30.";
 const char* const kOnlyAsEnd = "%1 am %2: 24:00 gibt es nur als Ende.";
 const char* const kNoMinutes = "Pause am %1: \"%2\" ist keine Zahl von Minuten.";
 const char* const kOpenPeriod = "Beginn oder Ende fehlt noch.";
@@ -178,7 +179,7 @@ bool CArbeitszeitenDlg::IsBlankRow(int nDay) const {
 
 CArbeitszeitenDlg::SRowState CArbeitszeitenDlg::ReadRow(int nDay) {
     SRowState row;
-    const QString strDay = DayText(nDay, m_nMonth);
+    const QString strDay = QString::fromStdString(WorkDayText(m_nYear, m_nMonth, nDay));
     std::array<QString, kColumns> reasons;
     std::array<int*, 4> clocks = {&row.times.periods[0].nBegin, &row.times.periods[0].nEnd,
                                   &row.times.periods[1].nBegin, &row.times.periods[1].nEnd};
@@ -195,7 +196,10 @@ CArbeitszeitenDlg::SRowState CArbeitszeitenDlg::ReadRow(int nDay) {
             int nAsEnd = 0;
             reasons[size_t(nColumn)] = !bEnd && ParseClockTime(text.toStdString(), true, nAsEnd)
                                            ? QString::fromUtf8(kOnlyAsEnd).arg(QLatin1String(kFieldNames[i]), strDay)
-                                           : QString::fromUtf8(kNoTime).arg(QLatin1String(kFieldNames[i]), strDay, text);
+                                           : QString::fromUtf8(kNoTime).arg(
+                                                 QLatin1String(kFieldNames[i]),
+                                                 QString::fromStdString(
+                                                     ClockTimeError(m_nYear, m_nMonth, nDay, text.toStdString())));
         }
     }
     const QString strBreak = Field(nDay, kBreak)->text().trimmed();

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <algorithm>
+#include <tuple>
 
 namespace {
 const char* const kNoShift = "Bitte eine Schicht wählen oder eingeben.";
