@@ -87,6 +87,7 @@ bool CHoraluxApp::InitInstance(const QStringList& args) {
     if (!full.isEmpty() && !ClaimFile(full, lock, bReadOnly))
         strOpen.clear();
 
+    std::string strLoadWarning;
     if (strOpen.isEmpty()) {
         m_pDocument->OnNewDocument();
         ShowDocument();
@@ -102,9 +103,13 @@ bool CHoraluxApp::InitInstance(const QStringList& args) {
         TakeFile(std::move(lock), bReadOnly);
         AddToRecentFileList(strOpen);
         ShowDocument();
+        strLoadWarning = result.message;
     }
 
     m_pMainFrame->showMaximized();
+    // The month is shown; what could not be read of it is said over it.
+    if (!strLoadWarning.empty())
+        ReportFileError(strLoadWarning);
     m_pRecovery->Begin();
     m_autosaveTimer.start();
     OfferRecovery();

@@ -182,6 +182,9 @@ CHoraluxApp::EOpen CHoraluxApp::OpenDocument(const QString& path, bool bReload) 
     m_pRecovery->RemoveAutosave();
     AddToRecentFileList(full);
     ShowDocument();
+    // Loaded, but without the working times its file holds damaged.
+    if (!result.message.empty())
+        ReportFileError(result.message);
     return EOpen::Opened;
 }
 

@@ -31,7 +31,7 @@ const char* const kNoTime = "%1: %2 Möglich sind z. B. 6, 630, 6:30 oder 6.30."
 const char* const kOnlyAsEnd = "%1 am %2: 24:00 gibt es nur als Ende.";
 const char* const kNoMinutes = "Pause am %1: \"%2\" ist keine Zahl von Minuten.";
 const char* const kOpenPeriod = "Beginn oder Ende fehlt noch.";
-const char* const kSum = "Summe der Arbeitszeit: %1";
+const char* const kSumText = "Summe der Arbeitszeit: %1";
 const char* const kFormDiffers = "Im Formular stehen %1 Stunden.";
 const char* const kBreakSuggested = "Keine Pause eingetragen: gezählt werden %1 Minuten.";
 const char* const kApplied = "%1 in das Formular übernommen.";
@@ -287,7 +287,7 @@ bool CArbeitszeitenDlg::Refresh() {
         if (row.eval.bOk && !row.bOpen)
             nSum += row.eval.nWorked;
     }
-    Item<QLabel>(kSum)->setText(QString::fromUtf8(kSum).arg(HoursText(nSum)));
+    Item<QLabel>(kSum)->setText(QString::fromUtf8(kSumText).arg(HoursText(nSum)));
     if (m_pFirstRefused)
         SetStatus(m_strFirstReason, true);
     else if (Item<QLabel>(kStatus)->property("error").toBool())

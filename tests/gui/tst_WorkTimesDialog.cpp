@@ -82,10 +82,12 @@ void Type(QWidget& w, const QString& text) {
     QTest::keyClicks(QApplication::focusWidget(), text);
     Q_UNUSED(w);
 }
-void Click(QWidget* pControl) {
+void ClickAt(QWidget* pControl, const QPoint& at) {
     QWidget* pWindow = pControl->window();
-    QTest::mouseClick(pWindow->windowHandle(), Qt::LeftButton, {},
-                      pControl->mapTo(pWindow, pControl->rect().center()));
+    QTest::mouseClick(pWindow->windowHandle(), Qt::LeftButton, {}, pControl->mapTo(pWindow, at));
+}
+void Click(QWidget* pControl) {
+    ClickAt(pControl, pControl->rect().center());
 }
 void ClickField(CDialog& d, int nDay, int nColumn) {
     Click(Field(d, nDay, nColumn));
@@ -174,7 +176,8 @@ class TestWorkTimesDialog : public QObject {
         QVERIFY(pButton);
         QCOMPARE(pButton->text(), QStringLiteral("Arbeitszeiten"));
         // A new month has no month chosen: the command says so instead of opening.
-        Click(pButton);
+        QVERIFY(QTest::qWaitForWindowActive(pApp->MainFrame()));
+        ClickAt(pButton, QPoint(6, pButton->height() / 2)); // away from its menu arrow
         QCOMPARE(CDialog::UnansweredModalCount(), 0);
         QCOMPARE(LastMessageBox().strCaption, QStringLiteral("Arbeitszeiten"));
     }
@@ -500,26 +503,41 @@ class TestWorkTimesDialog : public QObject {
         });
     }
 
-    // A month whose record could not be read asks before a save drops it.
+    // A month whose record could not be read opens with a warning, and asks
+    // before a save drops the record.
     void damagedRecordAsksBeforeSaving() {
-        const QString path = WriteMonth(F(), QStringLiteral("maerz.hlx"), 2026, 3);
+        const QString path = WriteMonth(F(), QStringLiteral("maerz.hlx"), 2026, 3, [](CHoraluxDoc& doc) {
+            doc.m_times.days[0] = Times(6 * 60, 14 * 60);
+        });
+        // A later version of the block than this program knows.
+        QByteArray bytes = Bytes(path);
+        const qsizetype nMarker = bytes.indexOf("HLXTIMES");
+        QVERIFY(nMarker > 0);
+        bytes[nMarker + 8] = char(99);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+
         auto pApp = F().Start({path});
         Reveal(*pApp);
-        pApp->Document().m_bTimesDamaged = true;
+        QCOMPARE(LastMessageBox().strText,
+                 QStringLiteral("Die Arbeitszeiten in maerz.hlx sind beschädigt und wurden nicht geladen."));
+        QVERIFY(pApp->Document().m_times.IsEmpty());
         Edit(*pApp);
-        const QByteArray before = Bytes(path);
         const QString question = QStringLiteral("Die Arbeitszeiten in maerz.hlx sind beschädigt und wurden nicht "
                                                 "geladen.\nBeim Speichern gehen sie verloren. Trotzdem speichern?");
         MessageBoxTest::QueueAnswer(IDNO);
         pApp->OnFileSave();
         QCOMPARE(FindMessageBox(question).nType, unsigned(MB_YESNO | MB_ICONEXCLAMATION));
-        QCOMPARE(Bytes(path), before);
+        QCOMPARE(Bytes(path), bytes);
         QVERIFY(pApp->Document().IsModified());
 
         MessageBoxTest::QueueAnswer(IDYES);
         pApp->OnFileSave();
         QCOMPARE(HoursInFile(path), 7);
         QVERIFY(!pApp->Document().IsModified());
+        QVERIFY(!Bytes(path).contains("HLXTIMES"));
         // Asked once: the file no longer holds the damaged record.
         Edit(*pApp);
         pApp->OnFileSave();
