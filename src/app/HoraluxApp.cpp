@@ -78,6 +78,7 @@ bool CHoraluxApp::InitInstance(const QStringList& args) {
     m_pView = new CHoraluxView(m_pDocument.get(), m_pMainFrame.get());
     m_pMainFrame->setCentralWidget(m_pView);
     RefreshRecentMenu();
+    m_monthTools.Attach();
 
     // Cancel at the question about a month open in another Horalux starts
     // with a new month instead.

@@ -165,7 +165,7 @@ class TestYearOverview : public QObject {
         CCommandBar* pBar = pFrame->CommandBar();
         QAction* pAction = pBar->Action(ID_JAHRESUEBERSICHT);
         QVERIFY(pAction);
-        QCOMPARE(pAction->text(), QStringLiteral("Jahresübersicht..."));
+        QCOMPARE(pAction->text(), QStringLiteral("&Jahresübersicht..."));
         if (fromMenu) {
             QTest::keyClick(pFrame->windowHandle(), Qt::Key_F, Qt::AltModifier);
             QMenu* pMenu = pBar->FileMenu();
