@@ -197,6 +197,19 @@ void CHoraluxApp::OfferRecovery() {
         // An unreadable copy is reported once, not offered again at every start.
         ReportFileError(message.toStdString());
         CRecovery::Discard(*leftOver);
+    } else {
+        // The month shown before is gone: its file is free again, and the
+        // restored month's own file is watched from now on, as if opened.
+        LetGoOfFile();
+        const QString path = FromFileName(m_pDocument->m_strPathName);
+        if (!path.isEmpty()) {
+            CDocumentLock lock;
+            bool bReadOnly = false;
+            // Open in another window and not taken over: shown, but not saved over the other's work.
+            if (!ClaimFile(path, lock, bReadOnly))
+                bReadOnly = true;
+            TakeFile(std::move(lock), bReadOnly);
+        }
     }
     ShowDocument();
 }
