@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the screenshot of the "Arbeitszeiten" dialog under Xvfb: the program on
 # the test fixtures' rich March 2010 month, four shift times kept in the
-# settings, the dialog opened with Strg+T, "Aus Schichten eintragen" pressed by
+# settings, the dialog opened with Strg+R, "Aus Schichten eintragen" pressed by
 # keys and a refused "25" typed on the 10th. Needs xvfb-run, ImageMagick's
 # import and xdotool.
 # Usage: docs/worktimes-screenshot.sh <build folder>
@@ -34,7 +34,7 @@ pid=$!
 trap 'kill $pid 2>/dev/null; rm -rf "$scratch"' EXIT
 sleep 5
 xdotool search --name "^Horalux - " windowfocus --sync 2>/dev/null || true
-xdotool key ctrl+t
+xdotool key ctrl+r
 sleep 2
 window=$(xdotool search --name "^Arbeitszeiten$" | head -1)
 # The focus starts on the 1st's "Beginn"; back past the disabled "Gehen" and

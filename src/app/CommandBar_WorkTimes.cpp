@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 void CCommandBar::AddWorkTimesToFileMenu() {
-    MakeAction(ID_ARBEITSZEITEN, QString(), AcceleratorOf(ID_ARBEITSZEITEN));
+    MakeAction(ID_ARBEITSZEITEN, QString());
     MakeAction(ID_NACHWEIS_DRUCKEN, QString());
     MakeAction(ID_NACHWEIS_PDF, QString());
     for (int nId : {ID_ARBEITSZEITEN, ID_NACHWEIS_DRUCKEN, ID_NACHWEIS_PDF})

@@ -31,12 +31,14 @@ enum : int {
     ID_SCHICHTFOLGE = 32793,
     ID_EXPORT_CSV = 32794,
     ID_EXPORT_ICS = 32795,
+    ID_FEIERTAGE_AUTO = 32798,
 
     // The working-time record.
     ID_ARBEITSZEITEN = 32800,
     ID_NACHWEIS_DRUCKEN = 32801,
     ID_NACHWEIS_PDF = 32802,
 
+    ID_EDIT_UNDO = 57643,
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,
     ID_FILE_SAVE = 57603,
@@ -67,15 +69,13 @@ const CCommandText* FindCommandText(int nId);
 QString PromptDescription(int nId);
 QString PromptTitle(int nId);
 
-// Accelerator table 128: the keys of the file commands and of "Arbeitszeiten...". The edit keys stay
+// Accelerator table 128: the keys of the file commands. The edit keys stay
 // with the focused field, which handles them itself.
 struct CAccelerator {
     QKeySequence keys;
     int nId;
 };
 const std::vector<CAccelerator>& AcceleratorTable();
-// The keys of a command, empty for none.
-QKeySequence AcceleratorOf(int nId);
 
 // The looks the "Stil" menu offers, in its order.
 const std::vector<int>& StyleMenuLooks();

@@ -12,6 +12,7 @@ constexpr char kStateKey[] = "Workspace/MainFrame/State";
 constexpr char kPreviewKey[] = "Settings/PreviewPages";
 constexpr char kYearFolderKey[] = "YearOverview/Folder";
 constexpr char kHolidayStateKey[] = "Holidays/State";
+constexpr char kAutoTickKey[] = "Holidays/AutoTick";
 constexpr char kRotaArray[] = "Rota/Sequences";
 constexpr char kRotaName[] = "Name";
 constexpr char kRotaShifts[] = "Shifts";
@@ -89,6 +90,14 @@ QString CSettings::HolidayState() const {
 
 void CSettings::SetHolidayState(const QString& strCode) {
     m_pStore->setValue(QLatin1String(kHolidayStateKey), strCode);
+}
+
+bool CSettings::AutoTickHolidays() const {
+    return m_pStore->value(QLatin1String(kAutoTickKey), true).toBool();
+}
+
+void CSettings::SetAutoTickHolidays(bool bOn) {
+    m_pStore->setValue(QLatin1String(kAutoTickKey), bOn);
 }
 
 std::vector<SRotaSequence> CSettings::RotaSequences() const {

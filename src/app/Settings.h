@@ -40,6 +40,10 @@ class CSettings {
     // empty until the user has chosen one.
     QString HolidayState() const;
     void SetHolidayState(const QString& strCode);
+    // Whether typing time into a public holiday of that state ticks its box; on
+    // unless the user switched it off.
+    bool AutoTickHolidays() const;
+    void SetAutoTickHolidays(bool bOn);
 
     // The named shift sequences of the rota dialog, in the order saved.
     std::vector<SRotaSequence> RotaSequences() const;

@@ -6,6 +6,7 @@
 #include "platform/AccountName.h"
 #include "platform/MessageBox.h"
 #include "view/DayRows.h"
+#include "view/FormUndo.h"
 #include "view/HoraluxView.h"
 #include "worktimeview/ArbeitszeitenDlg.h"
 
@@ -51,8 +52,12 @@ bool EditWorkTimes(QWidget* pOwner, CHoraluxView& view, std::vector<SShiftTimes>
     dlg.m_shiftTimes = shiftTimes;
     dlg.m_onApply = [&view, &doc](const SMonthTimes& times, const std::vector<std::pair<int, int>>& worked) {
         StoreWorkTimes(doc, times);
-        for (const auto& [nDay, nMinutes] : worked)
-            view.EnterWorkedTime(nDay, nMinutes / 60, nMinutes % 60);
+        {
+            // "Rückgängig" puts the form's hours back; the times stay kept.
+            CFormUndo::CRecord record(view.Undo());
+            for (const auto& [nDay, nMinutes] : worked)
+                view.EnterWorkedTime(nDay, nMinutes / 60, nMinutes % 60);
+        }
         return FormMinutes(doc);
     };
     if (dlg.DoModal() == IDOK)

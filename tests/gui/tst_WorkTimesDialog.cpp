@@ -136,7 +136,7 @@ void OpenByKey(CHoraluxApp& app, const std::function<void(CDialog&)>& handler) {
         handler(d);
     });
     QVERIFY(QTest::qWaitForWindowActive(app.MainFrame()));
-    QTest::keyClick(app.MainFrame()->windowHandle(), Qt::Key_T, Qt::ControlModifier);
+    QTest::keyClick(app.MainFrame()->windowHandle(), Qt::Key_R, Qt::ControlModifier);
     QVERIFY(bRan);
 }
 
@@ -171,7 +171,7 @@ class TestWorkTimesDialog : public QObject {
             QVERIFY2(file.contains(pBar->Action(nId)), qPrintable(QString::number(nId)));
         QCOMPARE(pBar->Action(ID_ARBEITSZEITEN)->text(), QStringLiteral("Arbeitszeiten..."));
         QCOMPARE(pBar->Action(ID_NACHWEIS_DRUCKEN)->text(), QStringLiteral("Arbeitszeitnachweis drucken..."));
-        QCOMPARE(pBar->Action(ID_ARBEITSZEITEN)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+        QCOMPARE(pBar->Action(ID_ARBEITSZEITEN)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
         auto* pButton = pBar->findChild<QToolButton*>(QStringLiteral("ArbeitszeitenButton"));
         QVERIFY(pButton);
         QCOMPARE(pButton->text(), QStringLiteral("Arbeitszeiten"));
@@ -238,6 +238,15 @@ class TestWorkTimesDialog : public QObject {
         QCOMPARE(QString::fromStdString(doc.m_times.strEmployee), AccountFullName());
         for (int d : {0, 3, 30})
             QVERIFY(!doc.m_times.days[size_t(d)].HasTimes());
+
+        // "Rückgängig" takes the hours out of the form again; the times stay.
+        QAction* pUndo = pApp->MainFrame()->CommandBar()->Action(ID_EDIT_UNDO);
+        pApp->MainFrame()->CommandBar()->FileMenu()->aboutToShow();
+        QVERIFY(pUndo->isEnabled());
+        pUndo->trigger();
+        QCOMPARE(FormHours(*pApp, 2), QStringLiteral("0:0"));
+        QCOMPARE(Total(*pApp), QStringLiteral("Stunden: 0    Minuten: 0 "));
+        QVERIFY(doc.m_times.days[1] == Times(7 * 60, 15 * 60 + 30, 30));
     }
 
     void refusedEntryStopsEverything_data() {
