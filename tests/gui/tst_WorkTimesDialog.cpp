@@ -169,8 +169,8 @@ class TestWorkTimesDialog : public QObject {
         const QList<QAction*> file = pBar->FileMenu()->actions();
         for (int nId : {ID_ARBEITSZEITEN, ID_NACHWEIS_DRUCKEN, ID_NACHWEIS_PDF})
             QVERIFY2(file.contains(pBar->Action(nId)), qPrintable(QString::number(nId)));
-        QCOMPARE(pBar->Action(ID_ARBEITSZEITEN)->text(), QStringLiteral("Arbeitszeiten..."));
-        QCOMPARE(pBar->Action(ID_NACHWEIS_DRUCKEN)->text(), QStringLiteral("Arbeitszeitnachweis drucken..."));
+        QCOMPARE(pBar->Action(ID_ARBEITSZEITEN)->text(), QStringLiteral("&Arbeitszeiten..."));
+        QCOMPARE(pBar->Action(ID_NACHWEIS_DRUCKEN)->text(), QStringLiteral("Arbeits&zeitnachweis drucken..."));
         QCOMPARE(pBar->Action(ID_ARBEITSZEITEN)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
         auto* pButton = pBar->findChild<QToolButton*>(QStringLiteral("ArbeitszeitenButton"));
         QVERIFY(pButton);
@@ -240,10 +240,15 @@ class TestWorkTimesDialog : public QObject {
             QVERIFY(!doc.m_times.days[size_t(d)].HasTimes());
 
         // "Rückgängig" takes the hours out of the form again; the times stay.
-        QAction* pUndo = pApp->MainFrame()->CommandBar()->Action(ID_EDIT_UNDO);
-        pApp->MainFrame()->CommandBar()->FileMenu()->aboutToShow();
+        CCommandBar* pBar = pApp->MainFrame()->CommandBar();
+        QAction* pUndo = pBar->Action(ID_EDIT_UNDO);
+        QVERIFY(QTest::qWaitForWindowActive(pApp->MainFrame()));
+        QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_F, Qt::AltModifier);
+        QMenu* pFile = pBar->FileMenu();
+        QVERIFY(pFile->isVisible());
         QVERIFY(pUndo->isEnabled());
-        pUndo->trigger();
+        QTest::mouseClick(pFile, Qt::LeftButton, {}, pFile->actionGeometry(pUndo).center());
+        QVERIFY(!pFile->isVisible());
         QCOMPARE(FormHours(*pApp, 2), QStringLiteral("0:0"));
         QCOMPARE(Total(*pApp), QStringLiteral("Stunden: 0    Minuten: 0 "));
         QVERIFY(doc.m_times.days[1] == Times(7 * 60, 15 * 60 + 30, 30));
