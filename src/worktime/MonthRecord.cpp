@@ -23,15 +23,15 @@ std::string Trimmed(const std::string& s) {
 
 } // namespace
 
-std::string_view GermanWeekdayName(int nDayOfWeek) {
+std::string_view WorkWeekdayName(int nDayOfWeek) {
     return nDayOfWeek >= 0 && nDayOfWeek < 7 ? kWeekdays[size_t(nDayOfWeek)] : std::string_view();
 }
 
-std::string_view GermanWeekdayShort(int nDayOfWeek) {
+std::string_view WorkWeekdayShort(int nDayOfWeek) {
     return nDayOfWeek >= 0 && nDayOfWeek < 7 ? kWeekdaysShort[size_t(nDayOfWeek)] : std::string_view();
 }
 
-std::string_view GermanMonthName(int nMonth) {
+std::string_view WorkMonthName(int nMonth) {
     return nMonth >= 1 && nMonth <= 12 ? kMonths[size_t(nMonth - 1)] : std::string_view();
 }
 

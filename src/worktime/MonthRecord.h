@@ -38,9 +38,9 @@ SMonthRecord BuildMonthRecord(int nYear, int nMonth, const SMonthTimes& times,
                               const std::array<int32_t, SMonthTimes::kDays>& minutes,
                               const std::array<std::string, SMonthTimes::kDays>& shifts);
 
-std::string_view GermanWeekdayName(int nDayOfWeek);  // 0 Sunday: "Sonntag"
-std::string_view GermanWeekdayShort(int nDayOfWeek); // "So"
-std::string_view GermanMonthName(int nMonth);        // 1: "Januar"
+std::string_view WorkWeekdayName(int nDayOfWeek);  // 0 Sunday: "Sonntag"
+std::string_view WorkWeekdayShort(int nDayOfWeek); // "So"
+std::string_view WorkMonthName(int nMonth);        // 1: "Januar"
 // "2026-03-01"
 std::string IsoDate(int nYear, int nMonth, int nDay);
 // "8:05"; negative values keep their sign.

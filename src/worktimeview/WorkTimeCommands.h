@@ -20,6 +20,12 @@ bool EditWorkTimes(QWidget* pOwner, CHoraluxView& view, std::vector<SShiftTimes>
 // unmodified, changed ones mark it as an edit of the form would.
 void StoreWorkTimes(CHoraluxDoc& doc, const SMonthTimes& times);
 
+// "Arbeitszeitnachweis drucken..." and "... als PDF...": the month's record
+// on one page. A month without a date or with a refused day is not printed;
+// the message says why.
+void PrintWorkTimeRecord(QWidget* pOwner, const CHoraluxDoc& doc);
+void SaveWorkTimeRecordPdf(QWidget* pOwner, const CHoraluxDoc& doc);
+
 // Before a save drops a record that could not be read: asks whether to save
 // all the same. True to save.
 bool ConfirmDroppingDamagedTimes(QWidget* pOwner, const CHoraluxDoc& doc, const QString& strFileName);

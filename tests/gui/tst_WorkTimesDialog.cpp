@@ -15,7 +15,10 @@
 #include "platform/Clock.h"
 #include "platform/Dialog.h"
 #include "rota/ShiftRota.h"
+#include "platform/FileDialogs.h"
+#include "print/PrintDialogSeam.h"
 #include "support/AppFixture.h"
+#include "support/PdfReader.h"
 #include "view/DayRows.h"
 #include "view/HoraluxView.h"
 #include "worktimeview/ArbeitszeitenDlg.h"
@@ -27,6 +30,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTimeZone>
 #include <QToolButton>
@@ -515,6 +519,66 @@ class TestWorkTimesDialog : public QObject {
             QVERIFY(!d.GetDlgItem(Dlg::kGehen)->isEnabled());
             Click(d.GetDlgItem(IDCANCEL));
         });
+    }
+
+    // The Arbeitszeitnachweis from the "Datei" menu: printed through the print
+    // dialog and saved as PDF, the same page; a refused day stops both.
+    void recordPrintsAndSavesAsPdf() {
+        const QString path = WriteMonth(F(), QStringLiteral("maerz.hlx"), 2026, 3, [](CHoraluxDoc& doc) {
+            doc.m_times.strEmployee = "Erika Mustermann";
+            doc.m_times.days[1] = Times(7 * 60, 15 * 60 + 30, 30);
+            doc.m_nHours[1] = 8;
+        });
+        auto pApp = F().Start({path});
+        Reveal(*pApp);
+        CCommandBar* pBar = pApp->MainFrame()->CommandBar();
+        const auto choose = [&](int nId) {
+            QVERIFY(QTest::qWaitForWindowActive(pApp->MainFrame()));
+            QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_F, Qt::AltModifier);
+            QMenu* pFile = pBar->FileMenu();
+            QVERIFY(pFile->isVisible());
+            QTest::mouseClick(pFile, Qt::LeftButton, {}, pFile->actionGeometry(pBar->Action(nId)).center());
+        };
+        const auto checkPage = [](const QString& pdf) {
+            const CPdfText text = ReadPdfText(pdf);
+            QVERIFY(text.bOk);
+            QCOMPARE(text.nPages, 1);
+            QVERIFY(qAbs(text.pageSize.width() - 210) < 1 && qAbs(text.pageSize.height() - 297) < 1);
+            QStringList words;
+            for (const CPdfWord& w : text.words)
+                words << w.strText;
+            for (const char* pszWord : {"ARBEITSZEITNACHWEIS", "März", "2026", "Erika", "Mustermann", "07:00",
+                                        "15:30", "8:00", "16.12.2026"})
+                QVERIFY2(words.contains(QString::fromUtf8(pszWord)), pszWord);
+        };
+
+        const QString printed = F().Path(QStringLiteral("gedruckt.pdf"));
+        CPrintDialogSeam::SetHandlerForTesting([&printed](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printed);
+            return true;
+        });
+        choose(ID_NACHWEIS_DRUCKEN);
+        QCOMPARE(CPrintDialogSeam::ExecCount(), 1);
+        checkPage(printed);
+
+        const QString saved = F().Path(QStringLiteral("nachweis.pdf"));
+        FileDialogTest::QueueAnswer(saved);
+        choose(ID_NACHWEIS_PDF);
+        QCOMPARE(FileDialogTest::Shown().back().strStart, QStringLiteral("maerz Arbeitszeitnachweis.pdf"));
+        checkPage(saved);
+
+        // A day begun and not ended is no record to sign.
+        pApp->Document().m_times.days[4].periods[0].nBegin = 6 * 60;
+        QFile::remove(saved);
+        FileDialogTest::QueueAnswer(saved);
+        choose(ID_NACHWEIS_PDF);
+        choose(ID_NACHWEIS_DRUCKEN);
+        QCOMPARE(CPrintDialogSeam::ExecCount(), 1);
+        QVERIFY(!QFile::exists(saved));
+        QCOMPARE(CountMessageBoxes(QStringLiteral("Der Arbeitszeitnachweis kann nicht gedruckt werden:\n\n"
+                                                  "Am 05.03.2026 fehlt das Ende.")),
+                 2);
     }
 
     // A month whose record could not be read opens with a warning, and asks
