@@ -83,8 +83,11 @@ void Key(QWidget& w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(w.window()->windowHandle(), key, mods);
 }
 void Type(QWidget& w, const QString& text) {
-    QTest::keyClicks(QApplication::focusWidget(), text);
     Q_UNUSED(w);
+    // Umlauts as a German keyboard sends them: their own key with their text.
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(c.toUpper().unicode()), QString(c),
+                            Qt::NoModifier);
 }
 void ClickAt(QWidget* pControl, const QPoint& at) {
     QWidget* pWindow = pControl->window();
@@ -131,15 +134,28 @@ SDayTimes Times(int nBegin, int nEnd, int nBreak = SDayTimes::kNoBreak) {
     return day;
 }
 
+// A window as the window manager hands it the keyboard: active, its focus
+// widget the application's (the offscreen platform gives a window back its
+// activation only when asked).
+bool Activated(QWidget& d) {
+    d.activateWindow();
+    if (!QTest::qWaitForWindowActive(&d))
+        return false;
+    QDeadlineTimer deadline(5000);
+    while (QApplication::activeWindow() != &d && !deadline.hasExpired())
+        QTest::qWait(10);
+    return QApplication::activeWindow() == &d;
+}
+
 // Opens the dialog by its key on the frame's window and runs the handler in it.
 void OpenByKey(CHoraluxApp& app, const std::function<void(CDialog&)>& handler) {
     bool bRan = false;
     CDialog::QueueTestHandler([&bRan, handler](CDialog& d) {
         bRan = true;
-        QVERIFY(QTest::qWaitForWindowActive(&d));
+        QVERIFY(Activated(d));
         handler(d);
     });
-    QVERIFY(QTest::qWaitForWindowActive(app.MainFrame()));
+    QVERIFY(Activated(*app.MainFrame()));
     QTest::keyClick(app.MainFrame()->windowHandle(), Qt::Key_R, Qt::ControlModifier);
     QVERIFY(bRan);
 }
@@ -180,7 +196,7 @@ class TestWorkTimesDialog : public QObject {
         QVERIFY(pButton);
         QCOMPARE(pButton->text(), QStringLiteral("Arbeitszeiten"));
         // A new month has no month chosen: the command says so instead of opening.
-        QVERIFY(QTest::qWaitForWindowActive(pApp->MainFrame()));
+        QVERIFY(Activated(*pApp->MainFrame()));
         ClickAt(pButton, QPoint(6, pButton->height() / 2)); // away from its menu arrow
         QCOMPARE(CDialog::UnansweredModalCount(), 0);
         QCOMPARE(LastMessageBox().strCaption, QStringLiteral("Arbeitszeiten"));
@@ -246,7 +262,7 @@ class TestWorkTimesDialog : public QObject {
         // "Rückgängig" takes the hours out of the form again; the times stay.
         CCommandBar* pBar = pApp->MainFrame()->CommandBar();
         QAction* pUndo = pBar->Action(ID_EDIT_UNDO);
-        QVERIFY(QTest::qWaitForWindowActive(pApp->MainFrame()));
+        QVERIFY(Activated(*pApp->MainFrame()));
         QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_F, Qt::AltModifier);
         QMenu* pFile = pBar->FileMenu();
         QVERIFY(pFile->isVisible());
@@ -373,7 +389,7 @@ class TestWorkTimesDialog : public QObject {
             bool bEdited = false;
             CDialog::QueueTestHandler([&bEdited](CDialog& s) {
                 bEdited = true;
-                QVERIFY(QTest::qWaitForWindowActive(&s));
+                QVERIFY(Activated(s));
                 const auto entry = [&s](const QString& shift, const QString& begin, const QString& end,
                                         const QString& pause) {
                     Click(s.GetDlgItem(CSchichtzeitenDlg::kShift));
@@ -410,6 +426,7 @@ class TestWorkTimesDialog : public QObject {
             });
             Click(d.GetDlgItem(Dlg::kShiftTimes));
             QVERIFY(bEdited);
+            QVERIFY(Activated(d));
 
             // A row the user filled stays as it is.
             Retype(d, 2, Dlg::kBegin, QStringLiteral("8"));
@@ -437,7 +454,7 @@ class TestWorkTimesDialog : public QObject {
         QCOMPARE(kept[2].strShift, std::string("Nachtschicht"));
 
         const SMonthTimes times = pApp->Document().m_times;
-        QVERIFY(QTest::qWaitForWindowActive(pApp->MainFrame()));
+        QVERIFY(Activated(*pApp->MainFrame()));
         QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!pApp->Document().IsModified());
         CHoraluxDoc reread;
@@ -533,7 +550,7 @@ class TestWorkTimesDialog : public QObject {
         Reveal(*pApp);
         CCommandBar* pBar = pApp->MainFrame()->CommandBar();
         const auto choose = [&](int nId) {
-            QVERIFY(QTest::qWaitForWindowActive(pApp->MainFrame()));
+            QVERIFY(Activated(*pApp->MainFrame()));
             QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_F, Qt::AltModifier);
             QMenu* pFile = pBar->FileMenu();
             QVERIFY(pFile->isVisible());
@@ -600,7 +617,7 @@ class TestWorkTimesDialog : public QObject {
         auto pApp = F().Start({path});
         Reveal(*pApp);
         QCOMPARE(LastMessageBox().strText,
-                 QStringLiteral("Die Arbeitszeiten in maerz.hlx sind beschädigt und wurden nicht geladen."));
+                 QStringLiteral("Die Arbeitszeiten in %1 sind beschädigt und wurden nicht geladen.").arg(path));
         QVERIFY(pApp->Document().m_times.IsEmpty());
         Edit(*pApp);
         const QString question = QStringLiteral("Die Arbeitszeiten in maerz.hlx sind beschädigt und wurden nicht "
