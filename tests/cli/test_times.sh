@@ -69,7 +69,7 @@ grep -q '"times"' "$WORK/out" && fail "to-json of a month without times has a ti
 size=$(stat -c %s "$WORK/plain.hlx")
 cmp -s <(head -c "$size" "$WORK/march.hlx") "$WORK/plain.hlx" || fail "the month's items changed with the times"
 
-# The record as JSON: the figures of the issue's example and the suggestion.
+# The record as JSON: a day as entered, one with the suggested break, the short night.
 run 0 times --format json "$WORK/march.hlx"
 [ -s "$WORK/err" ] && fail "times printed on stderr: $(cat "$WORK/err")"
 $PY - "$WORK/out" <<'PYEOF' || fail "times --format json"
