@@ -105,9 +105,10 @@ bool CHoraluxApp::DoSave(const QString& path) {
     const bool bOwnFile = SamePath(m_pDocument->m_strPathName, target);
     if (bOwnFile && !ConfirmOverwrite(target))
         return false;
+    // Another file that another Horalux holds is that one's work: asked as on opening it.
     CDocumentLock lock;
-    if (!bOwnFile)
-        lock.Acquire(ToFileName(target), m_self);
+    if (!bOwnFile && !ConfirmSaveOverHeld(target, lock))
+        return false;
     const SaveResult result = SaveDocumentFile(ToFileName(target), *m_pDocument);
     if (!result.ok) {
         ReportFileError(result.message);

@@ -208,6 +208,22 @@ const SCliCommand kFromJson = {
 const CCliCommandRegistrar s_registerToJson(kToJson);
 const CCliCommandRegistrar s_registerFromJson(kFromJson);
 
+// Qt escapes C0 only; DEL, C1 and the bidirectional overrides would reach a
+// terminal as they are. Outside strings JSON has none of them, so each can be
+// written as the same character's \u escape wherever it stands.
+QString TerminalSafeJson(const QString& json) {
+    QString out;
+    out.reserve(json.size());
+    for (const QChar ch : json) {
+        const char16_t c = ch.unicode();
+        if ((c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069))
+            out += QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+        else
+            out += ch;
+    }
+    return out;
+}
+
 int RunToJson(const QStringList& args) {
     QStringList files;
     int nExit = 0;
@@ -221,7 +237,7 @@ int RunToJson(const QStringList& args) {
     for (const SField& field : kFields)
         std::visit([&](auto pMember) { object.insert(QLatin1String(field.szKey), ToJson(doc.*pMember)); },
                    field.member);
-    PrintOut(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)));
+    PrintOut(TerminalSafeJson(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented))));
     return CliExit::kOk;
 }
 

@@ -31,17 +31,23 @@ QString Escaped(const QString& text, bool bKeepLineBreaks) {
     return out;
 }
 
+void PrintBytes(std::FILE* stream, const char* pData, size_t nSize) {
+    if (std::fwrite(pData, 1, nSize, stream) != nSize && stream == stdout && g_nOutErrno == 0)
+        g_nOutErrno = errno != 0 ? errno : EIO;
+}
+
 void Print(std::FILE* stream, const QString& text) {
     const QByteArray utf8 = text.toUtf8();
-    if (std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stream) != size_t(utf8.size()) &&
-        stream == stdout && g_nOutErrno == 0)
-        g_nOutErrno = errno != 0 ? errno : EIO;
+    PrintBytes(stream, utf8.constData(), size_t(utf8.size()));
 }
 
 } // namespace
 
 void PrintOut(const QString& text) {
     Print(stdout, text);
+}
+void PrintOutBytes(const std::string& bytes) {
+    PrintBytes(stdout, bytes.data(), bytes.size());
 }
 void PrintErr(const QString& text) {
     Print(stderr, Escaped(text, true));

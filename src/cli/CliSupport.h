@@ -26,6 +26,8 @@ inline std::string ToStdString(const QString& s) {
 // FinishOutput. Standard error shows control characters other than line
 // breaks as visible escapes, so a file name cannot drive the terminal.
 void PrintOut(const QString& text);
+// Bytes as they are (a CSV's byte-order mark); a failure is reported as PrintOut's.
+void PrintOutBytes(const std::string& bytes);
 void PrintErr(const QString& text);
 
 // Where every run of horalux-cli ends (the commands' statuses pass through it):

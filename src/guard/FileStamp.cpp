@@ -2,10 +2,20 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <functional>
-#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// Beyond any month; such a file is not read at all (it may be a sparse
+// terabyte): its size and time tell it apart from the month it replaced.
+constexpr uint64_t kMaxHashedSize = 64ull * 1024 * 1024;
+
+// FNV-1a, fed piece by piece, so that the file is never held whole.
+constexpr uint64_t kFnvOffset = 14695981039346656037ull;
+constexpr uint64_t kFnvPrime = 1099511628211ull;
+
+} // namespace
 
 CFileStamp StampFile(const std::string& path) {
     CFileStamp stamp;
@@ -17,9 +27,19 @@ CFileStamp StampFile(const std::string& path) {
         ::close(fd);
         return stamp;
     }
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(st.st_size));
-    char chunk[64 * 1024];
+    if (static_cast<uint64_t>(st.st_size) > kMaxHashedSize) {
+        ::close(fd);
+        stamp.bKnown = true;
+        stamp.nSize = static_cast<uint64_t>(st.st_size);
+        stamp.nHash = static_cast<uint64_t>(st.st_mtim.tv_sec) * 1000000000ull +
+                      static_cast<uint64_t>(st.st_mtim.tv_nsec);
+        return stamp;
+    }
+    // Stamps are only compared within one run: nobody forges a month to
+    // collide with its earlier version, so a fast hash serves.
+    uint64_t nHash = kFnvOffset;
+    uint64_t nSize = 0;
+    unsigned char chunk[64 * 1024];
     for (;;) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR)
@@ -30,14 +50,17 @@ CFileStamp StampFile(const std::string& path) {
         }
         if (n == 0)
             break;
-        bytes.append(chunk, static_cast<size_t>(n));
+        for (ssize_t i = 0; i < n; ++i)
+            nHash = (nHash ^ chunk[i]) * kFnvPrime;
+        nSize += static_cast<uint64_t>(n);
+        // Grown past any month while being read: stop, it differs anyway.
+        if (nSize > kMaxHashedSize)
+            break;
     }
     ::close(fd);
-    // Stamps are only compared within one run, so the library's own hash
-    // serves: nobody forges a month to collide with its earlier version.
     stamp.bKnown = true;
-    stamp.nSize = bytes.size();
-    stamp.nHash = std::hash<std::string_view>{}(bytes);
+    stamp.nSize = nSize;
+    stamp.nHash = nHash;
     return stamp;
 }
 
