@@ -3,9 +3,8 @@
 #include "calc/Totals.h"
 #include "calendar/MonthCalendar.h"
 #include "document/HoraluxDoc.h"
-#include "export/Csv.h"
+#include "csv/Csv.h"
 #include "export/DocumentMonth.h"
-#include "year/YearColumns.h"
 
 #include <vector>
 
@@ -55,8 +54,7 @@ std::string MonthToCsv(const CHoraluxDoc& doc) {
         nSumHours += doc.m_nHours[d];
         nSumMinutes += doc.m_nMinutes[d];
     }
-    // The word of the year overview's total row.
-    out += CsvRow({kYearTotalRow, "", std::to_string(nSumHours + nSumMinutes / 60), minutes(nSumMinutes),
+    out += CsvRow({kCsvTotalRow, "", std::to_string(nSumHours + nSumMinutes / 60), minutes(nSumMinutes),
                    FormatHoursMinutes(nWorked), "", "", ""});
     out += CsvRow({"Sollzeit", "", std::to_string(doc.m_nTargetHours), std::to_string(doc.m_nTargetMinutes),
                    FormatHoursMinutes(nTarget), "", "", ""});

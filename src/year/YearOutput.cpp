@@ -1,7 +1,7 @@
 #include "year/YearOutput.h"
 
 #include "document/FileName.h"
-#include "export/Csv.h"
+#include "csv/Csv.h"
 #include "year/YearColumns.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "calc/Vacation.h"
 #include "calendar/DateText.h"
 #include "document/HoraluxDoc.h"
-#include "year/MonthPlacement.h"
+#include "calendar/MonthPlacement.h"
 
 #include <algorithm>
 #include <string_view>

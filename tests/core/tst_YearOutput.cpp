@@ -2,7 +2,7 @@
 // and JSON a spreadsheet or a script gets, and the table for people.
 #include "TestSupport.h"
 
-#include "export/Csv.h"
+#include "csv/Csv.h"
 #include "year/YearColumns.h"
 #include "year/YearFolder.h"
 #include "year/YearOutput.h"
