@@ -207,7 +207,7 @@ std::string FormatYearCsv(const YearSummary& summary) {
     out += CsvRow(head);
     for (const YearMonth& month : summary.m_months)
         out += row(GermanMonthName(month.m_nMonth), StatusText(month.m_eStatus), month.m_figures,
-                   JoinFiles(month.m_strFiles), FileName::Visible(month.m_strMessage));
+                   CsvText(JoinFiles(month.m_strFiles)), CsvText(FileName::Visible(month.m_strMessage)));
     out += row(kYearTotalRow, "", summary.m_total, "", "");
     return out;
 }

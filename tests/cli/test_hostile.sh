@@ -109,6 +109,31 @@ assert b"\x7f" not in raw and b"\xc2\x9b" not in raw and b"\xe2\x80\xae" not in 
 assert json.loads(raw)["dayNotes"][0] == "Notiz\x7f\x9b2J\u202eEnde"
 PY
 
+# ---- spreadsheet cells that cannot run ----------------------------------------
+make_month "$WORK/formel.hlx" 2011 1 "@SUMME(A1)" '=HYPERLINK("http://x.example";"Klick")'
+run 0 to-csv "$WORK/formel.hlx" "$WORK/formel.csv"
+python3 - "$WORK/formel.csv" <<'PY' || fail "month CSV: formulas not defused"
+import csv, sys
+rows = list(csv.reader(open(sys.argv[1], encoding="utf-8-sig", newline=""), delimiter=";"))
+assert rows[1][7] == "'=HYPERLINK(\"http://x.example\";\"Klick\")", rows[1]
+assert rows[1][6] == "Früh", rows[1]
+assert rows[31][6] == "'@SUMME(A1)", rows[31]
+formulas = [c for r in rows for c in r if c[:1] in ("=", "+", "@", "\t", "\r")]
+assert not formulas, formulas
+assert rows[-1][0] == "Plus/Minus", rows[-1]
+PY
+mkdir "$WORK/formeln"
+cp "$DATA/year/2011-02.hlx" "$WORK/formeln/=cmd|' -C calc'!A0.hlx"
+printf 'x' >"$WORK/formeln/-kaputt.hlx"
+run 0 year --format csv "$WORK/formeln"
+python3 - "$WORK/out" <<'PY' || fail "year CSV: formulas not defused"
+import csv, sys
+rows = list(csv.reader(open(sys.argv[1], encoding="utf-8-sig", newline=""), delimiter=";"))
+files = {r[0]: r[-2] for r in rows}
+assert files["Februar"] == "'=cmd|' -C calc'!A0.hlx", rows
+assert not [c for r in rows for c in r if c[:1] in ("=", "+", "@")], rows
+PY
+
 # ---- calendars: only years 1 to 9999, only characters a calendar takes -----
 make_month "$WORK/ende.hlx" 9999 12 "Spät" ""
 run 1 to-ics "$WORK/ende.hlx" "$WORK/ende.ics"
