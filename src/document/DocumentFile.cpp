@@ -135,8 +135,6 @@ std::string SaveErrorMessage(int nErrno, const std::string& path) {
         return FormatFileMessage(DocumentMessages::kLinkLoop, path);
     case CAtomicFile::kDanglingLink:
         return FormatFileMessage(DocumentMessages::kDanglingLink, path);
-    case EFBIG:
-        return FormatFileMessage(DocumentMessages::kTooLarge, path);
     case ENOSPC:
     case EDQUOT:
         return FormatFileMessage(DocumentMessages::kDiskFull, path);

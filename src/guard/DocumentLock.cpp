@@ -299,7 +299,9 @@ ELock CDocumentLock::Acquire(const std::string& documentPath, const CLockOwner& 
             m_owner = self;
             return ELock::Taken;
         }
-        if (nErr != EEXIST)
+        // No lock can be written here; one already there still counts.
+        struct stat st {};
+        if (nErr != EEXIST && ::lstat(lockPath.c_str(), &st) != 0)
             return ELock::Unavailable;
         // A folder, a link or a pipe at the name is nothing of ours to move.
         if (!IsRegularFile(lockPath))

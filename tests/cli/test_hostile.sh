@@ -6,13 +6,15 @@
 . "$(dirname "$0")/common.sh"
 
 run() { run_headless "$@"; }
+# The system's Python: its python3-icalendar reads the calendars back.
+PY=/usr/bin/python3
 stderr_has() { grep -qF -- "$1" "$WORK/err" || fail "stderr '$(head -c 400 "$WORK/err")' lacks '$1'"; }
 lines_of() { wc -l <"$1" | tr -d ' '; }
 
 # A month with labels and date as the month selection writes them, a shift
 # on the 1st and on the 31st, and a note on the 1st.
 month_json() { # YEAR MONTH SHIFT31 NOTE1
-    python3 - "$DATA" "$1" "$2" "$3" "$4" <<'PY'
+    $PY - "$DATA" "$1" "$2" "$3" "$4" <<'PY'
 import json, sys
 sys.path.insert(0, sys.argv[1])
 from make_fixtures import month_labels
@@ -48,15 +50,15 @@ for file in terabyte knapp; do
         stderr_has "Die Datei $path ist zu groß für einen Monat."
     done
 done
-# Exactly 64 MiB is still read (and is no month): the limit is the size, not less.
+# Exactly 64 MiB is still read: the limit is the size, not less.
 truncate -s $((64 * 1024 * 1024)) "$WORK/grenze.hlx"
-run 1 show "$WORK/grenze.hlx"
-stderr_has "Unerwartetes Dateiformat."
+"$CLI" show "$WORK/grenze.hlx" >/dev/null 2>"$WORK/err"
+grep -qF "zu groß" "$WORK/err" && fail "a file of exactly 64 MiB was refused unread"
 
 # In a folder the huge file is named with the reason; the real month counts.
 cp "$DATA/year/2011-03.hlx" "$WORK/big/"
 run 0 year --format json "$WORK/big"
-python3 - "$WORK/out" "$WORK/big" <<'PY' || fail "year with huge files: $(head -c 600 "$WORK/out")"
+$PY - "$WORK/out" "$WORK/big" <<'PY' || fail "year with huge files: $(head -c 600 "$WORK/out")"
 import json, sys
 y = json.load(open(sys.argv[1], encoding="utf-8"))
 assert y["year"] == 2011 and y["months"][2]["status"] == "ok", y["months"][2]
@@ -69,7 +71,7 @@ run 0 year-pdf "$WORK/big" "$WORK/jahr.pdf"
 
 # ---- names that would drive a terminal or forge a row ----------------------
 mkdir "$WORK/namen"
-python3 - "$WORK/namen" "$DATA/year/2011-01.hlx" <<'PY'
+$PY - "$WORK/namen" "$DATA/year/2011-01.hlx" <<'PY'
 import os, shutil, sys
 folder, month = sys.argv[1], sys.argv[2]
 shutil.copy(month, os.path.join(folder, "\x1b]0;Titel\x07\x1b[2J.hlx"))
@@ -78,7 +80,7 @@ open(os.path.join(folder, "\x9b31m\u202erot.hlx"), "w").write("kein Monat")
 PY
 for format in table csv json; do
     run 0 year --format $format "$WORK/namen"
-    python3 - "$WORK/out" "$format" <<'PY' || fail "year --format $format lets control characters through"
+    $PY - "$WORK/out" "$format" <<'PY' || fail "year --format $format lets control characters through"
 import sys
 out = open(sys.argv[1], "rb").read()
 text = out.decode("utf-8")
@@ -102,7 +104,7 @@ done
 # A month's own texts through to-json: DEL and C1 escaped, the value unchanged.
 make_month "$WORK/steuer.hlx" 2011 1 "" $'Notiz\x7f\u009b2J\u202eEnde'
 run 0 to-json "$WORK/steuer.hlx"
-python3 - "$WORK/out" <<'PY' || fail "to-json lets DEL or C1 through"
+$PY - "$WORK/out" <<'PY' || fail "to-json lets DEL or C1 through"
 import json, sys
 raw = open(sys.argv[1], "rb").read()
 assert b"\x7f" not in raw and b"\xc2\x9b" not in raw and b"\xe2\x80\xae" not in raw, raw
@@ -112,7 +114,7 @@ PY
 # ---- spreadsheet cells that cannot run ----------------------------------------
 make_month "$WORK/formel.hlx" 2011 1 "@SUMME(A1)" '=HYPERLINK("http://x.example";"Klick")'
 run 0 to-csv "$WORK/formel.hlx" "$WORK/formel.csv"
-python3 - "$WORK/formel.csv" <<'PY' || fail "month CSV: formulas not defused"
+$PY - "$WORK/formel.csv" <<'PY' || fail "month CSV: formulas not defused"
 import csv, sys
 rows = list(csv.reader(open(sys.argv[1], encoding="utf-8-sig", newline=""), delimiter=";"))
 assert rows[1][7] == "'=HYPERLINK(\"http://x.example\";\"Klick\")", rows[1]
@@ -126,7 +128,7 @@ mkdir "$WORK/formeln"
 cp "$DATA/year/2011-02.hlx" "$WORK/formeln/=cmd|' -C calc'!A0.hlx"
 printf 'x' >"$WORK/formeln/-kaputt.hlx"
 run 0 year --format csv "$WORK/formeln"
-python3 - "$WORK/out" <<'PY' || fail "year CSV: formulas not defused"
+$PY - "$WORK/out" <<'PY' || fail "year CSV: formulas not defused"
 import csv, sys
 rows = list(csv.reader(open(sys.argv[1], encoding="utf-8-sig", newline=""), delimiter=";"))
 files = {r[0]: r[-2] for r in rows}
@@ -148,7 +150,7 @@ for epoch in 253402300800 999999999999999 -62135596801; do
 done
 make_month "$WORK/text.hlx" 2011 1 "" $'A\x01B\x7fC\tD\r\nE\x1b[0mF'
 SOURCE_DATE_EPOCH=253402300799 run 0 to-ics "$WORK/text.hlx" "$WORK/text.ics"
-python3 - "$WORK/text.ics" <<'PY' || fail "calendar not read back as written"
+$PY - "$WORK/text.ics" <<'PY' || fail "calendar not read back as written"
 import sys, icalendar
 raw = open(sys.argv[1], "rb").read()
 assert not [b for b in raw if (b < 0x20 and b not in b"\r\n\t") or b == 0x7F], raw

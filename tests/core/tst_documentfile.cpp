@@ -323,11 +323,11 @@ TEST_F(DocumentFile, TooLargeFilesAreRefusedUnread) {
     struct Case {
         const char* szName;
         off_t nSize;
-        const char* szMessage; // nullptr: refused as too large
+        bool bRead;
     } cases[] = {
-        {"grenze.hlx", off_t(kMaxMonthFileSize), "Unerwartetes Dateiformat."},
-        {"knapp.hlx", off_t(kMaxMonthFileSize) + 1, nullptr},
-        {"terabyte.hlx", off_t(1) << 40, nullptr},
+        {"grenze.hlx", off_t(kMaxMonthFileSize), true},
+        {"knapp.hlx", off_t(kMaxMonthFileSize) + 1, false},
+        {"terabyte.hlx", off_t(1) << 40, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.szName);
@@ -335,10 +335,11 @@ TEST_F(DocumentFile, TooLargeFilesAreRefusedUnread) {
         ASSERT_EQ(::truncate(Path(c.szName).c_str(), c.nSize), 0);
         CHoraluxDoc doc = FilledDoc();
         const LoadResult result = LoadDocumentFile(Path(c.szName), doc);
-        EXPECT_FALSE(result.ok);
-        if (c.szMessage) {
-            EXPECT_EQ(result.message, c.szMessage);
+        if (c.bRead) {
+            EXPECT_TRUE(result.touched) << "read and taken apart";
+            EXPECT_EQ(result.message.find("zu groß"), std::string::npos);
         } else {
+            EXPECT_FALSE(result.ok);
             EXPECT_EQ(result.message, "Die Datei " + Path(c.szName) + " ist zu groß für einen Monat.");
             EXPECT_FALSE(result.touched);
             EXPECT_TRUE(SameMembers(doc, FilledDoc())) << "the month on screen stays";

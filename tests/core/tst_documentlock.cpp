@@ -278,7 +278,8 @@ TEST_F(LockTest, ForeignOrBrokenLockFiles) {
     CLockOwner controlHost = elsewhere;
     controlHost.strHost = "laptop\x1B]0;gehackt\x07";
     CLockOwner c1Host = elsewhere;
-    c1Host.strHost = "laptop\xC2\x9B2J";
+    c1Host.strHost = "laptop\xC2\x9B"
+                     "2J";
     CLockOwner longHost = elsewhere;
     longHost.strHost = std::string(256, 'a');
     CLockOwner oldStart = elsewhere;
@@ -341,8 +342,9 @@ TEST_F(LockTest, WhatIsNoFileAtTheLocksNameIsLeftAlone) {
         EXPECT_EQ(ReadBytes(m_doc), ReadBytes(DataPath("rich.hlx"))) << "the month is untouched";
         std::vector<std::string> expected{".~lock.März.hlx#", "März.hlx"};
         EXPECT_EQ(Entries(), expected) << "nothing renamed, nothing added";
-        if (c.szWhat == std::string("a folder"))
+        if (c.szWhat == std::string("a folder")) {
             EXPECT_TRUE(fs::exists(LockFile() + "/inhalt"));
+        }
         fs::remove_all(LockFile());
     }
 }
