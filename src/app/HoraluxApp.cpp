@@ -107,7 +107,8 @@ bool CHoraluxApp::InitInstance(const QStringList& args) {
     m_pMainFrame->showMaximized();
     // Told once: without it a crash loses the changes since the last save.
     if (!m_pRecovery->Begin())
-        AfxMessageBox(m_pMainFrame.get(), m_pRecovery->UnusableMessage(), QString(), MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(m_pMainFrame.get(), m_pRecovery->UnusableMessage(), QString(),
+                      MB_OK | MB_ICONEXCLAMATION);
     m_autosaveTimer.start();
     OfferRecovery();
     return true;

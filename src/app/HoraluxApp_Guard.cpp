@@ -16,8 +16,8 @@ constexpr char kOpenElsewhere[] =
     "wurde (Prozess %4).\n\n"
     "Speichern beide ihre Änderungen, überschreibt das eine die Arbeit des anderen.";
 constexpr char kLockUnchecked[] =
-    "Die Datei %1 ist vielleicht bereits in einem anderen Horalux geöffnet: ihre Sperrdatei %2 ist unleserlich "
-    "oder konnte nicht geprüft werden.\n\n"
+    "Die Datei %1 ist vielleicht bereits in einem anderen Horalux geöffnet: ihre Sperrdatei %2 ist "
+    "unleserlich oder konnte nicht geprüft werden.\n\n"
     "Speichern beide ihre Änderungen, überschreibt das eine die Arbeit des anderen.";
 constexpr char kSaveOverHeld[] = "\n\nTrotzdem speichern?";
 constexpr char kOpenReadOnly[] = "Schreibgeschützt öffnen";
@@ -90,8 +90,9 @@ bool CHoraluxApp::ConfirmSaveOverHeld(const QString& path, CDocumentLock& lock) 
     const ELock eLock = lock.Acquire(ToFileName(path), m_self, &holder);
     if (eLock != ELock::HeldByOther && eLock != ELock::Unchecked)
         return true;
-    return AfxMessageBox(m_pMainFrame.get(), HeldElsewhereText(path, eLock, holder) + QString::fromUtf8(kSaveOverHeld),
-                         QString(), MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+    return AfxMessageBox(m_pMainFrame.get(),
+                         HeldElsewhereText(path, eLock, holder) + QString::fromUtf8(kSaveOverHeld), QString(),
+                         MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 
 bool CHoraluxApp::ConfirmOverwrite(const QString& path) {

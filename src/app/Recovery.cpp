@@ -9,8 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
-#include <QUrl>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -177,7 +177,8 @@ bool CRecovery::Begin() {
             (void)::fchmodat(m_nDirFd, Native(name).constData(), kFileMode, 0);
     }
     // QLockFile creates its file exclusively, so a link at its name is never followed.
-    m_pLock = std::make_unique<QLockFile>(PinnedFile(QFileInfo(SessionFile(QStringLiteral(".lock"), m_strSession)).fileName()));
+    m_pLock = std::make_unique<QLockFile>(
+        PinnedFile(QFileInfo(SessionFile(QStringLiteral(".lock"), m_strSession)).fileName()));
     // Held for the whole run: only a dead owner makes it stale, never its age.
     m_pLock->setStaleLockTime(0);
     if (!m_pLock->tryLock(0)) {
@@ -190,7 +191,8 @@ bool CRecovery::Begin() {
         const QString base = name.chopped(5);
         struct stat st {};
         if (base == QLatin1String(kAutosavePrefix) + m_strSession ||
-            ::fstatat(m_nDirFd, Native(base + QStringLiteral(".hlx")).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+            ::fstatat(m_nDirFd, Native(base + QStringLiteral(".hlx")).constData(), &st,
+                      AT_SYMLINK_NOFOLLOW) == 0)
             continue;
         QLockFile stale(PinnedFile(name));
         stale.setStaleLockTime(0);
@@ -223,7 +225,8 @@ std::optional<CRecovery::CLeftOver> CRecovery::FindLeftOver() const {
         const QMap<QString, QString> info = ReadInfo(m_nDirFd, QFileInfo(leftOver.strInfo).fileName());
         leftOver.strPathName = info.value(QStringLiteral("PathName"));
         leftOver.strTitle = info.value(QStringLiteral("Title"), QLatin1String(CHoraluxDoc::kUntitled));
-        leftOver.when = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec).addMSecs(st.st_mtim.tv_nsec / 1000000);
+        leftOver.when =
+            QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec).addMSecs(st.st_mtim.tv_nsec / 1000000);
         if (!newest || leftOver.when > newest->when)
             newest = leftOver;
     }
@@ -267,7 +270,9 @@ bool CRecovery::WriteInfo(const CHoraluxDoc& doc) const {
     add("PathName", doc.m_strPathName);
     add("Title", doc.m_strTitle);
     add("SavedMarker", doc.m_strSavedMarker);
-    CAtomicFile file(m_nDirFd, Native(QFileInfo(SessionFile(QStringLiteral(".ini"), m_strSession)).fileName()).toStdString());
+    CAtomicFile file(
+        m_nDirFd,
+        Native(QFileInfo(SessionFile(QStringLiteral(".ini"), m_strSession)).fileName()).toStdString());
     file.SetPermissions(kFileMode);
     return file.Open() && file.Write(text.constData(), size_t(text.size())) && file.Commit();
 }

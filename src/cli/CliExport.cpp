@@ -70,8 +70,9 @@ bool StampUtc(CDateTime& stamp) {
         now = QDateTime::fromSecsSinceEpoch(nEpoch, Qt::UTC);
     const QDate date = now.date();
     if (!now.isValid() || date.year() < 1 || date.year() > 9999) {
-        PrintErr(QStringLiteral("horalux-cli to-ics: SOURCE_DATE_EPOCH=%1 liegt nicht in den Jahren 1 bis 9999.\n")
-                     .arg(qEnvironmentVariable("SOURCE_DATE_EPOCH")));
+        PrintErr(
+            QStringLiteral("horalux-cli to-ics: SOURCE_DATE_EPOCH=%1 liegt nicht in den Jahren 1 bis 9999.\n")
+                .arg(qEnvironmentVariable("SOURCE_DATE_EPOCH")));
         return false;
     }
     const QTime time = now.time();

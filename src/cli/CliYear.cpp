@@ -14,7 +14,6 @@
 
 #include <QDate>
 
-
 namespace {
 
 int RunYear(const QStringList& args);
@@ -77,7 +76,8 @@ bool ParseYearArgs(const SCliCommand& command, const QStringList& args, bool bFo
         }
         // A second value would silently win over the first.
         if (given.contains(name)) {
-            PrintErr(QStringLiteral("horalux-cli %1: %2 ist doppelt angegeben\n").arg(QLatin1String(command.szName), name) +
+            PrintErr(QStringLiteral("horalux-cli %1: %2 ist doppelt angegeben\n")
+                         .arg(QLatin1String(command.szName), name) +
                      CommandUsage(command));
             exitCode = CliExit::kUsage;
             return false;

@@ -83,8 +83,8 @@ int CreateTempFile(int nDirFd, const std::string& targetName, std::string& tempN
             .append(".")
             .append(std::to_string(s_nCounter++))
             .append(kTempSuffix);
-        const int fd = ::openat(nDirFd, tempName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                                nMode);
+        const int fd =
+            ::openat(nDirFd, tempName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, nMode);
         if (fd >= 0)
             return fd;
         if (errno != EEXIST) {
@@ -196,7 +196,8 @@ bool CAtomicFile::Open() {
 
     RemoveStaleTempFiles(m_nDirFd, m_targetName);
     // A private file is never wider than asked for, not even for a moment.
-    m_fd = CreateTempFile(m_nDirFd, m_targetName, m_tempName, m_nErrno, m_nMode >= 0 ? mode_t(m_nMode) : 0666);
+    m_fd =
+        CreateTempFile(m_nDirFd, m_targetName, m_tempName, m_nErrno, m_nMode >= 0 ? mode_t(m_nMode) : 0666);
     if (m_fd < 0)
         return false;
     m_tempPath = folder + "/" + m_tempName;

@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
-#include <new>
 #include <filesystem>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -73,7 +73,8 @@ void TakePath(CHoraluxDoc& doc, const std::string& path) {
 
 // Reads at most nLimit bytes; false with bTooLarge when the file has more
 // (it may have grown since its size was asked).
-bool ReadAll(int fd, uint64_t nSize, uint64_t nLimit, std::vector<uint8_t>& bytes, int& nErrno, bool& bTooLarge) {
+bool ReadAll(int fd, uint64_t nSize, uint64_t nLimit, std::vector<uint8_t>& bytes, int& nErrno,
+             bool& bTooLarge) {
     bytes.reserve(static_cast<size_t>(std::min(nSize, nLimit)));
     uint8_t chunk[64 * 1024];
     for (;;) {
@@ -221,9 +222,10 @@ LoadResult LoadDocumentFile(const std::string& path, CHoraluxDoc& doc) {
     return LoadOpenFile(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), path, doc);
 }
 
-LoadResult LoadDocumentFileAt(int nDirFd, const std::string& name, const std::string& shownPath, CHoraluxDoc& doc) {
-    return LoadOpenFile(::openat(nDirFd, name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW), shownPath,
-                        doc);
+LoadResult LoadDocumentFileAt(int nDirFd, const std::string& name, const std::string& shownPath,
+                              CHoraluxDoc& doc) {
+    return LoadOpenFile(::openat(nDirFd, name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW),
+                        shownPath, doc);
 }
 
 SaveResult SaveDocumentFile(const std::string& path, CHoraluxDoc& doc) {

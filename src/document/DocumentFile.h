@@ -58,7 +58,8 @@ std::string FolderErrorMessage(int nErrno, const std::string& path);
 LoadResult LoadDocumentFile(const std::string& path, CHoraluxDoc& doc);
 // The same for a file in an opened folder, never through a link at its name;
 // shownPath names it in messages and becomes the document's path.
-LoadResult LoadDocumentFileAt(int nDirFd, const std::string& name, const std::string& shownPath, CHoraluxDoc& doc);
+LoadResult LoadDocumentFileAt(int nDirFd, const std::string& name, const std::string& shownPath,
+                              CHoraluxDoc& doc);
 
 // Stores doc into `path` through a temporary file in the same folder that is
 // flushed to disk and renamed over the target, so a failed save leaves the old

@@ -2,8 +2,8 @@
 
 #include "calc/Totals.h"
 #include "calendar/MonthCalendar.h"
-#include "document/HoraluxDoc.h"
 #include "csv/Csv.h"
+#include "document/HoraluxDoc.h"
 #include "export/DocumentMonth.h"
 
 #include <vector>

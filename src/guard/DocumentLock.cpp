@@ -5,11 +5,11 @@
 #include <charconv>
 #include <chrono>
 #include <climits>
-#include <ctime>
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 

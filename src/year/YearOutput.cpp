@@ -1,7 +1,7 @@
 #include "year/YearOutput.h"
 
-#include "document/FileName.h"
 #include "csv/Csv.h"
+#include "document/FileName.h"
 #include "year/YearColumns.h"
 
 #include <algorithm>
@@ -62,12 +62,12 @@ std::string JsonString(std::string_view s) {
             ++i;
             continue;
         }
-        const char32_t cp = n == 2 ? char32_t(((static_cast<unsigned char>(c) & 0x1F) << 6) |
-                                             (static_cast<unsigned char>(s[i + 1]) & 0x3F))
-                          : n == 3 ? char32_t(((static_cast<unsigned char>(c) & 0x0F) << 12) |
-                                              ((static_cast<unsigned char>(s[i + 1]) & 0x3F) << 6) |
-                                              (static_cast<unsigned char>(s[i + 2]) & 0x3F))
-                                   : char32_t(0);
+        const char32_t cp = n == 2   ? char32_t(((static_cast<unsigned char>(c) & 0x1F) << 6) |
+                                              (static_cast<unsigned char>(s[i + 1]) & 0x3F))
+                            : n == 3 ? char32_t(((static_cast<unsigned char>(c) & 0x0F) << 12) |
+                                                ((static_cast<unsigned char>(s[i + 1]) & 0x3F) << 6) |
+                                                (static_cast<unsigned char>(s[i + 2]) & 0x3F))
+                                     : char32_t(0);
         // Valid JSON as it stands, but a terminal would act on them.
         if (c == 0x7F || (cp >= 0x80 && cp <= 0x9F) || (cp >= 0x202A && cp <= 0x202E) ||
             (cp >= 0x2066 && cp <= 0x2069)) {
@@ -153,7 +153,8 @@ std::string FormatYearTable(const YearSummary& summary) {
                  ": " + FileName::Visible(month.m_strMessage) + "\n";
     }
     for (const YearUnassigned& file : summary.m_unassigned)
-        notes += "  " + FileName::Visible(file.m_strFile) + ": " + FileName::Visible(file.m_strMessage) + "\n";
+        notes +=
+            "  " + FileName::Visible(file.m_strFile) + ": " + FileName::Visible(file.m_strMessage) + "\n";
     if (!notes.empty())
         out += "\nHinweise:\n" + notes;
     return out;

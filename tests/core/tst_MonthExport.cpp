@@ -200,7 +200,8 @@ TEST(MonthCsv, RowsFollowTheMonthRowRule) {
 TEST(MonthCsv, FormulaTextsAreDefusedNumbersStay) {
     CHoraluxDoc doc = MonthDoc(2026, 4);
     const std::pair<std::string, std::string> notes[] = {
-        {"=HYPERLINK(\"http://x.example\";\"Klick\")", "\"'=HYPERLINK(\"\"http://x.example\"\";\"\"Klick\"\")\""},
+        {"=HYPERLINK(\"http://x.example\";\"Klick\")",
+         "\"'=HYPERLINK(\"\"http://x.example\"\";\"\"Klick\"\")\""},
         {"+49 30 1234", "'+49 30 1234"},
         {"-2 Std. getauscht", "'-2 Std. getauscht"},
         {"@SUMME(A1)", "'@SUMME(A1)"},

@@ -13,8 +13,8 @@
 #include <climits>
 #include <ctime>
 #include <fcntl.h>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -324,7 +324,8 @@ TEST_F(LockTest, WhatIsNoFileAtTheLocksNameIsLeftAlone) {
         const char* szWhat;
         std::function<void(const std::string&)> make;
     } cases[] = {
-        {"a folder", [this](const std::string& path) {
+        {"a folder",
+         [this](const std::string& path) {
              fs::create_directory(path);
              WriteBytes(path + "/inhalt", {'x'});
          }},

@@ -150,9 +150,10 @@ QString LockQuestion(const QString& name, const CLockOwner& holder) {
              QString::fromStdString(holder.strHost), QString::number(holder.nPid));
 }
 QString UncheckedQuestion(const QString& name) {
-    return QStringLiteral("Die Datei %1 ist vielleicht bereits in einem anderen Horalux geöffnet: ihre Sperrdatei "
-                          ".~lock.%1# ist unleserlich oder konnte nicht geprüft werden.\n\n"
-                          "Speichern beide ihre Änderungen, überschreibt das eine die Arbeit des anderen.")
+    return QStringLiteral(
+               "Die Datei %1 ist vielleicht bereits in einem anderen Horalux geöffnet: ihre Sperrdatei "
+               ".~lock.%1# ist unleserlich oder konnte nicht geprüft werden.\n\n"
+               "Speichern beide ihre Änderungen, überschreibt das eine die Arbeit des anderen.")
         .arg(name);
 }
 // "Speichern unter..." as a user reaches it: Alt+F, then its key.
@@ -499,8 +500,8 @@ class TestFileGuard : public QObject {
 
         const CLockOwner holder = LockHolder(m_held).value_or(CLockOwner{});
         QCOMPARE(holder.nPid, m_pOther->Pid());
-        const QString question = LockQuestion(QStringLiteral("März.hlx"), holder) +
-                                 QStringLiteral("\n\nTrotzdem speichern?");
+        const QString question =
+            LockQuestion(QStringLiteral("März.hlx"), holder) + QStringLiteral("\n\nTrotzdem speichern?");
         QTRY_COMPARE(CountMessageBoxes(question), 1);
         QCOMPARE(FindMessageBox(question).nType, unsigned(MB_YESNO | MB_ICONEXCLAMATION));
         QCOMPARE(MessageBoxTest::Shown().size(), size_t(1));
@@ -578,7 +579,8 @@ class TestFileGuard : public QObject {
         SparseSize(file, off_t(1) << 40);
         MessageBoxTest::QueueAnswer(answer);
         PressCtrl(*pApp, Qt::Key_S);
-        QCOMPARE(CountMessageBoxes(ChangedQuestion(QStringLiteral("November.hlx"), "Trotzdem speichern?")), 1);
+        QCOMPARE(CountMessageBoxes(ChangedQuestion(QStringLiteral("November.hlx"), "Trotzdem speichern?")),
+                 1);
         if (answer == IDYES) {
             QCOMPARE(HoursInFile(file), 7);
             QVERIFY(!pApp->Document().IsModified());
@@ -611,7 +613,8 @@ class TestFileGuard : public QObject {
         Edit(*pApp);
         FileDialogTest::QueueAnswer(link);
         SaveAsByMenu(*pApp);
-        QTRY_COMPARE(CountMessageBoxes(QStringLiteral("Die Verknüpfung %1 zeigt auf keine vorhandene Datei.").arg(link)),
+        QTRY_COMPARE(CountMessageBoxes(
+                         QStringLiteral("Die Verknüpfung %1 zeigt auf keine vorhandene Datei.").arg(link)),
                      1);
         QVERIFY(QFileInfo(link).isSymLink());
         QVERIFY(!QFileInfo::exists(F().Path(QStringLiteral("fehlt.hlx"))));

@@ -276,10 +276,11 @@ class TestRecovery : public QObject {
         QVERIFY(QFile::link(elsewhere, F().RecoveryFolder()));
 
         auto pApp = F().Start();
-        const QString told = QStringLiteral("Der Ordner %1 kann nicht sicher für automatische Sicherungskopien "
-                                            "verwendet werden.\n\nUngespeicherte Änderungen werden in dieser "
-                                            "Sitzung nicht automatisch gesichert.")
-                                 .arg(F().RecoveryFolder());
+        const QString told =
+            QStringLiteral("Der Ordner %1 kann nicht sicher für automatische Sicherungskopien "
+                           "verwendet werden.\n\nUngespeicherte Änderungen werden in dieser "
+                           "Sitzung nicht automatisch gesichert.")
+                .arg(F().RecoveryFolder());
         QCOMPARE(CountMessageBoxes(told), 1);
         QCOMPARE(MessageBoxTest::Shown().size(), size_t(1));
         QCOMPARE(FindMessageBox(told).nType, unsigned(MB_OK | MB_ICONEXCLAMATION));
@@ -289,7 +290,8 @@ class TestRecovery : public QObject {
         pApp->OnAutosave();
         QVERIFY(!pApp->Recovery().HasAutosave());
         QCOMPARE(ModeOf(elsewhere), 0755u);
-        QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
         QCOMPARE(MessageBoxTest::Shown().size(), size_t(1)); // told once only
         MessageBoxTest::QueueAnswer(IDNO);
         QVERIFY(pApp->MainFrame()->close());
