@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <functional>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,7 +13,8 @@ namespace {
 // terabyte): its size and time tell it apart from the month it replaced.
 constexpr uint64_t kMaxHashedSize = 64ull * 1024 * 1024;
 
-// FNV-1a, fed piece by piece, so that the file is never held whole.
+// The pieces' hashes are chained as FNV-1a chains bytes, so that the file is
+// never held whole.
 constexpr uint64_t kFnvOffset = 14695981039346656037ull;
 constexpr uint64_t kFnvPrime = 1099511628211ull;
 
@@ -36,23 +39,29 @@ CFileStamp StampFile(const std::string& path) {
         return stamp;
     }
     // Stamps are only compared within one run: nobody forges a month to
-    // collide with its earlier version, so a fast hash serves.
+    // collide with its earlier version, so the library's fast hash serves,
+    // one full piece at a time (the pieces do not depend on how reads split).
     uint64_t nHash = kFnvOffset;
     uint64_t nSize = 0;
-    unsigned char chunk[64 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ::close(fd);
-            return stamp;
+    char piece[64 * 1024];
+    for (bool bEnd = false; !bEnd;) {
+        size_t nFill = 0;
+        while (nFill < sizeof piece) {
+            const ssize_t n = ::read(fd, piece + nFill, sizeof piece - nFill);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                ::close(fd);
+                return stamp;
+            }
+            if (n == 0) {
+                bEnd = true;
+                break;
+            }
+            nFill += static_cast<size_t>(n);
         }
-        if (n == 0)
-            break;
-        for (ssize_t i = 0; i < n; ++i)
-            nHash = (nHash ^ chunk[i]) * kFnvPrime;
-        nSize += static_cast<uint64_t>(n);
+        nHash = (nHash ^ std::hash<std::string_view>{}(std::string_view(piece, nFill))) * kFnvPrime;
+        nSize += nFill;
         // Grown past any month while being read: stop, it differs anyway.
         if (nSize > kMaxHashedSize)
             break;
