@@ -53,6 +53,19 @@ void PrintErr(const QString& text) {
     Print(stderr, Escaped(text, true));
 }
 
+QString TerminalSafeJson(const QString& json) {
+    QString out;
+    out.reserve(json.size());
+    for (const QChar ch : json) {
+        const char16_t c = ch.unicode();
+        if ((c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069))
+            out += QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+        else
+            out += ch;
+    }
+    return out;
+}
+
 QString VisibleText(const QString& text) {
     return Escaped(text, false);
 }
@@ -115,7 +128,8 @@ bool ParseCommandArgs(const SCliCommand& command, const QStringList& args, int n
 bool LoadOrReport(const QString& path, CHoraluxDoc& doc) {
     doc.OnNewDocument();
     const LoadResult result = LoadDocumentFile(ToFileName(path), doc);
-    if (!result.ok)
+    // A loaded month may still bring a warning: its times were damaged.
+    if (!result.message.empty())
         PrintErr(ToQString(result.message) + QLatin1Char('\n'));
     return result.ok;
 }

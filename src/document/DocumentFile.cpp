@@ -207,6 +207,8 @@ LoadResult LoadOpenFile(int fd, const std::string& path, CHoraluxDoc& doc) {
     case EArchiveError::None:
         TakePath(doc, path);
         doc.m_bRestored = false;
+        if (doc.m_bTimesDamaged)
+            return {true, FormatFileMessage(DocumentMessages::kTimesDamaged, path), true};
         return {true, {}, true};
     case EArchiveError::BadLength:
         return {false, DocumentMessages::kOpenFailed, true};
@@ -241,5 +243,7 @@ SaveResult SaveDocumentFile(const std::string& path, CHoraluxDoc& doc) {
         return {false, SaveErrorMessage(file.Errno(), path)};
 
     TakePath(doc, path);
+    // The file now holds what the document holds: nothing damaged is left.
+    doc.m_bTimesDamaged = false;
     return {true, {}};
 }

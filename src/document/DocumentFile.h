@@ -9,6 +9,8 @@ class CHoraluxDoc;
 // GUI shows `message` in a message box; the command-line tool prints it.
 struct DocumentFileResult {
     bool ok = false;
+    // With ok, a warning the user still needs to see: the month loaded, but
+    // its working times were damaged (doc.m_bTimesDamaged).
     std::string message;
     // The document's members were changed: a load read the file, or reset the
     // document after contents that were no document. False when the file could
@@ -32,6 +34,7 @@ inline constexpr char kIsAFolder[] = "%1 ist ein Ordner.";
 inline constexpr char kNotAFile[] = "%1 ist keine gewöhnliche Datei.";
 inline constexpr char kLinkLoop[] = "Die Verknüpfung %1 führt im Kreis.";
 inline constexpr char kDanglingLink[] = "Die Verknüpfung %1 zeigt auf keine vorhandene Datei.";
+inline constexpr char kTimesDamaged[] = "Die Arbeitszeiten in %1 sind beschädigt und wurden nicht geladen.";
 } // namespace DocumentMessages
 
 // No month comes near this size; a larger file is refused before it is read,
