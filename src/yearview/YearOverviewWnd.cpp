@@ -125,13 +125,10 @@ void CYearOverviewWnd::BuildLayout() {
     m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTable->verticalHeader()->hide();
-    // The month and status keep their width; the figures share the rest.
-    m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_pTable->horizontalHeader()->setSectionResizeMode(CYearTableModel::kMonthColumn,
-                                                       QHeaderView::ResizeToContents);
-    m_pTable->horizontalHeader()->setSectionResizeMode(CYearTableModel::kStatusColumn,
-                                                       QHeaderView::ResizeToContents);
-    m_pTable->horizontalHeader()->setMinimumSectionSize(fontMetrics().horizontalAdvance(QStringLiteral("-000:00")));
+    // Every column as wide as its heading and figures; the last takes up what
+    // is left, so the columns fill the width.
+    m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_pTable->horizontalHeader()->setStretchLastSection(true);
     m_pTable->setWordWrap(false);
     // Tab moves on to the buttons; the arrows move within the table.
     m_pTable->setTabKeyNavigation(false);
