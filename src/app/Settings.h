@@ -59,6 +59,8 @@ class CSettings {
     // The folder the year overview showed last; empty before the first time.
     QString YearOverviewFolder() const;
     void SetYearOverviewFolder(const QString& strFolder);
+    QByteArray YearOverviewGeometry() const;
+    void SetYearOverviewGeometry(const QByteArray& geometry);
 
     // Writes pending changes to the store now.
     void Sync();

@@ -164,7 +164,7 @@ std::string FolderErrorMessage(int nErrno, const std::string& path) {
 
 namespace {
 
-LoadResult LoadOpenFile(int fd, const std::string& path, CHoraluxDoc& doc) {
+LoadResult LoadOpenFile(int fd, const std::string& path, CHoraluxDoc& doc, bool bKeepReadable) {
     if (fd < 0)
         return {false, OpenErrorMessage(errno, path)};
     // Only plain files hold documents; a folder, a pipe or a device (which
@@ -198,7 +198,7 @@ LoadResult LoadOpenFile(int fd, const std::string& path, CHoraluxDoc& doc) {
     }
     EArchiveError eError = EArchiveError::None;
     try {
-        eError = LoadDocument(bytes, doc);
+        eError = bKeepReadable ? LoadReadableItems(bytes, doc) : LoadDocument(bytes, doc);
     } catch (const std::bad_alloc&) {
         // Bounded above, yet the memory may still be short: the open fails, the program stays.
         return {false, DocumentMessages::kOpenFailed};
@@ -221,13 +221,17 @@ LoadResult LoadOpenFile(int fd, const std::string& path, CHoraluxDoc& doc) {
 
 LoadResult LoadDocumentFile(const std::string& path, CHoraluxDoc& doc) {
     // Non-blocking, so that a named pipe cannot hang the open.
-    return LoadOpenFile(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), path, doc);
+    return LoadOpenFile(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), path, doc, false);
+}
+
+LoadResult LoadDocumentFileForReport(const std::string& path, CHoraluxDoc& doc) {
+    return LoadOpenFile(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), path, doc, true);
 }
 
 LoadResult LoadDocumentFileAt(int nDirFd, const std::string& name, const std::string& shownPath,
                               CHoraluxDoc& doc) {
     return LoadOpenFile(::openat(nDirFd, name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW),
-                        shownPath, doc);
+                        shownPath, doc, false);
 }
 
 SaveResult SaveDocumentFile(const std::string& path, CHoraluxDoc& doc) {

@@ -4,6 +4,7 @@
 #include "document/HoraluxDoc.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -47,6 +48,22 @@ bool ListMonthFiles(const std::string& strFolder, std::vector<std::string>& strF
     return true;
 }
 
+namespace {
+
+YearMonthInput ReadMonth(const fs::path& path, const std::string& strName, CHoraluxDoc& doc) {
+    // The loader refuses a file too large for a month before reading it.
+    // A fresh month each time: an empty file loads without reading and would
+    // otherwise keep the previous month's values.
+    doc.OnNewDocument();
+    const LoadResult result = LoadDocumentFileForReport(path.string(), doc);
+    if (result.ok)
+        return MonthInputFromDocument(doc, strName);
+    // A damaged month still tells its date when the damage comes after it.
+    return MonthInputFromError(strName, result.message, result.touched ? PlaceDocument(doc) : MonthPlace{});
+}
+
+} // namespace
+
 YearFolderScan ScanYearFolder(const std::string& strFolder, const YearScanProgress& progress) {
     YearFolderScan scan;
     std::vector<std::string> strFiles;
@@ -58,12 +75,7 @@ YearFolderScan ScanYearFolder(const std::string& strFolder, const YearScanProgre
     CHoraluxDoc doc;
     const fs::path folder(strFolder);
     for (size_t i = 0; i < strFiles.size(); ++i) {
-        // A fresh month each time: an empty file loads without reading and
-        // would otherwise keep the previous month's values.
-        doc.OnNewDocument();
-        const LoadResult result = LoadDocumentFile((folder / strFiles[i]).string(), doc);
-        scan.m_inputs.push_back(result.ok ? MonthInputFromDocument(doc, strFiles[i])
-                                          : MonthInputFromError(strFiles[i], result.message));
+        scan.m_inputs.push_back(ReadMonth(folder / strFiles[i], strFiles[i], doc));
         if (progress && !progress(i + 1, strFiles.size())) {
             scan.m_bCancelled = true;
             break;

@@ -680,7 +680,9 @@ class TestMonthTools : public QObject {
         const QString csv = F().Path(QStringLiteral("april.csv"));
         FileDialogTest::QueueAnswer(csv);
         pBar->Action(ID_EXPORT_CSV)->trigger();
-        QCOMPARE(FileDialogTest::Shown().back().strStart, QStringLiteral("april.csv"));
+        // The dialog starts in the month's folder, and the box says where the file went.
+        QCOMPARE(FileDialogTest::Shown().back().strStart, csv);
+        QCOMPARE(LastMessageBox().strText, QStringLiteral("Die Datei wurde gespeichert:\n") + csv);
         QFile csvFile(csv);
         QVERIFY(csvFile.open(QIODevice::ReadOnly));
         QCOMPARE(csvFile.readAll().toStdString(), MonthToCsv(pApp->Document()));
@@ -695,7 +697,9 @@ class TestMonthTools : public QObject {
             MonthToIcs(pApp->Document(), CDateTime{2026, 12, utc.date().day(), utc.time().hour(),
                                                    utc.time().minute(), utc.time().second()});
         QCOMPARE(icsFile.readAll().toStdString(), ics.strText);
-        QCOMPARE(MessageBoxCount(), 0);
+        QCOMPARE(MessageBoxCount(), 2);
+        QCOMPARE(LastMessageBox().strText,
+                 QStringLiteral("Die Datei wurde gespeichert:\n") + F().Path(QStringLiteral("kalender.ics")));
         QVERIFY(!pApp->Document().IsModified());
 
         // A folder that is not there: the reason, and no file.
