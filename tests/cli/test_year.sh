@@ -103,8 +103,8 @@ run 2 year "$DATA/year" "$DATA/year_mixed"
 run 2 year-pdf --format csv "$DATA/year" "$WORK/x.pdf"
 run 2 year-pdf "$DATA/year"
 run 0 year --help
-grep -qF "year [--year YYYY]" "$WORK/out" || fail "help"
+grep -qF "year [--year JJJJ]" "$WORK/out" || fail "help"
 run 0 --help
-grep -qF "year-pdf [--year YYYY] DIR OUT.pdf" "$WORK/out" || fail "general help lacks year-pdf"
+grep -qF "year-pdf [--year JJJJ] ORDNER AUSGABE.pdf" "$WORK/out" || fail "general help lacks year-pdf"
 
 finish "all passed"

@@ -518,8 +518,10 @@ class TestMonthTools : public QObject {
         TypeInto(HoursField(*pApp, 18), QStringLiteral("7"));
         QVERIFY(TickedDays(*pApp).empty());
         pApp->Settings().SetAutoTickHolidays(true);
+        pApp->Settings().SetHolidayState(QStringLiteral("BW"));
         TypeInto(HoursField(*pApp, 1), QStringLiteral("9"));
-        QVERIFY(TickedDays(*pApp).empty()); // Sunday: not automatic
+        QVERIFY(TickedDays(*pApp).empty()); // All Saints' Day on a Sunday: not automatic
+        pApp->Settings().SetHolidayState(QStringLiteral("SN"));
         TypeInto(HoursField(*pApp, 18), QStringLiteral("8"));
         QCOMPARE(TickedDays(*pApp), (std::vector<int>{18}));
     }
@@ -538,7 +540,7 @@ class TestMonthTools : public QObject {
         Activate(*pApp);
         pApp->Settings().SetHolidayState(QStringLiteral("BY"));
         TypeInto(HoursField(*pApp, 3), QString()); // left empty
-        pApp->View()->setFocus(); // no text field has the focus
+        HolidayBox(*pApp, 28)->setFocus(); // no text field has the focus
         MessageBoxTest::Clear();
         QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(MessagesSaying(kNotAWholeNumber), 1);
@@ -546,7 +548,7 @@ class TestMonthTools : public QObject {
         QCOMPARE(DocumentHolidays(pApp->Document()), (std::vector<int>{1, 14, 25}));
         QCOMPARE(pApp->Document().m_strTotalTime, std::string("Stunden: 17    Minuten: 0 "));
 
-        pApp->View()->setFocus();
+        HolidayBox(*pApp, 28)->setFocus();
         MessageBoxTest::Clear();
         QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(TickedDays(*pApp).empty());
@@ -554,7 +556,7 @@ class TestMonthTools : public QObject {
         QCOMPARE(pApp->Document().m_strTotalTime, std::string("Stunden: 17    Minuten: 0 "));
         QCOMPARE(MessagesSaying(kNotAWholeNumber), 1);
         // Nothing left to undo: greyed in the menu, and the keys change nothing.
-        pApp->View()->setFocus();
+        HolidayBox(*pApp, 28)->setFocus();
         QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(TickedDays(*pApp), (std::vector<int>{1, 14, 25}));
         ChooseFromFileMenu(*pApp, Qt::Key_R);
@@ -587,7 +589,7 @@ class TestMonthTools : public QObject {
         QTest::mouseClick(HolidayBox(*pApp, 14), Qt::LeftButton);
         QTest::mouseClick(HolidayBox(*pApp, 14), Qt::LeftButton);
         QVERIFY(TickedDays(*pApp).empty());
-        pApp->View()->setFocus();
+        HolidayBox(*pApp, 28)->setFocus();
         QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(TickedDays(*pApp).empty());
         QVERIFY(DocumentHolidays(pApp->Document()).empty());
@@ -603,7 +605,7 @@ class TestMonthTools : public QObject {
         auto pApp = F().Start({path});
         Reveal(*pApp);
         Activate(*pApp);
-        pApp->View()->setFocus();
+        HolidayBox(*pApp, 28)->setFocus();
         QString counts;
         CDialog::QueueTestHandler([&counts](CDialog& d) {
             auto* pCount = d.Item<QLabel>(1013);
