@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Takes the month tools' screenshots under Xvfb: the holiday button's menu with
-# the chosen state, and the message of "Feiertage eintragen" on a month whose
+# Takes the month tools' screenshots under Xvfb: the "Datei" menu, the holiday
+# button's menu with the chosen state, and the message of "Feiertage eintragen" on a month whose
 # holidays partly have no hours yet. Needs xvfb-run, ImageMagick and xdotool.
 # Usage: docs/month-screenshots.sh <build folder>
 . "$(dirname "$0")/screenshot-setup.sh"
@@ -35,10 +35,15 @@ sleep 1
 shot holiday-message.png
 xdotool key Return
 sleep 0.5
-# The button's menu: its arrow, right of the button's text.
-eval "$(xdotool search --name "^Horalux - " getwindowgeometry --shell | head -5)"
+# The "Datei" menu with its underlined letters and keys.
 key alt+f
 sleep 0.5
 shot holiday-file-menu.png
+xdotool key Escape
+sleep 0.3
+# The holiday button's menu: its arrow, right of the button's text.
+xdotool mousemove 351 15 click 1
+sleep 0.5
+shot holiday-menu.png
 xdotool key Escape
 sleep 0.3
