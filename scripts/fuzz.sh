@@ -12,7 +12,7 @@ RUN_SECONDS=${1:-60}
 JOBS=${2:-1}
 BUILD=build/fuzz
 FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-TARGETS=(fuzz_load fuzz_text fuzz_filename fuzz_lockfile fuzz_year fuzz_export)
+TARGETS=(fuzz_load fuzz_times fuzz_text fuzz_filename fuzz_lockfile fuzz_year fuzz_export)
 
 case "$RUN_SECONDS$JOBS" in *[!0-9]*) echo "usage: $0 [SECONDS] [JOBS]" >&2; exit 2 ;; esac
 [ "$JOBS" -ge 1 ] || { echo "usage: $0 [SECONDS] [JOBS]" >&2; exit 2; }
@@ -35,6 +35,8 @@ for target in "${TARGETS[@]}"; do
   mkdir -p "$corpus"
   cp tests/data/*.hlx tests/data/noncanonical/*.hlx tests/data/broken/*.hlx tests/data/year/*.hlx "$corpus/"
   for f in tests/data/year_mixed/*.hlx; do cp "$f" "$corpus/mixed-$(basename "$f")"; done
+  # Seeds a target needs beyond the fixtures (the working-times block alone).
+  if [ -d "fuzz/seeds/$target" ]; then cp "fuzz/seeds/$target"/* "$corpus/"; fi
   parallel=()
   # Fork mode spreads one target over several processes and stops at the
   # first crash, leak or sanitizer report.

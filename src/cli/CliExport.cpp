@@ -23,7 +23,8 @@ const SCliCommand kToCsv = {
     "Schreibt den Monat als Tabelle für Tabellenkalkulationen (CSV).",
     "Eine Zeile je Tag des Monats, dann \"Summe\", \"Sollzeit\" und \"Plus/Minus\", wie das\n"
     "Formular sie berechnet. UTF-8 mit Byte-Order-Mark, \";\" zwischen den Feldern,\n"
-    "Zeilenenden CRLF.",
+    "Zeilenenden CRLF.\n"
+    "Hat der Monat Arbeitszeiten, folgen die Spalten Beginn, Ende, Beginn 2, Ende 2 und Pause.",
     RunToCsv,
 };
 
@@ -34,7 +35,9 @@ const SCliCommand kToIcs = {
     "Schreibt die Schichten des Monats als iCalendar-Datei.",
     "Ein ganztägiger Termin je Tag mit Schicht; die Notiz des Tages ist seine Beschreibung.\n"
     "Wird die Datei erneut eingelesen, werden die Termine aktualisiert. DTSTAMP ist die Zeit\n"
-    "des Aufrufs oder SOURCE_DATE_EPOCH, wenn das gesetzt ist.",
+    "des Aufrufs oder SOURCE_DATE_EPOCH, wenn das gesetzt ist.\n"
+    "Ein Tag mit Arbeitszeiten wird ein Termin je Zeitraum mit Beginn und Ende in deutscher\n"
+    "Zeit (Europe/Berlin); gilt die Zeit eines Tages nicht, wird nichts geschrieben.",
     RunToIcs,
 };
 

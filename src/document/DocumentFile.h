@@ -8,6 +8,8 @@ class CHoraluxDoc;
 // GUI shows `message` in a message box; the command-line tool prints it.
 struct DocumentFileResult {
     bool ok = false;
+    // With ok, a warning the user still needs to see: the month loaded, but
+    // its working times were damaged (doc.m_bTimesDamaged).
     std::string message;
     // The document's members were changed: a load read the file, or reset the
     // document after contents that were no document. False when the file could
@@ -25,6 +27,7 @@ inline constexpr char kSaveFailed[] = "Fehler beim Speichern des Dokuments.";
 inline constexpr char kDiskFull[] = "Beim Zugriff auf %1 wurde ein voller Datenträger gemeldet.";
 inline constexpr char kAccessDenied[] = "Zugriff auf %1 wurde verweigert.";
 inline constexpr char kNotFound[] = "%1 wurde nicht gefunden.";
+inline constexpr char kTimesDamaged[] = "Die Arbeitszeiten in %1 sind beschädigt und wurden nicht geladen.";
 } // namespace DocumentMessages
 
 // Replaces every %1 in the text by the file name, shown readably.
