@@ -58,6 +58,7 @@ CCommandBar::CCommandBar(QWidget* pParent) : QToolBar(pParent) {
     m_pFileMenu->addAction(Action(ID_EDIT_UNDO));
     m_pFileMenu->addAction(Action(ID_JAHRESUEBERSICHT));
     AddMonthToolsToFileMenu();
+    AddWorkTimesToFileMenu();
     m_pFileMenu->addSeparator();
     m_pFileMenu->addAction(Action(ID_APP_ABOUT));
     m_pFileMenu->addSeparator();
@@ -93,6 +94,7 @@ CCommandBar::CCommandBar(QWidget* pParent) : QToolBar(pParent) {
     addAction(Action(ID_JAHRESUEBERSICHT));
 
     AddMonthToolButtons();
+    AddWorkTimeButton();
 
     auto* pSpacer = new QWidget(this);
     pSpacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

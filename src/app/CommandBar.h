@@ -52,6 +52,9 @@ class CCommandBar : public QToolBar {
     // The "Exportieren" menu of "Datei" and the buttons of the month tools.
     void AddMonthToolsToFileMenu();
     void AddMonthToolButtons();
+    // The working-time record: its entries in "Datei" and its button.
+    void AddWorkTimesToFileMenu();
+    void AddWorkTimeButton();
 
     std::map<int, QAction*> m_actions;
     std::vector<QAction*> m_recentActions;

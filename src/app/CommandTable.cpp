@@ -33,6 +33,14 @@ const std::vector<CCommandText>& CommandTexts() {
          "Speichert den Monat als Tabelle für Tabellenkalkulationen.\nAls Tabelle exportieren"},
         {ID_EXPORT_ICS, "&Kalender (iCalendar)...",
          "Speichert die Schichten des Monats als Kalenderdatei.\nAls Kalender exportieren"},
+        {ID_ARBEITSZEITEN, "&Arbeitszeiten...",
+         "Erfasst Beginn, Ende und Pausen jedes Tages und überträgt die Arbeitszeit ins Formular.\n"
+         "Arbeitszeiten"},
+        {ID_NACHWEIS_DRUCKEN, "Arbeits&zeitnachweis drucken...",
+         "Druckt Beginn, Ende, Pausen und Arbeitszeit jedes Tages mit Zeilen für die Unterschriften.\n"
+         "Arbeitszeitnachweis drucken"},
+        {ID_NACHWEIS_PDF, "Arbeitszeitnachweis als &PDF...",
+         "Speichert den Arbeitszeitnachweis des Monats als PDF-Datei.\nArbeitszeitnachweis als PDF"},
         {ID_LOOK_OFFICE_2007_BLUE, "Office 2007 (Stil '&Blau')",
          "Zeigt das Fenster im Stil Office 2007, Farbe Blau.\nBlau"},
         {ID_LOOK_OFFICE_2007_BLACK, "Office 2007 (Stil 'S&chwarz')",
@@ -74,6 +82,7 @@ const std::vector<CAccelerator>& AcceleratorTable() {
         {QKeySequence(Qt::CTRL | Qt::Key_F), ID_FEIERTAGE},
         {QKeySequence(Qt::CTRL | Qt::Key_T), ID_SCHICHTFOLGE},
         {QKeySequence(Qt::CTRL | Qt::Key_J), ID_JAHRESUEBERSICHT},
+        {QKeySequence(Qt::CTRL | Qt::Key_R), ID_ARBEITSZEITEN},
     };
     return table;
 }

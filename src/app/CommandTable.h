@@ -33,6 +33,11 @@ enum : int {
     ID_EXPORT_ICS = 32795,
     ID_FEIERTAGE_AUTO = 32798,
 
+    // The working-time record.
+    ID_ARBEITSZEITEN = 32800,
+    ID_NACHWEIS_DRUCKEN = 32801,
+    ID_NACHWEIS_PDF = 32802,
+
     ID_EDIT_UNDO = 57643,
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,

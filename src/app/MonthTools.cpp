@@ -16,6 +16,7 @@
 
 #include "view/FormUndo.h"
 #include "view/HoraluxView.h"
+#include "worktimeview/WorkTimeCommands.h"
 
 #include <QFileInfo>
 #include <QMenu>
@@ -42,6 +43,15 @@ bool CMonthTools::OnCommand(int nId) {
         return true;
     case ID_EXPORT_ICS:
         OnExportIcs();
+        return true;
+    case ID_ARBEITSZEITEN:
+        OnWorkTimes();
+        return true;
+    case ID_NACHWEIS_DRUCKEN:
+        PrintWorkTimeRecord(m_app.MainFrame(), m_app.Document());
+        return true;
+    case ID_NACHWEIS_PDF:
+        SaveWorkTimeRecordPdf(m_app.MainFrame(), m_app.Document());
         return true;
     case ID_FEIERTAGE_AUTO:
         OnToggleAutoTick();

@@ -29,6 +29,9 @@ class CMonthTools {
     void Attach();
     // Whether typing time into day nDay of the month shown ticks its box.
     bool TicksWithTime(int nDay) const;
+    // The working-time record: the dialog (with the shift times of the
+    // settings) and the Arbeitszeitnachweis printed or saved as PDF.
+    void OnWorkTimes();
 
   private:
     void AttachHolidays(class CCommandBar& bar);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rota/ShiftRota.h"
+#include "worktime/ShiftTimes.h"
 
 class QSettings;
 
@@ -47,6 +48,10 @@ class CSettings {
     // The named shift sequences of the rota dialog, in the order saved.
     std::vector<SRotaSequence> RotaSequences() const;
     void SetRotaSequences(const std::vector<SRotaSequence>& sequences);
+
+    // The usual times per shift name ("Schichtzeiten"), in the order saved.
+    std::vector<SShiftTimes> ShiftTimes() const;
+    void SetShiftTimes(const std::vector<SShiftTimes>& table);
 
     int PreviewPages() const;
     void SetPreviewPages(int nPages);

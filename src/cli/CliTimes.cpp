@@ -128,7 +128,7 @@ int RunTimes(const QStringList& args) {
         PrintOut(VisibleLines(ToQString(FormatTimesTable(record))));
         break;
     case EFormat::Json:
-        PrintOut(ToQString(FormatTimesJson(record)));
+        PrintOut(TerminalSafeJson(ToQString(FormatTimesJson(record))));
         break;
     case EFormat::Csv:
         PrintOut(ToQString(FormatTimesCsv(record)));

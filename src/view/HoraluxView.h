@@ -118,6 +118,9 @@ class CHoraluxView : public QScrollArea, public CExchangeHost {
     std::function<bool(int nDay)> m_fnTicksWithTime;
     // "Rückgängig" of the last month tool (FormUndo.h).
     CFormUndo& Undo() { return *m_pUndo; }
+    // Puts a day's working time into its hours and minutes fields as typing
+    // does: each changed field's own handler adds up and marks the month.
+    void EnterWorkedTime(int nDay, int nHours, int nMinutes);
 
     // Side commands.
     void OnCalculator();

@@ -53,3 +53,12 @@ QStringList CHoraluxView::ShiftListEntries() const {
     }
     return entries;
 }
+
+void CHoraluxView::EnterWorkedTime(int nDay, int nHours, int nMinutes) {
+    const SDayRow& row = DayRow(nDay);
+    // Only a field that changes: an unchanged one would be no edit at all.
+    if (GetDlgItemText(row.nHours) != QString::number(nHours))
+        SetDlgItemText(row.nHours, QString::number(nHours));
+    if (GetDlgItemText(row.nMinutes) != QString::number(nMinutes))
+        SetDlgItemText(row.nMinutes, QString::number(nMinutes));
+}

@@ -1,6 +1,6 @@
 #include "year/YearColumns.h"
 
-#include "export/Csv.h"
+#include "csv/Csv.h"
 
 #include <array>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "csv/Csv.h"
 #include "year/YearSummary.h"
 
 #include <span>
@@ -48,7 +49,7 @@ inline constexpr char kYearMonthHeader[] = "Monat";
 inline constexpr char kYearStatusHeader[] = "Status";
 inline constexpr char kYearFilesHeader[] = "Dateien";
 inline constexpr char kYearMessageHeader[] = "Hinweis";
-inline constexpr char kYearTotalRow[] = "Summe";
+inline constexpr const char* kYearTotalRow = kCsvTotalRow;
 
 // The chart of the months, printed and in the window: its title and the
 // names of the bars over and under the target.

@@ -28,7 +28,7 @@ bool ListMonthFiles(const std::string& strFolder, std::vector<std::string>& strF
     std::error_code ec;
     fs::directory_iterator it(strFolder, ec);
     if (ec) {
-        strMessage = OpenErrorMessage(ec.value(), strFolder);
+        strMessage = FolderErrorMessage(ec.value(), strFolder);
         return false;
     }
     for (; it != fs::directory_iterator(); it.increment(ec)) {
@@ -40,7 +40,7 @@ bool ListMonthFiles(const std::string& strFolder, std::vector<std::string>& strF
             strFiles.push_back(strName);
     }
     if (ec) {
-        strMessage = OpenErrorMessage(ec.value(), strFolder);
+        strMessage = FolderErrorMessage(ec.value(), strFolder);
         return false;
     }
     std::sort(strFiles.begin(), strFiles.end());

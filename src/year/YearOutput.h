@@ -15,6 +15,6 @@ std::string FormatYearTable(const YearSummary& summary);
 // {"year": …, "months": [12 objects], "total": {…}, "unassigned": [{"file", "message"}]}
 std::string FormatYearJson(const YearSummary& summary);
 
-// The table for spreadsheets (see export/Csv.h): a heading row, one row per
+// The table for spreadsheets (see csv/Csv.h): a heading row, one row per
 // month and a "Summe" row; durations as signed "h:mm".
 std::string FormatYearCsv(const YearSummary& summary);

@@ -3,8 +3,8 @@
 #include "calc/Totals.h"
 #include "calc/Vacation.h"
 #include "calendar/DateText.h"
+#include "calendar/MonthPlacement.h"
 #include "document/HoraluxDoc.h"
-#include "year/MonthPlacement.h"
 
 #include <algorithm>
 #include <string_view>

@@ -91,7 +91,7 @@ for target in pipe link-to-pipe; do
     cli from-json "$T/in.json" "$T/$target" 2>"$WORK/err"
     got=$?
     [ "$got" = 1 ] || fail "from-json into $target: exit $got, expected 1"
-    [ "$(cat "$WORK/err")" = "Fehler beim Speichern des Dokuments." ] ||
+    [ "$(cat "$WORK/err")" = "$T/$target ist keine gewöhnliche Datei." ] ||
         fail "from-json into $target: message '$(cat "$WORK/err")'"
 done
 [ -p "$T/pipe" ] || fail "the pipe was replaced"

@@ -83,7 +83,8 @@ grep -qF "kann nicht geschrieben werden" "$WORK/err" || fail "unwritable output:
 if [ -w /dev/full ]; then
     "$CLI" year --format csv "$DATA/year" >/dev/full 2>"$WORK/err"
     [ $? = 1 ] || fail "a full standard output was not reported"
-    grep -qF "die Standardausgabe kann nicht geschrieben werden" "$WORK/err" || fail "full stdout: $(cat "$WORK/err")"
+    [ "$(cat "$WORK/err")" = "horalux-cli: die Standardausgabe kann nicht geschrieben werden: No space left on device" ] ||
+        fail "full stdout, not one line: $(cat "$WORK/err")"
 fi
 
 # Wrong usage and unreadable folders.

@@ -2,7 +2,7 @@
 // and JSON a spreadsheet or a script gets, and the table for people.
 #include "TestSupport.h"
 
-#include "export/Csv.h"
+#include "csv/Csv.h"
 #include "year/YearColumns.h"
 #include "year/YearFolder.h"
 #include "year/YearOutput.h"
@@ -286,7 +286,8 @@ TEST(YearTexts, TableIsAlignedAndNamesWhatIsNotCounted) {
     EXPECT_EQ(endColumn(lines[15], "21.5"), nRemainderEnd);
     EXPECT_NE(lines[3].find("21.5"), std::string::npos);
     EXPECT_NE(table.find("  Februar: 2011-02.hlx: Unerwartetes Dateiformat.\n"), std::string::npos);
-    EXPECT_NE(table.find("  x\xff.hlx: " + std::string(YearMessages::kNoDate)), std::string::npos);
+    // A name that is no UTF-8 reads as the messages show it, never as raw bytes.
+    EXPECT_NE(table.find("  xÿ.hlx: " + std::string(YearMessages::kNoDate)), std::string::npos);
     EXPECT_EQ(table.find("Dezember: "), std::string::npos); // a missing month needs no remark
 }
 

@@ -2,7 +2,7 @@
 // adds up to, and how the months of a folder make up the year.
 #include "TestSupport.h"
 
-#include "year/MonthPlacement.h"
+#include "calendar/MonthPlacement.h"
 #include "year/YearSummary.h"
 
 #include <gtest/gtest.h>

@@ -55,7 +55,8 @@ class TestShellFrame : public QObject {
         QCOMPARE(MenuTexts(pBar->FileMenu()),
                  QStringList({"&Neu", "Öff&nen...", "&Speichern", "Speichern &unter...", "&Drucken",
                               "&Rückgängig", "&Jahresübersicht...", "&Feiertage eintragen",
-                              "Bundesland &wählen...", "Schich&tfolge eintragen...", "&Exportieren", "&Info",
+                              "Bundesland &wählen...", "Schich&tfolge eintragen...", "&Exportieren", "&Arbeitszeiten...",
+                              "Arbeits&zeitnachweis drucken...", "Arbeitszeitnachweis als &PDF...", "&Info",
                               "&Beenden"}));
         auto* pRecentTitle = pBar->FileMenu()->findChild<QLabel*>(QStringLiteral("RecentTitle"));
         QVERIFY(pRecentTitle);

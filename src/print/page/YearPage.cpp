@@ -1,6 +1,6 @@
 #include "print/page/YearPage.h"
 
-#include "export/Csv.h"
+#include "csv/Csv.h"
 #include "year/YearColumns.h"
 #include "year/YearSummary.h"
 

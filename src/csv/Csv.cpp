@@ -1,4 +1,4 @@
-#include "export/Csv.h"
+#include "csv/Csv.h"
 
 namespace {
 
@@ -25,6 +25,12 @@ std::string CsvField(std::string_view strText) {
     }
     out += '"';
     return out;
+}
+
+std::string CsvText(std::string_view strText) {
+    if (!strText.empty() && std::string_view("=+-@\t\r").find(strText.front()) != std::string_view::npos)
+        return "'" + std::string(strText);
+    return std::string(strText);
 }
 
 std::string CsvRow(const std::vector<std::string>& fields) {

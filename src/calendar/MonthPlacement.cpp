@@ -1,4 +1,4 @@
-#include "year/MonthPlacement.h"
+#include "calendar/MonthPlacement.h"
 
 #include "calendar/DateText.h"
 

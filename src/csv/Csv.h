@@ -14,9 +14,20 @@ inline constexpr std::string_view kCsvByteOrderMark = "\xEF\xBB\xBF";
 inline constexpr char kCsvSeparator = ';';
 inline constexpr std::string_view kCsvLineEnd = "\r\n";
 
+// The first cell of a total row, in the month's table as in the year's.
+inline constexpr char kCsvTotalRow[] = "Summe";
+
 // The field as it stands, or in double quotes with inner quotes doubled when it
 // holds the separator, a quote, a line break or blanks at either end.
 std::string CsvField(std::string_view strText);
+
+// A cell of text from a file or a person (a note, a shift, a file name, a
+// message) as a spreadsheet must take it: one that begins with "=", "+", "-",
+// "@", a tab or a carriage return would be read as a formula and run (a live
+// link, a call of another program), so it gets a leading apostrophe, the
+// common mark of "text, not formula". Computed numbers and durations ("-3:15")
+// never pass through here.
+std::string CsvText(std::string_view strText);
 
 // The fields quoted as needed, joined by the separator, ended by CRLF.
 std::string CsvRow(const std::vector<std::string>& fields);
