@@ -4,6 +4,7 @@
 #include "calc/Vacation.h"
 #include "calendar/DateText.h"
 #include "document/HoraluxDoc.h"
+#include "year/Ascii.h"
 #include "year/MonthPlacement.h"
 
 #include <algorithm>
@@ -12,10 +13,6 @@
 namespace {
 
 enum class EShiftKind { Other, Vacation, Sick, Free, Night };
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
