@@ -5,6 +5,7 @@
 #include "calendar/DateText.h"
 #include "calendar/MonthPlacement.h"
 #include "document/HoraluxDoc.h"
+#include "calendar/Ascii.h"
 
 #include <algorithm>
 #include <iterator>
@@ -14,10 +15,6 @@
 namespace {
 
 enum class EShiftKind { Other, Vacation, Sick, Free, Night };
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
