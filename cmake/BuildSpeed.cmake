@@ -3,7 +3,7 @@
 # parsing the same Qt and GoogleTest headers again for every file and linking
 # debug programs; these settings keep it affordable.
 
-option(HORALUX_UNITY "Compile each library in a few batches of its sources" ON)
+option(HORALUX_UNITY "Compile each library in a few batches of its sources" OFF)
 option(HORALUX_PCH "Parse GoogleTest's header once for all core tests" ON)
 
 # lld links the many debug test programs in a fraction of ld.bfd's time.
