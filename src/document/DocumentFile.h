@@ -25,6 +25,7 @@ inline constexpr char kSaveFailed[] = "Fehler beim Speichern des Dokuments.";
 inline constexpr char kDiskFull[] = "Beim Zugriff auf %1 wurde ein voller Datenträger gemeldet.";
 inline constexpr char kAccessDenied[] = "Zugriff auf %1 wurde verweigert.";
 inline constexpr char kNotFound[] = "%1 wurde nicht gefunden.";
+inline constexpr char kTimesDamaged[] = "Die Arbeitszeiten in %1 sind beschädigt und wurden nicht geladen.";
 } // namespace DocumentMessages
 
 // Replaces every %1 in the text by the file name, shown readably.

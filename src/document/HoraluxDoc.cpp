@@ -39,6 +39,8 @@ bool CHoraluxDoc::OnNewDocument() {
     m_strHidden1255.clear();
     for (auto& s : m_strVacation)
         s.clear();
+    m_times = SMonthTimes{};
+    m_bTimesDamaged = false;
     return true;
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "worktime/WorkTimes.h"
+
 class CHlxArchive;
 
 // One month's time sheet. Texts are UTF-8 in memory; the file format decides
@@ -53,6 +55,14 @@ class CHoraluxDoc {
     std::string m_strHidden1236;
     std::string m_strHidden1255;
     std::array<std::string, kVacationEntries> m_strVacation;
+
+    // When each day's work began and ended: stored after the 19 items, where
+    // readers that stop after the last item never look, and only when there is
+    // something to store.
+    SMonthTimes m_times;
+    // The file carried times that could not be read; a save would drop them,
+    // so the program asks first.
+    bool m_bTimesDamaged = false;
 
     // Title shown in the frame and on print-outs: the file name, or "Unbenannt".
     std::string m_strTitle = kUntitled;

@@ -70,3 +70,9 @@ int SuggestedBreak(int nElapsedMinutes);
 // whatever the machine's zone. A clock time that does not exist that day is
 // an error; one that exists twice counts as its first occurrence.
 SDayEvaluation EvaluateDay(int nYear, int nMonth, int nDay, const SDayTimes& day);
+
+// "05.03.2026": how the record's messages name a day.
+std::string WorkDayText(int nYear, int nMonth, int nDay);
+// The message for a typed clock time ParseClockTime refused, naming the day:
+// "\"25:00\" ist am 05.03.2026 keine gültige Uhrzeit."
+std::string ClockTimeError(int nYear, int nMonth, int nDay, std::string_view text);

@@ -1,0 +1,69 @@
+#include "worktime/BerlinTime.h"
+
+#include <chrono>
+
+namespace BerlinTime {
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr int kMinutesPerDay = 24 * 60;
+
+int64_t LastSundayUtc(int nYear, unsigned nMonth, int nMinuteUtc) {
+    const sys_days last{year{nYear} / month{nMonth} / Sunday[std::chrono::last]};
+    return int64_t(last.time_since_epoch().count()) * kMinutesPerDay + nMinuteUtc;
+}
+
+int64_t FirstSundayUtc(int nYear, unsigned nMonth, int nMinuteUtc) {
+    const sys_days first{year{nYear} / month{nMonth} / Sunday[1]};
+    return int64_t(first.time_since_epoch().count()) * kMinutesPerDay + nMinuteUtc;
+}
+
+int YearOfUtc(int64_t nUtcMinutes) {
+    // Floor division: instants before 1970 are negative.
+    int64_t nDays = nUtcMinutes / kMinutesPerDay;
+    if (nUtcMinutes % kMinutesPerDay < 0)
+        --nDays;
+    const year_month_day ymd{sys_days{days{nDays}}};
+    return int(ymd.year());
+}
+
+} // namespace
+
+int64_t DaysFromCivil(int nYear, int nMonth, int nDay) {
+    const sys_days d{year{nYear} / month{unsigned(nMonth)} / day{unsigned(nDay)}};
+    return d.time_since_epoch().count();
+}
+
+bool IsValidDate(int nYear, int nMonth, int nDay) {
+    if (nMonth < 1 || nMonth > 12 || nDay < 1 || nDay > 31)
+        return false;
+    return (year{nYear} / month{unsigned(nMonth)} / day{unsigned(nDay)}).ok();
+}
+
+STransitions TransitionsOf(int nYear) {
+    if (nYear < 1980)
+        return {};
+    const int64_t nBegin = nYear == 1980 ? FirstSundayUtc(nYear, 4, 60) : LastSundayUtc(nYear, 3, 60);
+    const int64_t nEnd = nYear <= 1995 ? LastSundayUtc(nYear, 9, 60) : LastSundayUtc(nYear, 10, 60);
+    return {nBegin, nEnd};
+}
+
+int OffsetMinutes(int64_t nUtcMinutes) {
+    const STransitions t = TransitionsOf(YearOfUtc(nUtcMinutes));
+    return t.nBeginUtc <= nUtcMinutes && nUtcMinutes < t.nEndUtc ? 120 : 60;
+}
+
+std::optional<int64_t> LocalToUtc(int nYear, int nMonth, int nDay, int nMinute) {
+    const int64_t nLocal = DaysFromCivil(nYear, nMonth, nDay) * kMinutesPerDay + nMinute;
+    // Summer time first: of a doubled hour it is the earlier instant.
+    for (const int nOffset : {120, 60}) {
+        const int64_t nUtc = nLocal - nOffset;
+        if (OffsetMinutes(nUtc) == nOffset)
+            return nUtc;
+    }
+    return std::nullopt;
+}
+
+} // namespace BerlinTime

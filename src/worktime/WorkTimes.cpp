@@ -1,0 +1,188 @@
+#include "worktime/WorkTimes.h"
+
+#include "worktime/BerlinTime.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <utility>
+
+namespace {
+
+constexpr int kMinutesPerDay = 24 * 60;
+
+std::string_view Trim(std::string_view text) {
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int Number(std::string_view digits) {
+    int n = 0;
+    for (char c : digits)
+        n = n * 10 + (c - '0');
+    return n;
+}
+
+} // namespace
+
+bool SMonthTimes::IsEmpty() const {
+    return strEmployee.empty() &&
+           std::none_of(days.begin(), days.end(), [](const SDayTimes& d) { return d.HasTimes(); });
+}
+
+bool ParseClockTime(std::string_view text, bool bAsEnd, int& nMinutes) {
+    text = Trim(text);
+    if (text.empty()) {
+        nMinutes = SWorkPeriod::kEmpty;
+        return true;
+    }
+    std::string_view hours;
+    std::string_view minutes = "00";
+    const size_t nSep = text.find_first_of(":.");
+    if (nSep != std::string_view::npos) {
+        hours = text.substr(0, nSep);
+        minutes = text.substr(nSep + 1);
+        if (hours.size() > 2 || minutes.size() != 2)
+            return false;
+    } else if (text.size() <= 2) {
+        hours = text;
+    } else if (text.size() <= 4) {
+        hours = text.substr(0, text.size() - 2);
+        minutes = text.substr(text.size() - 2);
+    } else {
+        return false;
+    }
+    if (!AllDigits(hours) || !AllDigits(minutes))
+        return false;
+    const int nHours = Number(hours);
+    const int nMins = Number(minutes);
+    if (nMins > 59)
+        return false;
+    if (nHours == 24 && nMins == 0 && bAsEnd) {
+        nMinutes = kMinutesPerDay;
+        return true;
+    }
+    if (nHours > 23)
+        return false;
+    nMinutes = nHours * 60 + nMins;
+    return true;
+}
+
+std::string FormatClockTime(int nMinutes) {
+    if (nMinutes < 0 || nMinutes > kMinutesPerDay)
+        return {};
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d:%02d", nMinutes / 60, nMinutes % 60);
+    return buf;
+}
+
+int LegalMinimumBreak(int nWorkedMinutes) {
+    if (nWorkedMinutes > 9 * 60)
+        return 45;
+    if (nWorkedMinutes > 6 * 60)
+        return 30;
+    return 0;
+}
+
+int SuggestedBreak(int nElapsedMinutes) {
+    if (LegalMinimumBreak(nElapsedMinutes) == 0)
+        return 0;
+    // Breaks under 15 minutes are no breaks in law; 45 always suffices.
+    for (int b = 15; b < 45; ++b) {
+        if (b >= LegalMinimumBreak(nElapsedMinutes - b))
+            return b;
+    }
+    return 45;
+}
+
+std::string WorkDayText(int nYear, int nMonth, int nDay) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", nDay % 100, nMonth % 100, nYear % 10000);
+    return buf;
+}
+
+namespace {
+
+// "30.03.2026" for nDays after the given date.
+std::string DateAfter(int nYear, int nMonth, int nDay, int nDays) {
+    using namespace std::chrono;
+    const year_month_day ymd{sys_days{days{BerlinTime::DaysFromCivil(nYear, nMonth, nDay) + nDays}}};
+    return WorkDayText(int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day())));
+}
+
+} // namespace
+
+std::string ClockTimeError(int nYear, int nMonth, int nDay, std::string_view text) {
+    return "\"" + std::string(Trim(text)) + "\" ist am " + WorkDayText(nYear, nMonth, nDay) +
+           " keine gültige Uhrzeit.";
+}
+
+SDayEvaluation EvaluateDay(int nYear, int nMonth, int nDay, const SDayTimes& day) {
+    SDayEvaluation ev;
+    const std::string strDay = WorkDayText(nYear, nMonth, nDay);
+    const auto fail = [&ev](std::string strError) {
+        ev = SDayEvaluation{};
+        ev.strError = std::move(strError);
+        return ev;
+    };
+    if (!day.HasTimes()) {
+        ev.bOk = true;
+        return ev;
+    }
+    if (!BerlinTime::IsValidDate(nYear, nMonth, nDay))
+        return fail("Den " + strDay + " gibt es nicht.");
+    if (day.nBreak < SDayTimes::kNoBreak || day.nBreak > kMinutesPerDay)
+        return fail("Die Pause am " + strDay + " ist ungültig.");
+
+    // Minutes after the day's midnight at which the previous period ended.
+    std::optional<int> previousEnd;
+    int nFirstBegin = 0;
+    for (const SWorkPeriod& p : day.periods) {
+        if (p.IsEmpty())
+            continue;
+        if (!p.IsComplete())
+            return fail(p.nBegin == SWorkPeriod::kEmpty ? "Am " + strDay + " fehlt der Beginn."
+                                                        : "Am " + strDay + " fehlt das Ende.");
+        if (p.nBegin < 0 || p.nBegin >= kMinutesPerDay || p.nEnd < 0 || p.nEnd > kMinutesPerDay)
+            return fail("Am " + strDay + " ist eine Uhrzeit ungültig.");
+        // After a part that ran past midnight, a clock time before the day's
+        // first begin is the next morning (22:00-02:00, then 03:00-06:00).
+        int nBegin = p.nBegin;
+        if (previousEnd && *previousEnd >= kMinutesPerDay && nBegin < nFirstBegin)
+            nBegin += kMinutesPerDay;
+        if (!previousEnd)
+            nFirstBegin = nBegin;
+        const int nEnd =
+            nBegin + (p.nEnd > p.nBegin ? p.nEnd - p.nBegin : p.nEnd + kMinutesPerDay - p.nBegin);
+        if (previousEnd && nBegin < *previousEnd)
+            return fail("Die Arbeitszeiten am " + strDay + " überschneiden sich.");
+        const auto begin = BerlinTime::LocalToUtc(nYear, nMonth, nDay, nBegin);
+        const auto end = BerlinTime::LocalToUtc(nYear, nMonth, nDay, nEnd);
+        for (const auto& [at, nMinute] : {std::pair{begin, nBegin}, std::pair{end, nEnd}}) {
+            if (!at)
+                return fail(FormatClockTime(nMinute % kMinutesPerDay) + " gibt es am " +
+                            DateAfter(nYear, nMonth, nDay, nMinute / kMinutesPerDay) +
+                            " nicht (Umstellung auf Sommerzeit).");
+        }
+        if (!previousEnd)
+            ev.nFirstBeginUtc = *begin;
+        ev.nLastEndUtc = *end;
+        ev.nElapsed += int(*end - *begin);
+        previousEnd = nEnd;
+    }
+    ev.bBreakSuggested = day.nBreak == SDayTimes::kNoBreak;
+    ev.nBreak = ev.bBreakSuggested ? SuggestedBreak(ev.nElapsed) : day.nBreak;
+    ev.nWorked = std::max(0, ev.nElapsed - ev.nBreak);
+    ev.bOk = true;
+    return ev;
+}
