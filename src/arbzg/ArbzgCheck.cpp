@@ -1,6 +1,7 @@
 #include "arbzg/ArbzgCheck.h"
 
 #include "holidays/Holidays.h"
+#include "worktime/BerlinTime.h"
 #include "worktime/WorkTimes.h"
 
 #include <algorithm>
@@ -13,15 +14,7 @@ namespace {
 
 // ---- Days as numbers ----
 
-// Days since 1970-01-01 of a proleptic Gregorian date.
-int64_t DaysFromCivil(int64_t y, int m, int d) {
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const int64_t yoe = y - era * 400;
-    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
+using BerlinTime::DaysFromCivil;
 
 struct SCivil {
     int nYear, nMonth, nDay;
@@ -75,18 +68,9 @@ std::string LimitHours(int64_t nMinutes) {
     return Duration(nMinutes) + " Stunden";
 }
 
-// A moment in German local time: central European time, summer time from the
-// last Sunday of March to the last Sunday of October, 01:00 UTC each.
+// A moment as the clock on the wall in Germany showed it, and its day.
 std::string BerlinClock(int64_t nUtcMinutes, int64_t& nLocalDay) {
-    const int64_t nUtcDay = nUtcMinutes >= 0 ? nUtcMinutes / 1440 : (nUtcMinutes - 1439) / 1440;
-    const int nYear = CivilFromDays(nUtcDay).nYear;
-    const auto lastSunday = [nYear](int nMonth) {
-        const int64_t nLast = DaysFromCivil(nYear, nMonth, 31);
-        return nLast - Weekday(nLast);
-    };
-    const int64_t nSummerFrom = lastSunday(3) * 1440 + 60;
-    const int64_t nSummerTo = lastSunday(10) * 1440 + 60;
-    const int64_t nLocal = nUtcMinutes + (nUtcMinutes >= nSummerFrom && nUtcMinutes < nSummerTo ? 120 : 60);
+    const int64_t nLocal = nUtcMinutes + BerlinTime::OffsetMinutes(nUtcMinutes);
     nLocalDay = nLocal >= 0 ? nLocal / 1440 : (nLocal - 1439) / 1440;
     const int nClock = int(nLocal - nLocalDay * 1440);
     char sz[24];

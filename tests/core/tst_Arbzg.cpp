@@ -73,7 +73,15 @@ class ArbzgCheck : public ScratchFolderTest {
                 Hours(nYear, m, d, n / 60, n % 60);
             }
     }
+    // The months as the program holds them.
     std::vector<SArbzgFinding> Check(const SArbzgLimits& limits = {}, std::optional<EState> eState = {}) {
+        std::vector<SArbzgMonth> months;
+        for (const auto& [place, doc] : m_months)
+            months.push_back(ArbzgMonthFromDocument(doc, place.first, place.second));
+        return CheckWorkingHoursAct(months, limits, eState);
+    }
+    // The months as files of a folder, read as the year overview reads them.
+    std::vector<SArbzgFinding> CheckFolder(const SArbzgLimits& limits = {}, std::optional<EState> eState = {}) {
         for (auto& [place, doc] : m_months) {
             char name[32];
             std::snprintf(name, sizeof name, "%04d-%02d.hlx", place.first, place.second);
@@ -374,23 +382,46 @@ TEST_F(ArbzgCheck, HolidayWorkedWithoutAWeekdayOffWithinEightWeeks) {
 
 // ---- The folder ----
 
-TEST_F(ArbzgCheck, FindingsAreInDateOrderAndAMonthWithTwoFilesIsUnknown) {
+TEST_F(ArbzgCheck, FindingsAreInDateOrderRuleAfterRuleOnOneDay) {
     Hours(2026, 3, 9, 11);
-    Times(2026, 3, 5, "6", "1646", 0);    // §3 and §4 on one day
-    Times(2026, 3, 6, "0230", "8", 0);    // §5 after the 5th
+    Times(2026, 3, 5, "6", "1646", 0); // §3 and §4 on one day
+    Times(2026, 3, 6, "0230", "8", 0); // §5 after the 5th
+    Hours(2026, 2, 27, 11);
+    EXPECT_EQ(Brief(Check()),
+              (Strings{"2026-02-27 §3", "2026-03-05 §3", "2026-03-05 §4", "2026-03-06 §5", "2026-03-09 §3"}));
+}
+
+TEST_F(ArbzgCheck, AFolderCountsTheMonthsTheYearOverviewCounts) {
+    Fill(2026, 2, 4, [](int wd) { return wd == 0 ? 6 * 60 : 8 * 60; });
+    Hours(2026, 3, 9, 11);
     Hours(2026, 4, 1, 11);
-    EXPECT_EQ(Brief(Check()), (Strings{"2026-03-05 §3", "2026-03-05 §4", "2026-03-06 §5", "2026-03-09 §3",
-                                       "2026-04-01 §3"}));
-    // A second file of April, as the year overview counts it: neither.
+    EXPECT_EQ(Brief(CheckFolder()), Brief(Check()));
+    // Every Sunday is worked; those whose two weeks around lie in the files are findings.
+    EXPECT_EQ(Brief(CheckFolder()),
+              (Strings{"2026-02-15 §11-3", "2026-02-22 §11-3", "2026-03-01 §11-3", "2026-03-08 §11-3",
+                       "2026-03-09 §3", "2026-03-15 §11-3", "2026-03-22 §11-3", "2026-03-29 §11-3", "2026-04-01 §3",
+                       "2026-04-05 §11-3", "2026-04-12 §11-3"}));
+    // A second file of April: as in the year overview, neither counts, and
+    // March's last Sundays now reach into an unknown month.
     CHoraluxDoc copy = Month(2026, 4);
     ASSERT_TRUE(SaveDocumentFile(Path("April Kopie.hlx"), copy).ok);
-    EXPECT_EQ(Brief(Check()), (Strings{"2026-03-05 §3", "2026-03-05 §4", "2026-03-06 §5", "2026-03-09 §3"}));
+    const SArbzgFolderScan scan = ScanArbzgFolder(m_dir.string());
+    ASSERT_EQ(scan.m_inputs.size(), 4u);
+    EXPECT_EQ(Brief(CheckWorkingHoursAct(scan.m_months, {})),
+              (Strings{"2026-02-15 §11-3", "2026-02-22 §11-3", "2026-03-01 §11-3", "2026-03-08 §11-3",
+                       "2026-03-09 §3", "2026-03-15 §11-3"}));
+    // A file that does not load is an unknown month too.
+    WriteBytes(Path("April Kopie.hlx"), {'x'});
+    WriteBytes(Path("2026-04.hlx"), {'x'});
+    EXPECT_EQ(Brief(CheckWorkingHoursAct(ScanArbzgFolder(m_dir.string()).m_months, {})),
+              (Strings{"2026-02-15 §11-3", "2026-02-22 §11-3", "2026-03-01 §11-3", "2026-03-08 §11-3",
+                       "2026-03-09 §3", "2026-03-15 §11-3"}));
 }
 
 TEST_F(ArbzgCheck, TheMonthOnScreenReplacesItsFileAndFindingsAreCutToAMonth) {
     Hours(2026, 3, 9, 11);
     Hours(2026, 4, 1, 11);
-    Check();
+    CheckFolder();
     const SArbzgFolderScan scan = ScanArbzgFolder(m_dir.string());
     CHoraluxDoc shown = Month(2026, 3);
     shown.m_nHours[8] = 8;
@@ -399,6 +430,14 @@ TEST_F(ArbzgCheck, TheMonthOnScreenReplacesItsFileAndFindingsAreCutToAMonth) {
     EXPECT_EQ(Brief(findings), (Strings{"2026-03-10 §3", "2026-04-01 §3"}));
     EXPECT_EQ(Brief(FindingsWithin(findings, 2026, 3)), (Strings{"2026-03-10 §3"}));
     EXPECT_EQ(Brief(FindingsWithin(findings, 2025)), Strings{});
+}
+
+TEST_F(ArbzgCheck, AnEmptyOrUnreadableFolder) {
+    EXPECT_TRUE(ScanArbzgFolder(m_dir.string()).m_bOk);
+    EXPECT_TRUE(CheckWorkingHoursAct({}, {}).empty());
+    const SArbzgFolderScan missing = ScanArbzgFolder(Path("fehlt"));
+    EXPECT_FALSE(missing.m_bOk);
+    EXPECT_FALSE(missing.m_strMessage.empty());
 }
 
 } // namespace
