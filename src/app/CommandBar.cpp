@@ -63,6 +63,7 @@ CCommandBar::CCommandBar(QWidget* pParent) : QToolBar(pParent) {
         m_pFileMenu->addAction(Action(nId));
     m_pFileMenu->addAction(Action(ID_JAHRESUEBERSICHT));
     AddMonthToolsToFileMenu();
+    AddArbzgToFileMenu();
     m_pFileMenu->addSeparator();
     auto* pTitle = new QWidgetAction(m_pFileMenu);
     auto* pTitleLabel = new QLabel(QStringLiteral("Zuletzt verwendete Dokumente"));
@@ -96,6 +97,7 @@ CCommandBar::CCommandBar(QWidget* pParent) : QToolBar(pParent) {
     addAction(Action(ID_JAHRESUEBERSICHT));
 
     AddMonthToolButtons();
+    AddArbzgButton();
 
     auto* pSpacer = new QWidget(this);
     pSpacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

@@ -49,6 +49,9 @@ class CCommandBar : public QToolBar {
     // The "Exportieren" menu of "Datei" and the buttons of the month tools.
     void AddMonthToolsToFileMenu();
     void AddMonthToolButtons();
+    // "Arbeitszeitgesetz prüfen..." in "Datei", and its button with the limits in its menu.
+    void AddArbzgToFileMenu();
+    void AddArbzgButton();
 
     std::map<int, QAction*> m_actions;
     std::vector<QAction*> m_recentActions;

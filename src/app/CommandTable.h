@@ -32,6 +32,10 @@ enum : int {
     ID_EXPORT_CSV = 32794,
     ID_EXPORT_ICS = 32795,
 
+    // The check against the Working Hours Act.
+    ID_ARBZG_PRUEFEN = 32810,
+    ID_ARBZG_GRENZEN = 32811,
+
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,
     ID_FILE_SAVE = 57603,

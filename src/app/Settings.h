@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "arbzgview/ArbzgCommands.h"
 #include "rota/ShiftRota.h"
 
 class QSettings;
@@ -50,6 +51,11 @@ class CSettings {
     // The folder the year overview showed last; empty before the first time.
     QString YearOverviewFolder() const;
     void SetYearOverviewFolder(const QString& strFolder);
+
+    // The check against the Working Hours Act: its limits (the Act's until
+    // changed), whether it is on, and the holiday state above.
+    SArbzgOptions ArbzgOptions() const;
+    void SetArbzgOptions(const SArbzgOptions& options);
 
     // Writes pending changes to the store now.
     void Sync();

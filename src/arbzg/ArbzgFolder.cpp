@@ -52,7 +52,8 @@ SArbzgMonth ArbzgMonthFromDocument(const CHoraluxDoc& doc, int nYear, int nMonth
     return month;
 }
 
-SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanProgress& progress) {
+SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanProgress& progress,
+                                 const std::string& strLeaveOut) {
     SArbzgFolderScan scan;
     std::vector<std::string> strFiles;
     if (!ListMonthFiles(strFolder, strFiles, scan.m_strMessage))
@@ -91,7 +92,8 @@ SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanPro
             ++filesPerMonth[{input.m_nYear, input.m_nMonth}];
     for (size_t i = 0; i < loaded.size(); ++i) {
         const YearMonthInput& input = scan.m_inputs[i];
-        if (input.m_bLoaded && input.m_nYear != 0 && filesPerMonth[{input.m_nYear, input.m_nMonth}] == 1)
+        if (input.m_bLoaded && input.m_nYear != 0 && filesPerMonth[{input.m_nYear, input.m_nMonth}] == 1 &&
+            input.m_strFile != strLeaveOut)
             scan.m_months.push_back(std::move(loaded[i]));
     }
     return scan;

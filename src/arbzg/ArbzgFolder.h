@@ -23,7 +23,10 @@ struct SArbzgFolderScan {
     std::vector<SArbzgMonth> m_months;
 };
 
-SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanProgress& progress = {});
+// strLeaveOut: a file of the folder not to count, as the month on screen
+// stands for it (its month may have changed since it was stored).
+SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanProgress& progress = {},
+                                 const std::string& strLeaveOut = {});
 
 // The months with `month` in place of whatever the folder holds for its month
 // (the document on screen, or the file asked about, comes first).

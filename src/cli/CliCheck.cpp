@@ -90,14 +90,14 @@ bool ParseCheckArgs(const QStringList& args, SCheckOptions& options, QStringList
     return ParseCommandArgs(kCheck, rest, 1, positional, nExit);
 }
 
-// The table for people: date, rule, the hint without its date, then the count
+// The table for people: date, rule, the hint after its date, then the count
 // and the notice. Padding counts characters, not bytes ("§" is two).
 QString FindingsTable(const std::vector<SArbzgFinding>& findings, int nMonths) {
     QString out;
     for (const SArbzgFinding& f : findings) {
         const QString text = ToQString(f.strText);
         const qsizetype nColon = text.indexOf(QLatin1String(": "));
-        out += ToQString(FindingIsoDate(f)) + QStringLiteral("  ") +
+        out += text.left(nColon) + QStringLiteral("  ") +
                ToQString(f.strRule).leftJustified(7, QLatin1Char(' ')) + VisibleText(text.mid(nColon + 2)) +
                QLatin1Char('\n');
     }
@@ -148,7 +148,8 @@ int RunCheck(const QStringList& args) {
         }
         // The neighbours are a help, not a need: a folder that cannot be
         // listed leaves the month on its own.
-        const SArbzgFolderScan scan = ScanArbzgFolder(ToFileName(info.absolutePath()));
+        const SArbzgFolderScan scan =
+            ScanArbzgFolder(ToFileName(info.absolutePath()), {}, ToFileName(info.fileName()));
         const std::vector<SArbzgMonth> months =
             WithMonth(scan.m_months, ArbzgMonthFromDocument(doc, placed.m_nYear, placed.m_nMonth));
         findings = FindingsWithin(CheckWorkingHoursAct(months, SArbzgLimits{}, options.eState), placed.m_nYear,
