@@ -118,7 +118,7 @@ const QString kNotice = QString::fromUtf8(kArbzgNotice);
 
 } // namespace
 
-class TestArbzg : public QObject {
+class TestArbzgDialogs : public QObject {
     Q_OBJECT
   private:
     std::unique_ptr<CAppFixture> m_pFixture;
@@ -251,5 +251,5 @@ class TestArbzg : public QObject {
     }
 };
 
-QTEST_MAIN(TestArbzg)
-#include "tst_Arbzg.moc"
+QTEST_MAIN(TestArbzgDialogs)
+#include "tst_ArbzgDialogs.moc"
