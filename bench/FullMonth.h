@@ -35,3 +35,18 @@ inline CHoraluxDoc FullMonth(int nYear = 2010, int nMonth = 3) {
     doc.m_strNotesPad.resize(10 * 1024);
     return doc;
 }
+
+// The same month with the working times of every day: a night shift with a
+// second period on every third day, the break entered on most, and a name.
+inline CHoraluxDoc FullMonthWithTimes(int nYear = 2010, int nMonth = 3) {
+    CHoraluxDoc doc = FullMonth(nYear, nMonth);
+    doc.m_times.strEmployee = "Jürgen Übermann";
+    for (int d = 0; d < CHoraluxDoc::kDays; ++d) {
+        SDayTimes& day = doc.m_times.days[d];
+        day.periods[0] = {d % 5 == 0 ? 22 * 60 : 6 * 60, d % 5 == 0 ? 6 * 60 : 14 * 60 + 45};
+        if (d % 3 == 0)
+            day.periods[1] = {16 * 60, 18 * 60};
+        day.nBreak = d % 4 == 0 ? SDayTimes::kNoBreak : 30;
+    }
+    return doc;
+}

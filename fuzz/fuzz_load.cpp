@@ -23,7 +23,8 @@ bool SameStoredMembers(const CHoraluxDoc& a, const CHoraluxDoc& b) {
            a.m_strBalance == b.m_strBalance && a.m_strHidden1235 == b.m_strHidden1235 &&
            a.m_strHidden1236 == b.m_strHidden1236 && a.m_strHidden1255 == b.m_strHidden1255 &&
            a.m_strVacation == b.m_strVacation && a.m_strBalanceSign == b.m_strBalanceSign &&
-           a.m_nNightMinutes == b.m_nNightMinutes && a.m_strNotesPad == b.m_strNotesPad;
+           a.m_nNightMinutes == b.m_nNightMinutes && a.m_strNotesPad == b.m_strNotesPad &&
+           a.m_times == b.m_times;
 }
 
 } // namespace
@@ -44,7 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     }
     // Storing sets the marker to "OK"; the loaded copy must match that.
     const std::vector<uint8_t> once = StoreDocumentToBytes(s_doc);
-    if (LoadDocument(once, s_again) != EArchiveError::None || !SameStoredMembers(s_again, s_doc))
+    if (LoadDocument(once, s_again) != EArchiveError::None || !SameStoredMembers(s_again, s_doc) ||
+        s_again.m_bTimesDamaged)
+        std::abort();
+    // Times that could not be read are gone, not half kept.
+    if (s_doc.m_bTimesDamaged && !s_doc.m_times.IsEmpty())
         std::abort();
     return 0;
 }

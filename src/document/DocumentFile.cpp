@@ -164,6 +164,8 @@ LoadResult LoadDocumentFile(const std::string& path, CHoraluxDoc& doc) {
     case EArchiveError::None:
         TakePath(doc, path);
         doc.m_bRestored = false;
+        if (doc.m_bTimesDamaged)
+            return {true, FormatFileMessage(DocumentMessages::kTimesDamaged, path), true};
         return {true, {}, true};
     case EArchiveError::BadLength:
         return {false, DocumentMessages::kOpenFailed, true};
@@ -185,5 +187,7 @@ SaveResult SaveDocumentFile(const std::string& path, CHoraluxDoc& doc) {
         return {false, SaveErrorMessage(file.Errno(), path)};
 
     TakePath(doc, path);
+    // The file now holds what the document holds: nothing damaged is left.
+    doc.m_bTimesDamaged = false;
     return {true, {}};
 }

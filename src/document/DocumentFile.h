@@ -8,6 +8,8 @@ class CHoraluxDoc;
 // GUI shows `message` in a message box; the command-line tool prints it.
 struct DocumentFileResult {
     bool ok = false;
+    // With ok, a warning the user still needs to see: the month loaded, but
+    // its working times were damaged (doc.m_bTimesDamaged).
     std::string message;
     // The document's members were changed: a load read the file, or reset the
     // document after contents that were no document. False when the file could

@@ -59,6 +59,11 @@ class CHlxArchive {
             Exchange(v);
     }
 
+    // Storing: raw bytes, for a block with a layout of its own.
+    void PutBytes(std::span<const uint8_t> bytes) { Put(bytes.data(), bytes.size()); }
+    // Loading: the bytes not read yet.
+    std::span<const uint8_t> Rest() const { return m_in.subspan(m_nPos); }
+
     EArchiveError Error() const { return m_error; }
     bool Ok() const { return m_error == EArchiveError::None; }
     // Bytes read so far (loading) or handed to the sink (storing).

@@ -2,6 +2,7 @@
 
 #include "document/Globals.h"
 #include "document/HlxArchive.h"
+#include "document/TimesBlock.h"
 
 CHoraluxDoc::CHoraluxDoc() = default;
 
@@ -72,4 +73,12 @@ void CHoraluxDoc::Serialize(CHlxArchive& ar) {
     ar.Exchange(m_strBalanceSign);
     ar.Exchange(m_nNightMinutes);
     ar.Exchange(m_strNotesPad);
+
+    if (ar.IsStoring()) {
+        TimesBlock::Store(m_times, ar);
+    } else if (ar.Ok()) {
+        // A block that cannot be read costs the times, never the month.
+        m_times = SMonthTimes{};
+        m_bTimesDamaged = TimesBlock::Load(ar.Rest(), m_times) == TimesBlock::ELoad::Damaged;
+    }
 }

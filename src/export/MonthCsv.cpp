@@ -5,6 +5,7 @@
 #include "document/HoraluxDoc.h"
 #include "export/Csv.h"
 #include "export/DocumentMonth.h"
+#include "export/DocumentTimes.h"
 #include "year/YearColumns.h"
 
 #include <vector>
@@ -26,20 +27,44 @@ std::string NoteCell(const std::string& strNote) {
     return out;
 }
 
+// The times' columns of day row d: as entered, the break as it counts (the
+// suggestion when none was entered and the day evaluates).
+std::vector<std::string> TimesCells(const CHoraluxDoc& doc, const SMonthRecord& record, int d) {
+    const SDayTimes& times = doc.m_times.days[size_t(d)];
+    std::string strBreak = times.nBreak == SDayTimes::kNoBreak ? "" : std::to_string(times.nBreak);
+    if (size_t(d) < record.days.size() && record.days[size_t(d)].HasTimes() && record.days[size_t(d)].ev.bOk)
+        strBreak = std::to_string(record.days[size_t(d)].ev.nBreak);
+    return {FormatClockTime(times.periods[0].nBegin), FormatClockTime(times.periods[0].nEnd),
+            FormatClockTime(times.periods[1].nBegin), FormatClockTime(times.periods[1].nEnd), strBreak};
+}
+
+std::string Row(std::vector<std::string> fields, const std::vector<std::string>& extra) {
+    fields.insert(fields.end(), extra.begin(), extra.end());
+    return CsvRow(fields);
+}
+
 } // namespace
 
 std::string MonthToCsv(const CHoraluxDoc& doc) {
+    // A month without times keeps the table it always had.
+    const bool bTimes = !doc.m_times.IsEmpty();
+    const SMonthRecord record = bTimes ? DocumentTimeRecord(doc) : SMonthRecord{};
+    const std::vector<std::string> noTimes =
+        bTimes ? std::vector<std::string>(5) : std::vector<std::string>();
+
     std::string out(kCsvByteOrderMark);
-    out += CsvRow({"Datum", "Wochentag", "Stunden", "Minuten", "Dauer", "Feiertag", "Schicht", "Notiz"});
+    out += Row({"Datum", "Wochentag", "Stunden", "Minuten", "Dauer", "Feiertag", "Schicht", "Notiz"},
+               bTimes ? std::vector<std::string>{"Beginn", "Ende", "Beginn 2", "Ende 2", "Pause"} : noTimes);
 
     const int nRows = ShownDayRows(doc.m_strLongDate);
     for (int d = 0; d < nRows; ++d) {
         const SLabelParts label = SplitDayLabel(doc.m_strDayLabel[d]);
         const int64_t nMinutes = 60 * int64_t(doc.m_nHours[d]) + doc.m_nMinutes[d];
-        out += CsvRow({label.strDate, label.strWeekday, std::to_string(doc.m_nHours[d]),
-                       std::to_string(doc.m_nMinutes[d]), FormatHoursMinutes(nMinutes),
-                       doc.m_bHoliday[d] ? "ja" : "", ShiftText(doc.m_strShift[d]),
-                       NoteCell(doc.m_strDayNote[d])});
+        out +=
+            Row({label.strDate, label.strWeekday, std::to_string(doc.m_nHours[d]),
+                 std::to_string(doc.m_nMinutes[d]), FormatHoursMinutes(nMinutes),
+                 doc.m_bHoliday[d] ? "ja" : "", ShiftText(doc.m_strShift[d]), NoteCell(doc.m_strDayNote[d])},
+                bTimes ? TimesCells(doc, record, d) : noTimes);
     }
 
     // All 31 rows count, as in the form, also those a short month hides.
@@ -56,18 +81,20 @@ std::string MonthToCsv(const CHoraluxDoc& doc) {
         nSumMinutes += doc.m_nMinutes[d];
     }
     // The word of the year overview's total row.
-    out += CsvRow({kYearTotalRow, "", std::to_string(nSumHours + nSumMinutes / 60), minutes(nSumMinutes),
-                   FormatHoursMinutes(nWorked), "", "", ""});
-    out += CsvRow({"Sollzeit", "", std::to_string(doc.m_nTargetHours), std::to_string(doc.m_nTargetMinutes),
-                   FormatHoursMinutes(nTarget), "", "", ""});
+    out += Row({kYearTotalRow, "", std::to_string(nSumHours + nSumMinutes / 60), minutes(nSumMinutes),
+                FormatHoursMinutes(nWorked), "", "", ""},
+               noTimes);
+    out += Row({"Sollzeit", "", std::to_string(doc.m_nTargetHours), std::to_string(doc.m_nTargetMinutes),
+                FormatHoursMinutes(nTarget), "", "", ""},
+               noTimes);
     if (doc.m_nTargetHours == 0) {
         // The form compares nothing without target hours and says so.
         const STotals totals =
             ComputeTotalsTexts(doc.m_nHours, doc.m_nMinutes, doc.m_nTargetHours, doc.m_nTargetMinutes);
-        out += CsvRow({"Plus/Minus", "", "", "", "", "", "", totals.strBalance});
+        out += Row({"Plus/Minus", "", "", "", "", "", "", totals.strBalance}, noTimes);
     } else {
-        out +=
-            CsvRow({"Plus/Minus", "", hours(nDiff), minutes(nDiff), FormatHoursMinutes(nDiff), "", "", ""});
+        out += Row({"Plus/Minus", "", hours(nDiff), minutes(nDiff), FormatHoursMinutes(nDiff), "", "", ""},
+                   noTimes);
     }
     return out;
 }

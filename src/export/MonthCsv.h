@@ -7,5 +7,7 @@ class CHoraluxDoc;
 // The month as a table for spreadsheets: a header, one row per day row the form
 // shows for the month (Datum, Wochentag, Stunden, Minuten, Dauer, Feiertag,
 // Schicht, Notiz), then the rows "Summe", "Sollzeit" and "Plus/Minus" with the
-// form's own arithmetic. In the format of export/Csv.h.
+// form's own arithmetic. A month with working times appends the columns Beginn,
+// Ende, Beginn 2, Ende 2 (as entered) and Pause (the entered break, else the
+// suggestion). In the format of export/Csv.h.
 std::string MonthToCsv(const CHoraluxDoc& doc);

@@ -2,8 +2,12 @@
 
 #include "document/HoraluxDoc.h"
 #include "export/DocumentMonth.h"
+#include "export/DocumentTimes.h"
+#include "worktime/BerlinTime.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -13,6 +17,51 @@ std::string IcsDate(int nYear, int nMonth, int nDay) {
     char buf[16];
     std::snprintf(buf, sizeof buf, "%04d%02d%02d", nYear, nMonth, nDay);
     return buf;
+}
+
+std::string IcsDateTime(int nYear, int nMonth, int nDay, int nMinute) {
+    // nMinute may run into the next days.
+    const int64_t nDays = BerlinTime::DaysFromCivil(nYear, nMonth, nDay) + nMinute / (24 * 60);
+    const auto ymd = BerlinTime::CivilFromDays(nDays);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02dT%02d%02d00", ymd.nYear, ymd.nMonth, ymd.nDay,
+                  nMinute % (24 * 60) / 60, nMinute % 60);
+    return buf;
+}
+
+// German time as the calendar is to apply it, for the month's year: the rule of
+// its era, from before any event of the file.
+void AddTimeZone(int nYear, const std::function<void(std::string_view)>& line) {
+    line("BEGIN:VTIMEZONE");
+    line("TZID:Europe/Berlin");
+    line("BEGIN:STANDARD");
+    line("DTSTART:16010101T000000");
+    line("TZOFFSETFROM:+0100");
+    line("TZOFFSETTO:+0100");
+    line("TZNAME:MEZ");
+    line("END:STANDARD");
+    const BerlinTime::STransitions t = BerlinTime::TransitionsOf(nYear);
+    if (t.nBeginUtc != t.nEndUtc) {
+        // The onsets in local time before the change: 02:00 and 03:00.
+        const auto local = [](int64_t nUtc, int nOffset) {
+            const int64_t nLocal = nUtc + nOffset;
+            const auto ymd = BerlinTime::CivilFromDays(nLocal / (24 * 60));
+            return IcsDateTime(ymd.nYear, ymd.nMonth, ymd.nDay, int(nLocal % (24 * 60)));
+        };
+        line("BEGIN:DAYLIGHT");
+        line("DTSTART:" + local(t.nBeginUtc, 60));
+        line("TZOFFSETFROM:+0100");
+        line("TZOFFSETTO:+0200");
+        line("TZNAME:MESZ");
+        line("END:DAYLIGHT");
+        line("BEGIN:STANDARD");
+        line("DTSTART:" + local(t.nEndUtc, 120));
+        line("TZOFFSETFROM:+0200");
+        line("TZOFFSETTO:+0100");
+        line("TZNAME:MEZ");
+        line("END:STANDARD");
+    }
+    line("END:VTIMEZONE");
 }
 
 bool IsContinuationByte(char c) {
@@ -92,13 +141,44 @@ SIcsResult MonthToIcs(const CHoraluxDoc& doc, const CDateTime& stampUtc) {
     line("VERSION:2.0");
     line("PRODID:-//Horalux//Horalux Schichten//DE");
     line("CALSCALE:GREGORIAN");
+    const SMonthRecord record = DocumentTimeRecord(doc);
+    if (!record.Ok()) {
+        result = SIcsResult{};
+        result.strError = record.errors.front();
+        return result;
+    }
+    const bool bTimed = std::any_of(record.days.begin(), record.days.end(),
+                                    [](const SRecordDay& day) { return day.ev.bOk && day.ev.nElapsed > 0; });
+    if (bTimed)
+        AddTimeZone(month.m_nYear, line);
     // Only days the month really has: the form keeps a row 29 in every February.
     const int nDays = DaysInMonth(month.m_nYear, month.m_nMonth);
     for (int nDay = 1; nDay <= nDays; ++nDay) {
         const std::string strShift = ShiftText(doc.m_strShift[nDay - 1]);
+        const std::string strDate = IcsDate(month.m_nYear, month.m_nMonth, nDay);
+        const bool bDay = size_t(nDay) <= record.days.size();
+        if (bDay && record.days[size_t(nDay - 1)].ev.bOk && record.days[size_t(nDay - 1)].ev.nElapsed > 0) {
+            const SRecordDay& day = record.days[size_t(nDay - 1)];
+            const std::array<SLocalSpan, 2> spans = LocalSpans(day.times);
+            for (size_t i = 0; i < spans.size(); ++i) {
+                if (!spans[i].bPresent)
+                    continue;
+                line("BEGIN:VEVENT");
+                line("UID:" + strDate + (i == 0 ? "" : "-" + std::to_string(i + 1)) + "-schicht@horalux");
+                line(std::string("DTSTAMP:") + stamp);
+                line("DTSTART;TZID=Europe/Berlin:" +
+                     IcsDateTime(month.m_nYear, month.m_nMonth, nDay, spans[i].nBegin));
+                line("DTEND;TZID=Europe/Berlin:" +
+                     IcsDateTime(month.m_nYear, month.m_nMonth, nDay, spans[i].nEnd));
+                line("SUMMARY:" + IcsEscapeText(strShift.empty() ? "Arbeitszeit" : strShift));
+                if (!doc.m_strDayNote[nDay - 1].empty())
+                    line("DESCRIPTION:" + IcsEscapeText(doc.m_strDayNote[nDay - 1]));
+                line("END:VEVENT");
+            }
+            continue;
+        }
         if (strShift.empty())
             continue;
-        const std::string strDate = IcsDate(month.m_nYear, month.m_nMonth, nDay);
         int nNextYear = month.m_nYear, nNextMonth = month.m_nMonth, nNextDay = nDay + 1;
         if (nNextDay > nDays) {
             nNextDay = 1;

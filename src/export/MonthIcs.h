@@ -11,7 +11,11 @@ class CHoraluxDoc;
 // of the month whose shift text is not blank, the shift as its summary and the
 // day's note as its description. Each event's UID depends only on the date, so
 // a calendar that imports the file again updates the events instead of adding
-// them twice. Fails (with kNoMonthMessage) for a sheet without a month.
+// them twice. A day with working times gets a timed event per period instead
+// (Europe/Berlin, described by a VTIMEZONE), the first under the day's UID, so
+// that it replaces the all-day event; its summary is the shift, else
+// "Arbeitszeit". Fails (with kNoMonthMessage) for a sheet without a month, and
+// with the day's message when a day's times are refused.
 struct SIcsResult {
     bool bOk = false;
     std::string strText;  // the file, CRLF line ends

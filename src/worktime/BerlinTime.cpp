@@ -36,6 +36,11 @@ int64_t DaysFromCivil(int nYear, int nMonth, int nDay) {
     return d.time_since_epoch().count();
 }
 
+SCivilDate CivilFromDays(int64_t nDays) {
+    const year_month_day ymd{sys_days{days{nDays}}};
+    return {int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day()))};
+}
+
 bool IsValidDate(int nYear, int nMonth, int nDay) {
     if (nMonth < 1 || nMonth > 12 || nDay < 1 || nDay > 31)
         return false;

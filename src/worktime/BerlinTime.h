@@ -16,6 +16,12 @@ namespace BerlinTime {
 
 // Days since 1970-01-01 of a date of the proleptic Gregorian calendar.
 int64_t DaysFromCivil(int nYear, int nMonth, int nDay);
+struct SCivilDate {
+    int nYear = 1970;
+    int nMonth = 1;
+    int nDay = 1;
+};
+SCivilDate CivilFromDays(int64_t nDays);
 // Whether the date exists (month 1..12, day within the month).
 bool IsValidDate(int nYear, int nMonth, int nDay);
 

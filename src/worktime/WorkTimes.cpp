@@ -127,6 +127,29 @@ std::string ClockTimeError(int nYear, int nMonth, int nDay, std::string_view tex
            " keine gültige Uhrzeit.";
 }
 
+std::array<SLocalSpan, 2> LocalSpans(const SDayTimes& day) {
+    std::array<SLocalSpan, 2> spans{};
+    std::optional<int> previousEnd;
+    int nFirstBegin = 0;
+    for (size_t i = 0; i < day.periods.size(); ++i) {
+        const SWorkPeriod& p = day.periods[i];
+        if (!p.IsComplete())
+            continue;
+        // After a part that ran past midnight, a clock time before the day's
+        // first begin is the next morning (22:00-02:00, then 03:00-06:00).
+        int nBegin = p.nBegin;
+        if (previousEnd && *previousEnd >= kMinutesPerDay && nBegin < nFirstBegin)
+            nBegin += kMinutesPerDay;
+        if (!previousEnd)
+            nFirstBegin = nBegin;
+        const int nEnd =
+            nBegin + (p.nEnd > p.nBegin ? p.nEnd - p.nBegin : p.nEnd + kMinutesPerDay - p.nBegin);
+        spans[i] = {true, nBegin, nEnd};
+        previousEnd = nEnd;
+    }
+    return spans;
+}
+
 SDayEvaluation EvaluateDay(int nYear, int nMonth, int nDay, const SDayTimes& day) {
     SDayEvaluation ev;
     const std::string strDay = WorkDayText(nYear, nMonth, nDay);
@@ -144,9 +167,6 @@ SDayEvaluation EvaluateDay(int nYear, int nMonth, int nDay, const SDayTimes& day
     if (day.nBreak < SDayTimes::kNoBreak || day.nBreak > kMinutesPerDay)
         return fail("Die Pause am " + strDay + " ist ungültig.");
 
-    // Minutes after the day's midnight at which the previous period ended.
-    std::optional<int> previousEnd;
-    int nFirstBegin = 0;
     for (const SWorkPeriod& p : day.periods) {
         if (p.IsEmpty())
             continue;
@@ -155,20 +175,17 @@ SDayEvaluation EvaluateDay(int nYear, int nMonth, int nDay, const SDayTimes& day
                                                         : "Am " + strDay + " fehlt das Ende.");
         if (p.nBegin < 0 || p.nBegin >= kMinutesPerDay || p.nEnd < 0 || p.nEnd > kMinutesPerDay)
             return fail("Am " + strDay + " ist eine Uhrzeit ungültig.");
-        // After a part that ran past midnight, a clock time before the day's
-        // first begin is the next morning (22:00-02:00, then 03:00-06:00).
-        int nBegin = p.nBegin;
-        if (previousEnd && *previousEnd >= kMinutesPerDay && nBegin < nFirstBegin)
-            nBegin += kMinutesPerDay;
-        if (!previousEnd)
-            nFirstBegin = nBegin;
-        const int nEnd =
-            nBegin + (p.nEnd > p.nBegin ? p.nEnd - p.nBegin : p.nEnd + kMinutesPerDay - p.nBegin);
-        if (previousEnd && nBegin < *previousEnd)
+    }
+    const std::array<SLocalSpan, 2> spans = LocalSpans(day);
+    std::optional<int> previousEnd;
+    for (const SLocalSpan& span : spans) {
+        if (!span.bPresent)
+            continue;
+        if (previousEnd && span.nBegin < *previousEnd)
             return fail("Die Arbeitszeiten am " + strDay + " überschneiden sich.");
-        const auto begin = BerlinTime::LocalToUtc(nYear, nMonth, nDay, nBegin);
-        const auto end = BerlinTime::LocalToUtc(nYear, nMonth, nDay, nEnd);
-        for (const auto& [at, nMinute] : {std::pair{begin, nBegin}, std::pair{end, nEnd}}) {
+        const auto begin = BerlinTime::LocalToUtc(nYear, nMonth, nDay, span.nBegin);
+        const auto end = BerlinTime::LocalToUtc(nYear, nMonth, nDay, span.nEnd);
+        for (const auto& [at, nMinute] : {std::pair{begin, span.nBegin}, std::pair{end, span.nEnd}}) {
             if (!at)
                 return fail(FormatClockTime(nMinute % kMinutesPerDay) + " gibt es am " +
                             DateAfter(nYear, nMonth, nDay, nMinute / kMinutesPerDay) +
@@ -178,7 +195,7 @@ SDayEvaluation EvaluateDay(int nYear, int nMonth, int nDay, const SDayTimes& day
             ev.nFirstBeginUtc = *begin;
         ev.nLastEndUtc = *end;
         ev.nElapsed += int(*end - *begin);
-        previousEnd = nEnd;
+        previousEnd = span.nEnd;
     }
     ev.bBreakSuggested = day.nBreak == SDayTimes::kNoBreak;
     ev.nBreak = ev.bBreakSuggested ? SuggestedBreak(ev.nElapsed) : day.nBreak;

@@ -42,11 +42,11 @@ struct SMonthTimes {
 // One day's figures, as the record, the print-out and the check read them.
 struct SDayEvaluation {
     bool bOk = false;
-    std::string strError;  // German, names the day, when !bOk
-    int nElapsed = 0;      // the periods' real elapsed minutes
-    int nBreak = 0;        // entered, or suggested when none was entered
+    std::string strError; // German, names the day, when !bOk
+    int nElapsed = 0;     // the periods' real elapsed minutes
+    int nBreak = 0;       // entered, or suggested when none was entered
     bool bBreakSuggested = false;
-    int nWorked = 0;       // nElapsed - nBreak, never below 0
+    int nWorked = 0; // nElapsed - nBreak, never below 0
     // First begin and last end as minutes since 1970-01-01 00:00 UTC, for rest
     // periods between days; only meaningful when some period is complete.
     int64_t nFirstBeginUtc = 0;
@@ -76,3 +76,15 @@ std::string WorkDayText(int nYear, int nMonth, int nDay);
 // The message for a typed clock time ParseClockTime refused, naming the day:
 // "\"25:00\" ist am 05.03.2026 keine gültige Uhrzeit."
 std::string ClockTimeError(int nYear, int nMonth, int nDay, std::string_view text);
+
+// Where a day's complete periods lie on the local clock, in minutes after the
+// day's midnight (1440 and more: the next day). A period that ends at or
+// before its begin ends on the next day; after a period that ran past
+// midnight, a second one whose begin is earlier than the first's lies on the
+// next morning. EvaluateDay counts these spans; exports write them.
+struct SLocalSpan {
+    bool bPresent = false;
+    int nBegin = 0;
+    int nEnd = 0;
+};
+std::array<SLocalSpan, 2> LocalSpans(const SDayTimes& day);

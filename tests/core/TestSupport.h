@@ -87,6 +87,7 @@ inline testing::AssertionResult SameMembers(const CHoraluxDoc& a, const CHoralux
     HLX_CMP(m_strBalanceSign)
     HLX_CMP(m_nNightMinutes)
     HLX_CMP(m_strNotesPad)
+    HLX_CMP(m_times)
 #undef HLX_CMP
     return testing::AssertionSuccess();
 }

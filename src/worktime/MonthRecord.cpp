@@ -1,0 +1,85 @@
+#include "worktime/MonthRecord.h"
+
+#include "worktime/BerlinTime.h"
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+constexpr std::array<std::string_view, 7> kWeekdays{"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
+                                                    "Donnerstag", "Freitag", "Samstag"};
+constexpr std::array<std::string_view, 7> kWeekdaysShort{"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+constexpr std::array<std::string_view, 12> kMonths{"Januar",    "Februar", "März",     "April",
+                                                   "Mai",       "Juni",    "Juli",     "August",
+                                                   "September", "Oktober", "November", "Dezember"};
+
+std::string Trimmed(const std::string& s) {
+    const size_t nFirst = s.find_first_not_of(" \t");
+    if (nFirst == std::string::npos)
+        return {};
+    return s.substr(nFirst, s.find_last_not_of(" \t") - nFirst + 1);
+}
+
+} // namespace
+
+std::string_view GermanWeekdayName(int nDayOfWeek) {
+    return nDayOfWeek >= 0 && nDayOfWeek < 7 ? kWeekdays[size_t(nDayOfWeek)] : std::string_view();
+}
+
+std::string_view GermanWeekdayShort(int nDayOfWeek) {
+    return nDayOfWeek >= 0 && nDayOfWeek < 7 ? kWeekdaysShort[size_t(nDayOfWeek)] : std::string_view();
+}
+
+std::string_view GermanMonthName(int nMonth) {
+    return nMonth >= 1 && nMonth <= 12 ? kMonths[size_t(nMonth - 1)] : std::string_view();
+}
+
+std::string IsoDate(int nYear, int nMonth, int nDay) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", nYear % 10000, nMonth % 100, nDay % 100);
+    return buf;
+}
+
+std::string DurationText(int64_t nMinutes) {
+    const bool bNegative = nMinutes < 0;
+    const uint64_t n = bNegative ? 0 - uint64_t(nMinutes) : uint64_t(nMinutes);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%s%llu:%02llu", bNegative ? "-" : "",
+                  static_cast<unsigned long long>(n / 60), static_cast<unsigned long long>(n % 60));
+    return buf;
+}
+
+SMonthRecord BuildMonthRecord(int nYear, int nMonth, const SMonthTimes& times,
+                              const std::array<int32_t, SMonthTimes::kDays>& hours,
+                              const std::array<int32_t, SMonthTimes::kDays>& minutes,
+                              const std::array<std::string, SMonthTimes::kDays>& shifts) {
+    SMonthRecord record;
+    record.strEmployee = times.strEmployee;
+    if (!BerlinTime::IsValidDate(nYear, nMonth, 1))
+        return record;
+    record.nYear = nYear;
+    record.nMonth = nMonth;
+    for (int nDay = 1; nDay <= SMonthTimes::kDays && BerlinTime::IsValidDate(nYear, nMonth, nDay); ++nDay) {
+        const size_t i = size_t(nDay - 1);
+        SRecordDay day;
+        day.nDay = nDay;
+        // 1970-01-01 was a Thursday.
+        const int64_t nDays = BerlinTime::DaysFromCivil(nYear, nMonth, nDay);
+        day.nWeekday = int(((nDays + 4) % 7 + 7) % 7);
+        day.times = times.days[i];
+        day.nFormMinutes = 60 * int64_t(hours[i]) + minutes[i];
+        day.strShift = Trimmed(shifts[i]);
+        if (day.HasTimes()) {
+            day.ev = EvaluateDay(nYear, nMonth, nDay, day.times);
+            if (day.ev.bOk) {
+                record.nWorked += day.ev.nWorked;
+                day.bMatchesForm = day.ev.nWorked == day.nFormMinutes;
+            } else {
+                record.errors.push_back(day.ev.strError);
+            }
+        }
+        record.days.push_back(std::move(day));
+    }
+    return record;
+}
