@@ -258,6 +258,7 @@ TEST_F(ArbzgCheck, RestOfElevenHoursPassesAndTenFiftyNineIsAFindingOnTheLaterDay
                                    "vorgeschrieben sind mindestens 11 Stunden (§ 5 ArbZG).");
 }
 
+// Through the files of a folder, whose months keep their times.
 TEST_F(ArbzgCheck, RestAcrossMonthAndYearBoundaries) {
     Times(2025, 12, 31, "15", "23", 30);
     Times(2026, 1, 1, "0959", "15", 0);  // 10:59
@@ -265,7 +266,7 @@ TEST_F(ArbzgCheck, RestAcrossMonthAndYearBoundaries) {
     Times(2026, 2, 1, "9", "17", 30);    // 11:00
     Times(2026, 2, 28, "14", "22", 30);
     Times(2026, 3, 1, "0859", "15", 0);  // 10:59
-    EXPECT_EQ(Brief(Check(), "§5"), (Strings{"2026-01-01 §5", "2026-03-01 §5"}));
+    EXPECT_EQ(Brief(CheckFolder(), "§5"), (Strings{"2026-01-01 §5", "2026-03-01 §5"}));
 }
 
 TEST_F(ArbzgCheck, RestIsRealTimeOverTheClockChange) {
