@@ -7,7 +7,7 @@
 #include "document/HlxArchive.h"
 #include "document/HoraluxDoc.h"
 #include "print/page/YearPage.h"
-#include "year/MonthPlacement.h"
+#include "calendar/MonthPlacement.h"
 #include "year/YearOutput.h"
 #include "year/YearSummary.h"
 

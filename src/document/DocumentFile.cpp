@@ -134,7 +134,9 @@ std::string SaveErrorMessage(int nErrno, const std::string& path) {
     }
 }
 
-LoadResult LoadDocumentFile(const std::string& path, CHoraluxDoc& doc) {
+namespace {
+
+LoadResult LoadFile(const std::string& path, CHoraluxDoc& doc, bool bKeepReadable) {
     // Non-blocking, so that a named pipe cannot hang the open.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
@@ -160,7 +162,7 @@ LoadResult LoadDocumentFile(const std::string& path, CHoraluxDoc& doc) {
         doc.m_bRestored = false;
         return {true, {}, false};
     }
-    switch (LoadDocument(bytes, doc)) {
+    switch (bKeepReadable ? LoadReadableItems(bytes, doc) : LoadDocument(bytes, doc)) {
     case EArchiveError::None:
         TakePath(doc, path);
         doc.m_bRestored = false;
@@ -172,6 +174,16 @@ LoadResult LoadDocumentFile(const std::string& path, CHoraluxDoc& doc) {
     default:
         return {false, DocumentMessages::kUnexpectedFormat, true};
     }
+}
+
+} // namespace
+
+LoadResult LoadDocumentFile(const std::string& path, CHoraluxDoc& doc) {
+    return LoadFile(path, doc, false);
+}
+
+LoadResult LoadDocumentFileForReport(const std::string& path, CHoraluxDoc& doc) {
+    return LoadFile(path, doc, true);
 }
 
 SaveResult SaveDocumentFile(const std::string& path, CHoraluxDoc& doc) {

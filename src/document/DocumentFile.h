@@ -46,6 +46,11 @@ std::string SaveErrorMessage(int nErrno, const std::string& path);
 // the title is the file name as FileName::Readable shows it.
 LoadResult LoadDocumentFile(const std::string& path, CHoraluxDoc& doc);
 
+// As LoadDocumentFile, except that contents that are no whole document leave
+// in doc what could be read before the damage (see LoadReadableItems), so that
+// a report can say which month the damaged file was.
+LoadResult LoadDocumentFileForReport(const std::string& path, CHoraluxDoc& doc);
+
 // Stores doc into `path` through a temporary file in the same folder that is
 // flushed to disk and renamed over the target, so a failed save leaves the old
 // file untouched. A target that is not a file (a pipe, a device) is refused

@@ -202,3 +202,10 @@ EArchiveError LoadDocument(std::span<const uint8_t> bytes, CHoraluxDoc& doc) {
         doc.OnNewDocument();
     return ar.Error();
 }
+
+EArchiveError LoadReadableItems(std::span<const uint8_t> bytes, CHoraluxDoc& doc) {
+    doc.OnNewDocument();
+    CHlxArchive ar(bytes);
+    doc.Serialize(ar);
+    return ar.Error();
+}

@@ -94,3 +94,8 @@ std::vector<uint8_t> StoreDocumentToBytes(CHoraluxDoc& doc);
 // ignored. An empty input is a failure here; the file layer treats a 0-byte
 // file as loaded without reading.
 EArchiveError LoadDocument(std::span<const uint8_t> bytes, CHoraluxDoc& doc);
+
+// As LoadDocument, but a failure keeps the items read before the damage; those
+// after it have the values of a new month. Only for telling which month a
+// damaged file was: such a month is never shown or saved.
+EArchiveError LoadReadableItems(std::span<const uint8_t> bytes, CHoraluxDoc& doc);

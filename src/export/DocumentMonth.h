@@ -1,6 +1,6 @@
 #pragma once
 
-#include "year/MonthPlacement.h"
+#include "calendar/MonthPlacement.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "export/DocumentTimes.h"
 
 #include "document/HoraluxDoc.h"
-#include "export/Csv.h"
+#include "csv/Csv.h"
 #include "export/DocumentMonth.h"
 
 #include <cstdio>

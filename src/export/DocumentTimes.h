@@ -21,7 +21,7 @@ std::string FormatTimesTable(const SMonthRecord& record);
 // suggestion when none was entered; a refused day has "error" and null figures.
 std::string FormatTimesJson(const SMonthRecord& record);
 
-// The table for spreadsheets (export/Csv.h): a heading, a row per day with
+// The table for spreadsheets (csv/Csv.h): a heading, a row per day with
 // times, the "Summe" row.
 std::string FormatTimesCsv(const SMonthRecord& record);
 

@@ -3,10 +3,9 @@
 #include "calc/Totals.h"
 #include "calendar/MonthCalendar.h"
 #include "document/HoraluxDoc.h"
-#include "export/Csv.h"
+#include "csv/Csv.h"
 #include "export/DocumentMonth.h"
 #include "export/DocumentTimes.h"
-#include "year/YearColumns.h"
 
 #include <vector>
 
@@ -80,8 +79,7 @@ std::string MonthToCsv(const CHoraluxDoc& doc) {
         nSumHours += doc.m_nHours[d];
         nSumMinutes += doc.m_nMinutes[d];
     }
-    // The word of the year overview's total row.
-    out += Row({kYearTotalRow, "", std::to_string(nSumHours + nSumMinutes / 60), minutes(nSumMinutes),
+    out += Row({kCsvTotalRow, "", std::to_string(nSumHours + nSumMinutes / 60), minutes(nSumMinutes),
                 FormatHoursMinutes(nWorked), "", "", ""},
                noTimes);
     out += Row({"Sollzeit", "", std::to_string(doc.m_nTargetHours), std::to_string(doc.m_nTargetMinutes),

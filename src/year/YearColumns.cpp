@@ -1,28 +1,38 @@
 #include "year/YearColumns.h"
 
-#include "export/Csv.h"
+#include "csv/Csv.h"
 
 #include <array>
 
 namespace {
 
 constexpr std::array<YearColumn, 13> kColumns{{
-    {EYearColumn::Target, EYearValueKind::Duration, "Soll", "Soll", "targetMinutes"},
-    {EYearColumn::Worked, EYearValueKind::Duration, "Ist", "Ist", "workedMinutes"},
-    {EYearColumn::Balance, EYearValueKind::Duration, "Saldo", "Saldo", "balanceMinutes"},
-    {EYearColumn::Cumulative, EYearValueKind::Duration, "Saldo kumuliert", "Kumuliert", "cumulativeMinutes"},
-    {EYearColumn::VacationDays, EYearValueKind::Count, "Urlaubstage", "Urlaub", "vacationDays"},
-    {EYearColumn::SickDays, EYearValueKind::Count, "Krankheitstage", "Krank", "sickDays"},
-    {EYearColumn::FreeDays, EYearValueKind::Count, "Freie Tage", "Frei", "freeDays"},
-    {EYearColumn::NightShifts, EYearValueKind::Count, "Nachtschichten", "Nächte", "nightShifts"},
-    {EYearColumn::HolidayDays, EYearValueKind::Count, "Feiertage", "Feiertage", "holidayDays"},
+    {EYearColumn::Target, EYearValueKind::Duration, "Soll", "Soll", "targetMinutes",
+     "Sollzeit des Monats, in Stunden:Minuten", true},
+    {EYearColumn::Worked, EYearValueKind::Duration, "Ist", "Ist", "workedMinutes",
+     "gearbeitete Zeit aller Tageszeilen, in Stunden:Minuten", true},
+    {EYearColumn::Balance, EYearValueKind::Duration, "Saldo", "Saldo", "balanceMinutes",
+     "Ist minus Soll, in Stunden:Minuten; „kein Soll“ ohne Sollstunden", true},
+    {EYearColumn::Cumulative, EYearValueKind::Duration, "Saldo kumuliert", "Kumuliert", "cumulativeMinutes",
+     "Übertrag aus dem Vorjahr und Salden bis zu diesem Monat, in Stunden:Minuten", false},
+    {EYearColumn::VacationDays, EYearValueKind::Count, "Urlaubstage", "Urlaub", "vacationDays",
+     "Tage mit der Schicht ‚Urlaub'", true},
+    {EYearColumn::SickDays, EYearValueKind::Count, "Krankheitstage", "Krank", "sickDays",
+     "Tage mit der Schicht ‚Krank'", true},
+    {EYearColumn::FreeDays, EYearValueKind::Count, "Freie Tage", "Frei", "freeDays",
+     "Tage mit der Schicht ‚Frei'", true},
+    {EYearColumn::NightShifts, EYearValueKind::Count, "Nachtschichten", "Nächte", "nightShifts",
+     "Tage mit der Schicht ‚Nachtschicht' und Arbeitszeit", true},
+    {EYearColumn::HolidayDays, EYearValueKind::Count, "Feiertage", "Feiertage", "holidayDays",
+     "Tage mit Feiertagshäkchen", true},
     {EYearColumn::HolidayMinutes, EYearValueKind::Duration, "Feiertagsstunden", "Feiert.-Std.",
-     "holidayMinutes"},
-    {EYearColumn::SundayMinutes, EYearValueKind::Duration, "Sonntagsstunden", "Sonnt.-Std.", "sundayMinutes"},
+     "holidayMinutes", "Arbeitszeit an Tagen mit Feiertagshäkchen, in Stunden:Minuten", true},
+    {EYearColumn::SundayMinutes, EYearValueKind::Duration, "Sonntagsstunden", "Sonnt.-Std.", "sundayMinutes",
+     "Arbeitszeit an Sonntagen, in Stunden:Minuten", true},
     {EYearColumn::NightAllowance, EYearValueKind::Duration, "Nachtzuschlag", "Nachtzuschl.",
-     "nightAllowanceMinutes"},
+     "nightAllowanceMinutes", "Nachtschichten mal Zuschlag des Monats, in Stunden:Minuten", true},
     {EYearColumn::VacationRemaining, EYearValueKind::Decimal, "Resturlaub", "Resturlaub",
-     "vacationRemaining"},
+     "vacationRemaining", "laut Urlaubskonto des Monats, in Tagen", false},
 }};
 
 constexpr std::array<std::string_view, 12> kGermanMonths = {"Januar",    "Februar", "März",     "April",
@@ -33,6 +43,10 @@ constexpr std::array<std::string_view, 12> kGermanMonths = {"Januar",    "Februa
 
 std::span<const YearColumn> YearColumns() {
     return kColumns;
+}
+
+std::string YearColumnExplanation(const YearColumn& column, bool bShortHeader) {
+    return std::string(bShortHeader ? column.m_szShortHeader : column.m_szHeader) + ": " + column.m_szMeaning;
 }
 
 std::string_view GermanMonthName(int nMonth) {
@@ -100,13 +114,58 @@ int64_t YearColumnValue(const YearFigures& f, EYearColumn eColumn) {
 }
 
 std::string YearCellText(const YearFigures& figures, const YearColumn& column) {
+    if (column.m_eColumn == EYearColumn::Balance && figures.m_bNoTarget)
+        return kYearNoTarget;
     switch (column.m_eKind) {
     case EYearValueKind::Duration:
         return FormatHoursMinutes(YearColumnValue(figures, column.m_eColumn));
     case EYearValueKind::Count:
         return std::to_string(YearColumnValue(figures, column.m_eColumn));
     case EYearValueKind::Decimal:
-        return figures.m_strVacationRemaining.value_or(std::string());
+        return GermanDecimal(figures.m_strVacationRemaining.value_or(std::string()));
     }
     return {};
+}
+
+namespace {
+
+YearCell Cell(const YearFigures& figures, const YearColumn& column) {
+    return {YearCellText(figures, column),
+            column.m_eKind == EYearValueKind::Duration && YearColumnValue(figures, column.m_eColumn) < 0};
+}
+
+// The cells of a row that shows only the columns chosen.
+template <typename Shows> std::vector<YearCell> Cells(const YearFigures& figures, Shows shows) {
+    std::vector<YearCell> cells;
+    for (const YearColumn& column : YearColumns())
+        cells.push_back(shows(column) ? Cell(figures, column) : YearCell{});
+    return cells;
+}
+
+} // namespace
+
+std::vector<YearRow> YearRows(const YearSummary& summary) {
+    std::vector<YearRow> rows;
+    if (summary.m_bCarried) {
+        YearFigures carried;
+        carried.m_nCumulativeMinutes = summary.m_nCarriedMinutes;
+        rows.push_back({EYearRowKind::Carried, 0, kYearCarriedRow + std::to_string(summary.m_nYear - 1), "",
+                        Cells(carried, [](const YearColumn& c) { return c.m_eColumn == EYearColumn::Cumulative; })});
+    }
+    for (const YearMonth& month : summary.m_months) {
+        // A month that is not counted has no figures of its own; the running
+        // balance still passes through it.
+        const bool bCounted = month.m_eStatus == EMonthStatus::Ok;
+        rows.push_back({EYearRowKind::Month, month.m_nMonth, std::string(GermanMonthName(month.m_nMonth)),
+                        std::string(StatusText(month.m_eStatus)),
+                        Cells(month.m_figures, [bCounted](const YearColumn& c) {
+                            return bCounted || c.m_eColumn == EYearColumn::Cumulative;
+                        })});
+    }
+    rows.push_back({EYearRowKind::Total, 0, kYearTotalRow, "",
+                    Cells(summary.m_total, [](const YearColumn& c) { return c.m_bSums; })});
+    const int nClosing = summary.m_nClosingMonth != 0 ? summary.m_nClosingMonth : 12;
+    rows.push_back({EYearRowKind::Closing, nClosing, kYearClosingRow + std::string(GermanMonthName(nClosing)), "",
+                    Cells(summary.m_total, [](const YearColumn& c) { return !c.m_bSums; })});
+    return rows;
 }

@@ -4,12 +4,17 @@
 #include "document/HoraluxDoc.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// A month of 31 rows and a notes pad stays far below this; a larger file is no
+// month, and reading it whole would hold up the scan and its cancelling.
+constexpr std::uintmax_t kMaxMonthFileBytes = 16u << 20;
 
 bool HasMonthExtension(const std::string& strName) {
     if (strName.size() <= 4)
@@ -47,6 +52,25 @@ bool ListMonthFiles(const std::string& strFolder, std::vector<std::string>& strF
     return true;
 }
 
+namespace {
+
+YearMonthInput ReadMonth(const fs::path& path, const std::string& strName, CHoraluxDoc& doc) {
+    std::error_code ec;
+    const std::uintmax_t nBytes = fs::file_size(path, ec);
+    if (!ec && nBytes > kMaxMonthFileBytes)
+        return MonthInputFromError(strName, YearMessages::kTooLarge);
+    // A fresh month each time: an empty file loads without reading and would
+    // otherwise keep the previous month's values.
+    doc.OnNewDocument();
+    const LoadResult result = LoadDocumentFileForReport(path.string(), doc);
+    if (result.ok)
+        return MonthInputFromDocument(doc, strName);
+    // A damaged month still tells its date when the damage comes after it.
+    return MonthInputFromError(strName, result.message, result.touched ? PlaceDocument(doc) : MonthPlace{});
+}
+
+} // namespace
+
 YearFolderScan ScanYearFolder(const std::string& strFolder, const YearScanProgress& progress) {
     YearFolderScan scan;
     std::vector<std::string> strFiles;
@@ -58,12 +82,7 @@ YearFolderScan ScanYearFolder(const std::string& strFolder, const YearScanProgre
     CHoraluxDoc doc;
     const fs::path folder(strFolder);
     for (size_t i = 0; i < strFiles.size(); ++i) {
-        // A fresh month each time: an empty file loads without reading and
-        // would otherwise keep the previous month's values.
-        doc.OnNewDocument();
-        const LoadResult result = LoadDocumentFile((folder / strFiles[i]).string(), doc);
-        scan.m_inputs.push_back(result.ok ? MonthInputFromDocument(doc, strFiles[i])
-                                          : MonthInputFromError(strFiles[i], result.message));
+        scan.m_inputs.push_back(ReadMonth(folder / strFiles[i], strFiles[i], doc));
         if (progress && !progress(i + 1, strFiles.size())) {
             scan.m_bCancelled = true;
             break;

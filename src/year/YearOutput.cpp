@@ -1,7 +1,7 @@
 #include "year/YearOutput.h"
 
 #include "document/FileName.h"
-#include "export/Csv.h"
+#include "csv/Csv.h"
 #include "year/YearColumns.h"
 
 #include <algorithm>
@@ -30,19 +30,19 @@ void AppendPadded(std::string& out, std::string_view text, size_t nWidth, bool b
         out.append(nPad, ' ');
 }
 
+// The names as read: a file name may hold bytes that are no UTF-8, and every
+// output is UTF-8.
 std::string JoinFiles(const std::vector<std::string>& strFiles) {
     std::string out;
     for (const std::string& f : strFiles)
-        out += (out.empty() ? "" : ", ") + f;
+        out += (out.empty() ? "" : ", ") + FileName::Readable(f);
     return out;
 }
 
-// The cells of one table row: month, status, then the number columns.
-std::vector<std::string> TableCells(std::string_view strFirst, std::string_view strStatus,
-                                    const YearFigures& f) {
-    std::vector<std::string> cells{std::string(strFirst), std::string(strStatus)};
-    for (const YearColumn& column : YearColumns())
-        cells.push_back(YearCellText(f, column));
+std::vector<std::string> CellTexts(const YearRow& row) {
+    std::vector<std::string> cells{row.m_strLabel, row.m_strStatus};
+    for (const YearCell& cell : row.m_cells)
+        cells.push_back(cell.m_strText);
     return cells;
 }
 
@@ -90,9 +90,12 @@ std::string JsonFigures(const YearFigures& f) {
         out += ", ";
         out += JsonString(column.m_szJsonKey);
         out += ": ";
-        out += column.m_eKind == EYearValueKind::Decimal
-                   ? JsonRemaining(f.m_strVacationRemaining)
-                   : std::to_string(YearColumnValue(f, column.m_eColumn));
+        if (column.m_eKind == EYearValueKind::Decimal)
+            out += JsonRemaining(f.m_strVacationRemaining);
+        else if (column.m_eColumn == EYearColumn::Balance && f.m_bNoTarget)
+            out += "null"; // no target hours, nothing to compare with
+        else
+            out += std::to_string(YearColumnValue(f, column.m_eColumn));
     }
     return out;
 }
@@ -105,10 +108,8 @@ std::string FormatYearTable(const YearSummary& summary) {
     for (const YearColumn& column : YearColumns())
         head.push_back(column.m_szHeader);
     rows.push_back(head);
-    for (const YearMonth& month : summary.m_months)
-        rows.push_back(
-            TableCells(GermanMonthName(month.m_nMonth), StatusText(month.m_eStatus), month.m_figures));
-    rows.push_back(TableCells(kYearTotalRow, "", summary.m_total));
+    for (const YearRow& row : YearRows(summary))
+        rows.push_back(CellTexts(row));
 
     std::vector<size_t> widths(head.size(), 0);
     for (const auto& row : rows)
@@ -138,14 +139,16 @@ std::string FormatYearTable(const YearSummary& summary) {
                  ": " + month.m_strMessage + "\n";
     }
     for (const YearUnassigned& file : summary.m_unassigned)
-        notes += "  " + file.m_strFile + ": " + file.m_strMessage + "\n";
+        notes += "  " + FileName::Readable(file.m_strFile) + ": " + file.m_strMessage + "\n";
     if (!notes.empty())
         out += "\nHinweise:\n" + notes;
     return out;
 }
 
 std::string FormatYearJson(const YearSummary& summary) {
-    std::string out = "{\n  \"year\": " + std::to_string(summary.m_nYear) + ",\n  \"months\": [\n";
+    std::string out = "{\n  \"year\": " + std::to_string(summary.m_nYear) +
+                      ",\n  \"carriedMinutes\": " + std::to_string(summary.m_nCarriedMinutes) +
+                      ",\n  \"months\": [\n";
     for (const YearMonth& month : summary.m_months) {
         out += "    {\"month\": " + std::to_string(month.m_nMonth) +
                ", \"status\": " + JsonString(StatusKey(month.m_eStatus)) + ", \"files\": [";
@@ -170,18 +173,6 @@ std::string FormatYearJson(const YearSummary& summary) {
 }
 
 std::string FormatYearCsv(const YearSummary& summary) {
-    const auto row = [](std::string_view strFirst, std::string_view strStatus, const YearFigures& f,
-                        std::string strFiles, std::string strMessage) {
-        std::vector<std::string> fields{std::string(strFirst), std::string(strStatus)};
-        for (const YearColumn& column : YearColumns()) {
-            const std::string cell = YearCellText(f, column);
-            fields.push_back(column.m_eKind == EYearValueKind::Decimal ? GermanDecimal(cell) : cell);
-        }
-        fields.push_back(std::move(strFiles));
-        fields.push_back(std::move(strMessage));
-        return CsvRow(fields);
-    };
-
     std::vector<std::string> head{kYearMonthHeader, kYearStatusHeader};
     for (const YearColumn& column : YearColumns())
         head.push_back(column.m_szHeader);
@@ -190,9 +181,20 @@ std::string FormatYearCsv(const YearSummary& summary) {
 
     std::string out(kCsvByteOrderMark);
     out += CsvRow(head);
-    for (const YearMonth& month : summary.m_months)
-        out += row(GermanMonthName(month.m_nMonth), StatusText(month.m_eStatus), month.m_figures,
-                   JoinFiles(month.m_strFiles), month.m_strMessage);
-    out += row(kYearTotalRow, "", summary.m_total, "", "");
+    for (const YearRow& row : YearRows(summary)) {
+        std::vector<std::string> fields = CellTexts(row);
+        const YearMonth* pMonth = row.m_eKind == EYearRowKind::Month ? &summary.m_months[row.m_nMonth - 1] : nullptr;
+        fields.push_back(pMonth ? JoinFiles(pMonth->m_strFiles) : "");
+        fields.push_back(pMonth ? pMonth->m_strMessage : "");
+        out += CsvRow(fields);
+    }
+    // The files without a month, as the table and the JSON list them.
+    for (const YearUnassigned& file : summary.m_unassigned) {
+        std::vector<std::string> fields{kYearUnassignedRow, ""};
+        fields.resize(fields.size() + YearColumns().size());
+        fields.push_back(FileName::Readable(file.m_strFile));
+        fields.push_back(file.m_strMessage);
+        out += CsvRow(fields);
+    }
     return out;
 }

@@ -7,14 +7,17 @@
 // The overview as text for people and programs; pure functions of the summary,
 // so the command-line tool, the window's export and the tests share one path.
 
-// German, aligned in columns: a row per month, the "Summe" row, then the files
-// of months that are not counted and the files without a month.
+// German, aligned in columns: the rows of YearRows, then the files of months
+// that are not counted and the files without a month.
 std::string FormatYearTable(const YearSummary& summary);
 
 // One JSON object, ending with a line break:
-// {"year": …, "months": [12 objects], "total": {…}, "unassigned": [{"file", "message"}]}
+// {"year": …, "carriedMinutes": …, "months": [12 objects], "total": {…},
+//  "unassigned": [{"file", "message"}]}; a month without target hours has the
+// balance null.
 std::string FormatYearJson(const YearSummary& summary);
 
-// The table for spreadsheets (see export/Csv.h): a heading row, one row per
-// month and a "Summe" row; durations as signed "h:mm".
+// The table for spreadsheets (see csv/Csv.h): a heading row, the rows of
+// YearRows with files and remarks, then a row for each file without a month;
+// durations as signed "h:mm".
 std::string FormatYearCsv(const YearSummary& summary);

@@ -4,9 +4,10 @@
 #include "calc/Vacation.h"
 #include "calendar/DateText.h"
 #include "document/HoraluxDoc.h"
-#include "year/MonthPlacement.h"
 
 #include <algorithm>
+#include <iterator>
+#include <map>
 #include <string_view>
 
 namespace {
@@ -60,18 +61,6 @@ int RowsShown(int nMonth) {
     return nMonth == 4 || nMonth == 6 || nMonth == 9 || nMonth == 11 ? 30 : 31;
 }
 
-MonthPlace PlaceDocument(const CHoraluxDoc& doc) {
-    const MonthPlace byLongDate = PlaceByLongDate(doc.m_strLongDate);
-    if (byLongDate.m_nYear != 0)
-        return byLongDate;
-    for (const std::string& strLabel : doc.m_strDayLabel) {
-        const MonthPlace byLabel = PlaceByDayLabel(strLabel);
-        if (byLabel.m_nYear != 0)
-            return byLabel;
-    }
-    return {};
-}
-
 bool KeepsVacationAccount(const CHoraluxDoc& doc) {
     for (int i = 0; i < 13; ++i)
         if (!doc.m_strVacation[i].empty())
@@ -87,7 +76,8 @@ YearFigures MonthFigures(const CHoraluxDoc& doc, MonthPlace place) {
         totals.strTotalTime != doc.m_strTotalTime || totals.strBalance != doc.m_strBalance;
     f.m_nTargetMinutes = TargetMinutes(doc.m_nTargetHours, doc.m_nTargetMinutes);
     f.m_nWorkedMinutes = WorkedMinutes(doc.m_nHours, doc.m_nMinutes);
-    f.m_nBalanceMinutes = f.m_nWorkedMinutes - f.m_nTargetMinutes;
+    f.m_bNoTarget = doc.m_nTargetHours == 0;
+    f.m_nBalanceMinutes = f.m_bNoTarget ? 0 : f.m_nWorkedMinutes - f.m_nTargetMinutes;
 
     // Days are counted only where the month has them; hours of the hidden rows
     // still count in the worked time above, as in the form.
@@ -106,7 +96,9 @@ YearFigures MonthFigures(const CHoraluxDoc& doc, MonthPlace place) {
             ++f.m_nFreeDays;
             break;
         case EShiftKind::Night:
-            ++f.m_nNightShifts;
+            // A planned night without hours is not yet worked.
+            if (nDayMinutes != 0)
+                ++f.m_nNightShifts;
             break;
         case EShiftKind::Other:
             break;
@@ -144,7 +136,25 @@ void AddFigures(YearFigures& sum, const YearFigures& f) {
     sum.m_bStoredTotalDiffers = sum.m_bStoredTotalDiffers || f.m_bStoredTotalDiffers;
 }
 
+using YearInputs = std::vector<const YearMonthInput*>;
+
+// The months of one year from the given carry-over on; inputs are that
+// year's files only.
+void SummarizeMonths(const YearInputs& inputs, int64_t nCarried, YearSummary& summary);
+
 } // namespace
+
+MonthPlace PlaceDocument(const CHoraluxDoc& doc) {
+    const MonthPlace byLongDate = PlaceByLongDate(doc.m_strLongDate);
+    if (byLongDate.m_nYear != 0)
+        return byLongDate;
+    for (const std::string& strLabel : doc.m_strDayLabel) {
+        const MonthPlace byLabel = PlaceByDayLabel(strLabel);
+        if (byLabel.m_nYear != 0)
+            return byLabel;
+    }
+    return {};
+}
 
 YearMonthInput MonthInputFromDocument(const CHoraluxDoc& doc, const std::string& strFile) {
     YearMonthInput input;
@@ -159,11 +169,12 @@ YearMonthInput MonthInputFromDocument(const CHoraluxDoc& doc, const std::string&
     return input;
 }
 
-YearMonthInput MonthInputFromError(const std::string& strFile, const std::string& strMessage) {
+YearMonthInput MonthInputFromError(const std::string& strFile, const std::string& strMessage,
+                                   MonthPlace readable) {
     YearMonthInput input;
     input.m_strFile = strFile;
     input.m_strMessage = strMessage;
-    const MonthPlace place = PlaceByFileName(strFile);
+    const MonthPlace place = readable.m_nYear != 0 ? readable : PlaceByFileName(strFile);
     input.m_nYear = place.m_nYear;
     input.m_nMonth = place.m_nMonth;
     return input;
@@ -190,18 +201,44 @@ YearSummary SummarizeYear(const std::vector<YearMonthInput>& inputs, int nYear) 
     YearSummary summary;
     summary.m_nYear = nYear;
     summary.m_years = YearsFound(inputs);
-
-    std::array<std::vector<const YearMonthInput*>, 12> byMonth;
+    std::map<int, YearInputs> byYear;
     for (const YearMonthInput& input : inputs) {
         if (input.m_nYear == 0)
             summary.m_unassigned.push_back({input.m_strFile, input.m_strMessage});
-        else if (input.m_nYear == nYear)
-            byMonth[input.m_nMonth - 1].push_back(&input);
+        else if (input.m_nYear <= nYear)
+            byYear[input.m_nYear].push_back(&input);
     }
     std::sort(summary.m_unassigned.begin(), summary.m_unassigned.end(),
               [](const YearUnassigned& a, const YearUnassigned& b) { return a.m_strFile < b.m_strFile; });
 
-    int64_t nCumulative = 0;
+    // The account runs on from the earliest year of an unbroken run of years
+    // with files up to the year before; a year without files ends it.
+    auto it = byYear.lower_bound(nYear);
+    int nFirst = nYear;
+    while (it != byYear.begin() && std::prev(it)->first == nFirst - 1) {
+        --it;
+        --nFirst;
+    }
+    int64_t nCarried = 0;
+    for (; it != byYear.end() && it->first < nYear; ++it) {
+        YearSummary before;
+        SummarizeMonths(it->second, nCarried, before);
+        nCarried = before.m_total.m_nCumulativeMinutes;
+    }
+    summary.m_bCarried = nFirst < nYear;
+    summary.m_nCarriedMinutes = nCarried;
+    SummarizeMonths(byYear[nYear], nCarried, summary);
+    return summary;
+}
+
+namespace {
+
+void SummarizeMonths(const YearInputs& inputs, int64_t nCarried, YearSummary& summary) {
+    std::array<YearInputs, 12> byMonth;
+    for (const YearMonthInput* pInput : inputs)
+        byMonth[pInput->m_nMonth - 1].push_back(pInput);
+
+    int64_t nCumulative = nCarried;
     const YearMonth* pLatestCounted = nullptr;
     for (int m = 0; m < 12; ++m) {
         YearMonth& month = summary.m_months[m];
@@ -232,7 +269,10 @@ YearSummary SummarizeYear(const std::vector<YearMonthInput>& inputs, int nYear) 
         month.m_figures.m_nCumulativeMinutes = nCumulative;
     }
     summary.m_total.m_nCumulativeMinutes = nCumulative;
-    if (pLatestCounted)
+    if (pLatestCounted) {
         summary.m_total.m_strVacationRemaining = pLatestCounted->m_figures.m_strVacationRemaining;
-    return summary;
+        summary.m_nClosingMonth = pLatestCounted->m_nMonth;
+    }
 }
+
+} // namespace

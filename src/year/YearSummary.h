@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calendar/MonthPlacement.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -14,6 +16,7 @@ inline constexpr char kMissing[] = "Keine Datei für diesen Monat.";
 inline constexpr char kDuplicate[] = "Mehrere Dateien für diesen Monat: keine wird gezählt.";
 inline constexpr char kNoDate[] =
     "Kein Datum: weder das lange Datum noch eine Tagesbezeichnung nennt den Monat.";
+inline constexpr char kTooLarge[] = "Die Datei ist zu groß für eine Monatsdatei und wird nicht gelesen.";
 inline constexpr char kStoredTotalDiffers[] =
     "Die gespeicherte Summe passt nicht zu den Tageszeilen; gezählt sind die Tageszeilen.";
 } // namespace YearMessages
@@ -26,12 +29,12 @@ inline constexpr char kStoredTotalDiffers[] =
 struct YearFigures {
     int64_t m_nTargetMinutes = 0;         // target hours × 60 + target minutes
     int64_t m_nWorkedMinutes = 0;         // all 31 rows, as the form's total counts them
-    int64_t m_nBalanceMinutes = 0;        // worked − target
-    int64_t m_nCumulativeMinutes = 0;     // running sum of the balances from January
+    int64_t m_nBalanceMinutes = 0;        // worked − target; 0 without target hours
+    int64_t m_nCumulativeMinutes = 0;     // the carry-over and the balances from January on
     int64_t m_nVacationDays = 0;          // days whose shift text is "Urlaub"
     int64_t m_nSickDays = 0;              // "Krank"
     int64_t m_nFreeDays = 0;              // "Frei"
-    int64_t m_nNightShifts = 0;           // "Nachtschicht"
+    int64_t m_nNightShifts = 0;           // "Nachtschicht" on a day with working time
     int64_t m_nHolidayDays = 0;           // days with the holiday mark ticked
     int64_t m_nHolidayMinutes = 0;        // worked on those days
     int64_t m_nSundayMinutes = 0;         // worked on Sundays of the calendar
@@ -42,6 +45,9 @@ struct YearFigures {
     // The stored total or balance text is not what the rows give: the file was
     // changed elsewhere or its totals were never refreshed.
     bool m_bStoredTotalDiffers = false;
+    // The month has no target hours: the form compares nothing ("Keine
+    // Sollstunden vorhanden!"), so it has no balance and adds none.
+    bool m_bNoTarget = false;
 
     bool operator==(const YearFigures&) const = default;
 };
@@ -64,9 +70,15 @@ struct YearMonthInput {
 // no month and m_strMessage says so.
 YearMonthInput MonthInputFromDocument(const CHoraluxDoc& doc, const std::string& strFile);
 
-// A file that did not load: placed by a year and month in its name
-// ("2011-03.hlx", "März 2011.hlx") where there is one, with the load message.
-YearMonthInput MonthInputFromError(const std::string& strFile, const std::string& strMessage);
+// Which month a sheet stands for: its long date, else the first day label
+// with a date; none (year 0) without either.
+MonthPlace PlaceDocument(const CHoraluxDoc& doc);
+
+// A file that did not load, with the load message: placed by what could be
+// read of it before the damage (see PlaceDocument), else by a year and month
+// in its name ("2011-03.hlx", "März 2011.hlx"), else it has no month.
+YearMonthInput MonthInputFromError(const std::string& strFile, const std::string& strMessage,
+                                   MonthPlace readable = {});
 
 enum class EMonthStatus {
     Ok,        // one file, loaded and counted
@@ -95,6 +107,14 @@ struct YearSummary {
     // Every figure summed over the counted months; the cumulative balance is
     // the year's balance, the vacation remainder that of the latest counted month.
     YearFigures m_total;
+    // The closing balance of the year before, when the folder holds months of
+    // it (itself carried on from the year before that); it starts every
+    // running balance of this year.
+    bool m_bCarried = false;
+    int64_t m_nCarriedMinutes = 0;
+    // The latest counted month (0: none), whose state the cumulative balance
+    // and the vacation remainder of the total are.
+    int m_nClosingMonth = 0;
     std::vector<YearUnassigned> m_unassigned; // files with no month, whatever the year
     std::vector<int> m_years;                 // every year some file belongs to, ascending
 };

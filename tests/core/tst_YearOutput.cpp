@@ -2,13 +2,15 @@
 // and JSON a spreadsheet or a script gets, and the table for people.
 #include "TestSupport.h"
 
-#include "export/Csv.h"
+#include "csv/Csv.h"
+#include "document/FileName.h"
 #include "year/YearColumns.h"
 #include "year/YearFolder.h"
 #include "year/YearOutput.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <sys/stat.h>
@@ -94,26 +96,60 @@ TEST(YearFolder, WhatIsNotCountedIsReported) {
     std::vector<std::string> files;
     for (const YearMonthInput& input : scan.m_inputs)
         files.push_back(input.m_strFile);
-    EXPECT_EQ(files, (std::vector<std::string>{"2011-12.hlx", "2012-01.hlx", "2012-02.hlx",
-                                               "2012-03 Kopie.hlx", "2012-03.hlx", "Mai.hlx", "kaputt.hlx",
-                                               "leer.hlx", "ohne Datum.hlx"}));
+    EXPECT_EQ(files, (std::vector<std::string>{"2011-12.hlx", "2012-01.hlx", "2012-02.hlx", "2012-03 Kopie.hlx",
+                                               "2012-03.hlx", "Juni ohne Soll.hlx", "Mai.hlx", "Oktober.hlx",
+                                               "kaputt.hlx", "leer.hlx", "ohne Datum.hlx"}));
     EXPECT_EQ(YearsFound(scan.m_inputs), (std::vector<int>{2011, 2012}));
 
     const YearSummary s = SummarizeYear(scan.m_inputs, 2012);
-    const EMonthStatus kStatus[12] = {EMonthStatus::Ok,      EMonthStatus::Error,   EMonthStatus::Duplicate,
-                                      EMonthStatus::Missing, EMonthStatus::Ok,      EMonthStatus::Missing,
+    const EMonthStatus kStatus[12] = {EMonthStatus::Ok,      EMonthStatus::Missing, EMonthStatus::Duplicate,
+                                      EMonthStatus::Missing, EMonthStatus::Ok,      EMonthStatus::Ok,
                                       EMonthStatus::Missing, EMonthStatus::Missing, EMonthStatus::Missing,
-                                      EMonthStatus::Missing, EMonthStatus::Missing, EMonthStatus::Missing};
+                                      EMonthStatus::Error,   EMonthStatus::Missing, EMonthStatus::Missing};
     for (int m = 0; m < 12; ++m)
         EXPECT_EQ(s.m_months[m].m_eStatus, kStatus[m]) << "month " << m + 1;
-    EXPECT_EQ(s.m_months[1].m_strMessage, "Unerwartetes Dateiformat.");
+    // "2012-02.hlx" holds a March cut short: its long date places it, not its
+    // name. October is cut short in its day rows: an error, not a gap.
+    EXPECT_EQ(s.m_months[2].m_strFiles,
+              (std::vector<std::string>{"2012-02.hlx", "2012-03 Kopie.hlx", "2012-03.hlx"}));
+    EXPECT_EQ(s.m_months[9].m_strFiles, std::vector<std::string>{"Oktober.hlx"});
+    EXPECT_EQ(s.m_months[9].m_strMessage, "Unerwartetes Dateiformat.");
     EXPECT_EQ(s.m_unassigned, (std::vector<YearUnassigned>{{"kaputt.hlx", "Unerwartetes Dateiformat."},
                                                            {"leer.hlx", YearMessages::kNoDate},
                                                            {"ohne Datum.hlx", YearMessages::kNoDate}}));
-    // January and May only: 22 working days of 8 hours but one sick day, and
-    // 23 working days of which the 1st was worked for 5 hours.
-    EXPECT_EQ(s.m_total.m_nWorkedMinutes, (21 * 8 + 22 * 8 + 5) * 60);
-    EXPECT_EQ(s.m_total.m_nSickDays, 1);
+    EXPECT_TRUE(s.m_months[5].m_figures.m_bNoTarget);
+    EXPECT_TRUE(s.m_bCarried);
+    // The whole table, worked out independently when the fixtures were made.
+    EXPECT_EQ(FormatYearCsv(s), ReadText(DataPath("year_mixed/expected-2012.csv")));
+}
+
+TEST(YearFolder, ADamagedMonthIsPlacedByWhatCanBeReadOfIt) {
+    // Cut short at several points: after the long date, within it, and
+    // within the first day label with the long date spoilt.
+    const std::vector<uint8_t> whole = ReadBytes(DataPath("year/2011-10.hlx"));
+    const fs::path dir = fs::temp_directory_path() / ("hlx-damaged-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    struct Case {
+        const char* pszName;
+        size_t nKeep;
+        int nMonth;
+    };
+    // The marker "OK" (1 + 2 bytes), then the long date "Saturday, October 01, 2011" (1 + 26).
+    const Case kCases[] = {{"a.hlx", whole.size() / 2, 10}, {"b.hlx", 34, 10}, {"2011-04.hlx", 20, 4},
+                           {"c.hlx", 20, 0}};
+    for (const Case& c : kCases)
+        WriteBytes((dir / c.pszName).string(), std::vector<uint8_t>(whole.begin(), whole.begin() + c.nKeep));
+    const YearFolderScan scan = ScanYearFolder(dir.string());
+    fs::remove_all(dir);
+    ASSERT_EQ(scan.m_inputs.size(), 4u);
+    for (const YearMonthInput& input : scan.m_inputs) {
+        const Case& c = *std::find_if(std::begin(kCases), std::end(kCases),
+                                      [&](const Case& k) { return input.m_strFile == k.pszName; });
+        EXPECT_FALSE(input.m_bLoaded) << c.pszName;
+        EXPECT_EQ(input.m_strMessage, "Unerwartetes Dateiformat.") << c.pszName;
+        EXPECT_EQ(input.m_nMonth, c.nMonth) << c.pszName;
+        EXPECT_EQ(input.m_nYear, c.nMonth ? 2011 : 0) << c.pszName;
+    }
 }
 
 TEST(YearFolder, ProgressIsReportedAndCancelStops) {
@@ -267,6 +303,7 @@ TEST(YearTexts, TableIsAlignedAndNamesWhatIsNotCounted) {
     EXPECT_EQ(lines[2].rfind("Monat", 0), 0u);
     EXPECT_EQ(lines[3].rfind("Januar", 0), 0u);
     EXPECT_EQ(lines[15].rfind("Summe", 0), 0u);
+    EXPECT_EQ(lines[16].rfind("Stand Januar", 0), 0u);
     // Numbers stand right-aligned under their headings: the column where a cell
     // ends, counted in characters, is where its heading ends.
     const auto endColumn = [](const std::string& s, const std::string& cell) {
@@ -281,13 +318,74 @@ TEST(YearTexts, TableIsAlignedAndNamesWhatIsNotCounted) {
     EXPECT_EQ(endColumn(lines[3], "-3:15"), nBalanceEnd); // Januar: the balance
     EXPECT_EQ(endColumn(lines[4], "-3:15"),
               endColumn(lines[2], "Saldo kumuliert"));     // Februar: the cumulative
-    EXPECT_EQ(endColumn(lines[15], "-3:15"), nBalanceEnd); // Summe
-    EXPECT_EQ(endColumn(lines[3], "21.5"), nRemainderEnd);
-    EXPECT_EQ(endColumn(lines[15], "21.5"), nRemainderEnd);
-    EXPECT_NE(lines[3].find("21.5"), std::string::npos);
+    EXPECT_EQ(endColumn(lines[15], "-3:15"), nBalanceEnd); // Summe: the sum of the balances
+    EXPECT_EQ(endColumn(lines[16], "-3:15"), endColumn(lines[2], "Saldo kumuliert")); // the state
+    // The remainder is no sum: it stands in the state's row, in German form.
+    EXPECT_EQ(endColumn(lines[3], "21,5"), nRemainderEnd);
+    EXPECT_EQ(endColumn(lines[16], "21,5"), nRemainderEnd);
+    EXPECT_EQ(lines[15].find("21,5"), std::string::npos);
+    EXPECT_EQ(table.find("21.5"), std::string::npos);
     EXPECT_NE(table.find("  Februar: 2011-02.hlx: Unerwartetes Dateiformat.\n"), std::string::npos);
-    EXPECT_NE(table.find("  x\xff.hlx: " + std::string(YearMessages::kNoDate)), std::string::npos);
+    EXPECT_NE(table.find("  x\xC3\xBF.hlx: " + std::string(YearMessages::kNoDate)), std::string::npos);
     EXPECT_EQ(table.find("Dezember: "), std::string::npos); // a missing month needs no remark
+}
+
+TEST(YearTexts, EveryOutputIsUtf8AndListsTheFilesWithoutMonth) {
+    const YearSummary s = SmallYear();
+    for (const std::string& text : {FormatYearCsv(s), FormatYearJson(s), FormatYearTable(s)})
+        EXPECT_TRUE(FileName::IsUtf8(text)) << text;
+    const std::string csv = FormatYearCsv(s);
+    // Below the state row, with the reason.
+    const size_t nUnassigned = csv.find("\r\nOhne Monat;;;;;;;;;;;;;;;x\xC3\xBF.hlx;Kein Datum");
+    EXPECT_NE(nUnassigned, std::string::npos) << csv;
+    EXPECT_LT(csv.find("\r\nStand Januar;"), nUnassigned);
+}
+
+TEST(YearTexts, CarryOverAndMonthsWithoutTarget) {
+    YearMonthInput before;
+    before.m_strFile = "2010-12.hlx";
+    before.m_bLoaded = true;
+    before.m_nYear = 2010;
+    before.m_nMonth = 12;
+    before.m_figures.m_nTargetMinutes = 600;
+    before.m_figures.m_nWorkedMinutes = 750;
+    before.m_figures.m_nBalanceMinutes = 150;
+    YearMonthInput june = before;
+    june.m_strFile = "2011-06.hlx";
+    june.m_nYear = 2011;
+    june.m_nMonth = 6;
+    june.m_figures.m_nTargetMinutes = 0;
+    june.m_figures.m_nBalanceMinutes = 0;
+    june.m_figures.m_bNoTarget = true;
+    const YearSummary s = SummarizeYear({before, june}, 2011);
+
+    const std::string json = FormatYearJson(s);
+    EXPECT_NE(json.find("\"carriedMinutes\": 150,"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"month\": 6, \"status\": \"ok\", \"files\": [\"2011-06.hlx\"], \"message\": \"\", "
+                        "\"targetMinutes\": 0, \"workedMinutes\": 750, \"balanceMinutes\": null, "
+                        "\"cumulativeMinutes\": 150,"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"month\": 1, \"status\": \"missing\", \"files\": [], \"message\": \"Keine Datei für "
+                        "diesen Monat.\", \"targetMinutes\": 0, \"workedMinutes\": 0, \"balanceMinutes\": 0, "
+                        "\"cumulativeMinutes\": 150,"),
+              std::string::npos);
+    EXPECT_NE(json.find("\"total\": {\"targetMinutes\": 0, \"workedMinutes\": 750, \"balanceMinutes\": 0, "
+                        "\"cumulativeMinutes\": 150,"),
+              std::string::npos);
+
+    const std::string csv = FormatYearCsv(s);
+    EXPECT_NE(csv.find("\r\nÜbertrag aus 2010;;;;;2:30;;;;;;;;;;;\r\nJanuar;fehlt;;;;2:30;"), std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find("\r\nJuni;OK;0:00;12:30;kein Soll;2:30;"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\r\nStand Juni;;;;;2:30;"), std::string::npos) << csv;
+
+    const std::string table = FormatYearTable(s);
+    EXPECT_NE(table.find("\nÜbertrag aus 2010 "), std::string::npos) << table;
+    EXPECT_NE(table.find("kein Soll"), std::string::npos) << table;
+    // Without the year before in the folder there is no carry-over row.
+    EXPECT_EQ(FormatYearCsv(SummarizeYear({june}, 2011)).find("Übertrag"), std::string::npos);
+    EXPECT_NE(FormatYearJson(SummarizeYear({june}, 2011)).find("\"carriedMinutes\": 0,"), std::string::npos);
 }
 
 TEST(YearTexts, EveryOutputNamesEveryColumn) {

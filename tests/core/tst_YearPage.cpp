@@ -92,7 +92,10 @@ TEST(YearPage, TableRowsCarryTheMonthsValuesInColumnOrder) {
         EXPECT_EQ(row[1].colour, month.m_eStatus == EMonthStatus::Ok ? kPrintBlack : kPrintRed);
         for (size_t c = 0; c < columns.size(); ++c) {
             const CTextRun& cell = row[2 + c];
-            EXPECT_EQ(cell.strText, YearCellText(month.m_figures, columns[c]));
+            // A month that is not counted shows only the running balance.
+            const bool bShown =
+                month.m_eStatus == EMonthStatus::Ok || columns[c].m_eColumn == EYearColumn::Cumulative;
+            EXPECT_EQ(cell.strText, bShown ? YearCellText(month.m_figures, columns[c]) : "");
             EXPECT_EQ(cell.eAlign, EPrintAlign::Right);
             if (c > 0) {
                 EXPECT_GT(cell.nX, row[1 + c].nX);
@@ -111,6 +114,18 @@ TEST(YearPage, TableRowsCarryTheMonthsValuesInColumnOrder) {
     EXPECT_EQ(total[2 + 2].strText, "-12:30");
     EXPECT_EQ(total[2 + 5].strText, std::to_string(1 + 2 + 4 + 5 + 6 + 8 + 9 + 10 + 11 + 12)); // sick days
     EXPECT_LT(total[0].nY, RowOf(page, "Dezember")[0].nY);
+    // The running balance is no sum: it stands in the closing row below.
+    EXPECT_EQ(total[2 + 3].strText, "");
+    const std::vector<CTextRun> closing = RowOf(page, "Stand Dezember");
+    ASSERT_EQ(closing.size(), total.size());
+    EXPECT_EQ(closing[2 + 3].strText, "-12:30");
+    EXPECT_EQ(closing[2 + 3].colour, kPrintRed);
+    EXPECT_LT(closing[0].nY, total[0].nY);
+    EXPECT_EQ(FindRun(page, "Übertrag aus 2010"), nullptr); // no year before
+    // What the columns count, under the table, by the page's short headings.
+    for (const YearColumn& column : columns)
+        EXPECT_NE(FindRun(page, YearColumnExplanation(column, true)), nullptr) << column.m_szShortHeader;
+    EXPECT_NE(FindRun(page, "Urlaub: Tage mit der Schicht ‚Urlaub'"), nullptr);
     // The July file is named under the table with its message.
     EXPECT_NE(FindRun(page, "Juli: 2011-07.hlx: Unerwartetes Dateiformat."), nullptr);
 }
@@ -171,6 +186,35 @@ TEST(YearPage, ChartBarsFollowTheBalances) {
     }
     for (size_t i = 0; i < bars.size(); ++i)
         EXPECT_EQ(bars[i].nX + bars[i].nWidth / 2, nameUnderChart(kShort[counted[i]->m_nMonth - 1])->nX);
+}
+
+TEST(YearPage, CarryOverRowAndTheLineFromIt) {
+    std::vector<YearMonthInput> inputs = {Month(1, 60), Month(2, -30)};
+    YearMonthInput before = Month(12, 450);
+    before.m_nYear = 2010;
+    before.m_figures.m_strVacationRemaining = "21.5";
+    inputs.push_back(before);
+    inputs[1].m_figures.m_strVacationRemaining = "27.5";
+    const YearSummary summary = SummarizeYear(inputs, 2011);
+    const CPrintPage page = ComposeYearPage(summary, kDate);
+    const std::vector<CTextRun> carried = RowOf(page, "Übertrag aus 2010");
+    ASSERT_EQ(carried.size(), 2 + YearColumns().size());
+    EXPECT_EQ(carried[2 + 3].strText, "7:30");
+    EXPECT_GT(carried[0].nY, RowOf(page, "Januar")[0].nY);
+    EXPECT_EQ(RowOf(page, "Januar")[2 + 3].strText, "8:30");
+    EXPECT_EQ(RowOf(page, "Stand Februar")[2 + 3].strText, "8:00");
+    EXPECT_EQ(RowOf(page, "Stand Februar").back().strText, "27,5");
+    EXPECT_EQ(RowOf(page, "Februar").back().strText, "27,5");
+
+    // Twelve segments: the first from the carry-over at the chart's left edge.
+    std::vector<CPrintLine> segments;
+    for (const CPrintLine& line : page.m_lines)
+        if (line.colour == kPrintBlue && line.nWidth == 6)
+            segments.push_back(line);
+    ASSERT_EQ(segments.size(), 12u);
+    EXPECT_LT(segments[0].nX1, segments[0].nX2);
+    // 7:30 lies above zero, 8:30 higher still.
+    EXPECT_GT(segments[0].nY2, segments[0].nY1);
 }
 
 TEST(YearPage, EverythingStaysOnThePageWhateverTheNumbers) {

@@ -2,7 +2,7 @@
 // adds up to, and how the months of a folder make up the year.
 #include "TestSupport.h"
 
-#include "year/MonthPlacement.h"
+#include "calendar/MonthPlacement.h"
 #include "year/YearSummary.h"
 
 #include <gtest/gtest.h>
@@ -77,7 +77,14 @@ INSTANTIATE_TEST_SUITE_P(
                     PlaceCase{"maerz-2011.hlx", 2011, 3}, PlaceCase{"OKTOBER_2012.hlx", 2012, 10},
                     PlaceCase{"june 2010.hlx", 2010, 6}, PlaceCase{"2011-13.hlx", 0, 0},
                     PlaceCase{"kaputt.hlx", 0, 0}, PlaceCase{"März.hlx", 0, 0}, PlaceCase{"2011.hlx", 0, 0},
-                    PlaceCase{"20111-03.hlx", 0, 0}));
+                    PlaceCase{"20111-03.hlx", 0, 0},
+                    // Names as people give them: a copy's number or a year alone is no month.
+                    PlaceCase{"2011-04.hlx", 2011, 4}, PlaceCase{"04-2011.hlx", 2011, 4},
+                    PlaceCase{"April 2011.hlx", 2011, 4}, PlaceCase{"2011_04_April.hlx", 2011, 4},
+                    PlaceCase{"Kopie 1 2011-04.hlx", 2011, 4}, PlaceCase{"Kopie 1 2011.hlx", 0, 0},
+                    PlaceCase{"Kopie 2 von 2011-04.hlx", 2011, 4}, PlaceCase{"März 2011 (2).hlx", 2011, 3},
+                    PlaceCase{"MÄRZ 2011.hlx", 2011, 3}, PlaceCase{"Zeiten 2011.hlx", 0, 0},
+                    PlaceCase{"Maier 2011.hlx", 0, 0}, PlaceCase{"Dezember2011.hlx", 2011, 12}));
 
 // ---- One month ----
 
@@ -143,6 +150,7 @@ TEST_P(ShiftTexts, CountAfterTrimmingAndIgnoringCase) {
     CHoraluxDoc doc = Month(2011, 1);
     doc.m_strShift[4] = c.pszShift;
     doc.m_strShift[5] = c.pszShift;
+    doc.m_nHours[4] = doc.m_nHours[5] = 8; // worked, so that a night counts
     const YearFigures f = Figures(doc);
     EXPECT_EQ(f.m_nVacationDays, 2 * c.nVacation);
     EXPECT_EQ(f.m_nSickDays, 2 * c.nSick);
@@ -207,7 +215,9 @@ TEST(YearMonthFigures, HolidaysAndNightAllowance) {
     doc.m_bHoliday[25] = true; // ticked, not worked
     doc.m_nHours[26] = 8;      // worked, not ticked
     doc.m_strShift[24] = "Nachtschicht";
-    doc.m_strShift[27] = "Nachtschicht";
+    doc.m_strShift[27] = "Nachtschicht"; // planned, not yet worked: no night shift
+    doc.m_strShift[28] = "Nachtschicht";
+    doc.m_nMinutes[28] = 1;
     doc.m_nNightMinutes = 95;
     const YearFigures f = Figures(doc);
     EXPECT_EQ(f.m_nHolidayDays, 2);
@@ -284,6 +294,22 @@ TEST(YearMonthInputs, LongDateFirstThenTheFirstLabelWithADate) {
     EXPECT_EQ(input.m_nYear, 0);
     EXPECT_EQ(input.m_nMonth, 0);
     EXPECT_EQ(input.m_strMessage, YearMessages::kNoDate);
+}
+
+TEST(YearMonthFigures, WithoutTargetHoursThereIsNoBalance) {
+    CHoraluxDoc doc = Month(2011, 6);
+    doc.m_nHours[0] = 8;
+    doc.m_nTargetMinutes = 30; // the form looks at the hours only
+    const YearFigures none = Figures(doc);
+    EXPECT_TRUE(none.m_bNoTarget);
+    EXPECT_EQ(none.m_nWorkedMinutes, 480);
+    EXPECT_EQ(none.m_nTargetMinutes, 30);
+    EXPECT_EQ(none.m_nBalanceMinutes, 0);
+
+    doc.m_nTargetHours = 1;
+    const YearFigures some = Figures(doc);
+    EXPECT_FALSE(some.m_bNoTarget);
+    EXPECT_EQ(some.m_nBalanceMinutes, 480 - 90);
 }
 
 // ---- The year ----
@@ -384,6 +410,55 @@ TEST(YearSummary, YearsFoundAndTheLatest) {
     for (const YearMonth& month : empty.m_months)
         EXPECT_EQ(month.m_eStatus, EMonthStatus::Missing);
     EXPECT_EQ(empty.m_total, YearFigures{});
+}
+
+} // namespace
+
+namespace {
+
+YearMonthInput NoTarget(const std::string& strFile, int nYear, int nMonth, int64_t nWorked) {
+    YearMonthInput input = Ok(strFile, nYear, nMonth, 0);
+    input.m_figures.m_nTargetMinutes = 0;
+    input.m_figures.m_nWorkedMinutes = nWorked;
+    input.m_figures.m_bNoTarget = true;
+    return input;
+}
+
+TEST(YearSummary, AMonthWithoutTargetAddsItsTimeButNoBalance) {
+    const YearSummary s = SummarizeYear({Ok("a", 2011, 1, 100), NoTarget("b", 2011, 2, 5000), Ok("c", 2011, 3, -40)}, 2011);
+    EXPECT_EQ(s.m_months[1].m_eStatus, EMonthStatus::Ok);
+    EXPECT_TRUE(s.m_months[1].m_figures.m_bNoTarget);
+    EXPECT_EQ(s.m_months[1].m_figures.m_nCumulativeMinutes, 100);
+    EXPECT_EQ(s.m_months[2].m_figures.m_nCumulativeMinutes, 60);
+    EXPECT_EQ(s.m_total.m_nWorkedMinutes, 1100 + 5000 + 960);
+    EXPECT_EQ(s.m_total.m_nBalanceMinutes, 60);
+    EXPECT_FALSE(s.m_total.m_bNoTarget);
+}
+
+TEST(YearSummary, TheBalanceCarriesOnFromTheYearsBefore) {
+    const std::vector<YearMonthInput> inputs = {
+        Ok("2007-05", 2007, 5, 9999), // 2008 has no files: the account starts anew after it
+        Ok("2009-12", 2009, 12, 60),  Ok("2010-03", 2010, 3, 100),
+        Ok("2010-06", 2010, 6, -30),  Ok("2010-06 Kopie", 2010, 6, 7777), // duplicate: not counted
+        NoTarget("2010-07", 2010, 7, 800),
+        Ok("2011-01", 2011, 1, 10),   Ok("2012-02", 2012, 2, 5)};
+    const YearSummary y2011 = SummarizeYear(inputs, 2011);
+    EXPECT_TRUE(y2011.m_bCarried);
+    EXPECT_EQ(y2011.m_nCarriedMinutes, 60 + 100); // 2009 into 2010, 2010's duplicate June not counted
+    EXPECT_EQ(y2011.m_months[0].m_figures.m_nCumulativeMinutes, 170);
+    EXPECT_EQ(y2011.m_months[11].m_figures.m_nCumulativeMinutes, 170);
+    EXPECT_EQ(y2011.m_total.m_nCumulativeMinutes, 170);
+    EXPECT_EQ(y2011.m_total.m_nBalanceMinutes, 10); // the sum is this year's only
+
+    EXPECT_EQ(SummarizeYear(inputs, 2012).m_nCarriedMinutes, 170);
+    const YearSummary y2009 = SummarizeYear(inputs, 2009);
+    EXPECT_FALSE(y2009.m_bCarried);
+    EXPECT_EQ(y2009.m_nCarriedMinutes, 0);
+    EXPECT_EQ(y2009.m_total.m_nCumulativeMinutes, 60);
+    // A year after a gap starts from nothing.
+    const YearSummary y2014 = SummarizeYear(inputs, 2014);
+    EXPECT_FALSE(y2014.m_bCarried);
+    EXPECT_EQ(y2014.m_nCarriedMinutes, 0);
 }
 
 } // namespace

@@ -359,13 +359,15 @@ def month_figures(d, y, m):
     f = dict.fromkeys(NUMBER_KEYS, 0)
     f["targetMinutes"] = 60 * d["targetHours"] + d["targetMinutes"]
     f["workedMinutes"] = sum(60 * h + mi for h, mi in zip(d["hours"], d["minutes"]))
-    f["balanceMinutes"] = f["workedMinutes"] - f["targetMinutes"]
+    # Without target hours the form compares nothing: no balance.
+    f["balanceMinutes"] = f["workedMinutes"] - f["targetMinutes"] if d["targetHours"] else None
     shown = 29 if m == 2 else 30 if m in (4, 6, 9, 11) else 31
     days = calendar.monthrange(y, m)[1]
     for i in range(shown):
         minutes = 60 * d["hours"][i] + d["minutes"][i]
         kind = SHIFT_KINDS.get(d["shifts"][i].strip().lower())
-        if kind:
+        # A night is a night shift once it has working time.
+        if kind and (kind != "nightShifts" or minutes != 0):
             f[kind] += 1
         if d["holidays"][i]:
             f["holidayDays"] += 1
@@ -386,9 +388,10 @@ def month_figures(d, y, m):
     return f
 
 
-def expected_year(year, files, unassigned):
-    """files: {month: [(name, doc or None for a broken file)]}; unassigned: [(name, message)]."""
-    months, cumulative, latest = [], 0, None
+def expected_year(year, files, unassigned, carried=None):
+    """files: {month: [(name, doc or None for a broken file)]}; unassigned: [(name, message)];
+    carried: the closing balance of the year before when the folder holds it."""
+    months, cumulative, latest, closing = [], carried or 0, None, 0
     total = dict.fromkeys(NUMBER_KEYS, 0)
     for m in range(1, 13):
         entries = sorted(files.get(m, []), key=lambda e: e[0].encode())
@@ -406,9 +409,9 @@ def expected_year(year, files, unassigned):
             figures = month_figures(entries[0][1], year, m)
             row["status"], row["message"] = "ok", MSG_STALE if figures["storedTotalDiffers"] else ""
             for k in NUMBER_KEYS[:-1]:
-                total[k] += figures[k]
-            latest = figures["vacationRemaining"]
-        cumulative += figures["balanceMinutes"]
+                total[k] += figures[k] or 0
+            latest, closing = figures["vacationRemaining"], m
+        cumulative += figures["balanceMinutes"] or 0
         figures["cumulativeMinutes"] = cumulative
         ordered = {"month": m, "status": row["status"], "files": row["files"], "message": row["message"]}
         ordered.update((k, figures[k]) for k in NUMBER_KEYS)
@@ -417,8 +420,10 @@ def expected_year(year, files, unassigned):
     total["cumulativeMinutes"] = cumulative
     total["vacationRemaining"] = latest
     unassigned = sorted(unassigned, key=lambda e: e[0].encode())
-    return {"year": year, "months": months, "total": total,
-            "unassigned": [{"file": n, "message": msg} for n, msg in unassigned]}
+    return {"year": year, "carriedMinutes": carried or 0, "months": months, "total": total,
+            "unassigned": [{"file": n, "message": msg} for n, msg in unassigned],
+            # for the CSV only, not in the JSON
+            "_carried": carried is not None, "_closing": closing or 12}
 
 
 def hours_minutes(v):
@@ -432,10 +437,14 @@ def csv_field(s):
 
 
 def expected_csv(summary):
-    def cells(f):
+    def cells(f, keys):
         out = []
         for k in NUMBER_KEYS:
-            if k == "vacationRemaining":
+            if k not in keys:
+                out.append("")
+            elif k == "balanceMinutes" and f[k] is None:
+                out.append("kein Soll")
+            elif k == "vacationRemaining":
                 out.append((f[k] or "").replace(".", ","))
             elif k.endswith("Minutes"):
                 out.append(hours_minutes(f[k]))
@@ -443,11 +452,21 @@ def expected_csv(summary):
                 out.append(str(f[k]))
         return out
 
+    states = ["cumulativeMinutes", "vacationRemaining"]
+    sums = [k for k in NUMBER_KEYS if k not in states]
     rows = [CSV_HEADERS]
+    if summary["_carried"]:
+        rows.append(["Übertrag aus %d" % (summary["year"] - 1), ""] +
+                    cells({"cumulativeMinutes": summary["carriedMinutes"]}, ["cumulativeMinutes"]) + ["", ""])
     for mo in summary["months"]:
-        rows.append([GERMAN_MONTHS[mo["month"] - 1], STATUS_TEXT[mo["status"]]] + cells(mo) +
+        shown = NUMBER_KEYS if mo["status"] == "ok" else ["cumulativeMinutes"]
+        rows.append([GERMAN_MONTHS[mo["month"] - 1], STATUS_TEXT[mo["status"]]] + cells(mo, shown) +
                     [", ".join(mo["files"]), mo["message"]])
-    rows.append(["Summe", ""] + cells(summary["total"]) + ["", ""])
+    rows.append(["Summe", ""] + cells(summary["total"], sums) + ["", ""])
+    rows.append(["Stand " + GERMAN_MONTHS[summary["_closing"] - 1], ""] + cells(summary["total"], states) +
+                ["", ""])
+    for u in summary["unassigned"]:
+        rows.append(["Ohne Monat", ""] + [""] * len(NUMBER_KEYS) + [u["file"], u["message"]])
     text = "".join(";".join(csv_field(c) for c in r) + "\r\n" for r in rows)
     return "\ufeff".encode("utf-8") + text.encode("utf-8")
 
@@ -455,7 +474,7 @@ def expected_csv(summary):
 def write_json(name, summary):
     """The summary as JSON: the vacation remainder, a text with one decimal
     here, is a number there."""
-    value = json.loads(json.dumps(summary))
+    value = json.loads(json.dumps({k: v for k, v in summary.items() if not k.startswith("_")}))
     for figures in value["months"] + [value["total"]]:
         if figures["vacationRemaining"] is not None:
             figures["vacationRemaining"] = float(figures["vacationRemaining"])
@@ -473,17 +492,23 @@ def write_year_fixtures():
     write_json("year/expected-2011.json", full)
     write("year/expected-2011.csv", expected_csv(full))
 
-    # A folder with everything that must not be counted: a broken file named
-    # for February, two files for March, no file for April, a file without any
+    # A folder with everything that must not be counted: a file named for
+    # February holding a March cut short (placed by its long date, so March has
+    # three files), two files for March, no file for April, an October cut
+    # short in its day rows, a June without target hours, a file without any
     # date, an empty file, a broken file without a month in its name, a month
-    # in a sub-folder and a file of another kind.
+    # in a sub-folder and a file of another kind. December 2011 is the year
+    # before, whose balance 2012 carries on.
     mixed = os.path.join(HERE, "year_mixed")
     os.makedirs(os.path.join(mixed, "archiv"), exist_ok=True)
     december = year_month_doc(2011, 12, (160, 0), vacation=vacation_account(12))
-    january = year_month_doc(2012, 1, (168, 0), [(9, 0, 0, False, "Krank")], night=30)
+    january = year_month_doc(2012, 1, (168, 0), [(9, 0, 0, False, "Krank"), (20, 0, 0, False, "Nachtschicht"),
+                                                  (23, 7, 0, False, "Nachtschicht")], night=30)
     march = year_month_doc(2012, 3, (176, 0))
     march_copy = year_month_doc(2012, 3, (176, 0), [(1, 12, 0, False, "Frühschicht")])
     may = year_month_doc(2012, 5, (160, 0), [(1, 5, 0, True, "Frühschicht")])
+    june = year_month_doc(2012, 6, (0, 30))
+    october = encode(year_month_doc(2012, 10, (184, 0)))
     undated = new_doc()
     undated["labels"][0] = "Falsches Datum!"
     undated["hours"][0] = 8
@@ -493,18 +518,23 @@ def write_year_fixtures():
     write("year_mixed/2012-03.hlx", encode(march))
     write("year_mixed/2012-03 Kopie.hlx", encode(march_copy))
     write("year_mixed/Mai.hlx", encode(may))
+    write("year_mixed/Juni ohne Soll.hlx", encode(june))
+    write("year_mixed/Oktober.hlx", october[:len(october) // 3])
     write("year_mixed/ohne Datum.hlx", encode(undated))
     write("year_mixed/leer.hlx", b"")
     write("year_mixed/kaputt.hlx", b"\x02")
     write("year_mixed/archiv/2012-06.hlx", encode(year_month_doc(2012, 6, (160, 0))))
     write("year_mixed/liesmich.txt", b"Keine Monatsdatei.\n")
     unassigned = [("kaputt.hlx", MSG_BROKEN), ("leer.hlx", MSG_NO_DATE), ("ohne Datum.hlx", MSG_NO_DATE)]
-    write_json("year_mixed/expected-2012.json", expected_year(
-        2012, {1: [("2012-01.hlx", january)], 2: [("2012-02.hlx", None)],
-               3: [("2012-03.hlx", march), ("2012-03 Kopie.hlx", march_copy)], 5: [("Mai.hlx", may)]},
-        unassigned))
-    write_json("year_mixed/expected-2011.json",
-               expected_year(2011, {12: [("2011-12.hlx", december)]}, unassigned))
+    year_before = expected_year(2011, {12: [("2011-12.hlx", december)]}, unassigned)
+    mixed_2012 = expected_year(
+        2012, {1: [("2012-01.hlx", january)], 3: [("2012-02.hlx", None), ("2012-03.hlx", march),
+                                                  ("2012-03 Kopie.hlx", march_copy)],
+               5: [("Mai.hlx", may)], 6: [("Juni ohne Soll.hlx", june)], 10: [("Oktober.hlx", None)]},
+        unassigned, carried=year_before["total"]["cumulativeMinutes"])
+    write_json("year_mixed/expected-2012.json", mixed_2012)
+    write("year_mixed/expected-2012.csv", expected_csv(mixed_2012))
+    write_json("year_mixed/expected-2011.json", year_before)
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 #include "print/page/YearPage.h"
 
-#include "export/Csv.h"
+#include "csv/Csv.h"
+#include "document/FileName.h"
 #include "year/YearColumns.h"
 #include "year/YearSummary.h"
 
@@ -20,13 +21,19 @@ constexpr int kCentre = (kLeft + kRight) / 2;
 // Table
 constexpr int kTableText = 28;   // character height of the table, 0.1 mm
 constexpr int kHeadY = -170;     // baseline of the headings
-constexpr int kFirstRowY = -235; // baseline of January
-constexpr int kRowPitch = 52;
+constexpr int kFirstRowY = -225; // baseline of the first row
+constexpr int kRowPitch = 42;
 constexpr int kMonthColumnX = kLeft; // left ends
 constexpr int kStatusColumnX = 330;
 constexpr int kFirstNumberRight = 790; // right end of the first number column
 constexpr int kNumberPitch = (kRight - kFirstNumberRight) / 12;
-constexpr int kNoteLines = 4;
+constexpr int kNoteLines = 3;
+constexpr int kNoteText = 22;
+constexpr int kNotePitch = 28;
+// What the columns count, in three columns of lines under the notes.
+constexpr int kLegendColumns = 3;
+constexpr int kLegendText = 20;
+constexpr int kLegendPitch = 25;
 
 // Chart
 constexpr int kChartTop = -1240;
@@ -53,26 +60,21 @@ int RowY(int nRow) {
     return kFirstRowY - nRow * kRowPitch;
 }
 
-bool IsNegativeDuration(const YearFigures& f, const YearColumn& column) {
-    return column.m_eKind == EYearValueKind::Duration && YearColumnValue(f, column.m_eColumn) < 0;
-}
-
-void TableRow(CPrintPage& page, int nY, std::string_view strFirst, std::string_view strStatus,
-              CPrintColour statusColour, const YearFigures& f) {
+void TableRow(CPrintPage& page, int nY, const YearRow& row, CPrintColour statusColour) {
     page.SetAlign(EPrintAlign::Left);
     page.SetColour(kPrintBlack);
-    page.TextOut(kMonthColumnX, nY, std::string(strFirst));
+    page.TextOut(kMonthColumnX, nY, row.m_strLabel);
     page.SetColour(statusColour);
-    page.TextOut(kStatusColumnX, nY, std::string(strStatus));
+    page.TextOut(kStatusColumnX, nY, row.m_strStatus);
     page.SetAlign(EPrintAlign::Right);
-    const auto columns = YearColumns();
-    for (size_t c = 0; c < columns.size(); ++c) {
-        page.SetColour(IsNegativeDuration(f, columns[c]) ? kPrintRed : kPrintBlack);
-        page.TextOut(NumberColumnRight(c), nY, YearCellText(f, columns[c]));
+    for (size_t c = 0; c < row.m_cells.size(); ++c) {
+        page.SetColour(row.m_cells[c].m_bNegative ? kPrintRed : kPrintBlack);
+        page.TextOut(NumberColumnRight(c), nY, row.m_cells[c].m_strText);
     }
 }
 
-void ComposeTable(CPrintPage& page, const YearSummary& summary) {
+// Returns the baseline of the last row.
+int ComposeTable(CPrintPage& page, const YearSummary& summary) {
     page.SetTextHeight(kTableText);
     page.SetAlign(EPrintAlign::Left);
     page.SetColour(kPrintBlue);
@@ -84,39 +86,57 @@ void ComposeTable(CPrintPage& page, const YearSummary& summary) {
         page.TextOut(NumberColumnRight(c), kHeadY, columns[c].m_szShortHeader);
 
     page.Line(kLeft, kHeadY - 18, kRight, kHeadY - 18, 3);
-    for (const YearMonth& month : summary.m_months) {
-        const CPrintColour statusColour = month.m_eStatus == EMonthStatus::Ok ? kPrintBlack : kPrintRed;
-        TableRow(page, RowY(month.m_nMonth - 1), GermanMonthName(month.m_nMonth), StatusText(month.m_eStatus),
-                 statusColour, month.m_figures);
+    int nY = kFirstRowY;
+    for (const YearRow& row : YearRows(summary)) {
+        if (row.m_eKind == EYearRowKind::Total) {
+            // The sums stand apart from the months they add up.
+            nY -= 10;
+            page.SetColour(kPrintBlue);
+            page.Line(kLeft, nY + 36, kRight, nY + 36, 3);
+        }
+        const bool bCounted =
+            row.m_eKind != EYearRowKind::Month || summary.m_months[row.m_nMonth - 1].m_eStatus == EMonthStatus::Ok;
+        TableRow(page, nY, row, bCounted ? kPrintBlack : kPrintRed);
+        nY -= kRowPitch;
     }
-    const int nTotalY = RowY(12) - 10;
-    page.SetColour(kPrintBlue);
-    page.Line(kLeft, nTotalY + 36, kRight, nTotalY + 36, 3);
-    TableRow(page, nTotalY, kYearTotalRow, "", kPrintBlack, summary.m_total);
+    return nY + kRowPitch;
+}
 
-    // Why months or files are not counted, as far as there is room.
+// Why months or files are not counted, as far as there is room, then what
+// each column counts.
+void ComposeNotes(CPrintPage& page, const YearSummary& summary, int nY) {
     std::vector<std::string> notes;
     for (const YearMonth& month : summary.m_months) {
         if (month.m_eStatus == EMonthStatus::Missing || month.m_strMessage.empty())
             continue;
         std::string files;
         for (const std::string& f : month.m_strFiles)
-            files += (files.empty() ? "" : ", ") + f;
+            files += (files.empty() ? "" : ", ") + FileName::Readable(f);
         notes.push_back(std::string(GermanMonthName(month.m_nMonth)) + ": " + files + ": " +
                         month.m_strMessage);
     }
     for (const YearUnassigned& file : summary.m_unassigned)
-        notes.push_back(file.m_strFile + ": " + file.m_strMessage);
+        notes.push_back(FileName::Readable(file.m_strFile) + ": " + file.m_strMessage);
     page.SetAlign(EPrintAlign::Left);
     page.SetColour(kPrintBlack);
-    page.SetTextHeight(24);
-    const int nNotesY = nTotalY - 70;
+    page.SetTextHeight(kNoteText);
+    nY -= 50;
     for (int i = 0; i < std::min<int>(kNoteLines, int(notes.size())); ++i) {
         const bool bLastShown = i == kNoteLines - 1 && int(notes.size()) > kNoteLines;
-        page.TextOut(kLeft, nNotesY - i * 36,
-                     bLastShown ? "… und " + std::to_string(notes.size() - i) + " weitere Hinweise"
-                                : notes[i]);
+        page.TextOut(kLeft, nY, bLastShown ? "… und " + std::to_string(notes.size() - i) + " weitere Hinweise"
+                                           : notes[i]);
+        nY -= kNotePitch;
     }
+
+    nY -= 50 - kNotePitch;
+    page.SetTextHeight(kLegendText);
+    page.SetColour(CPrintColour{80, 80, 80});
+    const auto columns = YearColumns();
+    const int nRows = int((columns.size() + kLegendColumns - 1) / kLegendColumns);
+    const int nColumnWidth = (kRight - kLeft) / kLegendColumns;
+    for (size_t c = 0; c < columns.size(); ++c)
+        page.TextOut(kLeft + int(c) / nRows * nColumnWidth, nY - int(c) % nRows * kLegendPitch,
+                     YearColumnExplanation(columns[c], true));
 }
 
 // A step of whole hours that divides the range into at most eight parts.
@@ -130,7 +150,8 @@ int64_t ChartStep(int64_t nRange) {
 }
 
 void ComposeChart(CPrintPage& page, const YearSummary& summary) {
-    int64_t nLow = 0, nHigh = 0;
+    int64_t nLow = std::min<int64_t>(0, summary.m_nCarriedMinutes);
+    int64_t nHigh = std::max<int64_t>(0, summary.m_nCarriedMinutes);
     for (const YearMonth& month : summary.m_months) {
         for (const int64_t v : {month.m_figures.m_nBalanceMinutes, month.m_figures.m_nCumulativeMinutes}) {
             nLow = std::min(nLow, v);
@@ -182,14 +203,18 @@ void ComposeChart(CPrintPage& page, const YearSummary& summary) {
         page.TextOut(centreOf(m), kChartBottom - 45, ShortMonthName(month.m_nMonth));
     }
 
-    // The cumulative balance as a line with a mark on every month.
+    // The cumulative balance as a line with a mark on every month, from the
+    // carry-over at the left edge.
     page.SetColour(kPrintBlue);
+    int nPrevX = kChartLeft;
+    int nPrevY = yOf(double(summary.m_nCarriedMinutes));
     for (int m = 0; m < 12; ++m) {
         const int nY = yOf(double(summary.m_months[m].m_figures.m_nCumulativeMinutes));
-        if (m > 0)
-            page.Line(centreOf(m - 1), yOf(double(summary.m_months[m - 1].m_figures.m_nCumulativeMinutes)),
-                      centreOf(m), nY, 6);
+        if (m > 0 || summary.m_bCarried)
+            page.Line(nPrevX, nPrevY, centreOf(m), nY, 6);
         page.FillRect(centreOf(m) - 12, nY + 12, 24, 24, kPrintBlue);
+        nPrevX = centreOf(m);
+        nPrevY = nY;
     }
 
     // Legend under the month names.
@@ -221,7 +246,7 @@ CPrintPage ComposeYearPage(const YearSummary& summary, const std::string& strPri
     page.SetAlign(EPrintAlign::Left);
     page.TextOut(kLeft, -60, strPrintDate);
 
-    ComposeTable(page, summary);
+    ComposeNotes(page, summary, ComposeTable(page, summary));
     ComposeChart(page, summary);
     return page;
 }

@@ -1,4 +1,4 @@
-#include "export/Csv.h"
+#include "csv/Csv.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "year/MonthPlacement.h"
+#include "calendar/MonthPlacement.h"
 
 #include "calendar/DateText.h"
 
@@ -101,42 +101,80 @@ MonthPlace PlaceByDayLabel(std::string_view s) {
     return {};
 }
 
-MonthPlace PlaceByFileName(std::string_view strName) {
-    std::string s;
-    for (const char c : strName)
-        s += LowerAscii(c);
-    const std::string_view v(s);
-    auto isSeparator = [](char c) { return c == '-' || c == '_' || c == '.' || c == ' '; };
+namespace {
 
-    // Numbers: year, separator, month, or month, separator, year.
-    for (size_t i = 0; i < v.size(); ++i) {
+bool IsLetter(char c) {
+    // Bytes of UTF-8 sequences count as letters: "Märzen" is one word.
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+}
+
+// The name in lower case; "Ä" becomes "ä" too, for "MÄRZ".
+std::string LowerName(std::string_view strName) {
+    std::string s;
+    for (size_t i = 0; i < strName.size(); ++i) {
+        if (strName[i] == '\xC3' && i + 1 < strName.size() && strName[i + 1] == '\x84') {
+            s += "\xC3\xA4";
+            ++i;
+        } else {
+            s += LowerAscii(strName[i]);
+        }
+    }
+    return s;
+}
+
+// The month whose German or English name stands in s as a word of its own
+// ("Mai 2011", not "Maier 2011"); 0 when there is none.
+int MonthNameIn(std::string_view s) {
+    static constexpr std::array<std::string_view, 12> kGermanMonths = {
+        "januar", "februar", "m\xC3\xA4rz", "april",   "mai",      "juni",
+        "juli",   "august",  "september",    "oktober", "november", "dezember"};
+    const auto wordAt = [&](std::string_view word) {
+        for (size_t i = s.find(word); i != std::string_view::npos; i = s.find(word, i + 1)) {
+            const size_t nEnd = i + word.size();
+            if ((i == 0 || !IsLetter(s[i - 1])) && (nEnd == s.size() || !IsLetter(s[nEnd])))
+                return true;
+        }
+        return false;
+    };
+    for (int m = 1; m <= 12; ++m) {
+        std::string english(EnglishMonthName(m));
+        english[0] = LowerAscii(english[0]);
+        if (wordAt(kGermanMonths[m - 1]) || wordAt(english))
+            return m;
+    }
+    return wordAt("maerz") ? 3 : 0;
+}
+
+bool IsSeparator(char c) {
+    return c == '-' || c == '_' || c == '.' || c == ' ';
+}
+
+} // namespace
+
+MonthPlace PlaceByFileName(std::string_view strName) {
+    const std::string lower = LowerName(strName);
+    const std::string_view v(lower);
+
+    // Year first ("2011-04", "2011_4"): the month is one or two digits after it.
+    for (size_t i = 0; i + 5 < v.size(); ++i) {
         int nYear = 0, nMonth = 0;
-        if (DigitsAt(v, i, 4, nYear) && i + 5 < v.size() && isSeparator(v[i + 4])) {
+        if (DigitsAt(v, i, 4, nYear) && IsSeparator(v[i + 4])) {
             const size_t n = ReadNumber(v, i + 5, 3, nMonth);
             if ((n == 1 || n == 2) && ValidPlace(nYear, nMonth))
                 return {nYear, nMonth};
         }
-        int nFirst = 0;
-        const size_t nDigits = i > 0 && IsDigit(v[i - 1]) ? 0 : ReadNumber(v, i, 3, nFirst);
-        if ((nDigits == 1 || nDigits == 2) && i + nDigits < v.size() && isSeparator(v[i + nDigits]) &&
-            DigitsAt(v, i + nDigits + 1, 4, nYear) && ValidPlace(nYear, nFirst))
-            return {nYear, nFirst};
+    }
+    // Month first ("04-2011", "12.03.2011"): two digits, so that a lone digit
+    // before a year ("Kopie 1 2011") is never taken for a month.
+    for (size_t i = 0; i + 7 <= v.size(); ++i) {
+        int nMonth = 0, nYear = 0;
+        if (DigitsAt(v, i, 2, nMonth) && IsSeparator(v[i + 2]) && v[i + 2] != ' ' &&
+            DigitsAt(v, i + 3, 4, nYear) && ValidPlace(nYear, nMonth))
+            return {nYear, nMonth};
     }
 
-    // A month's name and a year anywhere in the name.
-    static constexpr std::array<std::string_view, 12> kGermanMonths = {
-        "januar", "februar", "märz",      "april",   "mai",      "juni",
-        "juli",   "august",  "september", "oktober", "november", "dezember"};
-    int nMonth = 0;
-    for (int m = 1; m <= 12 && nMonth == 0; ++m) {
-        std::string english(EnglishMonthName(m));
-        english[0] = LowerAscii(english[0]);
-        if (v.find(kGermanMonths[m - 1]) != std::string_view::npos ||
-            v.find(english) != std::string_view::npos)
-            nMonth = m;
-    }
-    if (nMonth == 0 && v.find("maerz") != std::string_view::npos)
-        nMonth = 3;
+    // A month's name and a year as a number of its own.
+    const int nMonth = MonthNameIn(v);
     if (nMonth == 0)
         return {};
     for (size_t i = 0; i < v.size(); ++i) {

@@ -14,6 +14,9 @@ inline constexpr std::string_view kCsvByteOrderMark = "\xEF\xBB\xBF";
 inline constexpr char kCsvSeparator = ';';
 inline constexpr std::string_view kCsvLineEnd = "\r\n";
 
+// The first cell of a total row, in the month's table as in the year's.
+inline constexpr char kCsvTotalRow[] = "Summe";
+
 // The field as it stands, or in double quotes with inner quotes doubled when it
 // holds the separator, a quote, a line break or blanks at either end.
 std::string CsvField(std::string_view strText);
