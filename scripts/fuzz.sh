@@ -35,6 +35,8 @@ for target in "${TARGETS[@]}"; do
   mkdir -p "$corpus"
   cp tests/data/*.hlx tests/data/noncanonical/*.hlx tests/data/broken/*.hlx tests/data/year/*.hlx "$corpus/"
   for f in tests/data/year_mixed/*.hlx; do cp "$f" "$corpus/mixed-$(basename "$f")"; done
+  # Seeds a target needs beyond the fixtures (the working-times block alone).
+  if [ -d "fuzz/seeds/$target" ]; then cp "fuzz/seeds/$target"/* "$corpus/"; fi
   parallel=()
   # Fork mode spreads one target over several processes and stops at the
   # first crash, leak or sanitizer report.

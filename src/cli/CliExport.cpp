@@ -22,7 +22,8 @@ const SCliCommand kToCsv = {
     "FILE.hlx OUT.csv",
     "Write the month as a table for spreadsheets (CSV).",
     "One row per day of the month, then \"Summe\", \"Sollzeit\" and \"Plus/Minus\" as the form\n"
-    "computes them. UTF-8 with byte-order mark, \";\" between fields, CRLF line ends.",
+    "computes them. UTF-8 with byte-order mark, \";\" between fields, CRLF line ends.\n"
+    "Hat der Monat Arbeitszeiten, folgen die Spalten Beginn, Ende, Beginn 2, Ende 2 und Pause.",
     RunToCsv,
 };
 
@@ -33,7 +34,9 @@ const SCliCommand kToIcs = {
     "Write the month's shifts as an iCalendar file.",
     "One all-day event per day with a shift; the day's note is its description.\n"
     "Importing the file again updates the events. DTSTAMP is the time of the run,\n"
-    "or SOURCE_DATE_EPOCH when that is set.",
+    "or SOURCE_DATE_EPOCH when that is set.\n"
+    "Ein Tag mit Arbeitszeiten wird ein Termin je Zeitraum mit Beginn und Ende in deutscher\n"
+    "Zeit (Europe/Berlin); gilt die Zeit eines Tages nicht, wird nichts geschrieben.",
     RunToIcs,
 };
 

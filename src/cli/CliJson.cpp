@@ -3,6 +3,7 @@
 
 #include "cli/CliCommand.h"
 #include "cli/CliSupport.h"
+#include "cli/CliTimesJson.h"
 
 #include "document/DocumentFile.h"
 #include "document/HoraluxDoc.h"
@@ -188,7 +189,9 @@ const SCliCommand kToJson = {
     "Keys: savedMarker, longDate, dayLabels (31), dayNotes (31), hours (31), minutes (31),\n"
     "holidays (31 booleans), shifts (31), targetHours, targetMinutes, totalTime, balance,\n"
     "holidayHoursText, nightHoursText, sundayHoursText, vacation (14), balanceSign,\n"
-    "nightMinutes, notesPad.",
+    "nightMinutes, notesPad.\n"
+    "Hat der Monat Arbeitszeiten, folgt \"times\": {\"employee\", \"days\": [{\"day\", \"periods\":\n"
+    "[{\"begin\", \"end\"}], \"breakMinutes\"}]}; leere Felder und eine nicht eingetragene Pause sind null.",
     RunToJson,
 };
 
@@ -201,7 +204,9 @@ const SCliCommand kFromJson = {
     "stores it (the saved marker becomes \"OK\"). A wrong type, a wrong array length or an\n"
     "unknown key is reported with the key's name (an array's with the entry, \"hours[30]\"),\n"
     "exit status 2, and nothing is written. FILE.json may be - for standard input; more than\n"
-    "64 MiB of it is refused the same way.",
+    "64 MiB of it is refused the same way.\n"
+    "\"times\" (wie to-json es schreibt) trägt die Arbeitszeiten ein; Uhrzeiten wie im Programm\n"
+    "getippt (\"6:30\", \"0630\", \"24:00\" nur als Ende).",
     RunFromJson,
 };
 
@@ -221,6 +226,9 @@ int RunToJson(const QStringList& args) {
     for (const SField& field : kFields)
         std::visit([&](auto pMember) { object.insert(QLatin1String(field.szKey), ToJson(doc.*pMember)); },
                    field.member);
+    // A month without times is printed as it always was.
+    if (!doc.m_times.IsEmpty())
+        object.insert(QLatin1String("times"), TimesToJson(doc.m_times));
     PrintOut(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)));
     return CliExit::kOk;
 }
@@ -267,7 +275,8 @@ int RunFromJson(const QStringList& args) {
     const QJsonObject object = json.object();
 
     for (auto it = object.begin(); it != object.end(); ++it) {
-        const bool bKnown = std::any_of(std::begin(kFields), std::end(kFields),
+        const bool bKnown = it.key() == QLatin1String("times") ||
+                            std::any_of(std::begin(kFields), std::end(kFields),
                                         [&](const SField& f) { return it.key() == QLatin1String(f.szKey); });
         if (!bKnown) {
             PrintErr(prefix + QStringLiteral("unknown key \"%1\"\n").arg(it.key()));
@@ -294,6 +303,14 @@ int RunFromJson(const QStringList& args) {
             const QString name =
                 nWrong == kWhole ? QString(key) : QStringLiteral("%1[%2]").arg(key).arg(nWrong);
             PrintErr(prefix + QStringLiteral("key \"%1\" must be %2\n").arg(name, expected));
+            return CliExit::kUsage;
+        }
+    }
+
+    if (object.contains(QLatin1String("times"))) {
+        QString strError;
+        if (!TimesFromJson(object.value(QLatin1String("times")), doc.m_times, strError)) {
+            PrintErr(prefix + strError + QLatin1Char('\n'));
             return CliExit::kUsage;
         }
     }

@@ -109,7 +109,8 @@ bool ParseCommandArgs(const SCliCommand& command, const QStringList& args, int n
 bool LoadOrReport(const QString& path, CHoraluxDoc& doc) {
     doc.OnNewDocument();
     const LoadResult result = LoadDocumentFile(ToFileName(path), doc);
-    if (!result.ok)
+    // A loaded month may still bring a warning: its times were damaged.
+    if (!result.message.empty())
         PrintErr(ToQString(result.message) + QLatin1Char('\n'));
     return result.ok;
 }

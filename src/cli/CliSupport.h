@@ -50,5 +50,6 @@ bool ParseCommandArgs(const SCliCommand& command, const QStringList& args, int n
                       QStringList& positional, int& exitCode);
 
 // Opens a document file; on failure prints the program's message on standard
-// error and returns false.
+// error and returns false. A warning of a loaded file (its working times were
+// damaged and dropped) is printed as well, and the month is used.
 bool LoadOrReport(const QString& path, CHoraluxDoc& doc);

@@ -151,22 +151,27 @@ bool CYearOverviewWnd::IsReading() const {
     return m_pScanner->IsRunning();
 }
 
+QString CYearOverviewWnd::FolderInHand() const {
+    // A reading that was cancelled but has not told so yet is no longer the
+    // folder the user works on.
+    return IsReading() && !m_pScanner->IsCancelling() ? m_strReading : m_strFolder;
+}
+
 void CYearOverviewWnd::ShowFolder(const QString& strFolder) {
     const QString folder = strFolder.isEmpty() ? QString() : QFileInfo(strFolder).absoluteFilePath();
-    if (IsReading() ? folder == m_strReading : folder == m_strFolder)
+    if (folder == FolderInHand())
         return;
     StartReading(folder);
 }
 
 void CYearOverviewWnd::OnChooseFolder() {
-    const QString folder = getExistingDirectory(this, QString::fromUtf8(kChooseFolderCaption),
-                                                IsReading() ? m_strReading : m_strFolder);
+    const QString folder = getExistingDirectory(this, QString::fromUtf8(kChooseFolderCaption), FolderInHand());
     if (!folder.isEmpty())
         ShowFolder(folder);
 }
 
 void CYearOverviewWnd::Rescan() {
-    StartReading(IsReading() ? m_strReading : m_strFolder);
+    StartReading(FolderInHand());
 }
 
 void CYearOverviewWnd::StartReading(const QString& strFolder) {
@@ -199,8 +204,6 @@ void CYearOverviewWnd::OnScanProgress(int nDone, int nTotal) {
 }
 
 void CYearOverviewWnd::OnScanFinished(const QString& strFolder, const YearFolderScan& scan) {
-    if (strFolder != m_strReading)
-        return;
     // The year shown stays when the same folder is read again and still has it.
     const bool bSameFolder = strFolder == m_strFolder;
     m_strFolder = strFolder;
@@ -231,9 +234,7 @@ void CYearOverviewWnd::OnScanFinished(const QString& strFolder, const YearFolder
         emit FolderChanged(m_strFolder);
 }
 
-void CYearOverviewWnd::OnScanCancelled(const QString& strFolder, int nDone, int nTotal) {
-    if (strFolder != m_strReading)
-        return;
+void CYearOverviewWnd::OnScanCancelled(const QString& /*strFolder*/, int nDone, int nTotal) {
     // What is shown stays, and with it the folder it came from.
     m_pFolderEdit->setText(QDir::toNativeSeparators(m_strFolder));
     m_pStateLabel->setText(QString::fromUtf8(kCancelledText).arg(nDone).arg(nTotal));

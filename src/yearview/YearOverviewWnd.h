@@ -45,6 +45,7 @@ class CYearOverviewWnd : public QWidget {
   private:
     void BuildLayout();
     void Rescan();
+    QString FolderInHand() const;
     void StartReading(const QString& strFolder);
     void OnChooseFolder();
     void OnYearChosen(int nIndex);
@@ -65,7 +66,7 @@ class CYearOverviewWnd : public QWidget {
     void ReportWriteError(int nErrno, const QString& strPath);
 
     QString m_strFolder;  // whose months are shown
-    QString m_strReading; // being read, or read last
+    QString m_strReading; // being read, or read last; the scanner reports only its last run
     std::vector<YearMonthInput> m_inputs;
     YearSummary m_summary;
 

@@ -2,14 +2,23 @@
 
 #include "year/YearFolder.h"
 
+#include <QFuture>
 #include <QFutureWatcher>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
 
 // Reads a folder of month files on a worker thread, so the window keeps
 // answering while thousands of files load. Progress and the result come back
-// to the thread that started it by signal. A new Start cancels the scan before.
+// to the thread that started it by signal.
+//
+// Each Start begins a run with a watcher of its own and abandons the run
+// before. A notice (progress, finished, cancelled) reaches the signals only
+// from the last run: the notices of an abandoned run may still wait in the
+// event queue when the next run starts, and are dropped with its watcher.
+// A run lasts from Start until its Finished or Cancelled has been emitted,
+// not merely until its worker ends, so IsRunning() and the signals agree.
 class CYearScanner : public QObject {
     Q_OBJECT
   public:
@@ -17,11 +26,17 @@ class CYearScanner : public QObject {
     ~CYearScanner() override;
 
     void Start(const QString& strFolder);
+    // Asks the run to stop at its next file; it still ends with Cancelled.
     void Cancel();
+    // From Start until the run's Finished or Cancelled was emitted.
     bool IsRunning() const;
+    // The run is still going but has been asked to stop.
+    bool IsCancelling() const;
 
     // Tests: called on the worker after each file, to hold a scan at a point
-    // where a test can act on the window. Set before a scan starts.
+    // where a test can act on the window. The hook is called under a lock,
+    // so once this returns no worker calls the hook before; a test that holds
+    // a worker in its hook releases it before setting another.
     static void SetFileHookForTesting(std::function<void(size_t nDone)> hook);
 
   signals:
@@ -31,9 +46,12 @@ class CYearScanner : public QObject {
     void Cancelled(const QString& strFolder, int nDone, int nTotal);
 
   private:
-    void OnFinished();
+    using Watcher = QFutureWatcher<YearFolderScan>;
+    void Abandon();
+    void OnFinished(Watcher* pWatcher);
 
-    QFutureWatcher<YearFolderScan> m_watcher;
+    Watcher* m_pWatcher = nullptr; // the last run's, until its end was reported
+    QList<QFuture<YearFolderScan>> m_abandoned; // workers still to wait for on destruction
     QString m_strFolder;
     int m_nDone = 0;
     int m_nTotal = 0;

@@ -33,13 +33,18 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTableView>
+#include <QThreadPool>
 #include <QToolButton>
 #include <QtTest>
 #include <atomic>
+#include <limits>
 #include <thread>
 
 namespace {
@@ -114,12 +119,46 @@ void ClickButton(QWidget* pButton) {
                       InWindow(pButton, pButton->rect().center()));
 }
 
+// A folder of nFiles months, each a link to May 2011 of the "year" fixture.
+bool MakeLinkedFolder(const QDir& folder, const QString& strMonth, int nFiles) {
+    if (!QDir().mkpath(folder.path()))
+        return false;
+    for (int i = 0; i < nFiles; ++i) {
+        if (!QFile::link(strMonth, folder.filePath(QStringLiteral("%1.hlx").arg(i, 5, 10, QLatin1Char('0')))))
+            return false;
+    }
+    return true;
+}
+
+// Holds the scanner's worker after a chosen file until the test moves the
+// point on. Lives in the test object, so a worker never calls into a test
+// function's stack that is gone.
+class CWorkerGate {
+  public:
+    static constexpr size_t kOpen = std::numeric_limits<size_t>::max();
+    void Pass(size_t nDone) {
+        while (nDone >= m_nHoldAt) {
+            m_nHeldAt = nDone;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        m_nHeldAt = 0;
+    }
+    void HoldAt(size_t nFile) { m_nHoldAt = nFile; }
+    void Open() { m_nHoldAt = kOpen; }
+    size_t HeldAt() const { return m_nHeldAt; }
+
+  private:
+    std::atomic<size_t> m_nHoldAt{kOpen};
+    std::atomic<size_t> m_nHeldAt{0};
+};
+
 } // namespace
 
 class TestYearOverview : public QObject {
     Q_OBJECT
   private:
     std::unique_ptr<CAppFixture> m_pFixture;
+    CWorkerGate m_gate;
     CAppFixture& F() { return *m_pFixture; }
     QDir Year() { return QDir(F().Path(QStringLiteral("jahr"))); }
     QDir Mixed() { return QDir(F().Path(QStringLiteral("gemischt"))); }
@@ -146,6 +185,7 @@ class TestYearOverview : public QObject {
         QVERIFY(CopyFolder(QStringLiteral("year_mixed"), Mixed()));
     }
     void cleanup() {
+        m_gate.Open();
         CYearScanner::SetFileHookForTesting({});
         SetCurrentDateTimeForTesting(QDateTime());
         m_pFixture.reset();
@@ -531,30 +571,22 @@ class TestYearOverview : public QObject {
     // was shown before.
     void largeFolderShowsProgressAndCanBeCancelled() {
         const QDir large(F().Path(QStringLiteral("gross")));
-        QVERIFY(QDir().mkpath(large.path()));
-        const QString month = Year().filePath(QStringLiteral("2011-05.hlx"));
-        for (int i = 0; i < 10000; ++i)
-            QVERIFY(
-                QFile::link(month, large.filePath(QStringLiteral("%1.hlx").arg(i, 5, 10, QLatin1Char('0')))));
+        QVERIFY(MakeLinkedFolder(large, Year().filePath(QStringLiteral("2011-05.hlx")), 10000));
 
         std::unique_ptr<CHoraluxApp> pApp;
         CYearOverviewWnd* pWnd = StartOn(pApp, Mixed().filePath(QStringLiteral("2012-01.hlx")));
         QVERIFY(pWnd);
+        const auto release = qScopeGuard([this] { m_gate.Open(); }); // before the window waits for its worker
         const QAbstractItemModel* pModel = Child<QTableView>(pWnd, "YearTable")->model();
 
         // The worker holds after 100 files until the test lets it go on.
-        std::atomic<bool> bHold{true};
-        std::atomic<size_t> nReached{0};
-        CYearScanner::SetFileHookForTesting([&](size_t nDone) {
-            nReached = nDone;
-            while (nDone >= 100 && bHold)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        });
+        m_gate.HoldAt(100);
+        CYearScanner::SetFileHookForTesting([this](size_t nDone) { m_gate.Pass(nDone); });
         FileDialogTest::QueueAnswer(large.absolutePath());
         ClickButton(Child<QPushButton>(pWnd, "YearChooseFolder"));
         auto* pProgress = Child<QProgressBar>(pWnd, "YearProgress");
         auto* pCancel = Child<QPushButton>(pWnd, "YearCancel");
-        QTRY_VERIFY(nReached >= 100);
+        QTRY_COMPARE(m_gate.HeldAt(), size_t(100));
         QVERIFY(pWnd->IsReading());
         QTRY_COMPARE(pProgress->maximum(), 10000);
         QVERIFY(pProgress->isVisible());
@@ -566,13 +598,16 @@ class TestYearOverview : public QObject {
         QVERIFY(!Child<QPushButton>(pWnd, "YearExportCsv")->isHidden());
 
         ClickButton(pCancel);
-        bHold = false;
+        m_gate.Open();
         QTRY_VERIFY(!pWnd->IsReading());
-        QVERIFY(nReached < 10000);
         QVERIFY(!pProgress->isVisible());
         QVERIFY(!pCancel->isVisible());
-        QVERIFY(Child<QLabel>(pWnd, "YearState")->text().startsWith(QStringLiteral("Abgebrochen nach ")));
-        QVERIFY(Child<QLabel>(pWnd, "YearState")->text().endsWith(QStringLiteral(" von 10000 Dateien.")));
+        // Stopped at the file it was held after; progress may lag behind it.
+        const QString cancelled = Child<QLabel>(pWnd, "YearState")->text();
+        static const QRegularExpression kCancelled(QStringLiteral("^Abgebrochen nach (\\d+) von 10000 Dateien\\.$"));
+        const QRegularExpressionMatch match = kCancelled.match(cancelled);
+        QVERIFY2(match.hasMatch(), qPrintable(cancelled));
+        QVERIFY(match.captured(1).toInt() <= 100);
         QCOMPARE(pWnd->Year(), 2012);
         QCOMPARE(pWnd->Folder(), Mixed().absolutePath());
         QCOMPARE(Child<QLineEdit>(pWnd, "YearFolder")->text(),
@@ -590,6 +625,108 @@ class TestYearOverview : public QObject {
                  QStringLiteral("doppelt"));
         QCOMPARE(Cell(pModel, 12, QStringLiteral("Ist")), QStringLiteral("0:00"));
         QCOMPARE(pApp->Settings().YearOverviewFolder(), large.absolutePath());
+    }
+
+    // "Abbrechen", then the same folder chosen again at once, while the
+    // cancelled run's end still waits in the event queue: that notice belongs
+    // to the cancelled run and must not end the new one. The worker is held
+    // at chosen files so that the order is the same on every run.
+    void startCancelStartAgainFollowsTheLastRun() {
+        constexpr int kFiles = 200;
+        const QDir large(F().Path(QStringLiteral("gross")));
+        QVERIFY(MakeLinkedFolder(large, Year().filePath(QStringLiteral("2011-05.hlx")), kFiles));
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Mixed().filePath(QStringLiteral("2012-01.hlx")));
+        QVERIFY(pWnd);
+        const auto release = qScopeGuard([this] { m_gate.Open(); }); // before the window waits for its worker
+        auto* pChoose = Child<QPushButton>(pWnd, "YearChooseFolder");
+        auto* pCancel = Child<QPushButton>(pWnd, "YearCancel");
+        auto* pProgress = Child<QProgressBar>(pWnd, "YearProgress");
+        auto* pState = Child<QLabel>(pWnd, "YearState");
+        auto* pFolder = Child<QLineEdit>(pWnd, "YearFolder");
+        CYearScanner::SetFileHookForTesting([this](size_t nDone) { m_gate.Pass(nDone); });
+
+        // The file the cancelled run is held at, and the one the next run is.
+        const std::pair<size_t, size_t> holds[] = {{1, 2}, {1, kFiles - 1}, {3, 50}, {50, 51}, {kFiles - 1, kFiles}};
+        for (int nRound = 0; nRound < 4; ++nRound) {
+            for (const auto& [nCancelAt, nHoldAt] : holds) {
+                const QByteArray where = QStringLiteral("round %1, cancelled at %2, held at %3")
+                                             .arg(nRound)
+                                             .arg(nCancelAt)
+                                             .arg(nHoldAt)
+                                             .toUtf8();
+                const QString before = pState->text();
+                m_gate.HoldAt(nCancelAt);
+                FileDialogTest::QueueAnswer(large.absolutePath());
+                ClickButton(pChoose);
+                QTRY_COMPARE(m_gate.HeldAt(), nCancelAt);
+                ClickButton(pCancel);
+                QVERIFY2(pWnd->IsReading(), where); // until the cancelled run has said so
+
+                // The cancelled worker goes on to its end; nothing handles
+                // its notice before the folder is chosen again.
+                m_gate.HoldAt(nHoldAt);
+                QThreadPool::globalInstance()->waitForDone();
+                FileDialogTest::QueueAnswer(large.absolutePath());
+                ClickButton(pChoose); // delivers the waiting notice too
+                QTRY_COMPARE(m_gate.HeldAt(), nHoldAt);
+                QCoreApplication::processEvents();
+                QVERIFY2(pWnd->IsReading(), where);
+                QVERIFY2(pProgress->isVisible(), where);
+                QVERIFY2(pCancel->isVisible(), where);
+                QCOMPARE(pState->text(), before);
+                QCOMPARE(pFolder->text(), QDir::toNativeSeparators(large.absolutePath()));
+                QCOMPARE(pWnd->Folder(), Mixed().absolutePath());
+                QCOMPARE(pWnd->Year(), 2012);
+
+                m_gate.Open();
+                QTRY_VERIFY2(!pWnd->IsReading(), where);
+                QCOMPARE(pState->text(), QStringLiteral("%1 Dateien gelesen.").arg(kFiles));
+                QVERIFY2(!pProgress->isVisible(), where);
+                QVERIFY2(!pCancel->isVisible(), where);
+                QCOMPARE(pWnd->Folder(), large.absolutePath());
+                QCOMPARE(pWnd->Year(), 2011);
+
+                // Back to the folder before, read to its end, for the next round.
+                FileDialogTest::QueueAnswer(Mixed().absolutePath());
+                ClickButton(pChoose);
+                QTRY_VERIFY2(!pWnd->IsReading(), where);
+                QCOMPARE(pWnd->Folder(), Mixed().absolutePath());
+                QCOMPARE(pWnd->Year(), 2012);
+            }
+        }
+        CYearScanner::SetFileHookForTesting({});
+    }
+
+    // The window closed while a cancelled run's end is still on its way, and
+    // opened again: the new window shows the folder before, read anew.
+    void closedDuringACancelledReadAndReopened() {
+        const QDir large(F().Path(QStringLiteral("gross")));
+        QVERIFY(MakeLinkedFolder(large, Year().filePath(QStringLiteral("2011-05.hlx")), 50));
+        std::unique_ptr<CHoraluxApp> pApp;
+        QPointer<CYearOverviewWnd> pWnd = StartOn(pApp, Mixed().filePath(QStringLiteral("2012-01.hlx")));
+        QVERIFY(pWnd);
+        const auto release = qScopeGuard([this] { m_gate.Open(); }); // before the window waits for its worker
+        CYearScanner::SetFileHookForTesting([this](size_t nDone) { m_gate.Pass(nDone); });
+        m_gate.HoldAt(5);
+        FileDialogTest::QueueAnswer(large.absolutePath());
+        ClickButton(Child<QPushButton>(pWnd, "YearChooseFolder"));
+        QTRY_COMPARE(m_gate.HeldAt(), size_t(5));
+        ClickButton(Child<QPushButton>(pWnd, "YearCancel"));
+        m_gate.Open();
+        QThreadPool::globalInstance()->waitForDone();
+        pWnd->close();
+        QTRY_VERIFY(!pWnd && !pApp->YearOverview());
+
+        pApp->OnCommand(ID_JAHRESUEBERSICHT);
+        CYearOverviewWnd* pAgain = pApp->YearOverview();
+        QVERIFY(pAgain);
+        QTRY_VERIFY(!pAgain->IsReading());
+        QCOMPARE(pAgain->Folder(), Mixed().absolutePath());
+        QCOMPARE(pAgain->Year(), 2012);
+        QCOMPARE(Child<QLabel>(pAgain, "YearState")->text(), QStringLiteral("9 Dateien gelesen."));
+        QVERIFY(!Child<QProgressBar>(pAgain, "YearProgress")->isVisible());
+        QCOMPARE(pApp->Settings().YearOverviewFolder(), Mixed().absolutePath());
     }
 
     // A folder without months and one that cannot be read: said so, and
