@@ -46,6 +46,7 @@ sleep 0.5
 # Arbeitszeitgesetz prüfen...
 xdotool key Down Down Down Down Down Down Down Return
 sleep 3
-window=$(xdotool search --name "^Arbeitszeitgesetz prüfen$" | head -1)
+# The title without its umlaut: the search runs in the C locale.
+window=$(xdotool search --name "^Arbeitszeitgesetz pr" | head -1)
 import -window "$window" "$here/arbzg-dialog.png"
 echo "screenshot written to $here/arbzg-dialog.png"
