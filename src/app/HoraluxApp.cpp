@@ -78,6 +78,7 @@ bool CHoraluxApp::InitInstance(const QStringList& args) {
     m_pView = new CHoraluxView(m_pDocument.get(), m_pMainFrame.get());
     m_pMainFrame->setCentralWidget(m_pView);
     RefreshRecentMenu();
+    m_monthTools.Attach();
 
     // Cancel at the question about a month open in another Horalux starts
     // with a new month instead.
@@ -87,6 +88,7 @@ bool CHoraluxApp::InitInstance(const QStringList& args) {
     if (!full.isEmpty() && !ClaimFile(full, lock, bReadOnly))
         strOpen.clear();
 
+    std::string strLoadWarning;
     if (strOpen.isEmpty()) {
         m_pDocument->OnNewDocument();
         ShowDocument();
@@ -102,9 +104,13 @@ bool CHoraluxApp::InitInstance(const QStringList& args) {
         TakeFile(std::move(lock), bReadOnly);
         AddToRecentFileList(strOpen);
         ShowDocument();
+        strLoadWarning = result.message;
     }
 
     m_pMainFrame->showMaximized();
+    // The month is shown; what could not be read of it is said over it.
+    if (!strLoadWarning.empty())
+        ReportFileError(strLoadWarning);
     m_pRecovery->Begin();
     m_autosaveTimer.start();
     OfferRecovery();
@@ -202,6 +208,19 @@ void CHoraluxApp::OfferRecovery() {
         // An unreadable copy is reported once, not offered again at every start.
         ReportFileError(message.toStdString());
         CRecovery::Discard(*leftOver);
+    } else {
+        // The month shown before is gone: its file is free again, and the
+        // restored month's own file is watched from now on, as if opened.
+        LetGoOfFile();
+        const QString path = FromFileName(m_pDocument->m_strPathName);
+        if (!path.isEmpty()) {
+            CDocumentLock lock;
+            bool bReadOnly = false;
+            // Open in another window and not taken over: shown, but not saved over the other's work.
+            if (!ClaimFile(path, lock, bReadOnly))
+                bReadOnly = true;
+            TakeFile(std::move(lock), bReadOnly);
+        }
     }
     ShowDocument();
 }

@@ -9,6 +9,7 @@
 #include "platform/FileNames.h"
 #include "platform/MessageBox.h"
 #include "view/HoraluxView.h"
+#include "worktimeview/WorkTimeCommands.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,6 +106,9 @@ bool CHoraluxApp::DoSave(const QString& path) {
     const bool bOwnFile = SamePath(m_pDocument->m_strPathName, target);
     if (bOwnFile && !ConfirmOverwrite(target))
         return false;
+    if (!ConfirmDroppingDamagedTimes(m_pMainFrame.get(), *m_pDocument,
+                                     ReadableFileName(QFileInfo(target).fileName())))
+        return false;
     CDocumentLock lock;
     if (!bOwnFile)
         lock.Acquire(ToFileName(target), m_self);
@@ -178,6 +182,9 @@ CHoraluxApp::EOpen CHoraluxApp::OpenDocument(const QString& path, bool bReload) 
     m_pRecovery->RemoveAutosave();
     AddToRecentFileList(full);
     ShowDocument();
+    // Loaded, but without the working times its file holds damaged.
+    if (!result.message.empty())
+        ReportFileError(result.message);
     return EOpen::Opened;
 }
 

@@ -1,6 +1,7 @@
 // Command routing of the month tools, and the two exports.
 #include "app/MonthTools.h"
 
+#include "app/CommandBar.h"
 #include "app/CommandTable.h"
 #include "app/HoraluxApp.h"
 #include "app/MainFrame.h"
@@ -13,7 +14,12 @@
 #include "platform/FileNames.h"
 #include "platform/MessageBox.h"
 
+#include "view/FormUndo.h"
+#include "view/HoraluxView.h"
+#include "worktimeview/WorkTimeCommands.h"
+
 #include <QFileInfo>
+#include <QMenu>
 
 namespace {
 constexpr char kExportCaption[] = "Exportieren";
@@ -38,9 +44,42 @@ bool CMonthTools::OnCommand(int nId) {
     case ID_EXPORT_ICS:
         OnExportIcs();
         return true;
+    case ID_ARBEITSZEITEN:
+        OnWorkTimes();
+        return true;
+    case ID_NACHWEIS_DRUCKEN:
+        PrintWorkTimeRecord(m_app.MainFrame(), m_app.Document());
+        return true;
+    case ID_NACHWEIS_PDF:
+        SaveWorkTimeRecordPdf(m_app.MainFrame(), m_app.Document());
+        return true;
+    case ID_FEIERTAGE_AUTO:
+        OnToggleAutoTick();
+        return true;
+    case ID_EDIT_UNDO:
+        OnUndo();
+        return true;
     default:
         return false;
     }
+}
+
+void CMonthTools::OnUndo() {
+    if (CHoraluxView* pView = m_app.View())
+        pView->Undo().Undo();
+}
+
+void CMonthTools::Attach() {
+    CCommandBar* pBar = m_app.MainFrame()->CommandBar();
+    AttachHolidays(*pBar);
+    QAction* pUndo = pBar->Action(ID_EDIT_UNDO);
+    QObject::connect(pBar->FileMenu(), &QMenu::aboutToShow, pUndo, [this, pUndo] {
+        CHoraluxView* pView = m_app.View();
+        pUndo->setEnabled(pView && pView->Undo().CanUndo());
+    });
+    // Strg+Z reaches a disabled action not at all; outside the menu the view
+    // decides whether there is anything to undo.
+    QObject::connect(pBar->FileMenu(), &QMenu::aboutToHide, pUndo, [pUndo] { pUndo->setEnabled(true); });
 }
 
 void CMonthTools::Export(const QString& strFilter, const QString& strSuffix, const std::string& bytes) {

@@ -19,10 +19,11 @@ int RunToIcs(const QStringList& args);
 const SCliCommand kToCsv = {
     80,
     "to-csv",
-    "FILE.hlx OUT.csv",
-    "Write the month as a table for spreadsheets (CSV).",
-    "One row per day of the month, then \"Summe\", \"Sollzeit\" and \"Plus/Minus\" as the form\n"
-    "computes them. UTF-8 with byte-order mark, \";\" between fields, CRLF line ends.\n"
+    "DATEI.hlx AUSGABE.csv",
+    "Schreibt den Monat als Tabelle für Tabellenkalkulationen (CSV).",
+    "Eine Zeile je Tag des Monats, dann \"Summe\", \"Sollzeit\" und \"Plus/Minus\", wie das\n"
+    "Formular sie berechnet. UTF-8 mit Byte-Order-Mark, \";\" zwischen den Feldern,\n"
+    "Zeilenenden CRLF.\n"
     "Hat der Monat Arbeitszeiten, folgen die Spalten Beginn, Ende, Beginn 2, Ende 2 und Pause.",
     RunToCsv,
 };
@@ -30,11 +31,11 @@ const SCliCommand kToCsv = {
 const SCliCommand kToIcs = {
     90,
     "to-ics",
-    "FILE.hlx OUT.ics",
-    "Write the month's shifts as an iCalendar file.",
-    "One all-day event per day with a shift; the day's note is its description.\n"
-    "Importing the file again updates the events. DTSTAMP is the time of the run,\n"
-    "or SOURCE_DATE_EPOCH when that is set.\n"
+    "DATEI.hlx AUSGABE.ics",
+    "Schreibt die Schichten des Monats als iCalendar-Datei.",
+    "Ein ganztägiger Termin je Tag mit Schicht; die Notiz des Tages ist seine Beschreibung.\n"
+    "Wird die Datei erneut eingelesen, werden die Termine aktualisiert. DTSTAMP ist die Zeit\n"
+    "des Aufrufs oder SOURCE_DATE_EPOCH, wenn das gesetzt ist.\n"
     "Ein Tag mit Arbeitszeiten wird ein Termin je Zeitraum mit Beginn und Ende in deutscher\n"
     "Zeit (Europe/Berlin); gilt die Zeit eines Tages nicht, wird nichts geschrieben.",
     RunToIcs,

@@ -13,11 +13,11 @@ int RunHolidays(const QStringList& args);
 const SCliCommand kHolidays = {
     70,
     "holidays",
-    "YEAR --state CODE",
-    "List the public holidays of a year (1995 to 2100) in a German state.",
-    "One line per holiday, \"YYYY-MM-DD<TAB>Name\", in date order. CODE is one of\n"
-    "BW BY BE BB HB HH HE MV NI NW RP SL SN ST SH TH. Holidays that only some\n"
-    "municipalities of a state keep are not listed.",
+    "JAHR --state LAND",
+    "Listet die gesetzlichen Feiertage eines Jahres (1995 bis 2100) in einem Bundesland.",
+    "Eine Zeile je Feiertag, \"JJJJ-MM-TT<TAB>Name\", nach Datum geordnet. LAND ist eines von\n"
+    "BW BY BE BB HB HH HE MV NI NW RP SL SN ST SH TH. Feiertage, die nur einige Gemeinden\n"
+    "eines Landes begehen, stehen nicht in der Liste.",
     RunHolidays,
 };
 
@@ -54,20 +54,20 @@ int RunHolidays(const QStringList& argsIn) {
     QStringList args = argsIn;
     QString strCode;
     if (!TakeStateOption(args, strCode))
-        return UsageError(QStringLiteral("--state needs a state code"));
+        return UsageError(QStringLiteral("--state braucht ein Länderkürzel"));
     QStringList positional;
     int nExit = 0;
     if (!ParseCommandArgs(kHolidays, args, 1, positional, nExit))
         return nExit;
     if (strCode.isEmpty())
-        return UsageError(QStringLiteral("--state CODE is required"));
+        return UsageError(QStringLiteral("--state LAND fehlt"));
     const std::optional<EState> state = StateFromCode(ToStdString(strCode));
     if (!state)
-        return UsageError(QStringLiteral("unknown state code '%1'").arg(strCode));
+        return UsageError(QStringLiteral("unbekanntes Länderkürzel '%1'").arg(strCode));
     bool bOk = false;
     const int nYear = positional.first().toInt(&bOk);
     if (!bOk || nYear < kFirstHolidayYear || nYear > kLastHolidayYear)
-        return UsageError(QStringLiteral("YEAR must be a year from %1 to %2, not '%3'")
+        return UsageError(QStringLiteral("JAHR muss ein Jahr von %1 bis %2 sein, nicht '%3'")
                               .arg(kFirstHolidayYear)
                               .arg(kLastHolidayYear)
                               .arg(positional.first()));

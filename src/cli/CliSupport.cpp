@@ -63,14 +63,14 @@ int FinishOutput(int nExit) {
         g_nOutErrno = errno != 0 ? errno : EIO;
     if (g_nOutErrno == 0)
         return nExit;
-    PrintErr(QStringLiteral("horalux-cli: cannot write standard output: %1\n")
+    PrintErr(QStringLiteral("horalux-cli: die Standardausgabe kann nicht geschrieben werden: %1\n")
                  .arg(QString::fromLocal8Bit(std::strerror(g_nOutErrno))));
     return nExit != CliExit::kOk ? nExit : CliExit::kFailed;
 }
 
 QString CommandUsage(const SCliCommand& command) {
-    return QStringLiteral("Usage: horalux-cli %1 %2\n")
-        .arg(QLatin1String(command.szName), QLatin1String(command.szArguments));
+    return QStringLiteral("Aufruf: horalux-cli %1 %2\n")
+        .arg(QLatin1String(command.szName), QString::fromUtf8(command.szArguments));
 }
 
 bool ParseCommandArgs(const SCliCommand& command, const QStringList& args, int nPositional,
@@ -89,7 +89,7 @@ bool ParseCommandArgs(const SCliCommand& command, const QStringList& args, int n
             exitCode = CliExit::kOk;
             return false;
         } else if (!bOptionsDone && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
-            PrintErr(QStringLiteral("horalux-cli %1: unknown option '%2'\n")
+            PrintErr(QStringLiteral("horalux-cli %1: unbekannte Option '%2'\n")
                          .arg(QLatin1String(command.szName), ReadableFileName(arg)) +
                      CommandUsage(command));
             exitCode = CliExit::kUsage;

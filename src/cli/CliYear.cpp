@@ -24,21 +24,23 @@ int RunYearPdf(const QStringList& args);
 const SCliCommand kYear = {
     60,
     "year",
-    "[--year YYYY] [--format table|json|csv] DIR",
-    "Sum up a year of the month files in DIR: balance, vacation, sick, Sunday, holiday and night hours.",
-    "Reads every *.hlx file directly in DIR. Without --year, the latest year found.\n"
-    "table (default) is for people, json for programs, csv for spreadsheets (UTF-8, \";\").\n"
-    "Broken, duplicate and undated files are reported and never counted; the exit status\n"
-    "is still 0. It is 1 when DIR cannot be read.",
+    "[--year JJJJ] [--format table|json|csv] ORDNER",
+    "Rechnet die Monate eines Jahres in ORDNER zusammen: Saldo, Urlaub, Krank-, Sonntags-,"
+    " Feiertags- und Nachtstunden.",
+    "Liest jede *.hlx-Datei direkt in ORDNER. Ohne --year das späteste gefundene Jahr.\n"
+    "table (Vorgabe) ist für Menschen, json für Programme, csv für Tabellenkalkulationen\n"
+    "(UTF-8, \";\"). Beschädigte, doppelte und undatierte Dateien werden gemeldet und nie\n"
+    "gezählt; der Rückgabewert bleibt 0. Er ist 1, wenn ORDNER nicht gelesen werden kann.",
     RunYear,
 };
 
 const SCliCommand kYearPdf = {
     70,
     "year-pdf",
-    "[--year YYYY] DIR OUT.pdf",
-    "Print the year overview of DIR to a one-page A4 landscape PDF file.",
-    "The table of the twelve months with their sums and the chart of the balances, dated today.",
+    "[--year JJJJ] ORDNER AUSGABE.pdf",
+    "Druckt die Jahresübersicht von ORDNER in eine PDF-Datei (eine Seite A4 quer).",
+    "Die Tabelle der zwölf Monate mit ihren Summen und das Diagramm der Salden, mit dem\n"
+    "heutigen Datum.",
     RunYearPdf,
 };
 
@@ -77,7 +79,7 @@ bool ParseYearArgs(const SCliCommand& command, const QStringList& args, bool bFo
         }
         if (!bInline) {
             if (i + 1 >= args.size()) {
-                PrintErr(QStringLiteral("horalux-cli %1: %2 needs a value\n")
+                PrintErr(QStringLiteral("horalux-cli %1: %2 braucht einen Wert\n")
                              .arg(QLatin1String(command.szName), name) +
                          CommandUsage(command));
                 exitCode = CliExit::kUsage;
@@ -100,7 +102,7 @@ bool ParseYearArgs(const SCliCommand& command, const QStringList& args, bool bFo
             bValid = false;
         }
         if (!bValid) {
-            PrintErr(QStringLiteral("horalux-cli %1: invalid value '%2' for %3\n")
+            PrintErr(QStringLiteral("horalux-cli %1: ungültiger Wert '%2' für %3\n")
                          .arg(QLatin1String(command.szName), value, name) +
                      CommandUsage(command));
             exitCode = CliExit::kUsage;
@@ -156,7 +158,7 @@ int RunYear(const QStringList& args) {
         break;
     }
     if (!WriteOut(out)) {
-        PrintErr(QStringLiteral("horalux-cli year: cannot write to standard output\n"));
+        PrintErr(QStringLiteral("horalux-cli year: die Standardausgabe kann nicht geschrieben werden\n"));
         return CliExit::kFailed;
     }
     return CliExit::kOk;
@@ -173,7 +175,7 @@ int RunYearPdf(const QStringList& args) {
         return CliExit::kFailed;
     std::string strReason;
     if (!WritePdfFile(ComposeYearPage(summary, PrintDateNow()), ToFileName(positional[1]), strReason)) {
-        PrintErr(QStringLiteral("horalux-cli year-pdf: cannot write %1: %2\n")
+        PrintErr(QStringLiteral("horalux-cli year-pdf: %1 kann nicht geschrieben werden: %2\n")
                      .arg(ReadableFileName(positional[1]), QString::fromLocal8Bit(strReason)));
         return CliExit::kFailed;
     }

@@ -204,7 +204,7 @@ bool CAtomicFile::Commit() {
 
 std::string CAtomicFile::ErrorText() const {
     if (m_bNotAFile)
-        return "not a regular file";
+        return "keine gewöhnliche Datei";
     return m_nErrno != 0 ? std::strerror(m_nErrno) : std::string();
 }
 

@@ -13,13 +13,15 @@
 #include <limits>
 #include <string_view>
 
-CDataExchange::CDataExchange(QWidget* pWindow, bool bSaveAndValidate)
-    : m_pWindow(pWindow), m_bSaveAndValidate(bSaveAndValidate) {}
+CDataExchange::CDataExchange(QWidget* pWindow, bool bSaveAndValidate, bool bQuiet)
+    : m_pWindow(pWindow), m_bSaveAndValidate(bSaveAndValidate), m_bQuiet(bQuiet) {}
 
 QWidget* CDataExchange::Control(int nId) const { return FindControl(m_pWindow, nId); }
 
 void CDataExchange::Fail(int nId, const QString& strMessage) {
     m_bFailed = true;
+    if (m_bQuiet)
+        return;
     AfxMessageBox(m_pWindow, strMessage, QString(), MB_OK | MB_ICONEXCLAMATION);
     if (QWidget* w = Control(nId)) {
         w->setFocus(Qt::OtherFocusReason);
@@ -174,8 +176,19 @@ void DDX_DateTimeCtrl(CDataExchange* pDX, int nId, QDateTime& value) {
 
 bool CExchangeHost::UpdateData(bool bSaveAndValidate) {
     ++m_nTransferDepth;
-    CDataExchange dx(ExchangeWindow(), bSaveAndValidate);
+    CDataExchange dx(ExchangeWindow(), bSaveAndValidate, m_nOneReportDepth > 0 && m_bReported);
     DoDataExchange(&dx);
     --m_nTransferDepth;
+    if (dx.HasFailed() && m_nOneReportDepth > 0)
+        m_bReported = true;
     return !dx.HasFailed();
+}
+
+CExchangeHost::COneReport::COneReport(CExchangeHost& host) : m_host(host) {
+    if (m_host.m_nOneReportDepth++ == 0)
+        m_host.m_bReported = false;
+}
+
+CExchangeHost::COneReport::~COneReport() {
+    --m_host.m_nOneReportDepth;
 }

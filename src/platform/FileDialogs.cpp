@@ -2,11 +2,17 @@
 
 #include <QFileDialog>
 #include <deque>
+#include <functional>
 
 namespace {
 bool g_bTestMode = false;
 std::deque<QString> g_answers;
 std::vector<CShownFileDialog> g_shown;
+std::function<int(QFileDialog&)> g_dialogHandler;
+
+int Exec(QFileDialog& dialog) {
+    return g_dialogHandler ? g_dialogHandler(dialog) : dialog.exec();
+}
 
 QString Answer(CShownFileDialog shown) {
     if (!g_answers.empty()) {
@@ -32,7 +38,7 @@ QString getOpenFileName(QWidget* pOwner, const QString& strCaption, const QStrin
     QFileDialog dialog(pOwner, strCaption, strDir, strFilter);
     Prepare(dialog, QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
 }
@@ -46,7 +52,7 @@ QString getSaveFileName(QWidget* pOwner, const QString& strCaption, const QStrin
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(strDefaultSuffix);
     dialog.selectFile(strSuggested);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
 }
@@ -55,10 +61,10 @@ QString getExistingDirectory(QWidget* pOwner, const QString& strCaption, const Q
     if (g_bTestMode)
         return Answer({false, strCaption, strDir, QString(), QString(), QString(), true});
     QFileDialog dialog(pOwner, strCaption, strDir);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    Prepare(dialog, QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
 }
@@ -76,7 +82,11 @@ void QueueAnswer(const QString& strPath) {
 const std::vector<CShownFileDialog>& Shown() {
     return g_shown;
 }
+void SetDialogHandler(std::function<int(QFileDialog&)> handler) {
+    g_dialogHandler = std::move(handler);
+}
 void Clear() {
+    g_dialogHandler = {};
     g_answers.clear();
     g_shown.clear();
 }

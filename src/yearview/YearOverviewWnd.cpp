@@ -101,6 +101,8 @@ void CYearOverviewWnd::BuildLayout() {
     pState->addWidget(m_pStateLabel, 1);
 
     m_pTable = new QTableView(this);
+    // Tab leaves the table for the next control; the arrow keys move between cells.
+    m_pTable->setTabKeyNavigation(false);
     m_pTable->setObjectName(QStringLiteral("YearTable"));
     m_pTable->setModel(m_pModel);
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -20,7 +20,7 @@ lost() {
     esac
     local got=$?
     [ "$got" = 1 ] || fail "$how: horalux-cli $*: exit $got, expected 1"
-    grep -qF "horalux-cli: cannot write standard output: " "$WORK/err" ||
+    grep -qF "horalux-cli: die Standardausgabe kann nicht geschrieben werden: " "$WORK/err" ||
         fail "$how: horalux-cli $*: stderr '$(cat "$WORK/err")'"
 }
 for how in full closed; do
@@ -62,7 +62,7 @@ for cmd in to-pdf notes-pdf; do
     got=$?
     [ "$got" = 1 ] || fail "$cmd over a size limit: exit $got, expected 1"
     cmp -s "$T/out.pdf" "$WORK/keep" || fail "$cmd: the old PDF changed"
-    [ "$(cat "$WORK/err")" = "horalux-cli $cmd: cannot write $T/out.pdf: File too large" ] ||
+    [ "$(cat "$WORK/err")" = "horalux-cli $cmd: $T/out.pdf kann nicht geschrieben werden: File too large" ] ||
         fail "$cmd: message '$(cat "$WORK/err")'"
     only_entries out.pdf
 done
@@ -85,7 +85,7 @@ for target in pipe link-to-pipe; do
         cli $cmd "$DATA/rich.hlx" "$T/$target" 2>"$WORK/err"
         got=$?
         [ "$got" = 1 ] || fail "$cmd into $target: exit $got, expected 1"
-        [ "$(cat "$WORK/err")" = "horalux-cli $cmd: cannot write $T/$target: not a regular file" ] ||
+        [ "$(cat "$WORK/err")" = "horalux-cli $cmd: $T/$target kann nicht geschrieben werden: keine gewöhnliche Datei" ] ||
             fail "$cmd into $target: message '$(cat "$WORK/err")'"
     done
     cli from-json "$T/in.json" "$T/$target" 2>"$WORK/err"

@@ -75,7 +75,7 @@ run 1 year-pdf "$WORK/fehlt" "$WORK/year.pdf"
 grep -qF "$WORK/fehlt wurde nicht gefunden." "$WORK/err" || fail "missing folder: $(cat "$WORK/err")"
 pdfinfo "$WORK/year.pdf" >/dev/null 2>&1 || fail "the earlier PDF was damaged"
 run 1 year-pdf "$DATA/year" "$WORK/no-such-folder/year.pdf"
-grep -qF "cannot write" "$WORK/err" || fail "unwritable output: $(cat "$WORK/err")"
+grep -qF "kann nicht geschrieben werden" "$WORK/err" || fail "unwritable output: $(cat "$WORK/err")"
 [ -z "$(ls -A "$WORK" | grep -v -e '^year' -e '^out$' -e '^err$' -e '^info$' -e '^leer$' -e '^diff$')" ] ||
     fail "left-over files: $(ls -A "$WORK")"
 
@@ -83,7 +83,7 @@ grep -qF "cannot write" "$WORK/err" || fail "unwritable output: $(cat "$WORK/err
 if [ -w /dev/full ]; then
     "$CLI" year --format csv "$DATA/year" >/dev/full 2>"$WORK/err"
     [ $? = 1 ] || fail "a full standard output was not reported"
-    grep -qF "cannot write to standard output" "$WORK/err" || fail "full stdout: $(cat "$WORK/err")"
+    grep -qF "die Standardausgabe kann nicht geschrieben werden" "$WORK/err" || fail "full stdout: $(cat "$WORK/err")"
 fi
 
 # Wrong usage and unreadable folders.
@@ -92,9 +92,9 @@ run 1 year "$WORK/fehlt"
 [ -s "$WORK/out" ] && fail "output for a missing folder"
 run 1 year "$DATA/year/2011-01.hlx"
 run 2 year
-grep -qF "Usage: horalux-cli year [--year YYYY] [--format table|json|csv] DIR" "$WORK/err" || fail "usage"
+grep -qF "Aufruf: horalux-cli year [--year JJJJ] [--format table|json|csv] ORDNER" "$WORK/err" || fail "usage"
 run 2 year --format xml "$DATA/year"
-grep -qF "invalid value 'xml' for --format" "$WORK/err" || fail "bad format: $(cat "$WORK/err")"
+grep -qF "ungültiger Wert 'xml' für --format" "$WORK/err" || fail "bad format: $(cat "$WORK/err")"
 run 2 year --year zwei "$DATA/year"
 run 2 year --year 0 "$DATA/year"
 run 2 year --year

@@ -342,6 +342,10 @@ TEST(DocumentMonth, SplitsLabelsAndShifts) {
     EXPECT_EQ(SplitDayLabel(" 01.03.2010").strDate, "01.03.2010");
     EXPECT_EQ(SplitDayLabel(" 01.03.2010").strWeekday, "");
     EXPECT_EQ(SplitDayLabel("").strDate, "");
+    // Labels of other forms: no parentheses.
+    EXPECT_EQ(SplitDayLabel("02.03.2010   Dienstag").strDate, "02.03.2010");
+    EXPECT_EQ(SplitDayLabel("02.03.2010   Dienstag").strWeekday, "Dienstag");
+    EXPECT_EQ(SplitDayLabel(" 02.03.2010 Dienstag  ").strWeekday, "Dienstag");
     EXPECT_EQ(ShiftText(std::string(18, ' ')), "");
     EXPECT_EQ(ShiftText("Urlaub "), "Urlaub");
     EXPECT_EQ(ShiftText("\tFrühschicht  "), "Frühschicht");

@@ -103,7 +103,7 @@ TEST_F(AtomicFile, DeviceNodeIsNeverReplaced) {
     ASSERT_EQ(::stat(Path("null").c_str(), &before), 0);
     CAtomicFile file(Path("null"));
     EXPECT_FALSE(file.Open());
-    EXPECT_EQ(file.ErrorText(), "not a regular file");
+    EXPECT_EQ(file.ErrorText(), "keine gewöhnliche Datei");
     struct stat after {};
     ASSERT_EQ(::stat(Path("null").c_str(), &after), 0);
     EXPECT_TRUE(S_ISCHR(after.st_mode));

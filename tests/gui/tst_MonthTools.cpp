@@ -30,6 +30,7 @@
 #include <QSettings>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -124,6 +125,43 @@ QString SettingsValue(CAppFixture& f, const QString& key) {
     return QSettings(f.SettingsFile(), QSettings::IniFormat).value(key).toString();
 }
 
+int MessagesSaying(const QString& text) {
+    const auto& shown = MessageBoxTest::Shown();
+    return int(std::count_if(shown.begin(), shown.end(),
+                             [&text](const CShownMessageBox& box) { return box.strText == text; }));
+}
+
+// The frame active, so that its keys reach it as a user's would.
+void Activate(CHoraluxApp& app) {
+    app.MainFrame()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.MainFrame()));
+}
+
+// Alt+F opens "Datei"; the entry's underlined letter chooses it.
+void ChooseFromFileMenu(CHoraluxApp& app, Qt::Key letter) {
+    QTest::keyClick(app.MainFrame()->windowHandle(), Qt::Key_F, Qt::AltModifier);
+    QMenu* pMenu = app.MainFrame()->CommandBar()->FileMenu();
+    QTRY_VERIFY(pMenu->isVisible() && pMenu->windowHandle());
+    QTest::keyClick(pMenu->windowHandle(), letter);
+    QTRY_VERIFY(!pMenu->isVisible());
+}
+
+QLineEdit* HoursField(CHoraluxApp& app, int nDay) {
+    return qobject_cast<QLineEdit*>(app.View()->GetDlgItem(DayRow(nDay).nHours));
+}
+
+// Replaces a field's text by keys, as a user does: select all, then type.
+void TypeInto(QLineEdit* pField, const QString& keys) {
+    pField->setFocus(Qt::TabFocusReason);
+    pField->selectAll();
+    if (keys.isEmpty())
+        QTest::keyClick(pField, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(pField, keys);
+}
+
+const QString kNotAWholeNumber = QStringLiteral("Geben Sie eine ganze Zahl ein.");
+
 } // namespace
 
 class TestMonthTools : public QObject {
@@ -142,13 +180,13 @@ class TestMonthTools : public QObject {
         QCOMPARE(BarButton(*pApp, "FeiertageButton")->text(), QStringLiteral("Feiertage eintragen"));
         // A tool button drops the ellipsis of its command's text.
         QCOMPARE(BarButton(*pApp, "SchichtfolgeButton")->text(), QStringLiteral("Schichtfolge eintragen"));
-        QCOMPARE(pBar->Action(ID_SCHICHTFOLGE)->text(), QStringLiteral("Schichtfolge eintragen..."));
+        QCOMPARE(pBar->Action(ID_SCHICHTFOLGE)->text(), QStringLiteral("Schich&tfolge eintragen..."));
         QMenu* pHolidayMenu = BarButton(*pApp, "FeiertageButton")->menu();
         QVERIFY(pHolidayMenu);
-        QCOMPARE(pHolidayMenu->actions().at(1)->text(), QStringLiteral("Bundesland wählen..."));
-        QCOMPARE(pBar->ExportMenu()->title(), QStringLiteral("Exportieren"));
-        QCOMPARE(pBar->ExportMenu()->actions().at(0)->text(), QStringLiteral("Tabelle (CSV)..."));
-        QCOMPARE(pBar->ExportMenu()->actions().at(1)->text(), QStringLiteral("Kalender (iCalendar)..."));
+        QCOMPARE(pHolidayMenu->actions().at(1)->text(), QStringLiteral("Bundesland &wählen..."));
+        QCOMPARE(pBar->ExportMenu()->title(), QStringLiteral("&Exportieren"));
+        QCOMPARE(pBar->ExportMenu()->actions().at(0)->text(), QStringLiteral("&Tabelle (CSV)..."));
+        QCOMPARE(pBar->ExportMenu()->actions().at(1)->text(), QStringLiteral("&Kalender (iCalendar)..."));
         QVERIFY(pBar->FileMenu()->actions().contains(pBar->ExportMenu()->menuAction()));
     }
 
@@ -412,6 +450,221 @@ class TestMonthTools : public QObject {
         for (int d = 1; d <= 31; ++d)
             QCOMPARE(pApp->Document().m_strShift[d - 1], std::string());
         QVERIFY(!pApp->Document().IsModified());
+    }
+
+
+    // Holidays with time are ticked, the others waits for their time: the
+    // form's rule would untick them at the next mouse move. Typing hours into
+    // such a day ticks it; a Sunday is left to the form's own rule.
+    void holidaysWithoutTimeAreTickedWhenTimeIsTyped() {
+        // 2026: 1 May a Friday, 14 May Ascension Day, 25 May Whit Monday; 24 May Whit Sunday (not statewide).
+        const QString path = WriteMonth(F(), QStringLiteral("mai.hlx"), 2026, 5,
+                                        [](CHoraluxDoc& doc) { doc.m_nHours[13] = 8; });
+        auto pApp = F().Start({path});
+        Reveal(*pApp);
+        pApp->Settings().SetHolidayState(QStringLiteral("BY"));
+        ClickBarButton(*pApp, "FeiertageButton");
+        QCOMPARE(LastMessageBox().strText,
+                 QStringLiteral("Gesetzliche Feiertage im Mai 2026 in Bayern:\n\n"
+                                "01.05. Tag der Arbeit (ohne Arbeitszeit, wird angekreuzt, sobald Stunden "
+                                "eingetragen sind)\n14.05. Christi Himmelfahrt\n"
+                                "25.05. Pfingstmontag (ohne Arbeitszeit, wird angekreuzt, sobald Stunden "
+                                "eingetragen sind)"));
+        QCOMPARE(TickedDays(*pApp), (std::vector<int>{14}));
+        QCOMPARE(DocumentHolidays(pApp->Document()), (std::vector<int>{14}));
+
+        // Mouse moves leave the tick that has time.
+        QWidget* pForm = pApp->View()->Form();
+        QTest::mouseMove(pForm, QPoint(4, pForm->height() / 2));
+        QTest::mouseMove(pForm, QPoint(6, pForm->height() / 2 + 3));
+        QCOMPARE(TickedDays(*pApp), (std::vector<int>{14}));
+
+        // Hours typed into a holiday tick it through its click: stored, added up.
+        TypeInto(HoursField(*pApp, 1), QStringLiteral("6"));
+        QCOMPARE(TickedDays(*pApp), (std::vector<int>{1, 14}));
+        QCOMPARE(DocumentHolidays(pApp->Document()), (std::vector<int>{1, 14}));
+        QCOMPARE(pApp->Document().m_strTotalTime, std::string("Stunden: 14    Minuten: 0 "));
+        QTest::mouseMove(pForm, QPoint(4, pForm->height() / 2));
+        QCOMPARE(TickedDays(*pApp), (std::vector<int>{1, 14}));
+        // Minutes alone are time too; a working day is not ticked.
+        TypeInto(qobject_cast<QLineEdit*>(pApp->View()->GetDlgItem(DayRow(25).nMinutes)), QStringLiteral("30"));
+        TypeInto(HoursField(*pApp, 4), QStringLiteral("8"));
+        QCOMPARE(TickedDays(*pApp), (std::vector<int>{1, 14, 25}));
+        QCOMPARE(MessageBoxCount(), 1);
+    }
+
+    void autoTickFollowsTheMenuSwitchAndSkipsSundays() {
+        // 2026: 1 November (All Saints' Day) is a Sunday; 18 November a Wednesday in Saxony.
+        const QString path = WriteMonth(F(), QStringLiteral("nov.hlx"), 2026, 11);
+        auto pApp = F().Start({path});
+        Reveal(*pApp);
+        // Before a state is chosen no day is a holiday.
+        TypeInto(HoursField(*pApp, 18), QStringLiteral("8"));
+        QVERIFY(TickedDays(*pApp).empty());
+        pApp->Settings().SetHolidayState(QStringLiteral("BW"));
+        QMenu* pMenu = BarButton(*pApp, "FeiertageButton")->menu();
+        pMenu->popup(QPoint(0, 0));
+        QTRY_VERIFY(pMenu->isVisible());
+        QCOMPARE(pMenu->actions().last()->text(), QStringLiteral("Bundesland: Baden-Württemberg"));
+        QAction* pAuto = pApp->MainFrame()->CommandBar()->Action(ID_FEIERTAGE_AUTO);
+        QCOMPARE(pAuto->text(), QStringLiteral("Feiertage &automatisch ankreuzen"));
+        QVERIFY(pAuto->isChecked() && pAuto->isEnabled());
+        // Its underlined letter switches it off.
+        QTest::keyClick(pMenu->windowHandle(), Qt::Key_A);
+        QTRY_VERIFY(!pMenu->isVisible());
+        QCOMPARE(SettingsValue(F(), QStringLiteral("Holidays/AutoTick")), QStringLiteral("false"));
+        TypeInto(HoursField(*pApp, 1), QStringLiteral("8")); // would be a Sunday anyway
+        pApp->Settings().SetHolidayState(QStringLiteral("SN"));
+        TypeInto(HoursField(*pApp, 18), QStringLiteral("7"));
+        QVERIFY(TickedDays(*pApp).empty());
+        pApp->Settings().SetAutoTickHolidays(true);
+        TypeInto(HoursField(*pApp, 1), QStringLiteral("9"));
+        QVERIFY(TickedDays(*pApp).empty()); // Sunday: not automatic
+        TypeInto(HoursField(*pApp, 18), QStringLiteral("8"));
+        QCOMPARE(TickedDays(*pApp), (std::vector<int>{18}));
+    }
+
+    // One empty hours field: the tool and its undo say so once each, however
+    // many rows they change; Strg+Z and "Rückgängig" put back what they changed.
+    void holidaysReadTheFormOnceAndUndo() {
+        const QString path = WriteMonth(F(), QStringLiteral("mai.hlx"), 2026, 5, [](CHoraluxDoc& doc) {
+            doc.m_nHours[0] = 5;
+            doc.m_nHours[13] = 8;
+            doc.m_nHours[24] = 4;
+            doc.m_nHours[2] = 7;
+        });
+        auto pApp = F().Start({path});
+        Reveal(*pApp);
+        Activate(*pApp);
+        pApp->Settings().SetHolidayState(QStringLiteral("BY"));
+        TypeInto(HoursField(*pApp, 3), QString()); // left empty
+        pApp->View()->setFocus(); // no text field has the focus
+        MessageBoxTest::Clear();
+        QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(MessagesSaying(kNotAWholeNumber), 1);
+        QCOMPARE(TickedDays(*pApp), (std::vector<int>{1, 14, 25}));
+        QCOMPARE(DocumentHolidays(pApp->Document()), (std::vector<int>{1, 14, 25}));
+        QCOMPARE(pApp->Document().m_strTotalTime, std::string("Stunden: 17    Minuten: 0 "));
+
+        pApp->View()->setFocus();
+        MessageBoxTest::Clear();
+        QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(TickedDays(*pApp).empty());
+        QVERIFY(DocumentHolidays(pApp->Document()).empty());
+        QCOMPARE(pApp->Document().m_strTotalTime, std::string("Stunden: 17    Minuten: 0 "));
+        QCOMPARE(MessagesSaying(kNotAWholeNumber), 1);
+        // Nothing left to undo: greyed in the menu, and the keys change nothing.
+        pApp->View()->setFocus();
+        QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(TickedDays(*pApp), (std::vector<int>{1, 14, 25}));
+        ChooseFromFileMenu(*pApp, Qt::Key_R);
+        QVERIFY(TickedDays(*pApp).empty());
+        QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_F, Qt::AltModifier);
+        QMenu* pMenu = pApp->MainFrame()->CommandBar()->FileMenu();
+        QTRY_VERIFY(pMenu->isVisible());
+        QVERIFY(!pApp->MainFrame()->CommandBar()->Action(ID_EDIT_UNDO)->isEnabled());
+        pMenu->hide();
+        QVERIFY(TickedDays(*pApp).empty());
+    }
+
+    // Strg+Z in a text field is that field's own undo; a later edit of a value
+    // the tool changed ends the offer.
+    void undoLeavesTextFieldsAndLaterEditsAlone() {
+        const QString path = WriteMonth(F(), QStringLiteral("mai.hlx"), 2026, 5,
+                                        [](CHoraluxDoc& doc) { doc.m_nHours[13] = 8; });
+        auto pApp = F().Start({path});
+        Reveal(*pApp);
+        Activate(*pApp);
+        pApp->Settings().SetHolidayState(QStringLiteral("BY"));
+        ClickBarButton(*pApp, "FeiertageButton");
+        QCOMPARE(TickedDays(*pApp), (std::vector<int>{14}));
+        TypeInto(HoursField(*pApp, 20), QStringLiteral("3"));
+        QTest::keyClick(HoursField(*pApp, 20), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(HoursField(*pApp, 20)->text(), QStringLiteral("0"));
+        QCOMPARE(TickedDays(*pApp), (std::vector<int>{14}));
+        // The tick undone by hand, then Strg+Z: nothing more happens.
+        QTest::mouseClick(HolidayBox(*pApp, 14), Qt::LeftButton);
+        QTest::mouseClick(HolidayBox(*pApp, 14), Qt::LeftButton);
+        QTest::mouseClick(HolidayBox(*pApp, 14), Qt::LeftButton);
+        QVERIFY(TickedDays(*pApp).empty());
+        pApp->View()->setFocus();
+        QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(TickedDays(*pApp).empty());
+        QVERIFY(DocumentHolidays(pApp->Document()).empty());
+    }
+
+    // The rota: the dialog says what "überschreiben" replaces; undo puts the
+    // old shifts back, typed text included.
+    void rotaCountsFilledBoxesAndUndoes() {
+        const QString path = WriteMonth(F(), QStringLiteral("april.hlx"), 2026, 4, [](CHoraluxDoc& doc) {
+            doc.m_strShift[1] = "Krank";
+            doc.m_strShift[9] = "Urlaub ";
+        });
+        auto pApp = F().Start({path});
+        Reveal(*pApp);
+        Activate(*pApp);
+        pApp->View()->setFocus();
+        QString counts;
+        CDialog::QueueTestHandler([&counts](CDialog& d) {
+            auto* pCount = d.Item<QLabel>(1013);
+            counts = pCount->text();
+            auto* pStart = d.Item<QComboBox>(1006);
+            pStart->setFocus();
+            QTest::keyClicks(pStart, QStringLiteral("5")); // from the 5th
+            counts += QLatin1Char('|') + pCount->text();
+            QTest::keyClick(pStart, Qt::Key_End);
+            counts += QLatin1Char('|') + pCount->text();
+            // A shift of one's own, Return in its field adds it.
+            d.Item<QLineEdit>(1014)->setFocus();
+            QTest::keyClicks(d.Item<QLineEdit>(1014), QStringLiteral("Bereitschaft"));
+            QTest::keyClick(d.Item<QLineEdit>(1014), Qt::Key_Return);
+            QVERIFY(d.isVisible());
+            auto* pShifts = d.Item<QListWidget>(1001);
+            ClickRow(pShifts, RowOf(pShifts, QStringLiteral("Frei")), true);
+            QCOMPARE(d.Item<QListWidget>(1002)->item(0)->text(), QStringLiteral("1. Bereitschaft"));
+            pStart->setFocus();
+            QTest::keyClick(pStart, Qt::Key_Home);
+            Click(d, 1008);
+            Click(d, IDOK);
+        });
+        QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(counts, QStringLiteral("Ab dem 1. sind 2 Schichtfelder ausgefüllt; \"überschreiben\" ersetzt sie.|"
+                                        "Ab dem 5. ist 1 Schichtfeld ausgefüllt; \"überschreiben\" ersetzt es.|"
+                                        "Ab dem 30. ist kein Schichtfeld ausgefüllt; es wird nichts überschrieben."));
+        QCOMPARE(ShiftBox(*pApp, 1)->currentText(), QStringLiteral("Bereitschaft"));
+        QCOMPARE(ShiftBox(*pApp, 2)->currentText(), QStringLiteral("Frei"));
+        QCOMPARE(pApp->Document().m_strShift[9], std::string("Frei"));
+        QCOMPARE(pApp->Document().m_strShift[30], std::string()); // April has 30 days
+
+        ChooseFromFileMenu(*pApp, Qt::Key_R);
+        for (int d = 1; d <= 31; ++d) {
+            const std::string expected = d == 2 ? "Krank" : d == 10 ? "Urlaub " : "";
+            QCOMPARE(pApp->Document().m_strShift[size_t(d - 1)], expected);
+            QCOMPARE(ShiftBox(*pApp, d)->currentText().trimmed(), QString::fromStdString(expected).trimmed());
+        }
+    }
+
+    // "Speichern" without a name asks for one; Return in the list moves on.
+    void rotaDialogAsksForANameAndKeepsReturn() {
+        const QString path = WriteMonth(F(), QStringLiteral("april.hlx"), 2026, 4);
+        auto pApp = F().Start({path});
+        Reveal(*pApp);
+        CDialog::QueueTestHandler([](CDialog& d) {
+            auto* pShifts = d.Item<QListWidget>(1001);
+            ClickRow(pShifts, RowOf(pShifts, QStringLiteral("Tagschicht")), true);
+            Click(d, 1011);
+            QCOMPARE(LastMessageBox().strText,
+                     QStringLiteral("Geben Sie einen Namen ein, unter dem die Schichtfolge gespeichert wird."));
+            QCOMPARE(QApplication::focusWidget(), d.Item<QComboBox>(1010));
+            pShifts->setFocus();
+            QTest::keyClick(pShifts, Qt::Key_Return);
+            QVERIFY(d.isVisible());
+            QVERIFY(!pShifts->hasFocus());
+            Click(d, IDCANCEL);
+        });
+        ClickBarButton(*pApp, "SchichtfolgeButton");
+        QCOMPARE(pApp->Document().m_strShift[0], std::string());
+        QVERIFY(CSettings().RotaSequences().empty());
     }
 
     void exportsWriteWhatTheCoreGives() {

@@ -205,7 +205,7 @@ class TestYearOverview : public QObject {
         CCommandBar* pBar = pFrame->CommandBar();
         QAction* pAction = pBar->Action(ID_JAHRESUEBERSICHT);
         QVERIFY(pAction);
-        QCOMPARE(pAction->text(), QStringLiteral("Jahresübersicht..."));
+        QCOMPARE(pAction->text(), QStringLiteral("&Jahresübersicht..."));
         if (fromMenu) {
             QTest::keyClick(pFrame->windowHandle(), Qt::Key_F, Qt::AltModifier);
             QMenu* pMenu = pBar->FileMenu();
@@ -283,6 +283,22 @@ class TestYearOverview : public QObject {
 
     // Every cell of the window's table against the sums the fixture script
     // worked out on its own, the "Summe" row included.
+    // Tab walks through the window and out of the table again: nothing traps it.
+    void tabLeavesTheTable() {
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-01.hlx")));
+        QVERIFY(pWnd);
+        pWnd->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(pWnd));
+        auto* pTable = Child<QTableView>(pWnd, "YearTable");
+        pTable->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(pTable->hasFocus());
+        const QModelIndex before = pTable->currentIndex();
+        QTest::keyClick(pWnd->windowHandle(), Qt::Key_Tab);
+        QVERIFY(!pTable->hasFocus());
+        QCOMPARE(pTable->currentIndex(), before);
+    }
+
     void tableShowsTheFixturesSums() {
         std::unique_ptr<CHoraluxApp> pApp;
         CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-01.hlx")));

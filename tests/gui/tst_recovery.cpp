@@ -1,6 +1,8 @@
 // The recovery copy: written while the month holds unsaved changes, gone after
 // a save or a normal end, and offered after a run that ended abnormally.
 #include "app/HoraluxApp.h"
+#include "app/CommandBar.h"
+#include "app/CommandTable.h"
 #include "app/MainFrame.h"
 #include "app/Recovery.h"
 #include "document/DocumentFile.h"
@@ -8,6 +10,7 @@
 #include "document/HoraluxDoc.h"
 #include "platform/FileDialogs.h"
 #include "support/AppFixture.h"
+#include "support/TestSupport.h"
 #include "view/HoraluxView.h"
 
 #include <QAbstractButton>
@@ -122,6 +125,43 @@ class TestRecovery : public QObject {
         QVERIFY(!QFile::exists(leftOver->strAutosave));
         QVERIFY(recovery.HasAutosave());
         QVERIFY(!recovery.FindLeftOver());
+    }
+
+
+    // Started with month X, month Y restored: X's lock goes, Y is locked and
+    // saving Y asks nothing about changes on disk.
+    void restoredMonthTakesOverTheGuard() {
+        const QString x = F().Path(QStringLiteral("x.hlx"));
+        const QString y = F().Path(QStringLiteral("y.hlx"));
+        CHoraluxDoc month;
+        month.OnNewDocument();
+        QVERIFY(SaveDocumentFile(x.toStdString(), month).ok);
+        month.m_nHours[1] = 3;
+        QVERIFY(SaveDocumentFile(y.toStdString(), month).ok);
+        CHoraluxDoc edited = EditedMonth();
+        edited.m_strPathName = y.toStdString();
+        edited.m_strTitle = "y.hlx";
+        CrashAfterAutosave(F().RecoveryFolder(), edited);
+        const auto lockOf = [](const QString& path) {
+            return QFileInfo(path).absolutePath() + QStringLiteral("/.~lock.") + QFileInfo(path).fileName() +
+                   QLatin1Char('#');
+        };
+
+        MessageBoxTest::QueueAnswer(IDYES);
+        auto pApp = F().Start({x});
+        QCOMPARE(pApp->Document().m_strPathName, y.toStdString());
+        QVERIFY(!QFile::exists(lockOf(x)));
+        QVERIFY(QFile::exists(lockOf(y)));
+
+        MessageBoxTest::Clear();
+        pApp->MainFrame()->CommandBar()->Action(ID_FILE_SAVE)->trigger();
+        QCOMPARE(MessageBoxCount(), 0);
+        QVERIFY(!pApp->Document().IsModified());
+        CHoraluxDoc saved;
+        QVERIFY(LoadDocumentFile(y.toStdString(), saved).ok);
+        QCOMPARE(saved.m_nHours[0], 7);
+        pApp->ExitInstance();
+        QVERIFY(!QFile::exists(lockOf(y)));
     }
 
     void startOffersTheCopy_data() {

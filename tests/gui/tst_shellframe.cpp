@@ -53,8 +53,11 @@ class TestShellFrame : public QObject {
         QCOMPARE(pBar->ApplicationButton()->text(), QStringLiteral("Datei"));
         QCOMPARE(pBar->FileMenu()->title(), QStringLiteral("Datei"));
         QCOMPARE(MenuTexts(pBar->FileMenu()),
-                 QStringList({"&Neu", "Öff&nen...", "Speichern &unter...", "Drucken", "Jahresübersicht...",
-                              "Exportieren", "&Beenden"}));
+                 QStringList({"&Neu", "Öff&nen...", "&Speichern", "Speichern &unter...", "&Drucken",
+                              "&Rückgängig", "&Jahresübersicht...", "&Feiertage eintragen",
+                              "Bundesland &wählen...", "Schich&tfolge eintragen...", "&Exportieren", "&Arbeitszeiten...",
+                              "Arbeits&zeitnachweis drucken...", "Arbeitszeitnachweis als &PDF...", "&Info",
+                              "&Beenden"}));
         auto* pRecentTitle = pBar->FileMenu()->findChild<QLabel*>(QStringLiteral("RecentTitle"));
         QVERIFY(pRecentTitle);
         QCOMPARE(pRecentTitle->text(), QStringLiteral("Zuletzt verwendete Dokumente"));
