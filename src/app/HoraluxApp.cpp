@@ -111,7 +111,10 @@ bool CHoraluxApp::InitInstance(const QStringList& args) {
     // The month is shown; what could not be read of it is said over it.
     if (!strLoadWarning.empty())
         ReportFileError(strLoadWarning);
-    m_pRecovery->Begin();
+    // Told once: without it a crash loses the changes since the last save.
+    if (!m_pRecovery->Begin())
+        AfxMessageBox(m_pMainFrame.get(), m_pRecovery->UnusableMessage(), QString(),
+                      MB_OK | MB_ICONEXCLAMATION);
     m_autosaveTimer.start();
     OfferRecovery();
     return true;
@@ -200,14 +203,14 @@ void CHoraluxApp::OfferRecovery() {
         QString::fromUtf8(kRestoreQuestion).arg(leftOver->strTitle, MomentText(leftOver->when));
     if (AfxMessageBox(m_pMainFrame.get(), question, QString::fromUtf8(kRestoreCaption),
                       MB_YESNO | MB_ICONQUESTION) != IDYES) {
-        CRecovery::Discard(*leftOver);
+        m_pRecovery->Discard(*leftOver);
         return;
     }
     QString message;
     if (!m_pRecovery->Restore(*leftOver, *m_pDocument, &message)) {
         // An unreadable copy is reported once, not offered again at every start.
         ReportFileError(message.toStdString());
-        CRecovery::Discard(*leftOver);
+        m_pRecovery->Discard(*leftOver);
     } else {
         // The month shown before is gone: its file is free again, and the
         // restored month's own file is watched from now on, as if opened.

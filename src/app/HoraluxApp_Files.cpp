@@ -109,9 +109,10 @@ bool CHoraluxApp::DoSave(const QString& path) {
     if (!ConfirmDroppingDamagedTimes(m_pMainFrame.get(), *m_pDocument,
                                      ReadableFileName(QFileInfo(target).fileName())))
         return false;
+    // Another file that another Horalux holds is that one's work: asked as on opening it.
     CDocumentLock lock;
-    if (!bOwnFile)
-        lock.Acquire(ToFileName(target), m_self);
+    if (!bOwnFile && !ConfirmSaveOverHeld(target, lock))
+        return false;
     const SaveResult result = SaveDocumentFile(ToFileName(target), *m_pDocument);
     if (!result.ok) {
         ReportFileError(result.message);

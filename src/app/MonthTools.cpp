@@ -18,6 +18,7 @@
 #include "view/HoraluxView.h"
 #include "worktimeview/WorkTimeCommands.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 
@@ -25,6 +26,7 @@ namespace {
 constexpr char kExportCaption[] = "Exportieren";
 constexpr char kCsvFilter[] = "Tabellen (*.csv)";
 constexpr char kIcsFilter[] = "Kalender (*.ics)";
+constexpr char kExportWritten[] = "Die Datei wurde gespeichert:\n%1";
 } // namespace
 
 bool CMonthTools::OnCommand(int nId) {
@@ -83,11 +85,12 @@ void CMonthTools::Attach() {
 }
 
 void CMonthTools::Export(const QString& strFilter, const QString& strSuffix, const std::string& bytes) {
-    // Suggested: the month's file name with the export's extension.
+    // Suggested: the month's file name with the export's extension, in the
+    // month's folder.
     const CHoraluxDoc& doc = m_app.Document();
-    QString suggested = doc.m_strPathName.empty()
-                            ? QString::fromStdString(doc.m_strTitle)
-                            : QFileInfo(QString::fromStdString(doc.m_strPathName)).completeBaseName();
+    const QFileInfo month(FromFileName(doc.m_strPathName));
+    QString suggested = doc.m_strPathName.empty() ? QString::fromStdString(doc.m_strTitle)
+                                                  : month.dir().filePath(month.completeBaseName());
     suggested += QLatin1Char('.') + strSuffix;
     QString path = getSaveFileName(m_app.MainFrame(), QString::fromUtf8(kExportCaption), suggested, strFilter,
                                    strSuffix);
@@ -96,9 +99,14 @@ void CMonthTools::Export(const QString& strFilter, const QString& strSuffix, con
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + strSuffix;
     const SaveResult result = WriteExportFile(ToFileName(QFileInfo(path).absoluteFilePath()), bytes);
+    // The form has no status line: where the file went is said in a box.
     if (!result.ok)
         AfxMessageBox(m_app.MainFrame(), QString::fromStdString(result.message), QString(),
                       MB_OK | MB_ICONEXCLAMATION);
+    else
+        AfxMessageBox(m_app.MainFrame(),
+                      QString::fromUtf8(kExportWritten).arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
+                      QString(), MB_OK | MB_ICONINFORMATION);
 }
 
 void CMonthTools::OnExportCsv() {

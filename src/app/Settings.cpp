@@ -11,6 +11,7 @@ constexpr char kGeometryKey[] = "Workspace/MainFrame/Geometry";
 constexpr char kStateKey[] = "Workspace/MainFrame/State";
 constexpr char kPreviewKey[] = "Settings/PreviewPages";
 constexpr char kYearFolderKey[] = "YearOverview/Folder";
+constexpr char kYearGeometryKey[] = "YearOverview/Geometry";
 constexpr char kHolidayStateKey[] = "Holidays/State";
 constexpr char kAutoTickKey[] = "Holidays/AutoTick";
 constexpr char kRotaArray[] = "Rota/Sequences";
@@ -201,4 +202,12 @@ void CSettings::Sync() {
 
 void CSettings::SetFileForTesting(const QString& path) {
     g_strTestFile = path;
+}
+
+QByteArray CSettings::YearOverviewGeometry() const {
+    return m_pStore->value(QLatin1String(kYearGeometryKey)).toByteArray();
+}
+
+void CSettings::SetYearOverviewGeometry(const QByteArray& geometry) {
+    m_pStore->setValue(QLatin1String(kYearGeometryKey), geometry);
 }

@@ -60,6 +60,8 @@ class CSettings {
     // The folder the year overview showed last; empty before the first time.
     QString YearOverviewFolder() const;
     void SetYearOverviewFolder(const QString& strFolder);
+    QByteArray YearOverviewGeometry() const;
+    void SetYearOverviewGeometry(const QByteArray& geometry);
 
     // The check against the Working Hours Act: its limits (the Act's until
     // changed), whether it is on, and the holiday state above.

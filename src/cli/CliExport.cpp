@@ -65,15 +65,23 @@ int Write(const QString& path, const std::string& bytes) {
 }
 
 // Reproducible files for builds and tests: the stamp of SOURCE_DATE_EPOCH.
-CDateTime StampUtc() {
+// False (reported) when that lies outside the years a calendar can hold.
+bool StampUtc(CDateTime& stamp) {
     QDateTime now = QDateTime::currentDateTimeUtc();
     bool bOk = false;
     const qint64 nEpoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&bOk);
     if (bOk)
         now = QDateTime::fromSecsSinceEpoch(nEpoch, Qt::UTC);
     const QDate date = now.date();
+    if (!now.isValid() || date.year() < 1 || date.year() > 9999) {
+        PrintErr(
+            QStringLiteral("horalux-cli to-ics: SOURCE_DATE_EPOCH=%1 liegt nicht in den Jahren 1 bis 9999.\n")
+                .arg(qEnvironmentVariable("SOURCE_DATE_EPOCH")));
+        return false;
+    }
     const QTime time = now.time();
-    return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
+    stamp = {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
+    return true;
 }
 
 int RunToCsv(const QStringList& args) {
@@ -91,7 +99,10 @@ int RunToIcs(const QStringList& args) {
     int nExit = 0;
     if (!LoadArgs(kToIcs, args, files, doc, nExit))
         return nExit;
-    const SIcsResult ics = MonthToIcs(doc, StampUtc());
+    CDateTime stamp;
+    if (!StampUtc(stamp))
+        return CliExit::kFailed;
+    const SIcsResult ics = MonthToIcs(doc, stamp);
     if (!ics.bOk) {
         PrintErr(QStringLiteral("horalux-cli to-ics: %1\n").arg(ToQString(ics.strError)));
         return CliExit::kFailed;

@@ -23,26 +23,34 @@ const SCliCommand kHolidays = {
 
 const CCliCommandRegistrar s_register(kHolidays);
 
-// Takes "--state CODE" or "--state=CODE" out of the arguments; false when the
-// option has no value.
-bool TakeStateOption(QStringList& args, QString& strCode) {
-    for (qsizetype i = 0; i < args.size(); ++i) {
+enum class EStateOption { Ok, NoValue, Twice };
+
+// Takes "--state CODE" or "--state=CODE" out of the arguments. Given twice,
+// it is refused: which of the two was meant cannot be told.
+EStateOption TakeStateOption(QStringList& args, QString& strCode) {
+    bool bGiven = false;
+    for (qsizetype i = 0; i < args.size();) {
         if (args[i] == QLatin1String("--"))
             break;
-        if (args[i].startsWith(QLatin1String("--state="))) {
+        const bool bInline = args[i].startsWith(QLatin1String("--state="));
+        if (!bInline && args[i] != QLatin1String("--state")) {
+            ++i;
+            continue;
+        }
+        if (bGiven)
+            return EStateOption::Twice;
+        bGiven = true;
+        if (bInline) {
             strCode = args[i].mid(8);
             args.removeAt(i);
-            return true;
-        }
-        if (args[i] == QLatin1String("--state")) {
+        } else {
             if (i + 1 >= args.size())
-                return false;
+                return EStateOption::NoValue;
             strCode = args[i + 1];
             args.remove(i, 2);
-            return true;
         }
     }
-    return true;
+    return EStateOption::Ok;
 }
 
 int UsageError(const QString& strMessage) {
@@ -53,8 +61,14 @@ int UsageError(const QString& strMessage) {
 int RunHolidays(const QStringList& argsIn) {
     QStringList args = argsIn;
     QString strCode;
-    if (!TakeStateOption(args, strCode))
+    switch (TakeStateOption(args, strCode)) {
+    case EStateOption::NoValue:
         return UsageError(QStringLiteral("--state braucht ein Länderkürzel"));
+    case EStateOption::Twice:
+        return UsageError(QStringLiteral("--state ist doppelt angegeben"));
+    case EStateOption::Ok:
+        break;
+    }
     QStringList positional;
     int nExit = 0;
     if (!ParseCommandArgs(kHolidays, args, 1, positional, nExit))

@@ -230,7 +230,7 @@ int RunToJson(const QStringList& args) {
     // A month without times is printed as it always was.
     if (!doc.m_times.IsEmpty())
         object.insert(QLatin1String("times"), TimesToJson(doc.m_times));
-    PrintOut(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)));
+    PrintOut(TerminalSafeJson(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented))));
     return CliExit::kOk;
 }
 

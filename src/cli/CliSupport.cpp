@@ -31,11 +31,14 @@ QString Escaped(const QString& text, bool bKeepLineBreaks) {
     return out;
 }
 
+void PrintBytes(std::FILE* stream, const char* pData, size_t nSize) {
+    if (std::fwrite(pData, 1, nSize, stream) != nSize && stream == stdout && g_nOutErrno == 0)
+        g_nOutErrno = errno != 0 ? errno : EIO;
+}
+
 void Print(std::FILE* stream, const QString& text) {
     const QByteArray utf8 = text.toUtf8();
-    if (std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stream) != size_t(utf8.size()) &&
-        stream == stdout && g_nOutErrno == 0)
-        g_nOutErrno = errno != 0 ? errno : EIO;
+    PrintBytes(stream, utf8.constData(), size_t(utf8.size()));
 }
 
 } // namespace
@@ -43,8 +46,24 @@ void Print(std::FILE* stream, const QString& text) {
 void PrintOut(const QString& text) {
     Print(stdout, text);
 }
+void PrintOutBytes(const std::string& bytes) {
+    PrintBytes(stdout, bytes.data(), bytes.size());
+}
 void PrintErr(const QString& text) {
     Print(stderr, Escaped(text, true));
+}
+
+QString TerminalSafeJson(const QString& json) {
+    QString out;
+    out.reserve(json.size());
+    for (const QChar ch : json) {
+        const char16_t c = ch.unicode();
+        if ((c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069))
+            out += QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+        else
+            out += ch;
+    }
+    return out;
 }
 
 QString VisibleText(const QString& text) {

@@ -20,7 +20,7 @@ int RunTimesPdf(const QStringList& args);
 const SCliCommand kTimes = {
     100,
     "times",
-    "[--format table|json|csv] FILE.hlx",
+    "[--format table|json|csv] DATEI.hlx",
     "Die Arbeitszeiten des Monats ausgeben: Beginn, Ende, Pause und Arbeitszeit je Tag.",
     "table (Vorgabe) ist für Menschen, json für Programme, csv für Tabellenkalkulationen\n"
     "(UTF-8, \";\"). Aufgeführt wird jeder Tag mit Arbeitszeiten; die Pause ist die\n"
@@ -33,7 +33,7 @@ const SCliCommand kTimes = {
 const SCliCommand kTimesPdf = {
     110,
     "times-pdf",
-    "FILE.hlx OUT.pdf",
+    "DATEI.hlx AUSGABE.pdf",
     "Den Arbeitszeitnachweis des Monats als einseitige A4-PDF-Datei drucken.",
     "Die Seite des Befehls \"Arbeitszeitnachweis drucken...\", mit dem heutigen Datum.\n"
     "Ein Monat mit Tagen, deren Zeiten nicht gelten, wird nicht gedruckt (Status 2).",
@@ -128,7 +128,7 @@ int RunTimes(const QStringList& args) {
         PrintOut(VisibleLines(ToQString(FormatTimesTable(record))));
         break;
     case EFormat::Json:
-        PrintOut(ToQString(FormatTimesJson(record)));
+        PrintOut(TerminalSafeJson(ToQString(FormatTimesJson(record))));
         break;
     case EFormat::Csv:
         PrintOut(ToQString(FormatTimesCsv(record)));

@@ -14,8 +14,6 @@
 
 #include <QDate>
 
-#include <cstdio>
-
 namespace {
 
 int RunYear(const QStringList& args);
@@ -60,6 +58,7 @@ struct SYearOptions {
 bool ParseYearArgs(const SCliCommand& command, const QStringList& args, bool bFormat, int nPositional,
                    SYearOptions& options, QStringList& positional, int& exitCode) {
     QStringList rest;
+    QStringList given;
     for (qsizetype i = 0; i < args.size(); ++i) {
         QString name = args[i];
         QString value;
@@ -77,6 +76,15 @@ bool ParseYearArgs(const SCliCommand& command, const QStringList& args, bool bFo
             rest << args[i];
             continue;
         }
+        // A second value would silently win over the first.
+        if (given.contains(name)) {
+            PrintErr(QStringLiteral("horalux-cli %1: %2 ist doppelt angegeben\n")
+                         .arg(QLatin1String(command.szName), name) +
+                     CommandUsage(command));
+            exitCode = CliExit::kUsage;
+            return false;
+        }
+        given << name;
         if (!bInline) {
             if (i + 1 >= args.size()) {
                 PrintErr(QStringLiteral("horalux-cli %1: %2 braucht einen Wert\n")
@@ -130,12 +138,6 @@ bool Summarize(const SCliCommand& command, const QString& folder, const SYearOpt
     return true;
 }
 
-// The bytes as they are: a detour through QString would drop the CSV's
-// byte-order mark. A failed write (a full disk, a closed pipe) is an error.
-bool WriteOut(const std::string& bytes) {
-    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
-}
-
 int RunYear(const QStringList& args) {
     SYearOptions options;
     QStringList positional;
@@ -157,10 +159,9 @@ int RunYear(const QStringList& args) {
         out = FormatYearCsv(summary);
         break;
     }
-    if (!WriteOut(out)) {
-        PrintErr(QStringLiteral("horalux-cli year: die Standardausgabe kann nicht geschrieben werden\n"));
-        return CliExit::kFailed;
-    }
+    // The bytes as they are: a detour through QString would drop the CSV's
+    // byte-order mark. A failed write is reported once, by FinishOutput.
+    PrintOutBytes(out);
     return CliExit::kOk;
 }
 

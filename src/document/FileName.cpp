@@ -3,6 +3,7 @@
 #include "document/Cp1252.h"
 
 #include <cstdint>
+#include <cstdio>
 
 namespace {
 
@@ -82,6 +83,31 @@ bool IsUtf8(std::string_view bytes) {
 
 std::string Readable(std::string_view bytes) {
     return IsUtf8(bytes) ? std::string(bytes) : Cp1252::ToUtf8(bytes);
+}
+
+std::string Visible(std::string_view bytes) {
+    const std::string readable = Readable(bytes);
+    std::string out;
+    out.reserve(readable.size());
+    for (size_t i = 0; i < readable.size();) {
+        char32_t cp = 0;
+        const size_t n = DecodeUtf8(readable, i, cp);
+        if (n == 0) { // Readable gives UTF-8; kept as it is should that ever fail
+            out += readable[i++];
+            continue;
+        }
+        const bool bControl = cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || (cp >= 0x202A && cp <= 0x202E) ||
+                              (cp >= 0x2066 && cp <= 0x2069);
+        if (bControl) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, cp <= 0xFF ? "\\x%02X" : "\\u%04X", static_cast<unsigned>(cp));
+            out += buf;
+        } else {
+            out.append(readable, i, n);
+        }
+        i += n;
+    }
+    return out;
 }
 
 std::u16string ToUtf16(std::string_view bytes) {

@@ -1,7 +1,7 @@
 #include "export/DocumentTimes.h"
 
-#include "document/HoraluxDoc.h"
 #include "csv/Csv.h"
+#include "document/HoraluxDoc.h"
 #include "export/DocumentMonth.h"
 
 #include <cstdio>
@@ -173,12 +173,12 @@ std::string FormatTimesCsv(const SMonthRecord& record) {
         std::string strBreak = BreakText(day);
         if (!strBreak.empty() && strBreak.back() == '*')
             strBreak.pop_back();
-        out +=
-            CsvRow({GermanDate(record, day.nDay), std::string(WorkWeekdayName(day.nWeekday)),
-                    FormatClockTime(day.times.periods[0].nBegin), FormatClockTime(day.times.periods[0].nEnd),
-                    FormatClockTime(day.times.periods[1].nBegin), FormatClockTime(day.times.periods[1].nEnd),
-                    strBreak, day.ev.bOk ? FormatHoursMinutes(day.ev.nWorked) : "",
-                    FormatHoursMinutes(day.nFormMinutes), day.strShift, day.ev.bOk ? "" : day.ev.strError});
+        out += CsvRow(
+            {GermanDate(record, day.nDay), std::string(WorkWeekdayName(day.nWeekday)),
+             FormatClockTime(day.times.periods[0].nBegin), FormatClockTime(day.times.periods[0].nEnd),
+             FormatClockTime(day.times.periods[1].nBegin), FormatClockTime(day.times.periods[1].nEnd),
+             strBreak, day.ev.bOk ? FormatHoursMinutes(day.ev.nWorked) : "",
+             FormatHoursMinutes(day.nFormMinutes), CsvText(day.strShift), day.ev.bOk ? "" : day.ev.strError});
     }
     out += CsvRow({"Summe", "", "", "", "", "", "", FormatHoursMinutes(record.nWorked), "", "", ""});
     return out;

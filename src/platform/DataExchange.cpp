@@ -30,9 +30,13 @@ void CDataExchange::Fail(int nId, const QString& strMessage) {
     }
 }
 
+namespace {
+constexpr char kNotAnInteger[] = "Geben Sie eine ganze Zahl ein.";
+} // namespace
+
 void ReportNotAnInteger(QWidget* pWindow, int nId) {
     CDataExchange dx(pWindow, true);
-    dx.Fail(nId, QStringLiteral("Geben Sie eine ganze Zahl ein."));
+    dx.Fail(nId, QString::fromUtf8(kNotAnInteger));
 }
 
 namespace {
@@ -112,8 +116,7 @@ void DDX_Int(CDataExchange* pDX, int nId, int& value) {
     if (pDX->m_bSaveAndValidate) {
         int v = 0;
         if (!ParseLeadingInt(ControlText(w), v)) {
-            ReportNotAnInteger(pDX->m_pWindow, nId);
-            pDX->MarkFailed();
+            pDX->Fail(nId, QString::fromUtf8(kNotAnInteger));
             return;
         }
         value = v;

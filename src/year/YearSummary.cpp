@@ -3,6 +3,7 @@
 #include "calc/Totals.h"
 #include "calc/Vacation.h"
 #include "calendar/DateText.h"
+#include "calendar/MonthPlacement.h"
 #include "document/HoraluxDoc.h"
 
 #include <algorithm>

@@ -16,7 +16,6 @@ inline constexpr char kMissing[] = "Keine Datei für diesen Monat.";
 inline constexpr char kDuplicate[] = "Mehrere Dateien für diesen Monat: keine wird gezählt.";
 inline constexpr char kNoDate[] =
     "Kein Datum: weder das lange Datum noch eine Tagesbezeichnung nennt den Monat.";
-inline constexpr char kTooLarge[] = "Die Datei ist zu groß für eine Monatsdatei und wird nicht gelesen.";
 inline constexpr char kStoredTotalDiffers[] =
     "Die gespeicherte Summe passt nicht zu den Tageszeilen; gezählt sind die Tageszeilen.";
 } // namespace YearMessages

@@ -3,11 +3,19 @@
 #include "yearview/YearOverviewWnd.h"
 
 #include "platform/FileDialogs.h"
+#include "platform/MessageBox.h"
+#include "year/YearColumns.h"
 #include "yearview/YearChart.h"
 #include "yearview/YearScanner.h"
 #include "yearview/YearTableModel.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QScreen>
+#include <QShortcut>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -20,6 +28,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr char kFolderLabel[] = "&Ordner:";
 constexpr char kChooseFolder[] = "Ordner &wählen...";
@@ -29,6 +39,13 @@ constexpr char kCancel[] = "Abbrechen";
 constexpr char kProgressFormat[] = "%v von %m Dateien";
 constexpr char kReadText[] = "%1 Dateien gelesen.";
 constexpr char kCancelledText[] = "Abgebrochen nach %1 von %2 Dateien.";
+constexpr char kReadFailedText[] = "Der Ordner konnte nicht gelesen werden: %1";
+constexpr char kMissingMonth[] = "Für %1 liegt in diesem Ordner keine Monatsdatei.";
+constexpr char kDuplicateMonth[] =
+    "Für %1 liegen mehrere Dateien in diesem Ordner:\n\n%2\n\nKeine wird gezählt, keine von hier geöffnet. "
+    "Bitte lassen Sie nur eine davon im Ordner.";
+constexpr char kBrokenMonth[] =
+    "Die Datei für %1 lässt sich nicht laden und wird nicht geöffnet:\n\n%2\n%3";
 constexpr char kNoMonthsText[] = "In diesem Ordner liegt keine Monatsdatei mit Datum.";
 constexpr char kUnassignedText[] = "Ohne Monat: %1";
 constexpr char kExportCsv[] = "Exportieren (CSV)...";
@@ -72,7 +89,8 @@ void CYearOverviewWnd::BuildLayout() {
     auto* pFolderLabel = new QLabel(QString::fromUtf8(kFolderLabel), this);
     m_pFolderEdit = new QLineEdit(this);
     m_pFolderEdit->setObjectName(QStringLiteral("YearFolder"));
-    m_pFolderEdit->setReadOnly(true);
+    // A path typed or pasted and confirmed with Enter is read like a chosen one.
+    m_pFolderEdit->setClearButtonEnabled(false);
     pFolderLabel->setBuddy(m_pFolderEdit);
     m_pFolderButton = MakeButton(kChooseFolder, "YearChooseFolder", this);
     auto* pYearLabel = new QLabel(QString::fromUtf8(kYearLabel), this);
@@ -109,11 +127,19 @@ void CYearOverviewWnd::BuildLayout() {
     m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTable->verticalHeader()->hide();
+    // Every column as wide as its heading and figures; the last takes up what
+    // is left, so the columns fill the width.
     m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_pTable->horizontalHeader()->setStretchLastSection(true);
     m_pTable->setWordWrap(false);
+    // Tab moves on to the buttons; the arrows move within the table.
+    m_pTable->setTabKeyNavigation(false);
+    // The header and six rows stay readable however small the window gets.
+    m_pTable->setMinimumHeight(m_pTable->horizontalHeader()->sizeHint().height() +
+                               7 * m_pTable->verticalHeader()->defaultSectionSize());
     m_pChart = new CYearChart(this);
     m_pChart->setObjectName(QStringLiteral("YearChart"));
-    m_pChart->setMinimumHeight(300);
+    m_pChart->setMinimumHeight(200);
     auto* pSplitter = new QSplitter(Qt::Vertical, this);
     pSplitter->addWidget(m_pTable);
     pSplitter->addWidget(m_pChart);
@@ -139,10 +165,24 @@ void CYearOverviewWnd::BuildLayout() {
     pLayout->addLayout(pBottom);
     resize(1400, 900);
 
+    // Two shortcuts on one key would cancel each other out, so each key once.
+    // Escape is left to keyPressEvent, as in a dialog: the table claims it
+    // before any shortcut sees it.
+    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    if (!closeKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
+        closeKeys << QKeySequence(Qt::CTRL | Qt::Key_W);
+    for (const QKeySequence& key : closeKeys) {
+        auto* pShortcut = new QShortcut(key, this);
+        pShortcut->setContext(Qt::WindowShortcut);
+        connect(pShortcut, &QShortcut::activated, this, &QWidget::close);
+    }
+    connect(m_pFolderEdit, &QLineEdit::returnPressed, this, &CYearOverviewWnd::OnFolderEntered);
+
     connect(m_pFolderButton, &QPushButton::clicked, this, &CYearOverviewWnd::OnChooseFolder);
     connect(m_pCancelButton, &QPushButton::clicked, m_pScanner, &CYearScanner::Cancel);
     connect(m_pYearCombo, &QComboBox::currentIndexChanged, this, &CYearOverviewWnd::OnYearChosen);
-    connect(m_pTable, &QTableView::doubleClicked, this,
+    // Activated: a double click, and Enter on the current row.
+    connect(m_pTable, &QTableView::activated, this,
             [this](const QModelIndex& index) { OnRowActivated(index.row()); });
     connect(m_pCsvButton, &QPushButton::clicked, this, &CYearOverviewWnd::OnExportCsv);
     connect(m_pPrintButton, &QPushButton::clicked, this, &CYearOverviewWnd::OnPrint);
@@ -159,11 +199,59 @@ QString CYearOverviewWnd::FolderInHand() const {
     return IsReading() && !m_pScanner->IsCancelling() ? m_strReading : m_strFolder;
 }
 
-void CYearOverviewWnd::ShowFolder(const QString& strFolder) {
+void CYearOverviewWnd::ShowFolder(const QString& strFolder, int nYear) {
     const QString folder = strFolder.isEmpty() ? QString() : QFileInfo(strFolder).absoluteFilePath();
-    if (folder == FolderInHand())
+    if (folder == FolderInHand()) {
+        if (nYear != 0 && IsReading())
+            m_nWantedYear = nYear;
+        else if (nYear != 0 && m_pYearCombo->findData(nYear) >= 0)
+            m_pYearCombo->setCurrentIndex(m_pYearCombo->findData(nYear));
         return;
+    }
+    m_nWantedYear = nYear;
     StartReading(folder);
+}
+
+void CYearOverviewWnd::OnFolderEntered() {
+    const QString typed = m_pFolderEdit->text().trimmed();
+    if (!typed.isEmpty())
+        ShowFolder(QDir::fromNativeSeparators(typed));
+}
+
+void CYearOverviewWnd::PlaceWindow(const QByteArray& savedGeometry, const QWidget* pMainWindow) {
+    if (!savedGeometry.isEmpty() && restoreGeometry(savedGeometry))
+        return;
+    if (!pMainWindow)
+        return;
+    const QRect main = pMainWindow->frameGeometry();
+    const QScreen* pScreen = pMainWindow->screen() ? pMainWindow->screen() : QGuiApplication::primaryScreen();
+    if (!pScreen)
+        return;
+    const QRect avail = pScreen->availableGeometry();
+    // The frame adds a little to the size the window is given.
+    const QSize size = this->size().boundedTo(avail.size() - QSize(16, 40));
+    resize(size);
+    int nX = main.right() + 8; // to the right if there is room, else to the left
+    if (nX + size.width() > avail.right())
+        nX = main.left() - 8 - size.width();
+    if (nX < avail.left())
+        nX = avail.right() - size.width(); // no room on either side: at the far edge
+    const int nY = std::clamp(main.top(), avail.top(), std::max(avail.top(), avail.bottom() - size.height()));
+    move(std::max(nX, avail.left()), nY);
+}
+
+void CYearOverviewWnd::keyPressEvent(QKeyEvent* pEvent) {
+    // Reaches here when the focused control has no use for the key.
+    if (pEvent->key() == Qt::Key_Escape && pEvent->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(pEvent);
+}
+
+void CYearOverviewWnd::closeEvent(QCloseEvent* pEvent) {
+    emit Closing(saveGeometry());
+    QWidget::closeEvent(pEvent);
 }
 
 void CYearOverviewWnd::OnChooseFolder() {
@@ -211,16 +299,21 @@ void CYearOverviewWnd::OnScanFinished(const QString& strFolder, const YearFolder
     m_strFolder = strFolder;
     m_inputs = scan.m_inputs;
     if (!scan.m_bOk) {
-        m_pStateLabel->setText(QString::fromStdString(scan.m_strMessage));
+        m_pStateLabel->setText(QString::fromUtf8(kReadFailedText).arg(QString::fromStdString(scan.m_strMessage)));
         m_inputs.clear();
     } else {
         m_pStateLabel->setText(QString::fromUtf8(kReadText).arg(m_inputs.size()));
     }
 
     const std::vector<int> years = YearsFound(m_inputs);
+    const auto found = [&years](int nFound) {
+        return std::find(years.begin(), years.end(), nFound) != years.end();
+    };
     const int nShown = m_summary.m_nYear;
-    const bool bKeep = bSameFolder && std::find(years.begin(), years.end(), nShown) != years.end();
-    const int nYear = bKeep ? nShown : LatestYear(m_inputs);
+    const int nYear = found(m_nWantedYear)                ? m_nWantedYear
+                      : bSameFolder && found(nShown) ? nShown
+                                                     : LatestYear(m_inputs);
+    m_nWantedYear = 0;
     {
         const QSignalBlocker block(m_pYearCombo);
         m_pYearCombo->clear();
@@ -293,8 +386,34 @@ void CYearOverviewWnd::WatchFilesOfYear() {
 }
 
 void CYearOverviewWnd::OnRowActivated(int nRow) {
-    // A month with several files has no one file to open.
-    const std::vector<std::string> files = m_pModel->FilesOfRow(nRow);
-    if (files.size() == 1)
-        emit OpenMonth(QDir(m_strFolder).filePath(QString::fromStdString(files.front())));
+    const int nMonth = m_pModel->MonthOfRow(nRow);
+    if (nMonth == 0)
+        return;
+    const YearMonth& month = m_summary.m_months[static_cast<size_t>(nMonth - 1)];
+    const QString monthName =
+        QStringLiteral("%1 %2").arg(QString::fromUtf8(GermanMonthName(nMonth).data(),
+                                                      static_cast<qsizetype>(GermanMonthName(nMonth).size())))
+            .arg(m_summary.m_nYear);
+    QStringList files;
+    for (const std::string& file : month.m_strFiles)
+        files << QString::fromStdString(file);
+    // Only a month that loaded is opened: a failed load would reset the month
+    // shown in the main window.
+    QString why;
+    switch (month.m_eStatus) {
+    case EMonthStatus::Ok:
+        emit OpenMonth(QDir(m_strFolder).filePath(files.front()));
+        return;
+    case EMonthStatus::Missing:
+        why = QString::fromUtf8(kMissingMonth).arg(monthName);
+        break;
+    case EMonthStatus::Duplicate:
+        why = QString::fromUtf8(kDuplicateMonth).arg(monthName, files.join(QLatin1Char('\n')));
+        break;
+    case EMonthStatus::Error:
+        why = QString::fromUtf8(kBrokenMonth)
+                  .arg(monthName, files.join(QLatin1Char('\n')), QString::fromStdString(month.m_strMessage));
+        break;
+    }
+    AfxMessageBox(this, why, QString(), MB_OK | MB_ICONINFORMATION);
 }

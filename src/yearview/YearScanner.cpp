@@ -6,6 +6,7 @@
 #include <mutex>
 
 namespace {
+constexpr char kReadError[] = "Beim Lesen ist ein Fehler aufgetreten: ";
 // The worker asks for the hook after every file: the flag spares it the lock
 // when no test has set one.
 std::mutex g_hookMutex;
@@ -54,15 +55,23 @@ void CYearScanner::Start(const QString& strFolder) {
     connect(pWatcher, &Watcher::finished, this, [this, pWatcher] { OnFinished(pWatcher); });
     pWatcher->setFuture(QtConcurrent::run([folder = strFolder.toStdString()](QPromise<YearFolderScan>& promise) {
         size_t nRange = 0;
-        YearFolderScan scan = ScanYearFolder(folder, [&](size_t nDone, size_t nTotal) {
-            if (nTotal != nRange) {
-                nRange = nTotal;
-                promise.setProgressRange(0, static_cast<int>(nTotal));
-            }
-            promise.setProgressValue(static_cast<int>(nDone));
-            CallFileHook(nDone);
-            return !promise.isCanceled();
-        });
+        YearFolderScan scan;
+        // A reading that fails (memory, the file system) ends with its reason:
+        // without a result the window could only take it for a cancel.
+        try {
+            scan = ScanYearFolder(folder, [&](size_t nDone, size_t nTotal) {
+                if (nTotal != nRange) {
+                    nRange = nTotal;
+                    promise.setProgressRange(0, static_cast<int>(nTotal));
+                }
+                promise.setProgressValue(static_cast<int>(nDone));
+                CallFileHook(nDone);
+                return !promise.isCanceled();
+            });
+        } catch (const std::exception& e) {
+            scan = YearFolderScan{};
+            scan.m_strMessage = std::string(kReadError) + e.what();
+        }
         promise.addResult(std::move(scan));
     }));
 }

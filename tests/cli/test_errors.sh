@@ -48,8 +48,8 @@ bad_json '"vacation"' '{"vacation": ["","","","","","","","","","","","","","","
 bad_json '"targetHours"' '{"targetHours": 2147483648}'
 bad_json '"notesPad"' '{"notesPad": null}'
 bad_json '"savedMarker"' '{"longDate": "x", "savedMarker": 1}'
-bad_json 'not valid JSON' '{"hours": '
-bad_json 'JSON object' '[1, 2]'
+bad_json 'kein gültiges JSON' '{"hours": '
+bad_json 'kein JSON-Objekt' '[1, 2]'
 
 # Missing keys take a new document's values; the saved marker is always "OK".
 printf '{}' >"$WORK/in.json"

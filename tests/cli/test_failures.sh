@@ -91,7 +91,7 @@ for target in pipe link-to-pipe; do
     cli from-json "$T/in.json" "$T/$target" 2>"$WORK/err"
     got=$?
     [ "$got" = 1 ] || fail "from-json into $target: exit $got, expected 1"
-    [ "$(cat "$WORK/err")" = "Fehler beim Speichern des Dokuments." ] ||
+    [ "$(cat "$WORK/err")" = "$T/$target ist keine gewöhnliche Datei." ] ||
         fail "from-json into $target: message '$(cat "$WORK/err")'"
 done
 [ -p "$T/pipe" ] || fail "the pipe was replaced"
@@ -120,7 +120,7 @@ only_entries in.json out.hlx ".other.hlx.$gone.0.tmp"
 cli from-json /dev/zero "$WORK/out.hlx" 2>"$WORK/err"
 got=$?
 [ "$got" = 2 ] || fail "from-json /dev/zero: exit $got, expected 2"
-grep -qF "is larger than 64 MiB" "$WORK/err" || fail "from-json /dev/zero: message '$(cat "$WORK/err")'"
+grep -qF "ist größer als 64 MiB" "$WORK/err" || fail "from-json /dev/zero: message '$(cat "$WORK/err")'"
 [ -e "$WORK/out.hlx" ] && fail "from-json /dev/zero wrote a file"
 # Exactly 64 MiB (an object padded with blanks) is still read; one byte more is not.
 limit=$((64 * 1024 * 1024))
@@ -130,7 +130,7 @@ cmp -s "$WORK/out.hlx" "$DATA/empty.hlx" || fail "64 MiB of JSON did not give th
 printf ' ' >>"$WORK/big.json"
 cli from-json - "$WORK/out2.hlx" <"$WORK/big.json" 2>"$WORK/err"
 [ $? = 2 ] || fail "64 MiB and one byte on standard input were not refused"
-grep -qF "horalux-cli from-json: - is larger than 64 MiB" "$WORK/err" || fail "65 MiB: '$(cat "$WORK/err")'"
+grep -qF "horalux-cli from-json: - ist größer als 64 MiB" "$WORK/err" || fail "65 MiB: '$(cat "$WORK/err")'"
 [ -e "$WORK/out2.hlx" ] && fail "a file was written for input past the limit"
 
 finish "all passed"

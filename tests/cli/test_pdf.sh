@@ -72,6 +72,6 @@ run 2 to-pdf "$DATA/rich.hlx"
 grep -qF "Aufruf: horalux-cli to-pdf DATEI.hlx AUSGABE.pdf" "$WORK/err" || fail "usage: $(cat "$WORK/err")"
 run 2 notes-pdf --landscape "$DATA/rich.hlx" "$WORK/x.pdf"
 run 0 notes-pdf --help
-grep -qF "notes-pdf FILE.hlx OUT.pdf" "$WORK/out" || fail "help"
+grep -qF "notes-pdf DATEI.hlx AUSGABE.pdf" "$WORK/out" || fail "help"
 
 finish "all passed"

@@ -326,7 +326,8 @@ TEST(YearTexts, TableIsAlignedAndNamesWhatIsNotCounted) {
     EXPECT_EQ(lines[15].find("21,5"), std::string::npos);
     EXPECT_EQ(table.find("21.5"), std::string::npos);
     EXPECT_NE(table.find("  Februar: 2011-02.hlx: Unerwartetes Dateiformat.\n"), std::string::npos);
-    EXPECT_NE(table.find("  x\xC3\xBF.hlx: " + std::string(YearMessages::kNoDate)), std::string::npos);
+    // A name that is no UTF-8 reads as the messages show it, never as raw bytes.
+    EXPECT_NE(table.find("  xÿ.hlx: " + std::string(YearMessages::kNoDate)), std::string::npos);
     EXPECT_EQ(table.find("Dezember: "), std::string::npos); // a missing month needs no remark
 }
 

@@ -139,6 +139,7 @@ void Activate(CHoraluxApp& app) {
 
 // Alt+F opens "Datei"; the entry's underlined letter chooses it.
 void ChooseFromFileMenu(CHoraluxApp& app, Qt::Key letter) {
+    Activate(app);
     QTest::keyClick(app.MainFrame()->windowHandle(), Qt::Key_F, Qt::AltModifier);
     QMenu* pMenu = app.MainFrame()->CommandBar()->FileMenu();
     QTRY_VERIFY(pMenu->isVisible() && pMenu->windowHandle());
@@ -194,7 +195,9 @@ class TestMonthTools : public QObject {
     // month are ticked through the boxes' own clicks.
     void firstUseAsksForTheStateAndTicks() {
         const QString path = WriteMonth(F(), QStringLiteral("mai.hlx"), 2026, 5, [](CHoraluxDoc& doc) {
-            doc.m_nHours[13] = 8; // Ascension Day worked
+            doc.m_nHours[0] = 6;  // all three holidays worked
+            doc.m_nHours[13] = 8;
+            doc.m_nHours[24] = 4;
             doc.m_bHoliday[6] = false;
         });
         auto pApp = F().Start({path});
@@ -228,8 +231,8 @@ class TestMonthTools : public QObject {
         QCOMPARE(TickedDays(*pApp), (std::vector<int>{1, 14, 25}));
         QCOMPARE(DocumentHolidays(pApp->Document()), (std::vector<int>{1, 14, 25}));
         // As a click: the totals were added up again and the month is modified.
-        QCOMPARE(pApp->View()->GetDlgItemText(1232), QStringLiteral("Stunden: 8    Minuten: 0 "));
-        QCOMPARE(pApp->Document().m_strTotalTime, std::string("Stunden: 8    Minuten: 0 "));
+        QCOMPARE(pApp->View()->GetDlgItemText(1232), QStringLiteral("Stunden: 18    Minuten: 0 "));
+        QCOMPARE(pApp->Document().m_strTotalTime, std::string("Stunden: 18    Minuten: 0 "));
         QVERIFY(pApp->Document().IsModified());
 
         // Again: no question, nothing new, the message says so.
@@ -247,8 +250,8 @@ class TestMonthTools : public QObject {
         QVERIFY(!FindMessageBox(QStringLiteral("Änderungen in mai.hlx speichern?")).strText.isEmpty());
     }
 
-    // The form's own rule still applies: a day without time loses its tick on
-    // screen at the next mouse movement over the form, the document keeps it.
+    // The form's own rule still applies: the tool ticks only what the rule
+    // lets stand, so a mouse movement over the form takes nothing back.
     void daysWithoutTimeFollowTheFormsRule() {
         const QString path = WriteMonth(F(), QStringLiteral("mai.hlx"), 2026, 5,
                                         [](CHoraluxDoc& doc) { doc.m_nHours[13] = 8; });
@@ -256,12 +259,12 @@ class TestMonthTools : public QObject {
         Reveal(*pApp);
         pApp->Settings().SetHolidayState(QStringLiteral("BY"));
         ClickBarButton(*pApp, "FeiertageButton");
-        QCOMPARE(TickedDays(*pApp), (std::vector<int>{1, 14, 25}));
+        QCOMPARE(TickedDays(*pApp), (std::vector<int>{14}));
         QWidget* pForm = pApp->View()->Form();
         QTest::mouseMove(pForm, QPoint(4, pForm->height() / 2));
         QTest::mouseMove(pForm, QPoint(6, pForm->height() / 2 + 3));
-        QTRY_COMPARE(TickedDays(*pApp), (std::vector<int>{14}));
-        QCOMPARE(DocumentHolidays(pApp->Document()), (std::vector<int>{1, 14, 25}));
+        QCOMPARE(TickedDays(*pApp), (std::vector<int>{14}));
+        QCOMPARE(DocumentHolidays(pApp->Document()), (std::vector<int>{14}));
     }
 
     void holidayMessages_data() {
@@ -295,7 +298,8 @@ class TestMonthTools : public QObject {
         QFETCH(int, month);
         QFETCH(QString, message);
         QFETCH(QList<int>, ticked);
-        const QString path = WriteMonth(F(), QStringLiteral("monat.hlx"), year, month);
+        const QString path = WriteMonth(F(), QStringLiteral("monat.hlx"), year, month,
+                                        [](CHoraluxDoc& doc) { doc.m_nHours.fill(8); });
         auto pApp = F().Start({path});
         Reveal(*pApp);
         pApp->Settings().SetHolidayState(state);
@@ -308,7 +312,8 @@ class TestMonthTools : public QObject {
 
     // The state can be changed later in the same dialog.
     void stateChangedFromTheButtonsMenu() {
-        const QString path = WriteMonth(F(), QStringLiteral("nov.hlx"), 2026, 11);
+        const QString path = WriteMonth(F(), QStringLiteral("nov.hlx"), 2026, 11,
+                                        [](CHoraluxDoc& doc) { doc.m_nHours.fill(8); });
         auto pApp = F().Start({path});
         Reveal(*pApp);
         pApp->Settings().SetHolidayState(QStringLiteral("BY"));
@@ -518,8 +523,10 @@ class TestMonthTools : public QObject {
         TypeInto(HoursField(*pApp, 18), QStringLiteral("7"));
         QVERIFY(TickedDays(*pApp).empty());
         pApp->Settings().SetAutoTickHolidays(true);
+        pApp->Settings().SetHolidayState(QStringLiteral("BW"));
         TypeInto(HoursField(*pApp, 1), QStringLiteral("9"));
-        QVERIFY(TickedDays(*pApp).empty()); // Sunday: not automatic
+        QVERIFY(TickedDays(*pApp).empty()); // All Saints' Day on a Sunday: not automatic
+        pApp->Settings().SetHolidayState(QStringLiteral("SN"));
         TypeInto(HoursField(*pApp, 18), QStringLiteral("8"));
         QCOMPARE(TickedDays(*pApp), (std::vector<int>{18}));
     }
@@ -537,28 +544,30 @@ class TestMonthTools : public QObject {
         Reveal(*pApp);
         Activate(*pApp);
         pApp->Settings().SetHolidayState(QStringLiteral("BY"));
-        TypeInto(HoursField(*pApp, 3), QString()); // left empty
-        pApp->View()->setFocus(); // no text field has the focus
+        // The target minutes left empty: every read of the form stops there.
+        TypeInto(qobject_cast<QLineEdit*>(pApp->View()->GetDlgItem(1234)), QString());
+        HolidayBox(*pApp, 28)->setFocus(); // no text field has the focus
         MessageBoxTest::Clear();
         QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(MessagesSaying(kNotAWholeNumber), 1);
         QCOMPARE(TickedDays(*pApp), (std::vector<int>{1, 14, 25}));
         QCOMPARE(DocumentHolidays(pApp->Document()), (std::vector<int>{1, 14, 25}));
-        QCOMPARE(pApp->Document().m_strTotalTime, std::string("Stunden: 17    Minuten: 0 "));
+        QCOMPARE(pApp->Document().m_strTotalTime, std::string("Stunden: 24    Minuten: 0 "));
 
-        pApp->View()->setFocus();
+        HolidayBox(*pApp, 28)->setFocus();
         MessageBoxTest::Clear();
         QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(TickedDays(*pApp).empty());
         QVERIFY(DocumentHolidays(pApp->Document()).empty());
-        QCOMPARE(pApp->Document().m_strTotalTime, std::string("Stunden: 17    Minuten: 0 "));
-        QCOMPARE(MessagesSaying(kNotAWholeNumber), 1);
-        // Nothing left to undo: greyed in the menu, and the keys change nothing.
-        pApp->View()->setFocus();
+        QCOMPARE(pApp->Document().m_strTotalTime, std::string("Stunden: 24    Minuten: 0 "));
+        // Again, undone from the menu by its letter.
+        HolidayBox(*pApp, 28)->setFocus();
         QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_F, Qt::ControlModifier);
         QCOMPARE(TickedDays(*pApp), (std::vector<int>{1, 14, 25}));
         ChooseFromFileMenu(*pApp, Qt::Key_R);
         QVERIFY(TickedDays(*pApp).empty());
+        // Nothing left to undo: greyed in the menu.
+        Activate(*pApp);
         QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_F, Qt::AltModifier);
         QMenu* pMenu = pApp->MainFrame()->CommandBar()->FileMenu();
         QTRY_VERIFY(pMenu->isVisible());
@@ -587,14 +596,14 @@ class TestMonthTools : public QObject {
         QTest::mouseClick(HolidayBox(*pApp, 14), Qt::LeftButton);
         QTest::mouseClick(HolidayBox(*pApp, 14), Qt::LeftButton);
         QVERIFY(TickedDays(*pApp).empty());
-        pApp->View()->setFocus();
+        HolidayBox(*pApp, 28)->setFocus();
         QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(TickedDays(*pApp).empty());
         QVERIFY(DocumentHolidays(pApp->Document()).empty());
     }
 
-    // The rota: the dialog says what "überschreiben" replaces; undo puts the
-    // old shifts back, typed text included.
+    // The rota: the dialog says what "überschreiben" replaces; an empty hours
+    // field is reported once, not once per filled day; undo puts the old shifts back.
     void rotaCountsFilledBoxesAndUndoes() {
         const QString path = WriteMonth(F(), QStringLiteral("april.hlx"), 2026, 4, [](CHoraluxDoc& doc) {
             doc.m_strShift[1] = "Krank";
@@ -603,7 +612,9 @@ class TestMonthTools : public QObject {
         auto pApp = F().Start({path});
         Reveal(*pApp);
         Activate(*pApp);
-        pApp->View()->setFocus();
+        TypeInto(HoursField(*pApp, 20), QString());
+        HolidayBox(*pApp, 28)->setFocus();
+        MessageBoxTest::Clear();
         QString counts;
         CDialog::QueueTestHandler([&counts](CDialog& d) {
             auto* pCount = d.Item<QLabel>(1013);
@@ -631,6 +642,7 @@ class TestMonthTools : public QObject {
         QCOMPARE(counts, QStringLiteral("Ab dem 1. sind 2 Schichtfelder ausgefüllt; \"überschreiben\" ersetzt sie.|"
                                         "Ab dem 5. ist 1 Schichtfeld ausgefüllt; \"überschreiben\" ersetzt es.|"
                                         "Ab dem 30. ist kein Schichtfeld ausgefüllt; es wird nichts überschrieben."));
+        QCOMPARE(MessagesSaying(kNotAWholeNumber), 1);
         QCOMPARE(ShiftBox(*pApp, 1)->currentText(), QStringLiteral("Bereitschaft"));
         QCOMPARE(ShiftBox(*pApp, 2)->currentText(), QStringLiteral("Frei"));
         QCOMPARE(pApp->Document().m_strShift[9], std::string("Frei"));
@@ -639,7 +651,10 @@ class TestMonthTools : public QObject {
         ChooseFromFileMenu(*pApp, Qt::Key_R);
         for (int d = 1; d <= 31; ++d) {
             const std::string expected = d == 2 ? "Krank" : d == 10 ? "Urlaub " : "";
-            QCOMPARE(pApp->Document().m_strShift[size_t(d - 1)], expected);
+            // The blank list entry is the empty shift, as a user's choice of it stores it.
+            QVERIFY2(ShiftText(pApp->Document().m_strShift[size_t(d - 1)]) == ShiftText(expected),
+                     qPrintable(QStringLiteral("day %1: '%2'").arg(d).arg(
+                         QString::fromStdString(pApp->Document().m_strShift[size_t(d - 1)]))));
             QCOMPARE(ShiftBox(*pApp, d)->currentText().trimmed(), QString::fromStdString(expected).trimmed());
         }
     }
@@ -680,7 +695,9 @@ class TestMonthTools : public QObject {
         const QString csv = F().Path(QStringLiteral("april.csv"));
         FileDialogTest::QueueAnswer(csv);
         pBar->Action(ID_EXPORT_CSV)->trigger();
-        QCOMPARE(FileDialogTest::Shown().back().strStart, QStringLiteral("april.csv"));
+        // The dialog starts in the month's folder, and the box says where the file went.
+        QCOMPARE(FileDialogTest::Shown().back().strStart, csv);
+        QCOMPARE(LastMessageBox().strText, QStringLiteral("Die Datei wurde gespeichert:\n") + csv);
         QFile csvFile(csv);
         QVERIFY(csvFile.open(QIODevice::ReadOnly));
         QCOMPARE(csvFile.readAll().toStdString(), MonthToCsv(pApp->Document()));
@@ -695,7 +712,9 @@ class TestMonthTools : public QObject {
             MonthToIcs(pApp->Document(), CDateTime{2026, 12, utc.date().day(), utc.time().hour(),
                                                    utc.time().minute(), utc.time().second()});
         QCOMPARE(icsFile.readAll().toStdString(), ics.strText);
-        QCOMPARE(MessageBoxCount(), 0);
+        QCOMPARE(MessageBoxCount(), 2);
+        QCOMPARE(LastMessageBox().strText,
+                 QStringLiteral("Die Datei wurde gespeichert:\n") + F().Path(QStringLiteral("kalender.ics")));
         QVERIFY(!pApp->Document().IsModified());
 
         // A folder that is not there: the reason, and no file.
