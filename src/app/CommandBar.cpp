@@ -59,6 +59,7 @@ CCommandBar::CCommandBar(QWidget* pParent) : QToolBar(pParent) {
     m_pFileMenu->addAction(Action(ID_JAHRESUEBERSICHT));
     AddMonthToolsToFileMenu();
     AddWorkTimesToFileMenu();
+    AddArbzgToFileMenu();
     m_pFileMenu->addSeparator();
     m_pFileMenu->addAction(Action(ID_APP_ABOUT));
     m_pFileMenu->addSeparator();
@@ -95,6 +96,7 @@ CCommandBar::CCommandBar(QWidget* pParent) : QToolBar(pParent) {
 
     AddMonthToolButtons();
     AddWorkTimeButton();
+    AddArbzgButton();
 
     auto* pSpacer = new QWidget(this);
     pSpacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

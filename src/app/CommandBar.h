@@ -55,6 +55,9 @@ class CCommandBar : public QToolBar {
     // The working-time record: its entries in "Datei" and its button.
     void AddWorkTimesToFileMenu();
     void AddWorkTimeButton();
+    // "Arbeitszeitgesetz prüfen..." in "Datei", and its button with the limits in its menu.
+    void AddArbzgToFileMenu();
+    void AddArbzgButton();
 
     std::map<int, QAction*> m_actions;
     std::vector<QAction*> m_recentActions;

@@ -41,6 +41,12 @@ const std::vector<CCommandText>& CommandTexts() {
          "Arbeitszeitnachweis drucken"},
         {ID_NACHWEIS_PDF, "Arbeitszeitnachweis als &PDF...",
          "Speichert den Arbeitszeitnachweis des Monats als PDF-Datei.\nArbeitszeitnachweis als PDF"},
+        {ID_ARBZG_PRUEFEN, "Arbeitszeitgesetz prüfen...",
+         "Zeigt, wo der Monat die Grenzen des Arbeitszeitgesetzes überschreitet: lange Tage, Pausen, "
+         "Ruhezeiten, Sonntage.\nArbeitszeitgesetz prüfen"},
+        {ID_ARBZG_GRENZEN, "Grenzen nach Arbeitszeitgesetz...",
+         "Legt die Grenzen der Prüfung fest (etwa nach Tarifvertrag) oder schaltet sie aus.\nGrenzen nach "
+         "Arbeitszeitgesetz"},
         {ID_LOOK_OFFICE_2007_BLUE, "Office 2007 (Stil '&Blau')",
          "Zeigt das Fenster im Stil Office 2007, Farbe Blau.\nBlau"},
         {ID_LOOK_OFFICE_2007_BLACK, "Office 2007 (Stil 'S&chwarz')",

@@ -38,6 +38,10 @@ enum : int {
     ID_NACHWEIS_DRUCKEN = 32801,
     ID_NACHWEIS_PDF = 32802,
 
+    // The check against the Working Hours Act.
+    ID_ARBZG_PRUEFEN = 32810,
+    ID_ARBZG_GRENZEN = 32811,
+
     ID_EDIT_UNDO = 57643,
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,

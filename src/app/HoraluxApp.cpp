@@ -156,6 +156,12 @@ void CHoraluxApp::OnCommand(int nId) {
     case ID_JAHRESUEBERSICHT:
         OnYearOverview();
         return;
+    case ID_ARBZG_PRUEFEN:
+        OnArbzgCheckCommand();
+        return;
+    case ID_ARBZG_GRENZEN:
+        OnArbzgLimitsCommand();
+        return;
     case ID_DRUCKEN:
     case ID_HILFE:
         if (m_pView)

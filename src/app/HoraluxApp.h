@@ -50,6 +50,9 @@ class CHoraluxApp : public QObject {
     // Opens the year overview on the current document's folder, else on the
     // folder it showed last; while it is open the command brings it forward.
     void OnYearOverview();
+    // The month shown against the Working Hours Act, and the limits of that check.
+    void OnArbzgCheckCommand();
+    void OnArbzgLimitsCommand();
 
     // Opens a file into the single document. False if it was not opened
     // (the user cancelled the save question, or the file could not be read).

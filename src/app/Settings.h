@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "arbzgview/ArbzgCommands.h"
 #include "rota/ShiftRota.h"
 #include "worktime/ShiftTimes.h"
 
@@ -61,6 +62,11 @@ class CSettings {
     void SetYearOverviewFolder(const QString& strFolder);
     QByteArray YearOverviewGeometry() const;
     void SetYearOverviewGeometry(const QByteArray& geometry);
+
+    // The check against the Working Hours Act: its limits (the Act's until
+    // changed), whether it is on, and the holiday state above.
+    SArbzgOptions ArbzgOptions() const;
+    void SetArbzgOptions(const SArbzgOptions& options);
 
     // Writes pending changes to the store now.
     void Sync();

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTreeWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -64,6 +65,17 @@ QWidget* Create(QWidget* pParent, const CtlSpec& ctl) {
         if (!text.isEmpty())
             list->addItems(text.split(QLatin1Char('\n')));
         return list;
+    }
+    case CtlKind::ReportList: {
+        auto* report = new QTreeWidget(pParent);
+        report->setRootIsDecorated(false);
+        report->setUniformRowHeights(true);
+        report->setSelectionMode(QAbstractItemView::SingleSelection);
+        report->setAllColumnsShowFocus(true);
+        const QStringList headings = text.split(QLatin1Char('\n'));
+        report->setColumnCount(int(headings.size()));
+        report->setHeaderLabels(headings);
+        return report;
     }
     case CtlKind::ComboDropDown: {
         auto* combo = new CComboBox(pParent);
@@ -209,6 +221,11 @@ void ConnectNotifications(const std::vector<QWidget*>& controls, QObject* pConte
             QObject::connect(list, &QListWidget::currentRowChanged, pContext,
                              [sink, nId] { sink(nId, LBN_SELCHANGE); });
             QObject::connect(list, &QListWidget::itemDoubleClicked, pContext,
+                             [sink, nId] { sink(nId, LBN_DBLCLK); });
+        } else if (auto* report = qobject_cast<QTreeWidget*>(w)) {
+            QObject::connect(report, &QTreeWidget::currentItemChanged, pContext,
+                             [sink, nId] { sink(nId, LBN_SELCHANGE); });
+            QObject::connect(report, &QTreeWidget::itemDoubleClicked, pContext,
                              [sink, nId] { sink(nId, LBN_DBLCLK); });
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             QObject::connect(edit, &QLineEdit::textChanged, pContext, [sink, nId] { sink(nId, EN_CHANGE); });

@@ -22,6 +22,8 @@ enum class CtlKind {
     MonthCalendar, // QCalendarWidget
     ListBox,       // QListWidget, one entry selected at a time
     ComboDropList, // CComboBox, not editable: a choice from its list only
+    ReportList,    // QTreeWidget of rows in columns, one row selected at a time;
+                   // its text gives the column headings separated by '\n'
 };
 
 // Style bits of a control.

@@ -35,9 +35,6 @@ constexpr std::array<YearColumn, 13> kColumns{{
      "vacationRemaining", "laut Urlaubskonto des Monats, in Tagen", false},
 }};
 
-constexpr std::array<std::string_view, 12> kGermanMonths = {"Januar",    "Februar", "März",     "April",
-                                                            "Mai",       "Juni",    "Juli",     "August",
-                                                            "September", "Oktober", "November", "Dezember"};
 
 } // namespace
 
@@ -47,10 +44,6 @@ std::span<const YearColumn> YearColumns() {
 
 std::string YearColumnExplanation(const YearColumn& column, bool bShortHeader) {
     return std::string(bShortHeader ? column.m_szShortHeader : column.m_szHeader) + ": " + column.m_szMeaning;
-}
-
-std::string_view GermanMonthName(int nMonth) {
-    return nMonth >= 1 && nMonth <= 12 ? kGermanMonths[nMonth - 1] : std::string_view();
 }
 
 std::string_view StatusKey(EMonthStatus eStatus) {

@@ -1,0 +1,103 @@
+// The check against the Working Hours Act over ten years of full months with
+// times on every day (120 files): list, load, place, evaluate each day and run
+// every rule, against its floor, reading the same files' bytes and nothing else.
+
+#include "FullMonth.h"
+
+#include "arbzg/ArbzgCheck.h"
+#include "arbzg/ArbzgFolder.h"
+#include "document/DocumentFile.h"
+#include "document/HoraluxDoc.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CTenTimedYears {
+  public:
+    CTenTimedYears()
+        : m_dir(fs::temp_directory_path() / ("hlx-bench-arbzg-" + std::to_string(::getpid()))) {
+        fs::create_directories(m_dir);
+        for (int y = 2010; y < 2020; ++y)
+            for (int m = 1; m <= 12; ++m) {
+                CHoraluxDoc doc = FullMonth(y, m);
+                // Early and late shifts by turns, a night now and then, and
+                // split shifts: every kind of day the rules look at.
+                for (int d = 0; d < CHoraluxDoc::kDays; ++d) {
+                    SDayTimes& day = doc.m_times.days[size_t(d)];
+                    switch (d % 4) {
+                    case 0: day.periods[0] = {6 * 60, 14 * 60 + 30}; break;
+                    case 1: day.periods[0] = {13 * 60 + 45, 22 * 60}; break;
+                    case 2: day.periods[0] = {22 * 60, 6 * 60 + 15}; break;
+                    default:
+                        day.periods[0] = {7 * 60, 11 * 60};
+                        day.periods[1] = {12 * 60, 16 * 60 + 20};
+                        break;
+                    }
+                    day.nBreak = d % 3 == 0 ? SDayTimes::kNoBreak : 30;
+                }
+                doc.m_times.strEmployee = "Jürgen Beispiel";
+                char name[32];
+                std::snprintf(name, sizeof name, "%04d-%02d.hlx", y, m);
+                const fs::path path = m_dir / name;
+                SaveDocumentFile(path.string(), doc);
+                m_files.push_back(path.string());
+                m_nBytes += fs::file_size(path);
+            }
+    }
+    ~CTenTimedYears() { fs::remove_all(m_dir); }
+
+    fs::path m_dir;
+    std::vector<std::string> m_files;
+    size_t m_nBytes = 0;
+};
+
+const CTenTimedYears& Folder() {
+    static const CTenTimedYears s_folder;
+    return s_folder;
+}
+
+void BM_CheckTenTimedYears(benchmark::State& state) {
+    const CTenTimedYears& folder = Folder();
+    for (auto _ : state) {
+        const SArbzgFolderScan scan = ScanArbzgFolder(folder.m_dir.string());
+        const std::vector<SArbzgFinding> findings = CheckWorkingHoursAct(scan.m_months, SArbzgLimits{}, EState::NW);
+        benchmark::DoNotOptimize(findings.data());
+        // The times must have come through the files, or this measures less than it says.
+        if (scan.m_months.size() != 120 || !scan.m_months.back().days[30].bTimed || findings.empty())
+            state.SkipWithError("the folder was not checked with its times");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(folder.m_nBytes));
+}
+BENCHMARK(BM_CheckTenTimedYears)->Unit(benchmark::kMicrosecond);
+
+// The floor: the bytes of the same files, each opened and read whole into one
+// reused buffer, without listing the folder or looking at a byte.
+void BM_ReadBytesOfTenTimedYearsFloor(benchmark::State& state) {
+    const CTenTimedYears& folder = Folder();
+    std::vector<char> buffer(1 << 20);
+    for (auto _ : state) {
+        size_t nTotal = 0;
+        for (const std::string& path : folder.m_files) {
+            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            for (ssize_t n; (n = ::read(fd, buffer.data(), buffer.size())) > 0;)
+                nTotal += size_t(n);
+            ::close(fd);
+        }
+        benchmark::DoNotOptimize(nTotal);
+        if (nTotal != folder.m_nBytes)
+            state.SkipWithError("not every byte was read");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(folder.m_nBytes));
+}
+BENCHMARK(BM_ReadBytesOfTenTimedYearsFloor)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,97 @@
+#include "arbzg/ArbzgFolder.h"
+
+#include "document/HoraluxDoc.h"
+#include "worktime/WorkTimes.h"
+
+#include <algorithm>
+#include <map>
+#include <utility>
+
+namespace {
+
+// The pause between the two periods of a split shift is a break as the law
+// counts it, as long as it is one (15 minutes or more).
+int GapBetweenPeriods(const SDayTimes& times) {
+    const SWorkPeriod& first = times.periods[0];
+    const SWorkPeriod& second = times.periods[1];
+    if (!first.IsComplete() || !second.IsComplete())
+        return 0;
+    const int nGap = ((second.nBegin - first.nEnd) % 1440 + 1440) % 1440;
+    return nGap >= 15 ? nGap : 0;
+}
+
+} // namespace
+
+SArbzgMonth ArbzgMonthFromDocument(const CHoraluxDoc& doc, int nYear, int nMonth) {
+    SArbzgMonth month;
+    month.nYear = nYear;
+    month.nMonth = nMonth;
+    for (int d = 0; d < CHoraluxDoc::kDays; ++d) {
+        SArbzgDay& day = month.days[size_t(d)];
+        // A negative entry corrects another day; on its own day nobody worked less than nothing.
+        day.nWorked = std::max<int64_t>(0, int64_t(doc.m_nHours[size_t(d)]) * 60 + doc.m_nMinutes[size_t(d)]);
+        day.bHoliday = doc.m_bHoliday[size_t(d)];
+        const SDayTimes& times = doc.m_times.days[size_t(d)];
+        if (!times.periods[0].IsComplete() && !times.periods[1].IsComplete())
+            continue;
+        const SDayEvaluation eval = EvaluateDay(nYear, nMonth, d + 1, times);
+        // A day whose times do not hold (a clock time the day lacks) keeps the form's hours.
+        if (!eval.bOk)
+            continue;
+        day.bTimed = true;
+        day.nWorked = eval.nWorked;
+        day.nEnteredBreak = eval.nBreak;
+        day.nBreak = (eval.nBreak >= 15 ? eval.nBreak : 0) + GapBetweenPeriods(times);
+        day.nFirstBeginUtc = eval.nFirstBeginUtc;
+        day.nLastEndUtc = eval.nLastEndUtc;
+    }
+    return month;
+}
+
+SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanProgress& progress,
+                                 const std::string& strLeaveOut) {
+    // One read of the folder, as the year overview reads it; the check's
+    // months are taken from each loaded document on the way.
+    std::vector<SArbzgMonth> loaded; // by file index; nYear 0 where nothing counts
+    YearFolderScan yearScan = ScanYearFolder(
+        strFolder, progress, [&](size_t nIndex, const CHoraluxDoc& doc, const YearMonthInput& input) {
+            if (loaded.size() <= nIndex)
+                loaded.resize(nIndex + 1);
+            if (input.m_nYear != 0)
+                loaded[nIndex] = ArbzgMonthFromDocument(doc, input.m_nYear, input.m_nMonth);
+        });
+    SArbzgFolderScan scan;
+    scan.m_bOk = yearScan.m_bOk;
+    scan.m_bCancelled = yearScan.m_bCancelled;
+    scan.m_strMessage = std::move(yearScan.m_strMessage);
+    scan.m_inputs = std::move(yearScan.m_inputs);
+    loaded.resize(scan.m_inputs.size());
+
+    // A month with two files counts neither, as in the overview; one whose
+    // only file did not load is unknown.
+    std::map<std::pair<int, int>, int> filesPerMonth;
+    for (const YearMonthInput& input : scan.m_inputs)
+        if (input.m_nYear != 0)
+            ++filesPerMonth[{input.m_nYear, input.m_nMonth}];
+    for (size_t i = 0; i < loaded.size(); ++i) {
+        const YearMonthInput& input = scan.m_inputs[i];
+        if (input.m_bLoaded && input.m_nYear != 0 && filesPerMonth[{input.m_nYear, input.m_nMonth}] == 1 &&
+            input.m_strFile != strLeaveOut)
+            scan.m_months.push_back(std::move(loaded[i]));
+    }
+    return scan;
+}
+
+std::vector<SArbzgMonth> WithMonth(std::vector<SArbzgMonth> months, const SArbzgMonth& month) {
+    std::erase_if(months, [&](const SArbzgMonth& m) { return m.nYear == month.nYear && m.nMonth == month.nMonth; });
+    months.push_back(month);
+    return months;
+}
+
+std::vector<SArbzgFinding> FindingsWithin(const std::vector<SArbzgFinding>& findings, int nYear, int nMonth) {
+    std::vector<SArbzgFinding> within;
+    for (const SArbzgFinding& f : findings)
+        if (f.nYear == nYear && (nMonth == 0 || f.nMonth == nMonth))
+            within.push_back(f);
+    return within;
+}

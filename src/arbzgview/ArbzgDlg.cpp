@@ -1,0 +1,57 @@
+#include "arbzgview/ArbzgDlg.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QTreeWidget>
+
+CArbzgDlg::CArbzgDlg(QWidget* pParent) : CDialog(QStringLiteral("Arbeitszeitgesetz prüfen"), 440, 250, pParent) {
+    setObjectName(QStringLiteral("ArbzgDlg"));
+}
+
+std::vector<CtlSpec> CArbzgDlg::ControlTable() const {
+    return {
+        {kTitle, CtlKind::Static, "", 8, 8, 424, 10},
+        {kList, CtlKind::ReportList, "Datum\nRegel\nHinweis", 8, 22, 424, 172, CS_NONE, "Hinweise"},
+        {kNotice, CtlKind::Static, kArbzgNotice, 8, 200, 424, 18},
+        {IDOK, CtlKind::DefPushButton, "Schließen", 360, 226, 72, 16},
+    };
+}
+
+bool CArbzgDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    Item<QLabel>(kTitle)->setText(
+        m_findings.empty()
+            ? QStringLiteral("Keine Hinweise für %1.").arg(m_strMonth)
+            : QStringLiteral("Hinweise für %1 (Doppelklick: zum Tag im Formular):").arg(m_strMonth));
+    Item<QLabel>(kNotice)->setWordWrap(true);
+    auto* pList = Item<QTreeWidget>(kList);
+    pList->clear();
+    for (const SArbzgFinding& f : m_findings) {
+        const QString text = QString::fromStdString(f.strText);
+        const qsizetype nColon = text.indexOf(QLatin1String(": "));
+        auto* pItem = new QTreeWidgetItem(
+            pList, {text.left(nColon), QString::fromStdString(f.strRule), text.mid(nColon + 2)});
+        pItem->setData(0, Qt::UserRole, f.nDay);
+        pItem->setToolTip(2, text);
+    }
+    pList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    pList->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_nChosenDay = 0;
+    if (pList->topLevelItemCount() > 0) {
+        pList->setCurrentItem(pList->topLevelItem(0));
+        pList->setFocus();
+    } else {
+        GetDlgItem(IDOK)->setFocus();
+    }
+    return false;
+}
+
+void CArbzgDlg::OnNotify(int nId, int nCode) {
+    if (nId != kList || nCode != LBN_DBLCLK)
+        return;
+    const QTreeWidgetItem* pItem = Item<QTreeWidget>(kList)->currentItem();
+    if (!pItem)
+        return;
+    m_nChosenDay = pItem->data(0, Qt::UserRole).toInt();
+    EndDialog(IDOK);
+}

@@ -1,0 +1,172 @@
+// horalux-cli check: a month or a folder of months against the Working Hours
+// Act, as hints in a table or as JSON.
+
+#include "cli/CliCommand.h"
+#include "cli/CliSupport.h"
+
+#include "arbzg/ArbzgFolder.h"
+#include "arbzg/ArbzgOutput.h"
+#include "document/HoraluxDoc.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace {
+
+int RunCheck(const QStringList& args);
+
+const SCliCommand kCheck = {
+    65,
+    "check",
+    "[--year JJJJ] [--format table|json] [--state KÜRZEL] PFAD",
+    "Prüft Monate gegen das Arbeitszeitgesetz: lange Tage, Pausen, Ruhezeiten, Sonntage.",
+    "PFAD ist eine Monatsdatei oder ein Ordner. Bei einer Datei werden die übrigen Monate\n"
+    "ihres Ordners mitgelesen und die Hinweise ihres Monats ausgegeben; bei einem Ordner\n"
+    "alle Hinweise, mit --year nur die eines Jahres. Grenzen sind die des Gesetzes.\n"
+    "--state KÜRZEL (BW BY BE BB HB HH HE MV NI NW RP SL SN ST SH TH) zählt die\n"
+    "Feiertage des Landes mit; sonst nur die angekreuzten.\n"
+    "Der Rückgabewert ist 0 mit und ohne Hinweise, 1 wenn PFAD nicht gelesen werden\n"
+    "kann, 2 bei falschem Aufruf.",
+    RunCheck,
+};
+
+const CCliCommandRegistrar s_register(kCheck);
+
+struct SCheckOptions {
+    int nYear = 0; // 0: every year
+    bool bJson = false;
+    std::optional<EState> eState;
+};
+
+int UsageError(const QString& strMessage) {
+    PrintErr(QStringLiteral("horalux-cli check: %1\n").arg(strMessage) + CommandUsage(kCheck));
+    return CliExit::kUsage;
+}
+
+// Takes --year, --format and --state (with the value after a blank or "="),
+// then leaves the rest to the shared parser.
+bool ParseCheckArgs(const QStringList& args, SCheckOptions& options, QStringList& positional, int& nExit) {
+    QStringList rest;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--")) {
+            rest << args.mid(i);
+            break;
+        }
+        QString name = args[i];
+        QString value;
+        const bool bInline = name.contains(QLatin1Char('='));
+        if (bInline) {
+            value = name.section(QLatin1Char('='), 1);
+            name = name.section(QLatin1Char('='), 0, 0);
+        }
+        if (name != QLatin1String("--year") && name != QLatin1String("--format") && name != QLatin1String("--state")) {
+            rest << args[i];
+            continue;
+        }
+        if (!bInline) {
+            if (i + 1 >= args.size()) {
+                nExit = UsageError(QStringLiteral("%1 braucht einen Wert").arg(name));
+                return false;
+            }
+            value = args[++i];
+        }
+        bool bValid = true;
+        if (name == QLatin1String("--year")) {
+            options.nYear = value.toInt(&bValid);
+            bValid = bValid && options.nYear >= 1 && options.nYear <= 9999;
+        } else if (name == QLatin1String("--format")) {
+            bValid = value == QLatin1String("table") || value == QLatin1String("json");
+            options.bJson = value == QLatin1String("json");
+        } else {
+            options.eState = StateFromCode(ToStdString(value));
+            bValid = options.eState.has_value();
+        }
+        if (!bValid) {
+            nExit = UsageError(QStringLiteral("ungültiger Wert '%1' für %2").arg(VisibleText(value), name));
+            return false;
+        }
+    }
+    return ParseCommandArgs(kCheck, rest, 1, positional, nExit);
+}
+
+// The table for people: date, rule, the hint after its date, then the count
+// and the notice. Padding counts characters, not bytes ("§" is two).
+QString FindingsTable(const std::vector<SArbzgFinding>& findings, int nMonths) {
+    QString out;
+    for (const SArbzgFinding& f : findings) {
+        const QString text = ToQString(f.strText);
+        const qsizetype nColon = text.indexOf(QLatin1String(": "));
+        out += text.left(nColon) + QStringLiteral("  ") +
+               ToQString(f.strRule).leftJustified(7, QLatin1Char(' ')) + VisibleText(text.mid(nColon + 2)) +
+               QLatin1Char('\n');
+    }
+    const QString strMonths = nMonths == 1 ? QStringLiteral("1 Monat") : QStringLiteral("%1 Monaten").arg(nMonths);
+    if (findings.empty())
+        out += QStringLiteral("Keine Hinweise in %1.\n").arg(strMonths);
+    else
+        out += QStringLiteral("\n%1 in %2.\n")
+                   .arg(findings.size() == 1 ? QStringLiteral("1 Hinweis")
+                                             : QStringLiteral("%1 Hinweise").arg(findings.size()),
+                        strMonths);
+    return out + QString::fromUtf8(kArbzgNotice) + QLatin1Char('\n');
+}
+
+int RunCheck(const QStringList& args) {
+    SCheckOptions options;
+    QStringList positional;
+    int nExit = 0;
+    if (!ParseCheckArgs(args, options, positional, nExit))
+        return nExit;
+    const QString path = positional[0];
+    const QFileInfo info(path);
+
+    std::vector<SArbzgFinding> findings;
+    int nMonths = 0;
+    if (info.isDir()) {
+        const SArbzgFolderScan scan = ScanArbzgFolder(ToFileName(path));
+        if (!scan.m_bOk) {
+            PrintErr(QStringLiteral("horalux-cli check: ") + ToQString(scan.m_strMessage) + QLatin1Char('\n'));
+            return CliExit::kFailed;
+        }
+        findings = CheckWorkingHoursAct(scan.m_months, SArbzgLimits{}, options.eState);
+        if (options.nYear != 0)
+            findings = FindingsWithin(findings, options.nYear);
+        for (const SArbzgMonth& m : scan.m_months)
+            nMonths += options.nYear == 0 || m.nYear == options.nYear ? 1 : 0;
+    } else {
+        if (options.nYear != 0)
+            return UsageError(QStringLiteral("--year gilt nur für einen Ordner"));
+        CHoraluxDoc doc;
+        if (!LoadOrReport(path, doc))
+            return CliExit::kFailed;
+        const YearMonthInput placed = MonthInputFromDocument(doc, ToStdString(info.fileName()));
+        if (placed.m_nYear == 0) {
+            PrintErr(QStringLiteral("horalux-cli check: %1: %2\n")
+                         .arg(ReadableFileName(path), QString::fromUtf8(YearMessages::kNoDate)));
+            return CliExit::kFailed;
+        }
+        // The neighbours are a help, not a need: a folder that cannot be
+        // listed leaves the month on its own.
+        const SArbzgFolderScan scan =
+            ScanArbzgFolder(ToFileName(info.absolutePath()), {}, ToFileName(info.fileName()));
+        const std::vector<SArbzgMonth> months =
+            WithMonth(scan.m_months, ArbzgMonthFromDocument(doc, placed.m_nYear, placed.m_nMonth));
+        findings = FindingsWithin(CheckWorkingHoursAct(months, SArbzgLimits{}, options.eState), placed.m_nYear,
+                                  placed.m_nMonth);
+        nMonths = 1;
+    }
+
+    if (options.bJson) {
+        const std::string out = FormatArbzgJson(findings, nMonths);
+        if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size()) {
+            PrintErr(QStringLiteral("horalux-cli check: Die Ausgabe konnte nicht geschrieben werden.\n"));
+            return CliExit::kFailed;
+        }
+    } else {
+        PrintOut(FindingsTable(findings, nMonths));
+    }
+    return CliExit::kOk;
+}
+
+} // namespace

@@ -1,0 +1,255 @@
+// The check against the Working Hours Act in the program: the month shown,
+// with the months of its folder, through the bar's button and the dialog; a
+// double click on a finding; the limits and the switch in the settings.
+#include "app/CommandBar.h"
+#include "app/CommandTable.h"
+#include "app/HoraluxApp.h"
+#include "app/MainFrame.h"
+#include "arbzg/ArbzgCheck.h"
+#include "arbzgview/ArbzgDlg.h"
+#include "arbzgview/ArbzgGrenzenDlg.h"
+#include "calendar/MonthCalendar.h"
+#include "document/DocumentFile.h"
+#include "document/Globals.h"
+#include "document/HoraluxDoc.h"
+#include "platform/Dialog.h"
+#include "support/AppFixture.h"
+#include "view/DayRows.h"
+#include "view/HoraluxView.h"
+#include "year/YearSummary.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSettings>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest>
+#include <functional>
+
+namespace {
+
+// A month file as the program stores it, its month chosen by the date
+// dialog's rules: Monday to Saturday 8 hours, Sundays free, then fill.
+QString WriteMonth(CAppFixture& f, const QString& name, int nYear, int nMonth,
+                   const std::function<void(CHoraluxDoc&)>& fill = {}) {
+    CHoraluxDoc doc;
+    doc.OnNewDocument();
+    const CDateTime first{nYear, nMonth, 1};
+    doc.m_strLongDate = LongDateText(first);
+    DayLabels labels;
+    BuildDayLabels(first, DateWeekdayText(first), labels);
+    for (int d = 0; d < 31; ++d) {
+        doc.m_strDayLabel[d] = labels[d];
+        if (d < DaysInMonth(nYear, nMonth) && DayOfWeek(nYear, nMonth, d + 1) != 0)
+            doc.m_nHours[d] = 8;
+    }
+    if (fill)
+        fill(doc);
+    const QString path = f.Path(name);
+    if (!SaveDocumentFile(path.toStdString(), doc).ok)
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+void Reveal(CHoraluxApp& app) {
+    while (g_strRevealDone != "NO" && g_nRevealTicks < 10)
+        app.View()->OnTimer(2);
+}
+
+QToolButton* BarButton(CHoraluxApp& app) {
+    return app.MainFrame()->CommandBar()->findChild<QToolButton*>(QStringLiteral("ArbzgButton"));
+}
+
+// The button part of the tool button, away from its menu arrow.
+void ClickBarButton(CHoraluxApp& app) {
+    QToolButton* pButton = BarButton(app);
+    QVERIFY(pButton);
+    QTest::mouseClick(pButton, Qt::LeftButton, {}, QPoint(6, pButton->height() / 2));
+}
+
+// Typed into a field of the form as a user does: focus, select, keys.
+void TypeInForm(CHoraluxApp& app, int nId, const QString& keys) {
+    auto* pEdit = qobject_cast<QLineEdit*>(app.View()->GetDlgItem(nId));
+    QVERIFY(pEdit);
+    pEdit->setFocus(Qt::TabFocusReason);
+    pEdit->selectAll();
+    QTest::keyClicks(pEdit, keys);
+}
+
+void TypeInDialog(CDialog& d, int nId, const QString& keys) {
+    auto* pEdit = d.Item<QLineEdit>(nId);
+    pEdit->setFocus(Qt::TabFocusReason);
+    pEdit->selectAll();
+    QTest::keyClicks(pEdit, keys);
+}
+
+// Every row of the dialog's list: date, rule and text.
+QStringList Rows(CDialog& d) {
+    QStringList rows;
+    auto* pList = d.Item<QTreeWidget>(CArbzgDlg::kList);
+    for (int i = 0; i < pList->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* pItem = pList->topLevelItem(i);
+        rows << pItem->text(0) + QLatin1Char('|') + pItem->text(1) + QLatin1Char('|') + pItem->text(2);
+    }
+    return rows;
+}
+
+// Opens the check through the bar and hands the dialog to inspect; false
+// when no dialog came.
+bool RunCheck(CHoraluxApp& app, const std::function<void(CDialog&)>& inspect) {
+    bool bShown = false;
+    CDialog::QueueTestHandler([&](CDialog& d) {
+        bShown = true;
+        inspect(d);
+    });
+    ClickBarButton(app);
+    if (!bShown)
+        CDialog::ClearTestHandlers();
+    return bShown;
+}
+
+QString SettingsValue(CAppFixture& f, const QString& key) {
+    return QSettings(f.SettingsFile(), QSettings::IniFormat).value(key).toString();
+}
+
+const QString kNotice = QString::fromUtf8(kArbzgNotice);
+
+} // namespace
+
+class TestArbzgDialogs : public QObject {
+    Q_OBJECT
+  private:
+    std::unique_ptr<CAppFixture> m_pFixture;
+    CAppFixture& F() { return *m_pFixture; }
+
+  private slots:
+    void init() { m_pFixture = std::make_unique<CAppFixture>(); }
+    void cleanup() { m_pFixture.reset(); }
+
+    void commandsAreInTheFileMenuAndOnTheBar() {
+        auto pApp = F().Start();
+        CCommandBar* pBar = pApp->MainFrame()->CommandBar();
+        QCOMPARE(pBar->Action(ID_ARBZG_PRUEFEN)->text(), QStringLiteral("Arbeitszeitgesetz prüfen..."));
+        QVERIFY(pBar->FileMenu()->actions().contains(pBar->Action(ID_ARBZG_PRUEFEN)));
+        QCOMPARE(BarButton(*pApp)->text(), QStringLiteral("Arbeitszeitgesetz prüfen"));
+        QCOMPARE(BarButton(*pApp)->menu()->actions().at(1)->text(),
+                 QStringLiteral("Grenzen nach Arbeitszeitgesetz..."));
+    }
+
+    // March 2026 shown, February beside it in the folder: Sunday 1 March was
+    // worked with no weekday off from 15 February to 15 March, which only the
+    // neighbour shows; 5 March is typed to 10:01; 9 March has 11 hours in the file.
+    void findingsOfTheMonthWithItsNeighbourAndADoubleClickGoesToTheDay() {
+        WriteMonth(F(), QStringLiteral("2026-02.hlx"), 2026, 2);
+        const QString march = WriteMonth(F(), QStringLiteral("2026-03.hlx"), 2026, 3, [](CHoraluxDoc& doc) {
+            doc.m_nHours[0] = 6;
+            doc.m_nHours[8] = 11;
+            doc.m_nHours[29] = 0; // Monday 30 March off: outside the Sunday's two weeks
+        });
+        WriteMonth(F(), QStringLiteral("2026-05.hlx"), 2026, 5, [](CHoraluxDoc& doc) { doc.m_nHours[3] = 12; });
+        auto pApp = F().Start({march});
+        Reveal(*pApp);
+        TypeInForm(*pApp, DayRow(5).nHours, QStringLiteral("10"));
+        TypeInForm(*pApp, DayRow(5).nMinutes, QStringLiteral("1"));
+
+        QWidget* pHours9 = pApp->View()->GetDlgItem(DayRow(9).nHours);
+        QVERIFY(RunCheck(*pApp, [&](CDialog& d) {
+            QCOMPARE(d.windowTitle(), QStringLiteral("Arbeitszeitgesetz prüfen"));
+            QCOMPARE(d.Item<QLabel>(CArbzgDlg::kNotice)->text(), kNotice);
+            QCOMPARE(Rows(d), (QStringList{
+                                  QStringLiteral("01.03.2026|§11-3|6:00 Stunden am Sonntag gearbeitet, ohne einen "
+                                                 "freien Werktag als Ersatzruhetag innerhalb von zwei Wochen davor "
+                                                 "oder danach (§ 11 Abs. 3 ArbZG)."),
+                                  QStringLiteral("05.03.2026|§3|10:01 Stunden gearbeitet, erlaubt sind höchstens 10 "
+                                                 "Stunden (§ 3 ArbZG)."),
+                                  QStringLiteral("09.03.2026|§3|11:00 Stunden gearbeitet, erlaubt sind höchstens 10 "
+                                                 "Stunden (§ 3 ArbZG)."),
+                              }));
+            // A double click as the window system delivers it, on the third row.
+            auto* pList = d.Item<QTreeWidget>(CArbzgDlg::kList);
+            const QPoint at = pList->visualItemRect(pList->topLevelItem(2)).center();
+            QTest::mouseDClick(d.windowHandle(), Qt::LeftButton, {}, pList->viewport()->mapTo(&d, at));
+            QVERIFY(!d.isVisible());
+        }));
+        QCOMPARE(pHours9->window()->focusWidget(), pHours9);
+        QCOMPARE(CDialog::UnansweredModalCount(), 0);
+    }
+
+    void theLimitsChangeTheFindingsAndTheSwitchTurnsTheCheckOff() {
+        const QString march = WriteMonth(F(), QStringLiteral("2026-03.hlx"), 2026, 3, [](CHoraluxDoc& doc) {
+            doc.m_nHours[4] = 10;
+            doc.m_nMinutes[4] = 31;
+            doc.m_nHours[8] = 10;
+            doc.m_nMinutes[8] = 30;
+        });
+        auto pApp = F().Start({march});
+        Reveal(*pApp);
+        QAction* pLimits = BarButton(*pApp)->menu()->actions().at(1);
+
+        MessageBoxTest::Clear();
+        bool bShown = false;
+        CDialog::QueueTestHandler([&](CDialog& d) {
+            bShown = true;
+            QCOMPARE(d.windowTitle(), QStringLiteral("Grenzen nach Arbeitszeitgesetz"));
+            QCOMPARE(d.Item<QLineEdit>(CArbzgGrenzenDlg::kDay)->text(), QStringLiteral("10:00"));
+            QCOMPARE(d.Item<QLineEdit>(CArbzgGrenzenDlg::kWeek)->text(), QStringLiteral("48:00"));
+            QCOMPARE(d.Item<QLineEdit>(CArbzgGrenzenDlg::kRest)->text(), QStringLiteral("11:00"));
+            QCOMPARE(d.Item<QLineEdit>(CArbzgGrenzenDlg::kSundays)->text(), QStringLiteral("15"));
+            QVERIFY(d.Item<QCheckBox>(CArbzgGrenzenDlg::kEnabled)->isChecked());
+            // A day of 25 hours is refused, and the dialog stays on the field.
+            TypeInDialog(d, CArbzgGrenzenDlg::kDay, QStringLiteral("25:00"));
+            TypeInDialog(d, CArbzgGrenzenDlg::kRest, QStringLiteral("9"));
+            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+            QVERIFY(d.isVisible());
+            QCOMPARE(d.focusWidget(), d.GetDlgItem(CArbzgGrenzenDlg::kDay));
+            // The Act's values come back with the button.
+            QTest::mouseClick(d.Item<QAbstractButton>(CArbzgGrenzenDlg::kActValues), Qt::LeftButton);
+            QCOMPARE(d.Item<QLineEdit>(CArbzgGrenzenDlg::kDay)->text(), QStringLiteral("10:00"));
+            QCOMPARE(d.Item<QLineEdit>(CArbzgGrenzenDlg::kRest)->text(), QStringLiteral("11:00"));
+            TypeInDialog(d, CArbzgGrenzenDlg::kDay, QStringLiteral("10.30"));
+            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+        });
+        pLimits->trigger();
+        QVERIFY(bShown);
+        QCOMPARE(MessageBoxTest::Shown().size(), size_t(1));
+        QCOMPARE(MessageBoxTest::Shown().front().strText,
+                 QStringLiteral("Die Arbeitszeit je Tag muss zwischen 0:01 und 24:00 Stunden liegen, etwa \"10:00\"."));
+        QCOMPARE(SettingsValue(F(), QStringLiteral("WorkingHoursAct/MaxDayMinutes")), QStringLiteral("630"));
+
+        QVERIFY(RunCheck(*pApp, [](CDialog& d) {
+            QCOMPARE(Rows(d), (QStringList{QStringLiteral("05.03.2026|§3|10:31 Stunden gearbeitet, erlaubt sind "
+                                                          "höchstens 10:30 Stunden (§ 3 ArbZG).")}));
+            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+        }));
+
+        // Switched off: the command says so instead of checking.
+        CDialog::QueueTestHandler([](CDialog& d) {
+            QTest::mouseClick(d.Item<QCheckBox>(CArbzgGrenzenDlg::kEnabled), Qt::LeftButton);
+            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+        });
+        pLimits->trigger();
+        QCOMPARE(SettingsValue(F(), QStringLiteral("WorkingHoursAct/Enabled")), QStringLiteral("false"));
+        MessageBoxTest::Clear();
+        QVERIFY(!RunCheck(*pApp, [](CDialog&) {}));
+        QCOMPARE(MessageBoxTest::Shown().size(), size_t(1));
+        QVERIFY(MessageBoxTest::Shown().front().strText.startsWith(
+            QStringLiteral("Die Prüfung nach dem Arbeitszeitgesetz ist ausgeschaltet.")));
+    }
+
+    // A month never given a date has nothing to check against; a month never
+    // stored is checked alone.
+    void aMonthWithoutDateIsNotCheckedANewOneAlone() {
+        auto pApp = F().Start();
+        Reveal(*pApp);
+        MessageBoxTest::Clear();
+        QVERIFY(!RunCheck(*pApp, [](CDialog&) {}));
+        QCOMPARE(MessageBoxTest::Shown().size(), size_t(1));
+        QCOMPARE(MessageBoxTest::Shown().front().strText, QString::fromUtf8(YearMessages::kNoDate));
+        QCOMPARE(CDialog::UnansweredModalCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestArbzgDialogs)
+#include "tst_ArbzgDialogs.moc"
