@@ -8,10 +8,6 @@
 namespace {
 // Minus balances stand in red, as the form shows them.
 const QColor kMinusColour(220, 0, 0);
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 } // namespace
 
 CYearTableModel::CYearTableModel(QObject* pParent) : QAbstractTableModel(pParent) {

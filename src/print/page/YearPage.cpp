@@ -56,10 +56,6 @@ int NumberColumnRight(size_t nColumn) {
     return kFirstNumberRight + int(nColumn) * kNumberPitch;
 }
 
-int RowY(int nRow) {
-    return kFirstRowY - nRow * kRowPitch;
-}
-
 void TableRow(CPrintPage& page, int nY, const YearRow& row, CPrintColour statusColour) {
     page.SetAlign(EPrintAlign::Left);
     page.SetColour(kPrintBlack);
