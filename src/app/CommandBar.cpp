@@ -97,6 +97,12 @@ CCommandBar::CCommandBar(QWidget* pParent) : QToolBar(pParent) {
     AddMonthToolButtons();
     AddWorkTimeButton();
     AddArbzgButton();
+    // On a narrow window Qt folds the last buttons behind an arrow of its own,
+    // which a screen reader would otherwise announce without a name.
+    if (auto* pMore = findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+        pMore->setAccessibleName(QStringLiteral("Weitere Befehle"));
+        pMore->setToolTip(QStringLiteral("Weitere Befehle"));
+    }
 
     auto* pSpacer = new QWidget(this);
     pSpacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

@@ -41,7 +41,7 @@ const std::vector<CCommandText>& CommandTexts() {
          "Arbeitszeitnachweis drucken"},
         {ID_NACHWEIS_PDF, "Arbeitszeitnachweis als &PDF...",
          "Speichert den Arbeitszeitnachweis des Monats als PDF-Datei.\nArbeitszeitnachweis als PDF"},
-        {ID_ARBZG_PRUEFEN, "Arbeitszeitgesetz prüfen...",
+        {ID_ARBZG_PRUEFEN, "Arbeitszeit&gesetz prüfen...",
          "Zeigt, wo der Monat die Grenzen des Arbeitszeitgesetzes überschreitet: lange Tage, Pausen, "
          "Ruhezeiten, Sonntage.\nArbeitszeitgesetz prüfen"},
         {ID_ARBZG_GRENZEN, "Grenzen nach Arbeitszeitgesetz...",

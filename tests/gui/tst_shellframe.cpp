@@ -56,7 +56,8 @@ class TestShellFrame : public QObject {
                  QStringList({"&Neu", "Öff&nen...", "&Speichern", "Speichern &unter...", "&Drucken",
                               "&Rückgängig", "&Jahresübersicht...", "&Feiertage eintragen",
                               "Bundesland &wählen...", "Schich&tfolge eintragen...", "&Exportieren", "&Arbeitszeiten...",
-                              "Arbeits&zeitnachweis drucken...", "Arbeitszeitnachweis als &PDF...", "&Info",
+                              "Arbeits&zeitnachweis drucken...", "Arbeitszeitnachweis als &PDF...",
+                              "Arbeitszeit&gesetz prüfen...", "&Info",
                               "&Beenden"}));
         auto* pRecentTitle = pBar->FileMenu()->findChild<QLabel*>(QStringLiteral("RecentTitle"));
         QVERIFY(pRecentTitle);
