@@ -49,6 +49,33 @@ std::vector<std::string> CellTexts(const YearRow& row) {
 
 // ---- JSON ----------------------------------------------------------------
 
+
+// The remainder as a JSON number; what is not a finite number ("inf" from an
+// absurd account) has none and is null.
+std::string JsonRemaining(const std::optional<std::string>& strRemaining) {
+    if (!strRemaining || strRemaining->find_first_not_of("-0123456789.") != std::string::npos)
+        return "null";
+    return *strRemaining;
+}
+
+std::string JsonFigures(const YearFigures& f) {
+    std::string out;
+    for (const YearColumn& column : YearColumns()) {
+        out += ", ";
+        out += JsonString(column.m_szJsonKey);
+        out += ": ";
+        if (column.m_eKind == EYearValueKind::Decimal)
+            out += JsonRemaining(f.m_strVacationRemaining);
+        else if (column.m_eColumn == EYearColumn::Balance && f.m_bNoTarget)
+            out += "null"; // no target hours, nothing to compare with
+        else
+            out += std::to_string(YearColumnValue(f, column.m_eColumn));
+    }
+    return out;
+}
+
+} // namespace
+
 // A JSON string; bytes that are no UTF-8 (a file name may hold any) become U+FFFD.
 std::string JsonString(std::string_view s) {
     std::string out = "\"";
@@ -88,32 +115,6 @@ std::string JsonString(std::string_view s) {
     }
     return out + "\"";
 }
-
-// The remainder as a JSON number; what is not a finite number ("inf" from an
-// absurd account) has none and is null.
-std::string JsonRemaining(const std::optional<std::string>& strRemaining) {
-    if (!strRemaining || strRemaining->find_first_not_of("-0123456789.") != std::string::npos)
-        return "null";
-    return *strRemaining;
-}
-
-std::string JsonFigures(const YearFigures& f) {
-    std::string out;
-    for (const YearColumn& column : YearColumns()) {
-        out += ", ";
-        out += JsonString(column.m_szJsonKey);
-        out += ": ";
-        if (column.m_eKind == EYearValueKind::Decimal)
-            out += JsonRemaining(f.m_strVacationRemaining);
-        else if (column.m_eColumn == EYearColumn::Balance && f.m_bNoTarget)
-            out += "null"; // no target hours, nothing to compare with
-        else
-            out += std::to_string(YearColumnValue(f, column.m_eColumn));
-    }
-    return out;
-}
-
-} // namespace
 
 std::string FormatYearTable(const YearSummary& summary) {
     std::vector<std::vector<std::string>> rows;

@@ -3,12 +3,18 @@
 #include "year/YearSummary.h"
 
 #include <string>
+#include <string_view>
 
 // The overview as text for people and programs; pure functions of the summary,
 // so the command-line tool, the window's export and the tests share one path.
 
 // German, aligned in columns: the rows of YearRows, then the files of months
 // that are not counted and the files without a month.
+// A JSON string literal of the text: bytes that are no UTF-8 become U+FFFD,
+// and control, DEL, C1 and bidi-override characters are escaped, so the JSON
+// can neither drive a terminal nor reorder what a reader sees.
+std::string JsonString(std::string_view s);
+
 std::string FormatYearTable(const YearSummary& summary);
 
 // One JSON object, ending with a line break:
