@@ -79,6 +79,33 @@ void BM_CheckTenTimedYears(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckTenTimedYears)->Unit(benchmark::kMicrosecond);
 
+// The parts of the above: the folder read into the check's months, and the
+// rules run over months already read, to tell where the time goes.
+void BM_ScanTenTimedYears(benchmark::State& state) {
+    const CTenTimedYears& folder = Folder();
+    for (auto _ : state) {
+        const SArbzgFolderScan scan = ScanArbzgFolder(folder.m_dir.string());
+        benchmark::DoNotOptimize(scan.m_months.data());
+        if (scan.m_months.size() != 120)
+            state.SkipWithError("the folder was not read");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(folder.m_nBytes));
+}
+BENCHMARK(BM_ScanTenTimedYears)->Unit(benchmark::kMicrosecond);
+
+void BM_RulesOverTenTimedYears(benchmark::State& state) {
+    const SArbzgFolderScan scan = ScanArbzgFolder(Folder().m_dir.string());
+    for (auto _ : state) {
+        const std::vector<SArbzgFinding> findings = CheckWorkingHoursAct(scan.m_months, SArbzgLimits{}, EState::NW);
+        benchmark::DoNotOptimize(findings.data());
+        if (findings.empty())
+            state.SkipWithError("nothing was found");
+    }
+    state.counters["findings"] =
+        double(CheckWorkingHoursAct(scan.m_months, SArbzgLimits{}, EState::NW).size());
+}
+BENCHMARK(BM_RulesOverTenTimedYears)->Unit(benchmark::kMicrosecond);
+
 // The floor: the bytes of the same files, each opened and read whole into one
 // reused buffer, without listing the folder or looking at a byte.
 void BM_ReadBytesOfTenTimedYearsFloor(benchmark::State& state) {

@@ -45,6 +45,15 @@ int MonthLength(int nYear, int nMonth) {
 
 // ---- Texts ----
 
+// Findings come by the thousand from a folder of years: each text is put
+// together in one piece, its parts short enough to need no memory of their own.
+template <typename... TParts> std::string Concat(const TParts&... parts) {
+    std::string str;
+    str.reserve((std::string_view(parts).size() + ...));
+    (str.append(std::string_view(parts)), ...);
+    return str;
+}
+
 std::string DateText(int64_t nDay) {
     const SCivil c = CivilFromDays(nDay);
     return WorkDayText(c.nYear, c.nMonth, c.nDay);
@@ -53,9 +62,12 @@ std::string DateText(int64_t nDay) {
 // "10:45", "0:05"; never negative.
 std::string Duration(int64_t nMinutes) {
     nMinutes = std::max<int64_t>(nMinutes, 0);
-    char sz[32];
-    std::snprintf(sz, sizeof sz, "%lld:%02d", static_cast<long long>(nMinutes / 60), int(nMinutes % 60));
-    return sz;
+    std::string str = std::to_string(nMinutes / 60);
+    const int nMins = int(nMinutes % 60);
+    str += ':';
+    str += char('0' + nMins / 10);
+    str += char('0' + nMins % 10);
+    return str;
 }
 
 // A limit as the Act words it: "10 Stunden", or "10:30 Stunden" for one of a
@@ -114,11 +126,17 @@ SContext LayOut(const std::vector<SArbzgMonth>& monthsIn, const SArbzgLimits& li
 
     SContext context{{}, {}, limits};
     int nPrevious = -2;
-    for (const SArbzgMonth* pMonth : months) {
+    for (size_t m = 0; m < months.size(); ++m) {
+        const SArbzgMonth* pMonth = months[m];
         const int nIndex = MonthIndex(*pMonth);
         if (nIndex != nPrevious + 1) {
             context.runs.emplace_back();
             context.runs.back().nFirstDay = DaysFromCivil(pMonth->nYear, pMonth->nMonth, 1);
+            // A run of ten years grows by a month at a time: its days are counted first.
+            size_t nDays = 0;
+            for (size_t k = m; k < months.size() && MonthIndex(*months[k]) == nIndex + int(k - m); ++k)
+                nDays += size_t(MonthLength(months[k]->nYear, months[k]->nMonth));
+            context.runs.back().days.reserve(nDays);
         }
         nPrevious = nIndex;
         ++context.monthsKnown[pMonth->nYear];
@@ -142,9 +160,10 @@ SContext LayOut(const std::vector<SArbzgMonth>& monthsIn, const SArbzgLimits& li
     return context;
 }
 
-void Add(std::vector<SArbzgFinding>& findings, int64_t nDay, const char* szRule, std::string strText) {
+template <typename... TParts>
+void Add(std::vector<SArbzgFinding>& findings, int64_t nDay, const char* szRule, const TParts&... parts) {
     const SCivil c = CivilFromDays(nDay);
-    findings.push_back({c.nYear, c.nMonth, c.nDay, szRule, DateText(nDay) + ": " + std::move(strText)});
+    findings.push_back({c.nYear, c.nMonth, c.nDay, szRule, Concat(WorkDayText(c.nYear, c.nMonth, c.nDay), ": ", parts...)});
 }
 
 // ---- The rules ----
@@ -154,9 +173,8 @@ void CheckLongDays(const SContext& context, std::vector<SArbzgFinding>& findings
     for (const SRun& run : context.runs)
         for (size_t i = 0; i < run.days.size(); ++i)
             if (run.days[i].day.nWorked > nLimit)
-                Add(findings, run.DayNumber(i), "§3",
-                    Duration(run.days[i].day.nWorked) + " Stunden gearbeitet, erlaubt sind höchstens " +
-                        LimitHours(nLimit) + " (§ 3 ArbZG).");
+                Add(findings, run.DayNumber(i), "§3", Duration(run.days[i].day.nWorked),
+                    " Stunden gearbeitet, erlaubt sind höchstens ", LimitHours(nLimit), " (§ 3 ArbZG).");
 }
 
 // Rounded down, an average one minute over would read as the limit itself.
@@ -182,12 +200,11 @@ void CheckWeeklyAverage(const SContext& context, std::vector<SArbzgFinding>& fin
             const bool bOver = nSum > nLimit;
             if (bOver && !bPreviousOver) {
                 const int64_t nLastSunday = run.DayNumber(nStart + kWindow - 1);
-                Add(findings, nLastSunday, "§3-avg",
-                    Duration(nSum) + " Stunden in den " + std::to_string(SArbzgLimits::kAverageWeeks) +
-                        " Wochen vom " + DateText(run.DayNumber(nStart)) + " bis " + DateText(nLastSunday) +
-                        ", im Durchschnitt " + Duration(AverageRoundedUp(nSum)) +
-                        " Stunden je Woche, erlaubt sind höchstens " +
-                        LimitHours(context.limits.nMaxWeeklyAverageMinutes) + " (§ 3 ArbZG).");
+                Add(findings, nLastSunday, "§3-avg", Duration(nSum), " Stunden in den ",
+                    std::to_string(SArbzgLimits::kAverageWeeks), " Wochen vom ", DateText(run.DayNumber(nStart)),
+                    " bis ", DateText(nLastSunday), ", im Durchschnitt ", Duration(AverageRoundedUp(nSum)),
+                    " Stunden je Woche, erlaubt sind höchstens ",
+                    LimitHours(context.limits.nMaxWeeklyAverageMinutes), " (§ 3 ArbZG).");
             }
             bPreviousOver = bOver;
         }
@@ -204,12 +221,11 @@ void CheckBreaks(const SContext& context, std::vector<SArbzgFinding>& findings) 
             const int nRequired = LegalMinimumBreak(nWorked);
             if (day.nBreak >= nRequired)
                 continue;
-            std::string strText = std::to_string(day.nEnteredBreak) + " Minuten Pause bei " +
-                                  Duration(day.nWorked) + " Stunden Arbeitszeit, ";
-            if (day.nEnteredBreak > 0 && day.nBreak == 0)
-                strText += "Pausen unter 15 Minuten zählen nicht, ";
-            Add(findings, run.DayNumber(i), "§4",
-                strText + "vorgeschrieben sind mindestens " + std::to_string(nRequired) + " Minuten (§ 4 ArbZG).");
+            const std::string_view strShortBreaks =
+                day.nEnteredBreak > 0 && day.nBreak == 0 ? "Pausen unter 15 Minuten zählen nicht, " : "";
+            Add(findings, run.DayNumber(i), "§4", std::to_string(day.nEnteredBreak), " Minuten Pause bei ",
+                Duration(day.nWorked), " Stunden Arbeitszeit, ", strShortBreaks, "vorgeschrieben sind mindestens ",
+                std::to_string(nRequired), " Minuten (§ 4 ArbZG).");
         }
 }
 
@@ -226,10 +242,9 @@ void CheckRest(const SContext& context, std::vector<SArbzgFinding>& findings) {
                 if (nRest < nLimit) {
                     int64_t nEndDay = 0;
                     const std::string strClock = BerlinClock(pPrevious->nLastEndUtc, nEndDay);
-                    Add(findings, run.DayNumber(i), "§5",
-                        Duration(nRest) + " Stunden Ruhezeit nach dem Arbeitsende am " + DateText(nEndDay) +
-                            " um " + strClock + ", vorgeschrieben sind mindestens " + LimitHours(nLimit) +
-                            " (§ 5 ArbZG).");
+                    Add(findings, run.DayNumber(i), "§5", Duration(nRest),
+                        " Stunden Ruhezeit nach dem Arbeitsende am ", DateText(nEndDay), " um ", strClock,
+                        ", vorgeschrieben sind mindestens ", LimitHours(nLimit), " (§ 5 ArbZG).");
                 }
             }
             pPrevious = &day;
@@ -260,17 +275,15 @@ void CheckFreeSundays(const SContext& context, std::vector<SArbzgFinding>& findi
             continue;
         const std::string strYear = std::to_string(nYear);
         if (nKnown == 12) {
-            Add(findings, nLast, "§11-1",
-                std::to_string(nFree) + " Sonntage ohne Arbeit im Jahr " + strYear +
-                    ", vorgeschrieben sind mindestens " + std::to_string(nMinimum) + " (§ 11 Abs. 1 ArbZG).");
+            Add(findings, nLast, "§11-1", std::to_string(nFree), " Sonntage ohne Arbeit im Jahr ", strYear,
+                ", vorgeschrieben sind mindestens ", std::to_string(nMinimum), " (§ 11 Abs. 1 ArbZG).");
         } else if (nWorked > 0) {
             // The worked Sunday after which fewer than the minimum can stay free.
             const int nTipping = std::clamp(nSundays - nMinimum + 1, 1, nWorked);
-            Add(findings, it->second[size_t(nTipping - 1)], "§11-1",
-                "der " + std::to_string(nTipping) + ". Sonntag mit Arbeit im Jahr " + strYear +
-                    ", höchstens " + std::to_string(nSundays - nTipping) +
-                    " Sonntage können noch ohne Arbeit bleiben, vorgeschrieben sind mindestens " +
-                    std::to_string(nMinimum) + " (§ 11 Abs. 1 ArbZG).");
+            Add(findings, it->second[size_t(nTipping - 1)], "§11-1", "der ", std::to_string(nTipping),
+                ". Sonntag mit Arbeit im Jahr ", strYear, ", höchstens ", std::to_string(nSundays - nTipping),
+                " Sonntage können noch ohne Arbeit bleiben, vorgeschrieben sind mindestens ",
+                std::to_string(nMinimum), " (§ 11 Abs. 1 ArbZG).");
         }
     }
 }
@@ -298,16 +311,15 @@ void CheckReplacementRestDays(const SContext& context, std::vector<SArbzgFinding
                 continue;
             if (daysOff[i + nReach + 1] - daysOff[i - nReach] > 0)
                 continue;
-            std::string strText = Duration(k.day.nWorked);
             if (bSunday)
-                strText += " Stunden am Sonntag gearbeitet, ohne einen freien Werktag als Ersatzruhetag "
-                           "innerhalb von zwei Wochen davor oder danach";
+                Add(findings, run.DayNumber(i), "§11-3", Duration(k.day.nWorked),
+                    " Stunden am Sonntag gearbeitet, ohne einen freien Werktag als Ersatzruhetag "
+                    "innerhalb von zwei Wochen davor oder danach (§ 11 Abs. 3 ArbZG).");
             else
-                strText += " Stunden am Feiertag" +
-                           (k.strHolidayName.empty() ? std::string() : " " + std::string(k.strHolidayName)) +
-                           " gearbeitet, ohne einen freien Werktag als Ersatzruhetag innerhalb von acht Wochen "
-                           "davor oder danach";
-            Add(findings, run.DayNumber(i), "§11-3", strText + " (§ 11 Abs. 3 ArbZG).");
+                Add(findings, run.DayNumber(i), "§11-3", Duration(k.day.nWorked), " Stunden am Feiertag",
+                    k.strHolidayName.empty() ? "" : " ", k.strHolidayName,
+                    " gearbeitet, ohne einen freien Werktag als Ersatzruhetag innerhalb von acht Wochen "
+                    "davor oder danach (§ 11 Abs. 3 ArbZG).");
         }
     }
 }

@@ -69,6 +69,7 @@ SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanPro
 
     // A month with two files counts neither, as in the overview; one whose
     // only file did not load is unknown.
+    scan.m_months.reserve(loaded.size());
     std::map<std::pair<int, int>, int> filesPerMonth;
     for (const YearMonthInput& input : scan.m_inputs)
         if (input.m_nYear != 0)

@@ -1,7 +1,9 @@
 #include "document/Cp1252.h"
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -14,6 +16,34 @@ constexpr std::array<char32_t, 32> kHighControls = {
 };
 
 constexpr char32_t kReplacement = 0xFFFD;
+
+// Each byte's UTF-8 form, padded to three bytes.
+struct SUtf8Bytes {
+    char bytes[3] = {};
+    uint8_t nLength = 0;
+};
+
+constexpr std::array<SUtf8Bytes, 256> kUtf8 = [] {
+    std::array<SUtf8Bytes, 256> table{};
+    for (unsigned b = 0; b < 256; ++b) {
+        const char32_t cp = b < 0x80 || b >= 0xA0 ? char32_t(b) : kHighControls[b - 0x80];
+        SUtf8Bytes& enc = table[b];
+        if (cp < 0x80) {
+            enc.bytes[0] = static_cast<char>(cp);
+            enc.nLength = 1;
+        } else if (cp < 0x800) {
+            enc.bytes[0] = static_cast<char>(0xC0 | (cp >> 6));
+            enc.bytes[1] = static_cast<char>(0x80 | (cp & 0x3F));
+            enc.nLength = 2;
+        } else {
+            enc.bytes[0] = static_cast<char>(0xE0 | (cp >> 12));
+            enc.bytes[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            enc.bytes[2] = static_cast<char>(0x80 | (cp & 0x3F));
+            enc.nLength = 3;
+        }
+    }
+    return table;
+}();
 
 // Decodes one code point at pos and advances pos. Malformed input (overlong
 // forms, surrogates, truncated sequences, values past U+10FFFF) yields nothing
@@ -98,22 +128,86 @@ void Append(std::string& out, char32_t cp) {
 
 namespace Cp1252 {
 
+namespace {
+
+constexpr uint64_t kHighBits = 0x8080808080808080ull;
+
+uint64_t LoadWord(const char* p) {
+    uint64_t nWord = 0;
+    std::memcpy(&nWord, p, sizeof nWord);
+    return nWord;
+}
+
+// UTF-8 bytes of a word of code-page bytes with high bytes in it. Bytes from
+// 0xA0 take two; those from 0x80 to 0x9F (rare: the typographic marks) are
+// looked up, since most of them take three.
+size_t Utf8SizeOfWord(const char* p, uint64_t nWord) {
+    const uint64_t nC1 = (nWord & 0xE0E0E0E0E0E0E0E0ull) ^ kHighBits; // a zero byte: 0x80 to 0x9F
+    const uint64_t nNonZero = (((nC1 & ~kHighBits) + ~kHighBits) | nC1) & kHighBits;
+    if (nNonZero == kHighBits)
+        // One per high byte, summed by the multiplication into the top byte
+        // (std::popcount is a library call without a target's own instruction).
+        return 8 + size_t((((nWord & kHighBits) >> 7) * 0x0101010101010101ull) >> 56);
+    size_t nSize = 0;
+    for (int i = 0; i < 8; ++i)
+        nSize += kUtf8[static_cast<uint8_t>(p[i])].nLength;
+    return nSize;
+}
+
+} // namespace
+
+void AssignUtf8(std::string& out, std::string_view bytes) {
+    // Month files are read by the hundred for the year overview, and their
+    // notes make up most of their bytes: the text is measured first, eight
+    // bytes at a time, and then written once into the string's own buffer
+    // (whose capacity a reused document keeps), ASCII eight bytes at a time.
+    const char* const pIn = bytes.data();
+    const size_t nIn = bytes.size();
+    constexpr bool kWords = std::endian::native == std::endian::little;
+    size_t nSize = 0;
+    size_t i = 0;
+    if constexpr (kWords)
+        for (; i + 8 <= nIn; i += 8) {
+            const uint64_t nWord = LoadWord(pIn + i);
+            nSize += (nWord & kHighBits) == 0 ? 8 : Utf8SizeOfWord(pIn + i, nWord);
+        }
+    for (; i < nIn; ++i)
+        nSize += kUtf8[static_cast<uint8_t>(pIn[i])].nLength;
+
+    // Room past the end for the whole words and three-byte forms written
+    // before it is known how many of their bytes count.
+    out.resize(nSize + 8);
+    char* pOut = out.data();
+    i = 0;
+    if constexpr (kWords)
+        while (i + 8 <= nIn) {
+            const uint64_t nWord = LoadWord(pIn + i);
+            std::memcpy(pOut, &nWord, sizeof nWord);
+            const uint64_t nHigh = nWord & kHighBits;
+            if (nHigh == 0) {
+                pOut += 8;
+                i += 8;
+                continue;
+            }
+            // The ASCII before the first high byte is in place already.
+            const size_t nAscii = size_t(std::countr_zero(nHigh)) / 8;
+            pOut += nAscii;
+            i += nAscii;
+            const SUtf8Bytes& enc = kUtf8[static_cast<uint8_t>(pIn[i++])];
+            std::memcpy(pOut, enc.bytes, 3);
+            pOut += enc.nLength;
+        }
+    for (; i < nIn; ++i) {
+        const SUtf8Bytes& enc = kUtf8[static_cast<uint8_t>(pIn[i])];
+        std::memcpy(pOut, enc.bytes, 3);
+        pOut += enc.nLength;
+    }
+    out.resize(nSize);
+}
+
 std::string ToUtf8(std::string_view bytes) {
     std::string out;
-    out.reserve(bytes.size());
-    size_t i = 0;
-    while (i < bytes.size()) {
-        // Texts are mostly ASCII, which stays as it is: copy such runs whole.
-        size_t nAscii = i;
-        while (nAscii < bytes.size() && static_cast<uint8_t>(bytes[nAscii]) < 0x80)
-            ++nAscii;
-        out.append(bytes.data() + i, nAscii - i);
-        if (nAscii == bytes.size())
-            break;
-        const auto b = static_cast<uint8_t>(bytes[nAscii]);
-        Utf8::Append(out, b < 0xA0 ? kHighControls[b - 0x80] : char32_t(b));
-        i = nAscii + 1;
-    }
+    AssignUtf8(out, bytes);
     return out;
 }
 

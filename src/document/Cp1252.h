@@ -12,6 +12,8 @@ namespace Cp1252 {
 
 // Every byte sequence converts; the result is valid UTF-8.
 std::string ToUtf8(std::string_view bytes);
+// The same into `out`, whose buffer is reused when it is large enough.
+void AssignUtf8(std::string& out, std::string_view bytes);
 
 // The 8-bit form of a UTF-8 text, or nothing when the text holds a character
 // the code page cannot represent (or is not valid UTF-8).

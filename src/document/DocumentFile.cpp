@@ -72,26 +72,35 @@ void TakePath(CHoraluxDoc& doc, const std::string& path) {
 }
 
 // Reads at most nLimit bytes; false with bTooLarge when the file has more
-// (it may have grown since its size was asked).
+// (it may have grown since its size was asked). The bytes go straight into
+// `bytes`, sized for the file as it was asked and one byte more, so that a file
+// that kept its size is read by one call and its end seen by the next.
 bool ReadAll(int fd, uint64_t nSize, uint64_t nLimit, std::vector<uint8_t>& bytes, int& nErrno,
              bool& bTooLarge) {
-    bytes.reserve(static_cast<size_t>(std::min(nSize, nLimit)));
-    uint8_t chunk[64 * 1024];
+    constexpr size_t kGrowth = 64 * 1024;
+    const size_t nRoom = static_cast<size_t>(nLimit) + 1; // one byte past the limit tells it was passed
+    bytes.resize(static_cast<size_t>(std::min(nSize, nLimit)) + 1);
+    size_t nHave = 0;
     for (;;) {
-        if (bytes.size() > nLimit) {
-            bTooLarge = true;
-            return false;
+        if (nHave == bytes.size()) {
+            if (nHave >= nRoom) {
+                bTooLarge = true;
+                return false;
+            }
+            bytes.resize(std::min(nRoom, std::max(nHave * 2, nHave + kGrowth)));
         }
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        const ssize_t n = ::read(fd, bytes.data() + nHave, bytes.size() - nHave);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
             nErrno = errno;
             return false;
         }
-        if (n == 0)
+        if (n == 0) {
+            bytes.resize(nHave);
             return true;
-        bytes.insert(bytes.end(), chunk, chunk + n);
+        }
+        nHave += static_cast<size_t>(n);
     }
 }
 
@@ -164,7 +173,8 @@ std::string FolderErrorMessage(int nErrno, const std::string& path) {
 
 namespace {
 
-LoadResult LoadOpenFile(int fd, const std::string& path, CHoraluxDoc& doc, bool bKeepReadable) {
+LoadResult LoadOpenFile(int fd, const std::string& path, CHoraluxDoc& doc, bool bKeepReadable,
+                        ELoadNotes eNotes = ELoadNotes::Read) {
     if (fd < 0)
         return {false, OpenErrorMessage(errno, path)};
     // Only plain files hold documents; a folder, a pipe or a device (which
@@ -198,7 +208,7 @@ LoadResult LoadOpenFile(int fd, const std::string& path, CHoraluxDoc& doc, bool 
     }
     EArchiveError eError = EArchiveError::None;
     try {
-        eError = bKeepReadable ? LoadReadableItems(bytes, doc) : LoadDocument(bytes, doc);
+        eError = bKeepReadable ? LoadReadableItems(bytes, doc, eNotes) : LoadDocument(bytes, doc);
     } catch (const std::bad_alloc&) {
         // Bounded above, yet the memory may still be short: the open fails, the program stays.
         return {false, DocumentMessages::kOpenFailed};
@@ -224,8 +234,8 @@ LoadResult LoadDocumentFile(const std::string& path, CHoraluxDoc& doc) {
     return LoadOpenFile(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), path, doc, false);
 }
 
-LoadResult LoadDocumentFileForReport(const std::string& path, CHoraluxDoc& doc) {
-    return LoadOpenFile(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), path, doc, true);
+LoadResult LoadDocumentFileForReport(const std::string& path, CHoraluxDoc& doc, ELoadNotes eNotes) {
+    return LoadOpenFile(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), path, doc, true, eNotes);
 }
 
 LoadResult LoadDocumentFileAt(int nDirFd, const std::string& name, const std::string& shownPath,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/HlxArchive.h"
+
 #include <cstdint>
 #include <string>
 
@@ -66,8 +68,10 @@ LoadResult LoadDocumentFileAt(int nDirFd, const std::string& name, const std::st
 
 // As LoadDocumentFile, except that contents that are no whole document leave
 // in doc what could be read before the damage (see LoadReadableItems), so that
-// a report can say which month the damaged file was.
-LoadResult LoadDocumentFileForReport(const std::string& path, CHoraluxDoc& doc);
+// a report can say which month the damaged file was. With ELoadNotes::Skip the
+// notes are checked but left empty (the year overview reads no note).
+LoadResult LoadDocumentFileForReport(const std::string& path, CHoraluxDoc& doc,
+                                     ELoadNotes eNotes = ELoadNotes::Read);
 
 // Stores doc into `path` through a temporary file in the same folder that is
 // flushed to disk and renamed over the target, so a failed save leaves the old

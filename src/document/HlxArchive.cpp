@@ -156,29 +156,48 @@ void CHlxArchive::StoreText(const std::string& str) {
     Put(bytes.data(), bytes.size());
 }
 
-void CHlxArchive::LoadText(std::string& str) {
+bool CHlxArchive::TakeText(std::span<const uint8_t>& text, bool& bWide) {
     uint64_t nLength = 0;
-    bool bWide = false;
     if (!GetLength(nLength, bWide))
-        return;
+        return false;
     // Check against what is left before allocating anything for the text.
     const uint64_t nLeft = m_in.size() - m_nPos;
     if (nLength > nLeft || (bWide && nLength > nLeft / 2)) {
         m_error = EArchiveError::UnexpectedEnd;
-        return;
+        return false;
     }
-    const uint8_t* p = m_in.data() + m_nPos;
+    const size_t nBytes = static_cast<size_t>(nLength) * (bWide ? 2 : 1);
+    text = m_in.subspan(m_nPos, nBytes);
+    m_nPos += nBytes;
+    return true;
+}
+
+void CHlxArchive::LoadText(std::string& str) {
+    std::span<const uint8_t> text;
+    bool bWide = false;
+    if (!TakeText(text, bWide))
+        return;
+    const uint8_t* p = text.data();
     if (bWide) {
-        std::u16string wide(static_cast<size_t>(nLength), u'\0');
+        std::u16string wide(text.size() / 2, u'\0');
         for (size_t i = 0; i < wide.size(); ++i)
             wide[i] = static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
-        m_nPos += static_cast<size_t>(nLength) * 2;
         str = Utf16::ToUtf8(wide);
     } else {
-        m_nPos += static_cast<size_t>(nLength);
-        str =
-            Cp1252::ToUtf8(std::string_view(reinterpret_cast<const char*>(p), static_cast<size_t>(nLength)));
+        Cp1252::AssignUtf8(str, std::string_view(reinterpret_cast<const char*>(p), text.size()));
     }
+}
+
+void CHlxArchive::ExchangeNote(std::string& strNote) {
+    if (IsStoring() || !m_bSkipNotes) {
+        Exchange(strNote);
+        return;
+    }
+    // Every text converts, so passing over it fails exactly where reading it would.
+    std::span<const uint8_t> text;
+    bool bWide = false;
+    if (TakeText(text, bWide))
+        strNote.clear();
 }
 
 EArchiveError StoreDocument(CHoraluxDoc& doc, CByteSink& sink) {
@@ -203,9 +222,11 @@ EArchiveError LoadDocument(std::span<const uint8_t> bytes, CHoraluxDoc& doc) {
     return ar.Error();
 }
 
-EArchiveError LoadReadableItems(std::span<const uint8_t> bytes, CHoraluxDoc& doc) {
+EArchiveError LoadReadableItems(std::span<const uint8_t> bytes, CHoraluxDoc& doc, ELoadNotes eNotes) {
     doc.OnNewDocument();
     CHlxArchive ar(bytes);
+    if (eNotes == ELoadNotes::Skip)
+        ar.SkipNotes();
     doc.Serialize(ar);
     return ar.Error();
 }

@@ -64,6 +64,16 @@ class CHlxArchive {
     // Loading: the bytes not read yet.
     std::span<const uint8_t> Rest() const { return m_in.subspan(m_nPos); }
 
+    // Loading: the notes (of each day and the notes pad) are checked and
+    // passed over, left empty, for readers that never look at them.
+    void SkipNotes() { m_bSkipNotes = true; }
+    // A note: read as a text, or checked and passed over (see SkipNotes).
+    void ExchangeNote(std::string& strNote);
+    template <size_t N> void ExchangeNote(std::array<std::string, N>& notes) {
+        for (auto& s : notes)
+            ExchangeNote(s);
+    }
+
     EArchiveError Error() const { return m_error; }
     bool Ok() const { return m_error == EArchiveError::None; }
     // Bytes read so far (loading) or handed to the sink (storing).
@@ -76,12 +86,15 @@ class CHlxArchive {
     void PutLength(uint64_t nLength);
     bool GetLength(uint64_t& nLength, bool& bWide);
     void StoreText(const std::string& str);
+    // The next text's bytes, checked against what is left, and passed.
+    bool TakeText(std::span<const uint8_t>& text, bool& bWide);
     void LoadText(std::string& str);
 
     CByteSink* m_pSink = nullptr;
     std::span<const uint8_t> m_in;
     size_t m_nPos = 0;
     EArchiveError m_error = EArchiveError::None;
+    bool m_bSkipNotes = false;
 };
 
 // Stores the document (which sets its saved marker to "OK" first, whether or
@@ -95,7 +108,13 @@ std::vector<uint8_t> StoreDocumentToBytes(CHoraluxDoc& doc);
 // file as loaded without reading.
 EArchiveError LoadDocument(std::span<const uint8_t> bytes, CHoraluxDoc& doc);
 
+// What a load puts into the document: all of it, or all but the notes (of each
+// day and the notes pad), which are checked as ever but left empty. The notes
+// are most of a month's bytes and no total looks at them.
+enum class ELoadNotes { Read, Skip };
+
 // As LoadDocument, but a failure keeps the items read before the damage; those
 // after it have the values of a new month. Only for telling which month a
 // damaged file was: such a month is never shown or saved.
-EArchiveError LoadReadableItems(std::span<const uint8_t> bytes, CHoraluxDoc& doc);
+EArchiveError LoadReadableItems(std::span<const uint8_t> bytes, CHoraluxDoc& doc,
+                                ELoadNotes eNotes = ELoadNotes::Read);

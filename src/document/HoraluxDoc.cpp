@@ -57,7 +57,7 @@ void CHoraluxDoc::Serialize(CHlxArchive& ar) {
     ar.Exchange(m_strSavedMarker);
     ar.Exchange(m_strLongDate);
     ar.Exchange(m_strDayLabel);
-    ar.Exchange(m_strDayNote);
+    ar.ExchangeNote(m_strDayNote);
     ar.Exchange(m_nHours);
     ar.Exchange(m_nMinutes);
     ar.Exchange(m_bHoliday);
@@ -72,7 +72,7 @@ void CHoraluxDoc::Serialize(CHlxArchive& ar) {
     ar.Exchange(m_strVacation);
     ar.Exchange(m_strBalanceSign);
     ar.Exchange(m_nNightMinutes);
-    ar.Exchange(m_strNotesPad);
+    ar.ExchangeNote(m_strNotesPad);
 
     if (ar.IsStoring()) {
         TimesBlock::Store(m_times, ar);

@@ -1,5 +1,6 @@
 #include "worktime/BerlinTime.h"
 
+#include <array>
 #include <chrono>
 
 namespace BerlinTime {
@@ -47,12 +48,33 @@ bool IsValidDate(int nYear, int nMonth, int nDay) {
     return (year{nYear} / month{unsigned(nMonth)} / day{unsigned(nDay)}).ok();
 }
 
-STransitions TransitionsOf(int nYear) {
+namespace {
+
+STransitions ComputeTransitions(int nYear) {
     if (nYear < 1980)
         return {};
     const int64_t nBegin = nYear == 1980 ? FirstSundayUtc(nYear, 4, 60) : LastSundayUtc(nYear, 3, 60);
     const int64_t nEnd = nYear <= 1995 ? LastSundayUtc(nYear, 9, 60) : LastSundayUtc(nYear, 10, 60);
     return {nBegin, nEnd};
+}
+
+// Every clock time of every day a folder of months holds asks for its year's
+// transitions several times: those of the years anyone keeps are worked out once.
+constexpr int kFirstTabledYear = 1980;
+constexpr int kLastTabledYear = 2199;
+
+} // namespace
+
+STransitions TransitionsOf(int nYear) {
+    static const auto s_table = [] {
+        std::array<STransitions, kLastTabledYear - kFirstTabledYear + 1> table{};
+        for (size_t i = 0; i < table.size(); ++i)
+            table[i] = ComputeTransitions(kFirstTabledYear + int(i));
+        return table;
+    }();
+    if (nYear >= kFirstTabledYear && nYear <= kLastTabledYear)
+        return s_table[size_t(nYear - kFirstTabledYear)];
+    return ComputeTransitions(nYear);
 }
 
 int OffsetMinutes(int64_t nUtcMinutes) {

@@ -81,9 +81,9 @@ bool ParseClockTime(std::string_view text, bool bAsEnd, int& nMinutes) {
 std::string FormatClockTime(int nMinutes) {
     if (nMinutes < 0 || nMinutes > kMinutesPerDay)
         return {};
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", nMinutes / 60, nMinutes % 60);
-    return buf;
+    const int nHours = nMinutes / 60;
+    const int nMins = nMinutes % 60;
+    return {char('0' + nHours / 10), char('0' + nHours % 10), ':', char('0' + nMins / 10), char('0' + nMins % 10)};
 }
 
 int LegalMinimumBreak(int nWorkedMinutes) {
@@ -106,6 +106,14 @@ int SuggestedBreak(int nElapsedMinutes) {
 }
 
 std::string WorkDayText(int nYear, int nMonth, int nDay) {
+    // Written digit by digit: the check of a folder dates thousands of findings.
+    if (nYear >= 0 && nMonth >= 0 && nDay >= 0) {
+        const int d = nDay % 100;
+        const int m = nMonth % 100;
+        const int y = nYear % 10000;
+        return {char('0' + d / 10), char('0' + d % 10), '.', char('0' + m / 10), char('0' + m % 10), '.',
+                char('0' + y / 1000), char('0' + y / 100 % 10), char('0' + y / 10 % 10), char('0' + y % 10)};
+    }
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", nDay % 100, nMonth % 100, nYear % 10000);
     return buf;
@@ -152,7 +160,8 @@ std::array<SLocalSpan, 2> LocalSpans(const SDayTimes& day) {
 
 SDayEvaluation EvaluateDay(int nYear, int nMonth, int nDay, const SDayTimes& day) {
     SDayEvaluation ev;
-    const std::string strDay = WorkDayText(nYear, nMonth, nDay);
+    // The date is written only into an error: a year of days is evaluated at a time.
+    const auto strDay = [&] { return WorkDayText(nYear, nMonth, nDay); };
     const auto fail = [&ev](std::string strError) {
         ev = SDayEvaluation{};
         ev.strError = std::move(strError);
@@ -163,18 +172,18 @@ SDayEvaluation EvaluateDay(int nYear, int nMonth, int nDay, const SDayTimes& day
         return ev;
     }
     if (!BerlinTime::IsValidDate(nYear, nMonth, nDay))
-        return fail("Den " + strDay + " gibt es nicht.");
+        return fail("Den " + strDay() + " gibt es nicht.");
     if (day.nBreak < SDayTimes::kNoBreak || day.nBreak > kMinutesPerDay)
-        return fail("Die Pause am " + strDay + " ist ungültig.");
+        return fail("Die Pause am " + strDay() + " ist ungültig.");
 
     for (const SWorkPeriod& p : day.periods) {
         if (p.IsEmpty())
             continue;
         if (!p.IsComplete())
-            return fail(p.nBegin == SWorkPeriod::kEmpty ? "Am " + strDay + " fehlt der Beginn."
-                                                        : "Am " + strDay + " fehlt das Ende.");
+            return fail(p.nBegin == SWorkPeriod::kEmpty ? "Am " + strDay() + " fehlt der Beginn."
+                                                        : "Am " + strDay() + " fehlt das Ende.");
         if (p.nBegin < 0 || p.nBegin >= kMinutesPerDay || p.nEnd < 0 || p.nEnd > kMinutesPerDay)
-            return fail("Am " + strDay + " ist eine Uhrzeit ungültig.");
+            return fail("Am " + strDay() + " ist eine Uhrzeit ungültig.");
     }
     const std::array<SLocalSpan, 2> spans = LocalSpans(day);
     std::optional<int> previousEnd;
@@ -182,7 +191,7 @@ SDayEvaluation EvaluateDay(int nYear, int nMonth, int nDay, const SDayTimes& day
         if (!span.bPresent)
             continue;
         if (previousEnd && span.nBegin < *previousEnd)
-            return fail("Die Arbeitszeiten am " + strDay + " überschneiden sich.");
+            return fail("Die Arbeitszeiten am " + strDay() + " überschneiden sich.");
         const auto begin = BerlinTime::LocalToUtc(nYear, nMonth, nDay, span.nBegin);
         const auto end = BerlinTime::LocalToUtc(nYear, nMonth, nDay, span.nEnd);
         for (const auto& [at, nMinute] : {std::pair{begin, span.nBegin}, std::pair{end, span.nEnd}}) {

@@ -55,7 +55,8 @@ YearMonthInput ReadMonth(const fs::path& path, const std::string& strName, CHora
     // A fresh month each time: an empty file loads without reading and would
     // otherwise keep the previous month's values.
     doc.OnNewDocument();
-    const LoadResult result = LoadDocumentFileForReport(path.string(), doc);
+    // No figure of the overview, nor any reader of its scan, looks at a note.
+    const LoadResult result = LoadDocumentFileForReport(path.string(), doc, ELoadNotes::Skip);
     if (result.ok)
         return MonthInputFromDocument(doc, strName);
     // A damaged month still tells its date when the damage comes after it.

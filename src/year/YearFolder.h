@@ -28,7 +28,8 @@ bool ListMonthFiles(const std::string& strFolder, std::vector<std::string>& strF
                     std::string& strMessage);
 
 // Called with each file's index and its month as loaded, before the next file
-// is read: for readers that need more of a month than the overview keeps.
+// is read: for readers that need more of a month than the overview keeps. The
+// notes (of each day and the notes pad) are not read: they are empty here.
 using YearDocumentSink = std::function<void(size_t nIndex, const CHoraluxDoc& doc, const YearMonthInput& input)>;
 
 YearFolderScan ScanYearFolder(const std::string& strFolder, const YearScanProgress& progress = {},
