@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <string_view>
-#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -353,11 +353,19 @@ std::vector<SArbzgFinding> CheckWorkingHoursAct(const std::vector<SArbzgMonth>& 
     std::vector<SArbzgFinding> findings;
     for (const SRule& rule : kRules)
         rule.pfnCheck(context, findings);
-    // Each rule adds its findings in date order, rule after rule.
-    std::stable_sort(findings.begin(), findings.end(), [](const SArbzgFinding& a, const SArbzgFinding& b) {
-        return std::tie(a.nYear, a.nMonth, a.nDay) < std::tie(b.nYear, b.nMonth, b.nDay);
-    });
-    return findings;
+    // Each rule adds its findings in date order, rule after rule: ordered by
+    // date, then by where they were added, each finding is moved once.
+    std::vector<std::pair<int64_t, size_t>> order(findings.size());
+    for (size_t i = 0; i < findings.size(); ++i) {
+        const SArbzgFinding& f = findings[i];
+        order[i] = {int64_t(f.nYear) * 10000 + f.nMonth * 100 + f.nDay, i};
+    }
+    std::sort(order.begin(), order.end());
+    std::vector<SArbzgFinding> sorted;
+    sorted.reserve(findings.size());
+    for (const auto& [nKey, i] : order)
+        sorted.push_back(std::move(findings[i]));
+    return sorted;
 }
 
 std::string FindingIsoDate(const SArbzgFinding& finding) {

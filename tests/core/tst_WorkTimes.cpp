@@ -81,6 +81,21 @@ TEST(ClockTimeText, FormatsAndNamesTheDayOfARefusal) {
     EXPECT_EQ(ClockTimeError(2026, 3, 5, " 25:00"), "\"25:00\" ist am 05.03.2026 keine gültige Uhrzeit.");
 }
 
+// Two digits of day and month, four of the year, whatever was asked.
+TEST(ClockTimeText, DayTextsAtTheirEdges) {
+    struct Case {
+        int nYear, nMonth, nDay;
+        const char* szText;
+    };
+    const Case cases[] = {
+        {2026, 3, 5, "05.03.2026"}, {1, 1, 1, "01.01.0001"},     {9999, 12, 31, "31.12.9999"},
+        {2000, 10, 10, "10.10.2000"}, {12026, 113, 131, "31.13.2026"}, {0, 0, 0, "00.00.0000"},
+        {-1, 3, 5, "05.03.-001"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WorkDayText(c.nYear, c.nMonth, c.nDay), c.szText) << c.nYear << "-" << c.nMonth << "-" << c.nDay;
+}
+
 struct BreakCase {
     const char* szBegin;
     const char* szEnd;

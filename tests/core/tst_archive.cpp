@@ -462,3 +462,67 @@ TEST(Cp1252Text, RunsOfAsciiAndSingleHighBytes) {
                              "bergabe"),
               "Spätschicht – Übergabe");
 }
+
+// Every byte value at every place of an eight-byte word, and in the tail
+// after the last whole word: converted and stored again it is the same byte,
+// and a string that held a longer text holds exactly the new one.
+TEST(Cp1252Text, EveryByteAtEveryPlaceOfAWordRoundTrips) {
+    std::string reused(300, 'z');
+    for (size_t nLength : {1u, 7u, 8u, 9u, 16u, 19u})
+        for (size_t nAt = 0; nAt < nLength; ++nAt)
+            for (int b = 1; b < 256; ++b) {
+                std::string bytes(nLength, 'a');
+                bytes[nAt] = static_cast<char>(b);
+                // A second high byte after it: the word holds more than one.
+                if (nAt + 2 < nLength)
+                    bytes[nAt + 2] = static_cast<char>(0x80);
+                const std::string utf8 = Cp1252::ToUtf8(bytes);
+                ASSERT_EQ(Cp1252::FromUtf8(utf8), bytes) << "byte " << b << " at " << nAt << " of " << nLength;
+                Cp1252::AssignUtf8(reused, bytes);
+                ASSERT_EQ(reused, utf8);
+                ASSERT_EQ(reused.c_str()[reused.size()], '\0');
+            }
+}
+
+namespace {
+
+// What a load gives, the notes taken out.
+CHoraluxDoc WithoutNotes(CHoraluxDoc doc) {
+    for (auto& s : doc.m_strDayNote)
+        s.clear();
+    doc.m_strNotesPad.clear();
+    return doc;
+}
+
+} // namespace
+
+// Passing over the notes fails where reading them fails, with the same
+// error, and reads everything else alike: every fixture, and every cut
+// through the notes and the items after them.
+TEST(Loading, NotesPassedOverFailAndLoadAsRead) {
+    std::vector<Bytes> files;
+    for (const char* szFile :
+         {"rich.hlx", "wide.hlx", "all_bytes.hlx", "long_texts.hlx", "empty.hlx", "noncanonical/utf16_all.hlx",
+          "noncanonical/len64.hlx", "noncanonical/trailing.hlx", "broken/cut_in_pad.hlx",
+          "broken/len64_too_big.hlx", "broken/wide_past_end.hlx", "broken/len32_past_end.hlx"})
+        files.push_back(ReadBytes(DataPath(szFile)));
+    const Bytes rich = ReadBytes(DataPath("rich.hlx"));
+    const Bytes wide = ReadBytes(DataPath("wide.hlx"));
+    for (size_t nCut = 1; nCut < rich.size(); ++nCut)
+        files.push_back(Slice(rich, 0, nCut));
+    for (size_t nCut = 1; nCut < wide.size(); ++nCut)
+        files.push_back(Slice(wide, 0, nCut));
+    size_t nNotesSeen = 0;
+    for (size_t i = 0; i < files.size(); ++i) {
+        CHoraluxDoc read = FilledDoc();
+        CHoraluxDoc passed = FilledDoc();
+        const EArchiveError eRead = LoadReadableItems(files[i], read);
+        ASSERT_EQ(LoadReadableItems(files[i], passed, ELoadNotes::Skip), eRead) << "file " << i;
+        ASSERT_TRUE(SameMembers(passed, WithoutNotes(read))) << "file " << i;
+        ASSERT_EQ(passed.m_bTimesDamaged, read.m_bTimesDamaged) << "file " << i;
+        if (!read.m_strNotesPad.empty())
+            ++nNotesSeen;
+    }
+    // The fixtures have notes to pass over.
+    EXPECT_GT(nNotesSeen, 0u);
+}
