@@ -2,7 +2,8 @@
 // of a folder of ten years of full months (120 files) until the folder is
 // read and the window with its table and chart is drawn, against its floor in
 // the same run: a bare QTableView and QChartView, filled with the same texts
-// and numbers, shown at the same size and drawn.
+// and numbers, shown at the same size and drawn. Both are drawn as the window
+// system asks once they are shown, and once more into a picture.
 #include "FullMonth.h"
 
 #include "app/CommandTable.h"
@@ -24,6 +25,7 @@
 #include <QDir>
 #include <QLineSeries>
 #include <QPixmap>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStackedBarSeries>
 #include <QStandardItemModel>
@@ -77,6 +79,9 @@ struct SShown {
     QStringList headers;
     QList<qreal> balances;
     QList<qreal> cumulative;
+    QString title;          // of the chart
+    QStringList seriesNames; // bars over, under, the line
+    QStringList monthNames;
     QSize size;
 };
 SShown g_shown;
@@ -90,20 +95,20 @@ CYearOverviewWnd* OpenAndDraw(CHoraluxApp& app, QPixmap& drawn) {
         return nullptr;
     // A new window reads a folder it did not show: its end is this signal.
     QSignalSpy read(pWnd, &CYearOverviewWnd::FolderChanged);
-    if (!read.wait(10000))
+    if (!read.wait(10000) || !QTest::qWaitForWindowExposed(pWnd))
         return nullptr;
     drawn = pWnd->grab();
     return pWnd;
 }
 
-void CloseAndWait(CHoraluxApp& app) {
+// False when the window outlived its closing.
+bool CloseAndWait(CHoraluxApp& app) {
     QPointer<CYearOverviewWnd> pWnd = app.YearOverview();
     if (!pWnd)
-        return;
-    QSignalSpy gone(pWnd.data(), &QObject::destroyed);
+        return true;
     pWnd->close();
-    if (pWnd)
-        gone.wait(5000);
+    // Closed, it is deleted later: qWaitFor delivers deferred deletions.
+    return QTest::qWaitFor([&pWnd] { return pWnd.isNull(); }, 5000);
 }
 
 void BM_YearOverviewWindowOfTenYears(benchmark::State& state) {
@@ -121,8 +126,12 @@ void BM_YearOverviewWindowOfTenYears(benchmark::State& state) {
             break;
         }
         state.PauseTiming();
-        CloseAndWait(app);
+        const bool bClosed = CloseAndWait(app);
         state.ResumeTiming();
+        if (!bClosed) {
+            state.SkipWithError("the window stayed after it was closed");
+            break;
+        }
     }
     // The floor is given what this window showed, as the user saw it.
     if (CYearOverviewWnd* pWnd = OpenAndDraw(app, drawn)) {
@@ -141,16 +150,31 @@ void BM_YearOverviewWindowOfTenYears(benchmark::State& state) {
             g_shown.balances << qreal(month.m_figures.m_nBalanceMinutes) / 60;
             g_shown.cumulative << qreal(month.m_figures.m_nCumulativeMinutes) / 60;
         }
+        const QChart* pChart = pWnd->findChild<QChartView*>()->chart();
+        g_shown.title = pChart->title();
+        for (const QAbstractSeries* pSeries : pChart->series()) {
+            if (const auto* pBars = qobject_cast<const QStackedBarSeries*>(pSeries)) {
+                for (const QBarSet* pSet : pBars->barSets())
+                    g_shown.seriesNames << pSet->label();
+            } else {
+                g_shown.seriesNames << pSeries->name();
+            }
+        }
+        for (QAbstractAxis* pAxis : pChart->axes(Qt::Horizontal))
+            if (auto* pMonths = qobject_cast<QBarCategoryAxis*>(pAxis))
+                g_shown.monthNames = pMonths->categories();
         g_shown.size = pWnd->size();
-        CloseAndWait(app);
+        if (!CloseAndWait(app))
+            g_shown = {};
     }
 }
-BENCHMARK(BM_YearOverviewWindowOfTenYears)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Process time: the folder is read on a worker thread.
+BENCHMARK(BM_YearOverviewWindowOfTenYears)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MeasureProcessCPUTime();
 
 // The floor: a window of a table and a chart as bare as Qt makes them, with
 // the same texts, bars and line, shown and drawn; the months are not read.
 void BM_BareTableAndChartFloor(benchmark::State& state) {
-    if (g_shown.rows.isEmpty()) {
+    if (g_shown.rows.isEmpty() || g_shown.seriesNames.size() != 3 || g_shown.monthNames.size() != 12) {
         state.SkipWithError("the window was not measured before");
         return;
     }
@@ -169,9 +193,11 @@ void BM_BareTableAndChartFloor(benchmark::State& state) {
 
         auto* pChart = new QChart;
         pChart->setAnimationOptions(QChart::NoAnimation);
-        auto* pOver = new QBarSet(QStringLiteral("Plus"));
-        auto* pUnder = new QBarSet(QStringLiteral("Minus"));
+        pChart->setTitle(g_shown.title);
+        auto* pOver = new QBarSet(g_shown.seriesNames[0]);
+        auto* pUnder = new QBarSet(g_shown.seriesNames[1]);
         auto* pLine = new QLineSeries;
+        pLine->setName(g_shown.seriesNames[2]);
         for (int i = 0; i < g_shown.balances.size(); ++i) {
             pOver->append(std::max<qreal>(g_shown.balances[i], 0));
             pUnder->append(std::min<qreal>(g_shown.balances[i], 0));
@@ -183,8 +209,7 @@ void BM_BareTableAndChartFloor(benchmark::State& state) {
         pChart->addSeries(pBars);
         pChart->addSeries(pLine);
         auto* pMonths = new QBarCategoryAxis;
-        for (int i = 1; i <= 12; ++i)
-            pMonths->append(QString::number(i));
+        pMonths->append(g_shown.monthNames);
         auto* pHours = new QValueAxis;
         pChart->addAxis(pMonths, Qt::AlignBottom);
         pChart->addAxis(pHours, Qt::AlignLeft);
@@ -198,11 +223,15 @@ void BM_BareTableAndChartFloor(benchmark::State& state) {
 
         window.resize(g_shown.size);
         window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) {
+            state.SkipWithError("the window was not shown");
+            break;
+        }
         drawn = window.grab();
         benchmark::DoNotOptimize(drawn.cacheKey());
     }
 }
-BENCHMARK(BM_BareTableAndChartFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_BareTableAndChartFloor)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MeasureProcessCPUTime();
 
 } // namespace
 
