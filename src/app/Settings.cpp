@@ -193,7 +193,9 @@ QString CSettings::YearOverviewFolder() const {
 }
 
 void CSettings::SetYearOverviewFolder(const QString& strFolder) {
-    m_pStore->setValue(QLatin1String(kYearFolderKey), strFolder);
+    // Each reading of a folder tells it: the file is written only when it changed.
+    if (m_pStore->value(QLatin1String(kYearFolderKey)).toString() != strFolder)
+        m_pStore->setValue(QLatin1String(kYearFolderKey), strFolder);
 }
 
 void CSettings::Sync() {
@@ -209,5 +211,7 @@ QByteArray CSettings::YearOverviewGeometry() const {
 }
 
 void CSettings::SetYearOverviewGeometry(const QByteArray& geometry) {
-    m_pStore->setValue(QLatin1String(kYearGeometryKey), geometry);
+    // Each closing tells it, mostly unchanged.
+    if (m_pStore->value(QLatin1String(kYearGeometryKey)).toByteArray() != geometry)
+        m_pStore->setValue(QLatin1String(kYearGeometryKey), geometry);
 }

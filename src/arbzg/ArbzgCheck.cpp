@@ -347,25 +347,55 @@ const std::vector<std::string>& ArbzgRuleNames() {
     return names;
 }
 
+namespace {
+
+// Puts each finding where `order` says (order[k]: the finding for place k),
+// following each cycle of the permutation once, without a second list.
+void Permute(std::vector<SArbzgFinding>& findings, std::vector<size_t>& order) {
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (order[i] == i)
+            continue;
+        SArbzgFinding held = std::move(findings[i]);
+        size_t j = i;
+        for (;;) {
+            const size_t nFrom = order[j];
+            order[j] = j; // placed
+            if (nFrom == i) {
+                findings[j] = std::move(held);
+                break;
+            }
+            findings[j] = std::move(findings[nFrom]);
+            j = nFrom;
+        }
+    }
+}
+
+} // namespace
+
 std::vector<SArbzgFinding> CheckWorkingHoursAct(const std::vector<SArbzgMonth>& months,
                                                 const SArbzgLimits& limits, std::optional<EState> eState) {
     const SContext context = LayOut(months, limits, eState);
     std::vector<SArbzgFinding> findings;
-    for (const SRule& rule : kRules)
+    std::vector<size_t> ruleEnds;
+    for (const SRule& rule : kRules) {
         rule.pfnCheck(context, findings);
-    // Each rule adds its findings in date order, rule after rule: ordered by
-    // date, then by where they were added, each finding is moved once.
-    std::vector<std::pair<int64_t, size_t>> order(findings.size());
+        ruleEnds.push_back(findings.size());
+    }
+    // Each rule adds its findings in date order, rule after rule: merged run
+    // by run, a day's findings keep the order of the rules.
+    std::vector<int64_t> keys(findings.size());
+    std::vector<size_t> order(findings.size());
     for (size_t i = 0; i < findings.size(); ++i) {
         const SArbzgFinding& f = findings[i];
-        order[i] = {int64_t(f.nYear) * 10000 + f.nMonth * 100 + f.nDay, i};
+        keys[i] = int64_t(f.nYear) * 10000 + f.nMonth * 100 + f.nDay;
+        order[i] = i;
     }
-    std::sort(order.begin(), order.end());
-    std::vector<SArbzgFinding> sorted;
-    sorted.reserve(findings.size());
-    for (const auto& [nKey, i] : order)
-        sorted.push_back(std::move(findings[i]));
-    return sorted;
+    for (size_t r = 1; r < ruleEnds.size(); ++r)
+        std::inplace_merge(order.begin(), order.begin() + ptrdiff_t(ruleEnds[r - 1]),
+                           order.begin() + ptrdiff_t(ruleEnds[r]),
+                           [&keys](size_t a, size_t b) { return keys[a] < keys[b]; });
+    Permute(findings, order);
+    return findings;
 }
 
 std::string FindingIsoDate(const SArbzgFinding& finding) {

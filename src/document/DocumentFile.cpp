@@ -9,7 +9,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
+#include <cstring>
 #include <filesystem>
+#include <memory>
+#include <span>
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,36 +74,58 @@ void TakePath(CHoraluxDoc& doc, const std::string& path) {
     doc.SetModifiedFlag(false);
 }
 
+// A file's bytes. The buffer is not cleared before the file is read into it:
+// the year overview reads a folder of months, and clearing would cost as much
+// again as the copy from the file.
+class CFileBytes {
+  public:
+    uint8_t* Data() { return m_pBytes.get(); }
+    std::span<const uint8_t> Bytes() const { return {m_pBytes.get(), m_nSize}; }
+    size_t Capacity() const { return m_nCapacity; }
+    size_t Size() const { return m_nSize; }
+    void SetSize(size_t nSize) { m_nSize = nSize; }
+    // Keeps the bytes held.
+    void Grow(size_t nCapacity) {
+        auto pBytes = std::make_unique_for_overwrite<uint8_t[]>(nCapacity);
+        if (m_nSize != 0)
+            std::memcpy(pBytes.get(), m_pBytes.get(), m_nSize);
+        m_pBytes = std::move(pBytes);
+        m_nCapacity = nCapacity;
+    }
+
+  private:
+    std::unique_ptr<uint8_t[]> m_pBytes;
+    size_t m_nCapacity = 0;
+    size_t m_nSize = 0;
+};
+
 // Reads at most nLimit bytes; false with bTooLarge when the file has more
 // (it may have grown since its size was asked). The bytes go straight into
-// `bytes`, sized for the file as it was asked and one byte more, so that a file
-// that kept its size is read by one call and its end seen by the next.
-bool ReadAll(int fd, uint64_t nSize, uint64_t nLimit, std::vector<uint8_t>& bytes, int& nErrno,
-             bool& bTooLarge) {
+// the buffer, sized for the file as it was asked and one byte more, so that a
+// file that kept its size is read by one call and its end seen by the next.
+bool ReadAll(int fd, uint64_t nSize, uint64_t nLimit, CFileBytes& bytes, int& nErrno, bool& bTooLarge) {
     constexpr size_t kGrowth = 64 * 1024;
     const size_t nRoom = static_cast<size_t>(nLimit) + 1; // one byte past the limit tells it was passed
-    bytes.resize(static_cast<size_t>(std::min(nSize, nLimit)) + 1);
-    size_t nHave = 0;
+    bytes.Grow(static_cast<size_t>(std::min(nSize, nLimit)) + 1);
     for (;;) {
-        if (nHave == bytes.size()) {
+        const size_t nHave = bytes.Size();
+        if (nHave == bytes.Capacity()) {
             if (nHave >= nRoom) {
                 bTooLarge = true;
                 return false;
             }
-            bytes.resize(std::min(nRoom, std::max(nHave * 2, nHave + kGrowth)));
+            bytes.Grow(std::min(nRoom, std::max(nHave * 2, nHave + kGrowth)));
         }
-        const ssize_t n = ::read(fd, bytes.data() + nHave, bytes.size() - nHave);
+        const ssize_t n = ::read(fd, bytes.Data() + nHave, bytes.Capacity() - nHave);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
             nErrno = errno;
             return false;
         }
-        if (n == 0) {
-            bytes.resize(nHave);
+        if (n == 0)
             return true;
-        }
-        nHave += static_cast<size_t>(n);
+        bytes.SetSize(nHave + static_cast<size_t>(n));
     }
 }
 
@@ -189,7 +214,7 @@ LoadResult LoadOpenFile(int fd, const std::string& path, CHoraluxDoc& doc, bool 
         ::close(fd);
         return {false, FormatFileMessage(DocumentMessages::kTooLarge, path)};
     }
-    std::vector<uint8_t> bytes;
+    CFileBytes bytes;
     int nErrno = 0;
     bool bTooLarge = false;
     const bool bRead = ReadAll(fd, nSize, kMaxMonthFileSize, bytes, nErrno, bTooLarge);
@@ -201,14 +226,14 @@ LoadResult LoadOpenFile(int fd, const std::string& path, CHoraluxDoc& doc, bool 
         return {false, OpenErrorMessage(nErrno, path)};
     }
     // A document opened from its file is that file's, whatever it was before.
-    if (bytes.empty()) {
+    if (bytes.Size() == 0) {
         TakePath(doc, path);
         doc.m_bRestored = false;
         return {true, {}, false};
     }
     EArchiveError eError = EArchiveError::None;
     try {
-        eError = bKeepReadable ? LoadReadableItems(bytes, doc, eNotes) : LoadDocument(bytes, doc);
+        eError = bKeepReadable ? LoadReadableItems(bytes.Bytes(), doc, eNotes) : LoadDocument(bytes.Bytes(), doc);
     } catch (const std::bad_alloc&) {
         // Bounded above, yet the memory may still be short: the open fails, the program stays.
         return {false, DocumentMessages::kOpenFailed};
