@@ -5,6 +5,7 @@
 #include "worktime/WorkTimes.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <map>
 #include <string_view>
@@ -88,7 +89,9 @@ std::string BerlinClock(int64_t nUtcMinutes, int64_t& nLocalDay) {
 // ---- The months laid out as runs of known days ----
 
 struct SKnownDay {
-    SArbzgDay day;
+    // The month's own day: ten years of days are not copied.
+    const SArbzgDay* pDay = nullptr;
+    const SArbzgDay& Day() const { return *pDay; }
     bool bPublicHoliday = false;        // ticked, or one of the state's
     std::string_view strHolidayName;   // of the state's list; empty when only ticked
 };
@@ -147,8 +150,8 @@ SContext LayOut(const std::vector<SArbzgMonth>& monthsIn, const SArbzgLimits& li
         run.days.resize(nStart + size_t(nLength));
         for (int d = 0; d < nLength; ++d) {
             SKnownDay& known = run.days[nStart + size_t(d)];
-            known.day = pMonth->days[size_t(d)];
-            known.bPublicHoliday = known.day.bHoliday;
+            known.pDay = &pMonth->days[size_t(d)];
+            known.bPublicHoliday = known.Day().bHoliday;
         }
         if (eState && pMonth->nYear >= kFirstHolidayYear && pMonth->nYear <= kLastHolidayYear)
             for (const SHoliday& h : PublicHolidaysOfMonth(pMonth->nYear, pMonth->nMonth, *eState)) {
@@ -172,8 +175,8 @@ void CheckLongDays(const SContext& context, std::vector<SArbzgFinding>& findings
     const int64_t nLimit = context.limits.nMaxDayMinutes;
     for (const SRun& run : context.runs)
         for (size_t i = 0; i < run.days.size(); ++i)
-            if (run.days[i].day.nWorked > nLimit)
-                Add(findings, run.DayNumber(i), "§3", Duration(run.days[i].day.nWorked),
+            if (run.days[i].Day().nWorked > nLimit)
+                Add(findings, run.DayNumber(i), "§3", Duration(run.days[i].Day().nWorked),
                     " Stunden gearbeitet, erlaubt sind höchstens ", LimitHours(nLimit), " (§ 3 ArbZG).");
 }
 
@@ -192,7 +195,7 @@ void CheckWeeklyAverage(const SContext& context, std::vector<SArbzgFinding>& fin
             continue;
         std::vector<int64_t> sums(run.days.size() + 1, 0);
         for (size_t i = 0; i < run.days.size(); ++i)
-            sums[i + 1] = sums[i] + run.days[i].day.nWorked;
+            sums[i + 1] = sums[i] + run.days[i].Day().nWorked;
         size_t nStart = size_t((8 - Weekday(run.nFirstDay)) % 7); // the first Monday
         bool bPreviousOver = false;
         for (; nStart + kWindow <= run.days.size(); nStart += 7) {
@@ -214,7 +217,7 @@ void CheckWeeklyAverage(const SContext& context, std::vector<SArbzgFinding>& fin
 void CheckBreaks(const SContext& context, std::vector<SArbzgFinding>& findings) {
     for (const SRun& run : context.runs)
         for (size_t i = 0; i < run.days.size(); ++i) {
-            const SArbzgDay& day = run.days[i].day;
+            const SArbzgDay& day = run.days[i].Day();
             if (!day.bTimed)
                 continue;
             const int nWorked = int(std::min<int64_t>(day.nWorked, 48 * 60));
@@ -234,7 +237,7 @@ void CheckRest(const SContext& context, std::vector<SArbzgFinding>& findings) {
     for (const SRun& run : context.runs) {
         const SArbzgDay* pPrevious = nullptr;
         for (size_t i = 0; i < run.days.size(); ++i) {
-            const SArbzgDay& day = run.days[i].day;
+            const SArbzgDay& day = run.days[i].Day();
             if (!day.bTimed)
                 continue;
             if (pPrevious) {
@@ -260,7 +263,7 @@ void CheckFreeSundays(const SContext& context, std::vector<SArbzgFinding>& findi
     for (const SRun& run : context.runs) {
         size_t i = size_t((7 - Weekday(run.nFirstDay)) % 7);
         for (; i < run.days.size(); i += 7)
-            if (run.days[i].day.nWorked > 0)
+            if (run.days[i].Day().nWorked > 0)
                 workedSundays[CivilFromDays(run.DayNumber(i)).nYear].push_back(run.DayNumber(i));
     }
     for (const auto& [nYear, nKnown] : context.monthsKnown) {
@@ -296,12 +299,12 @@ void CheckReplacementRestDays(const SContext& context, std::vector<SArbzgFinding
         std::vector<int> daysOff(n + 1, 0);
         for (size_t i = 0; i < n; ++i) {
             const SKnownDay& k = run.days[i];
-            const bool bOff = Weekday(run.DayNumber(i)) != 0 && !k.bPublicHoliday && k.day.nWorked == 0;
+            const bool bOff = Weekday(run.DayNumber(i)) != 0 && !k.bPublicHoliday && k.Day().nWorked == 0;
             daysOff[i + 1] = daysOff[i] + (bOff ? 1 : 0);
         }
         for (size_t i = 0; i < n; ++i) {
             const SKnownDay& k = run.days[i];
-            if (k.day.nWorked <= 0)
+            if (k.Day().nWorked <= 0)
                 continue;
             const bool bSunday = Weekday(run.DayNumber(i)) == 0;
             if (!bSunday && !k.bPublicHoliday)
@@ -312,11 +315,11 @@ void CheckReplacementRestDays(const SContext& context, std::vector<SArbzgFinding
             if (daysOff[i + nReach + 1] - daysOff[i - nReach] > 0)
                 continue;
             if (bSunday)
-                Add(findings, run.DayNumber(i), "§11-3", Duration(k.day.nWorked),
+                Add(findings, run.DayNumber(i), "§11-3", Duration(k.Day().nWorked),
                     " Stunden am Sonntag gearbeitet, ohne einen freien Werktag als Ersatzruhetag "
                     "innerhalb von zwei Wochen davor oder danach (§ 11 Abs. 3 ArbZG).");
             else
-                Add(findings, run.DayNumber(i), "§11-3", Duration(k.day.nWorked), " Stunden am Feiertag",
+                Add(findings, run.DayNumber(i), "§11-3", Duration(k.Day().nWorked), " Stunden am Feiertag",
                     k.strHolidayName.empty() ? "" : " ", k.strHolidayName,
                     " gearbeitet, ohne einen freien Werktag als Ersatzruhetag innerhalb von acht Wochen "
                     "davor oder danach (§ 11 Abs. 3 ArbZG).");
@@ -349,25 +352,8 @@ const std::vector<std::string>& ArbzgRuleNames() {
 
 namespace {
 
-// Puts each finding where `order` says (order[k]: the finding for place k),
-// following each cycle of the permutation once, without a second list.
-void Permute(std::vector<SArbzgFinding>& findings, std::vector<size_t>& order) {
-    for (size_t i = 0; i < order.size(); ++i) {
-        if (order[i] == i)
-            continue;
-        SArbzgFinding held = std::move(findings[i]);
-        size_t j = i;
-        for (;;) {
-            const size_t nFrom = order[j];
-            order[j] = j; // placed
-            if (nFrom == i) {
-                findings[j] = std::move(held);
-                break;
-            }
-            findings[j] = std::move(findings[nFrom]);
-            j = nFrom;
-        }
-    }
+int64_t DateKey(const SArbzgFinding& f) {
+    return int64_t(f.nYear) * 10000 + f.nMonth * 100 + f.nDay;
 }
 
 } // namespace
@@ -375,26 +361,27 @@ void Permute(std::vector<SArbzgFinding>& findings, std::vector<size_t>& order) {
 std::vector<SArbzgFinding> CheckWorkingHoursAct(const std::vector<SArbzgMonth>& months,
                                                 const SArbzgLimits& limits, std::optional<EState> eState) {
     const SContext context = LayOut(months, limits, eState);
+    // Each rule lists its findings in date order, in a list of its own; the
+    // lists are merged into one made once at its size, a day's findings in
+    // the order of the rules.
+    constexpr size_t kRuleCount = std::size(kRules);
+    std::array<std::vector<SArbzgFinding>, kRuleCount> byRule;
+    size_t nTotal = 0;
+    for (size_t r = 0; r < kRuleCount; ++r) {
+        kRules[r].pfnCheck(context, byRule[r]);
+        nTotal += byRule[r].size();
+    }
     std::vector<SArbzgFinding> findings;
-    std::vector<size_t> ruleEnds;
-    for (const SRule& rule : kRules) {
-        rule.pfnCheck(context, findings);
-        ruleEnds.push_back(findings.size());
+    findings.reserve(nTotal);
+    std::array<size_t, kRuleCount> next{};
+    while (findings.size() < nTotal) {
+        size_t nBest = kRuleCount;
+        for (size_t r = 0; r < kRuleCount; ++r)
+            if (next[r] < byRule[r].size() &&
+                (nBest == kRuleCount || DateKey(byRule[r][next[r]]) < DateKey(byRule[nBest][next[nBest]])))
+                nBest = r;
+        findings.push_back(std::move(byRule[nBest][next[nBest]++]));
     }
-    // Each rule adds its findings in date order, rule after rule: merged run
-    // by run, a day's findings keep the order of the rules.
-    std::vector<int64_t> keys(findings.size());
-    std::vector<size_t> order(findings.size());
-    for (size_t i = 0; i < findings.size(); ++i) {
-        const SArbzgFinding& f = findings[i];
-        keys[i] = int64_t(f.nYear) * 10000 + f.nMonth * 100 + f.nDay;
-        order[i] = i;
-    }
-    for (size_t r = 1; r < ruleEnds.size(); ++r)
-        std::inplace_merge(order.begin(), order.begin() + ptrdiff_t(ruleEnds[r - 1]),
-                           order.begin() + ptrdiff_t(ruleEnds[r]),
-                           [&keys](size_t a, size_t b) { return keys[a] < keys[b]; });
-    Permute(findings, order);
     return findings;
 }
 

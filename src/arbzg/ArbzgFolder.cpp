@@ -69,17 +69,24 @@ SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanPro
 
     // A month with two files counts neither, as in the overview; one whose
     // only file did not load is unknown.
-    scan.m_months.reserve(loaded.size());
     std::map<std::pair<int, int>, int> filesPerMonth;
     for (const YearMonthInput& input : scan.m_inputs)
         if (input.m_nYear != 0)
             ++filesPerMonth[{input.m_nYear, input.m_nMonth}];
+    // The months that count are moved up in place: ten years of months are
+    // not copied into a second list.
+    size_t nKept = 0;
     for (size_t i = 0; i < loaded.size(); ++i) {
         const YearMonthInput& input = scan.m_inputs[i];
         if (input.m_bLoaded && input.m_nYear != 0 && filesPerMonth[{input.m_nYear, input.m_nMonth}] == 1 &&
-            input.m_strFile != strLeaveOut)
-            scan.m_months.push_back(std::move(loaded[i]));
+            input.m_strFile != strLeaveOut) {
+            if (nKept != i)
+                loaded[nKept] = loaded[i];
+            ++nKept;
+        }
     }
+    loaded.resize(nKept);
+    scan.m_months = std::move(loaded);
     return scan;
 }
 
