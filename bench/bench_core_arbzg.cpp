@@ -96,7 +96,8 @@ BENCHMARK(BM_ScanTenTimedYears)->Unit(benchmark::kMicrosecond);
 void BM_RulesOverTenTimedYears(benchmark::State& state) {
     const SArbzgFolderScan scan = ScanArbzgFolder(Folder().m_dir.string());
     for (auto _ : state) {
-        const std::vector<SArbzgFinding> findings = CheckWorkingHoursAct(scan.m_months, SArbzgLimits{}, EState::NW);
+        const std::vector<SArbzgFinding> findings =
+            CheckWorkingHoursAct(scan.m_months, SArbzgLimits{}, EState::NW);
         benchmark::DoNotOptimize(findings.data());
         if (findings.empty())
             state.SkipWithError("nothing was found");

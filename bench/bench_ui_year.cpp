@@ -31,8 +31,8 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 #include <QtTest>
 #include <benchmark/benchmark.h>
 
@@ -56,7 +56,8 @@ class CTenYearsWorld {
         for (int y = 2010; y < 2020; ++y)
             for (int m = 1; m <= 12; ++m) {
                 CHoraluxDoc doc = FullMonth(y, m);
-                m_strLast = Months().filePath(QStringLiteral("%1-%2.hlx").arg(y).arg(m, 2, 10, QLatin1Char('0')));
+                m_strLast =
+                    Months().filePath(QStringLiteral("%1-%2.hlx").arg(y).arg(m, 2, 10, QLatin1Char('0')));
                 SaveDocumentFile(m_strLast.toStdString(), doc);
             }
     }
@@ -79,7 +80,7 @@ struct SShown {
     QStringList headers;
     QList<qreal> balances;
     QList<qreal> cumulative;
-    QString title;          // of the chart
+    QString title;           // of the chart
     QStringList seriesNames; // bars over, under, the line
     QStringList monthNames;
     QSize size;
@@ -169,7 +170,10 @@ void BM_YearOverviewWindowOfTenYears(benchmark::State& state) {
     }
 }
 // Process time: the folder is read on a worker thread.
-BENCHMARK(BM_YearOverviewWindowOfTenYears)->Unit(benchmark::kMillisecond)->MinTime(2.0)->MeasureProcessCPUTime();
+BENCHMARK(BM_YearOverviewWindowOfTenYears)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0)
+    ->MeasureProcessCPUTime();
 
 // The floor: a window of a table and a chart as bare as Qt makes them, with
 // the same texts, bars and line, shown and drawn; the months are not read.
@@ -213,7 +217,8 @@ void BM_BareTableAndChartFloor(benchmark::State& state) {
         auto* pHours = new QValueAxis;
         pChart->addAxis(pMonths, Qt::AlignBottom);
         pChart->addAxis(pHours, Qt::AlignLeft);
-        for (QAbstractSeries* pSeries : {static_cast<QAbstractSeries*>(pBars), static_cast<QAbstractSeries*>(pLine)}) {
+        for (QAbstractSeries* pSeries :
+             {static_cast<QAbstractSeries*>(pBars), static_cast<QAbstractSeries*>(pLine)}) {
             pSeries->attachAxis(pMonths);
             pSeries->attachAxis(pHours);
         }

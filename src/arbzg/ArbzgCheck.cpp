@@ -166,7 +166,8 @@ SContext LayOut(const std::vector<SArbzgMonth>& monthsIn, const SArbzgLimits& li
 template <typename... TParts>
 void Add(std::vector<SArbzgFinding>& findings, int64_t nDay, const char* szRule, const TParts&... parts) {
     const SCivil c = CivilFromDays(nDay);
-    findings.push_back({c.nYear, c.nMonth, c.nDay, szRule, Concat(WorkDayText(c.nYear, c.nMonth, c.nDay), ": ", parts...)});
+    findings.push_back(
+        {c.nYear, c.nMonth, c.nDay, szRule, Concat(WorkDayText(c.nYear, c.nMonth, c.nDay), ": ", parts...)});
 }
 
 // ---- The rules ----
@@ -204,9 +205,9 @@ void CheckWeeklyAverage(const SContext& context, std::vector<SArbzgFinding>& fin
             if (bOver && !bPreviousOver) {
                 const int64_t nLastSunday = run.DayNumber(nStart + kWindow - 1);
                 Add(findings, nLastSunday, "§3-avg", Duration(nSum), " Stunden in den ",
-                    std::to_string(SArbzgLimits::kAverageWeeks), " Wochen vom ", DateText(run.DayNumber(nStart)),
-                    " bis ", DateText(nLastSunday), ", im Durchschnitt ", Duration(AverageRoundedUp(nSum)),
-                    " Stunden je Woche, erlaubt sind höchstens ",
+                    std::to_string(SArbzgLimits::kAverageWeeks), " Wochen vom ",
+                    DateText(run.DayNumber(nStart)), " bis ", DateText(nLastSunday), ", im Durchschnitt ",
+                    Duration(AverageRoundedUp(nSum)), " Stunden je Woche, erlaubt sind höchstens ",
                     LimitHours(context.limits.nMaxWeeklyAverageMinutes), " (§ 3 ArbZG).");
             }
             bPreviousOver = bOver;
@@ -227,8 +228,8 @@ void CheckBreaks(const SContext& context, std::vector<SArbzgFinding>& findings) 
             const std::string_view strShortBreaks =
                 day.nEnteredBreak > 0 && day.nBreak == 0 ? "Pausen unter 15 Minuten zählen nicht, " : "";
             Add(findings, run.DayNumber(i), "§4", std::to_string(day.nEnteredBreak), " Minuten Pause bei ",
-                Duration(day.nWorked), " Stunden Arbeitszeit, ", strShortBreaks, "vorgeschrieben sind mindestens ",
-                std::to_string(nRequired), " Minuten (§ 4 ArbZG).");
+                Duration(day.nWorked), " Stunden Arbeitszeit, ", strShortBreaks,
+                "vorgeschrieben sind mindestens ", std::to_string(nRequired), " Minuten (§ 4 ArbZG).");
         }
 }
 

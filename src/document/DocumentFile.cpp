@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <fcntl.h>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
-#include <span>
 #include <new>
+#include <span>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -233,7 +233,8 @@ LoadResult LoadOpenFile(int fd, const std::string& path, CHoraluxDoc& doc, bool 
     }
     EArchiveError eError = EArchiveError::None;
     try {
-        eError = bKeepReadable ? LoadReadableItems(bytes.Bytes(), doc, eNotes) : LoadDocument(bytes.Bytes(), doc);
+        eError =
+            bKeepReadable ? LoadReadableItems(bytes.Bytes(), doc, eNotes) : LoadDocument(bytes.Bytes(), doc);
     } catch (const std::bad_alloc&) {
         // Bounded above, yet the memory may still be short: the open fails, the program stays.
         return {false, DocumentMessages::kOpenFailed};

@@ -83,7 +83,8 @@ std::string FormatClockTime(int nMinutes) {
         return {};
     const int nHours = nMinutes / 60;
     const int nMins = nMinutes % 60;
-    return {char('0' + nHours / 10), char('0' + nHours % 10), ':', char('0' + nMins / 10), char('0' + nMins % 10)};
+    return {char('0' + nHours / 10), char('0' + nHours % 10), ':', char('0' + nMins / 10),
+            char('0' + nMins % 10)};
 }
 
 int LegalMinimumBreak(int nWorkedMinutes) {
@@ -111,8 +112,10 @@ std::string WorkDayText(int nYear, int nMonth, int nDay) {
         const int d = nDay % 100;
         const int m = nMonth % 100;
         const int y = nYear % 10000;
-        return {char('0' + d / 10), char('0' + d % 10), '.', char('0' + m / 10), char('0' + m % 10), '.',
-                char('0' + y / 1000), char('0' + y / 100 % 10), char('0' + y / 10 % 10), char('0' + y % 10)};
+        return {char('0' + d / 10),   char('0' + d % 10),       '.',
+                char('0' + m / 10),   char('0' + m % 10),       '.',
+                char('0' + y / 1000), char('0' + y / 100 % 10), char('0' + y / 10 % 10),
+                char('0' + y % 10)};
     }
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", nDay % 100, nMonth % 100, nYear % 10000);

@@ -88,12 +88,13 @@ TEST(ClockTimeText, DayTextsAtTheirEdges) {
         const char* szText;
     };
     const Case cases[] = {
-        {2026, 3, 5, "05.03.2026"}, {1, 1, 1, "01.01.0001"},     {9999, 12, 31, "31.12.9999"},
+        {2026, 3, 5, "05.03.2026"},   {1, 1, 1, "01.01.0001"},         {9999, 12, 31, "31.12.9999"},
         {2000, 10, 10, "10.10.2000"}, {12026, 113, 131, "31.13.2026"}, {0, 0, 0, "00.00.0000"},
         {-1, 3, 5, "05.03.-001"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(WorkDayText(c.nYear, c.nMonth, c.nDay), c.szText) << c.nYear << "-" << c.nMonth << "-" << c.nDay;
+        EXPECT_EQ(WorkDayText(c.nYear, c.nMonth, c.nDay), c.szText)
+            << c.nYear << "-" << c.nMonth << "-" << c.nDay;
 }
 
 struct BreakCase {

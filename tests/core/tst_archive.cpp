@@ -477,7 +477,8 @@ TEST(Cp1252Text, EveryByteAtEveryPlaceOfAWordRoundTrips) {
                 if (nAt + 2 < nLength)
                     bytes[nAt + 2] = static_cast<char>(0x80);
                 const std::string utf8 = Cp1252::ToUtf8(bytes);
-                ASSERT_EQ(Cp1252::FromUtf8(utf8), bytes) << "byte " << b << " at " << nAt << " of " << nLength;
+                ASSERT_EQ(Cp1252::FromUtf8(utf8), bytes)
+                    << "byte " << b << " at " << nAt << " of " << nLength;
                 Cp1252::AssignUtf8(reused, bytes);
                 ASSERT_EQ(reused, utf8);
                 ASSERT_EQ(reused.c_str()[reused.size()], '\0');
@@ -502,9 +503,10 @@ CHoraluxDoc WithoutNotes(CHoraluxDoc doc) {
 TEST(Loading, NotesPassedOverFailAndLoadAsRead) {
     std::vector<Bytes> files;
     for (const char* szFile :
-         {"rich.hlx", "wide.hlx", "all_bytes.hlx", "long_texts.hlx", "empty.hlx", "noncanonical/utf16_all.hlx",
-          "noncanonical/len64.hlx", "noncanonical/trailing.hlx", "broken/cut_in_pad.hlx",
-          "broken/len64_too_big.hlx", "broken/wide_past_end.hlx", "broken/len32_past_end.hlx"})
+         {"rich.hlx", "wide.hlx", "all_bytes.hlx", "long_texts.hlx", "empty.hlx",
+          "noncanonical/utf16_all.hlx", "noncanonical/len64.hlx", "noncanonical/trailing.hlx",
+          "broken/cut_in_pad.hlx", "broken/len64_too_big.hlx", "broken/wide_past_end.hlx",
+          "broken/len32_past_end.hlx"})
         files.push_back(ReadBytes(DataPath(szFile)));
     const Bytes rich = ReadBytes(DataPath("rich.hlx"));
     const Bytes wide = ReadBytes(DataPath("wide.hlx"));
