@@ -16,6 +16,7 @@ CYearOverviewWnd* CHoraluxApp::YearOverview() const {
 void CHoraluxApp::OnYearOverview() {
     if (!m_pYearOverview) {
         m_pYearOverview = new CYearOverviewWnd(m_pMainFrame.get());
+        m_pYearOverview->SetArbzgOptions(m_settings.ArbzgOptions());
         m_pYearOverview->setWindowTitle(PromptTitle(ID_JAHRESUEBERSICHT));
         m_pYearOverview->setWindowIcon(QIcon(QStringLiteral(":/shell/year32.png")));
         connect(m_pYearOverview, &CYearOverviewWnd::FolderChanged, this,

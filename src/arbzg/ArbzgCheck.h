@@ -22,6 +22,13 @@ struct SArbzgLimits {
     bool operator==(const SArbzgLimits&) const = default;
 };
 
+// What the program's settings keep for the check.
+struct SArbzgOptions {
+    SArbzgLimits limits;
+    bool bEnabled = true;
+    std::optional<EState> eState; // the state whose holidays count, beside the ticked ones
+};
+
 // One day of a month as the rules see it.
 struct SArbzgDay {
     int64_t nWorked = 0; // minutes: the record's working time where the day has times, else the form's

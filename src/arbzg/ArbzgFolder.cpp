@@ -1,15 +1,11 @@
 #include "arbzg/ArbzgFolder.h"
 
-#include "document/DocumentFile.h"
 #include "document/HoraluxDoc.h"
 #include "worktime/WorkTimes.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <utility>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -54,35 +50,22 @@ SArbzgMonth ArbzgMonthFromDocument(const CHoraluxDoc& doc, int nYear, int nMonth
 
 SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanProgress& progress,
                                  const std::string& strLeaveOut) {
+    // One read of the folder, as the year overview reads it; the check's
+    // months are taken from each loaded document on the way.
+    std::vector<SArbzgMonth> loaded; // by file index; nYear 0 where nothing counts
+    YearFolderScan yearScan = ScanYearFolder(
+        strFolder, progress, [&](size_t nIndex, const CHoraluxDoc& doc, const YearMonthInput& input) {
+            if (loaded.size() <= nIndex)
+                loaded.resize(nIndex + 1);
+            if (input.m_nYear != 0)
+                loaded[nIndex] = ArbzgMonthFromDocument(doc, input.m_nYear, input.m_nMonth);
+        });
     SArbzgFolderScan scan;
-    std::vector<std::string> strFiles;
-    if (!ListMonthFiles(strFolder, strFiles, scan.m_strMessage))
-        return scan;
-    scan.m_bOk = true;
-    scan.m_inputs.reserve(strFiles.size());
-
-    std::vector<SArbzgMonth> loaded; // parallel to m_inputs; nYear 0 where nothing counts
-    loaded.reserve(strFiles.size());
-    CHoraluxDoc doc;
-    const fs::path folder(strFolder);
-    for (size_t i = 0; i < strFiles.size(); ++i) {
-        // A fresh month each time, as the year overview reads them.
-        doc.OnNewDocument();
-        const LoadResult result = LoadDocumentFile((folder / strFiles[i]).string(), doc);
-        if (result.ok) {
-            scan.m_inputs.push_back(MonthInputFromDocument(doc, strFiles[i]));
-            const YearMonthInput& input = scan.m_inputs.back();
-            loaded.push_back(input.m_nYear != 0 ? ArbzgMonthFromDocument(doc, input.m_nYear, input.m_nMonth)
-                                                : SArbzgMonth{});
-        } else {
-            scan.m_inputs.push_back(MonthInputFromError(strFiles[i], result.message));
-            loaded.push_back(SArbzgMonth{});
-        }
-        if (progress && !progress(i + 1, strFiles.size())) {
-            scan.m_bCancelled = true;
-            break;
-        }
-    }
+    scan.m_bOk = yearScan.m_bOk;
+    scan.m_bCancelled = yearScan.m_bCancelled;
+    scan.m_strMessage = std::move(yearScan.m_strMessage);
+    scan.m_inputs = std::move(yearScan.m_inputs);
+    loaded.resize(scan.m_inputs.size());
 
     // A month with two files counts neither, as in the overview; one whose
     // only file did not load is unknown.
@@ -97,6 +80,16 @@ SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanPro
             scan.m_months.push_back(std::move(loaded[i]));
     }
     return scan;
+}
+
+void CountFindingsPerMonth(std::vector<YearMonthInput>& inputs, const std::vector<SArbzgFinding>& findings) {
+    std::map<std::pair<int, int>, int64_t> perMonth;
+    for (const SArbzgFinding& f : findings)
+        ++perMonth[{f.nYear, f.nMonth}];
+    for (YearMonthInput& input : inputs) {
+        const auto it = perMonth.find({input.m_nYear, input.m_nMonth});
+        input.m_figures.m_nArbzgFindings = input.m_bLoaded && it != perMonth.end() ? it->second : 0;
+    }
 }
 
 std::vector<SArbzgMonth> WithMonth(std::vector<SArbzgMonth> months, const SArbzgMonth& month) {

@@ -28,6 +28,9 @@ struct SArbzgFolderScan {
 SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanProgress& progress = {},
                                  const std::string& strLeaveOut = {});
 
+// Sets each loaded month's count of findings for the year overview's column.
+void CountFindingsPerMonth(std::vector<YearMonthInput>& inputs, const std::vector<SArbzgFinding>& findings);
+
 // The months with `month` in place of whatever the folder holds for its month
 // (the document on screen, or the file asked about, comes first).
 std::vector<SArbzgMonth> WithMonth(std::vector<SArbzgMonth> months, const SArbzgMonth& month);

@@ -13,12 +13,6 @@ class QWidget;
 
 // The check against the Working Hours Act in the program: what the settings
 // keep for it, the findings of the month shown, its two commands.
-struct SArbzgOptions {
-    SArbzgLimits limits;
-    bool bEnabled = true;
-    std::optional<EState> eState; // the state whose holidays count, beside the ticked ones
-};
-
 struct SShownMonthFindings {
     int nYear = 0; // 0: the month has no date, so nothing was checked
     int nMonth = 0;

@@ -94,3 +94,10 @@ std::string FormatDate(const CDateTime& date, std::string_view strFormat) {
     }
     return out;
 }
+
+std::string_view GermanMonthName(int nMonth) {
+    static constexpr std::array<std::string_view, 12> kGermanMonths = {
+        "Januar", "Februar", "März",      "April",   "Mai",      "Juni",
+        "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+    return nMonth >= 1 && nMonth <= 12 ? kGermanMonths[size_t(nMonth - 1)] : std::string_view();
+}

@@ -26,6 +26,8 @@ int DaysInMonth(int nYear, int nMonth);
 // months only by these, so they must never come from the user's locale.
 std::string_view EnglishWeekdayName(int nDayOfWeek); // 0 Sunday
 std::string_view EnglishMonthName(int nMonth);       // 1 January
+// The German name, for texts of our own: 1 "Januar"; "" outside 1 to 12.
+std::string_view GermanMonthName(int nMonth);
 
 // strftime-like formatting in the "C" conventions, independent of any locale.
 // Understands %a %A %b %B %d %m %y %Y %H %M %S %j %w %x %X %c %%; the flag '#'

@@ -9,6 +9,7 @@
 #include "print/PdfFile.h"
 #include "print/PrintDateNow.h"
 #include "print/page/YearPage.h"
+#include "arbzg/ArbzgFolder.h"
 #include "year/YearFolder.h"
 #include "year/YearOutput.h"
 
@@ -114,7 +115,9 @@ bool ParseYearArgs(const SCliCommand& command, const QStringList& args, bool bFo
 // cannot be read.
 bool Summarize(const SCliCommand& command, const QString& folder, const SYearOptions& options,
                YearSummary& summary) {
-    const YearFolderScan scan = ScanYearFolder(ToFileName(folder));
+    // The column of the Working Hours Act counts with the Act's limits, as
+    // "horalux-cli check" finds them.
+    SArbzgFolderScan scan = ScanArbzgFolder(ToFileName(folder));
     if (!scan.m_bOk) {
         PrintErr(QStringLiteral("horalux-cli %1: ").arg(QLatin1String(command.szName)) +
                  ToQString(scan.m_strMessage) + QLatin1Char('\n'));
@@ -124,6 +127,7 @@ bool Summarize(const SCliCommand& command, const QString& folder, const SYearOpt
     // A folder without any dated month shows the current year, all months missing.
     if (nYear == 0)
         nYear = QDate::currentDate().year();
+    CountFindingsPerMonth(scan.m_inputs, CheckWorkingHoursAct(scan.m_months, SArbzgLimits{}));
     summary = SummarizeYear(scan.m_inputs, nYear);
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/DateText.h"
 #include "worktime/WorkTimes.h"
 
 #include <array>
@@ -40,7 +41,6 @@ SMonthRecord BuildMonthRecord(int nYear, int nMonth, const SMonthTimes& times,
 
 std::string_view GermanWeekdayName(int nDayOfWeek);  // 0 Sunday: "Sonntag"
 std::string_view GermanWeekdayShort(int nDayOfWeek); // "So"
-std::string_view GermanMonthName(int nMonth);        // 1: "Januar"
 // "2026-03-01"
 std::string IsoDate(int nYear, int nMonth, int nDay);
 // "8:05"; negative values keep their sign.

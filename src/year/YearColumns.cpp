@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::array<YearColumn, 13> kColumns{{
+constexpr std::array<YearColumn, 14> kColumns{{
     {EYearColumn::Target, EYearValueKind::Duration, "Soll", "Soll", "targetMinutes",
      "Sollzeit des Monats, in Stunden:Minuten", true},
     {EYearColumn::Worked, EYearValueKind::Duration, "Ist", "Ist", "workedMinutes",
@@ -33,11 +33,10 @@ constexpr std::array<YearColumn, 13> kColumns{{
      "nightAllowanceMinutes", "Nachtschichten mal Zuschlag des Monats, in Stunden:Minuten", true},
     {EYearColumn::VacationRemaining, EYearValueKind::Decimal, "Resturlaub", "Resturlaub",
      "vacationRemaining", "laut Urlaubskonto des Monats, in Tagen", false},
+    {EYearColumn::ArbzgFindings, EYearValueKind::Count, "ArbZG", "ArbZG", "arbzgFindings",
+     "Hinweise nach dem Arbeitszeitgesetz im Monat", true},
 }};
 
-constexpr std::array<std::string_view, 12> kGermanMonths = {"Januar",    "Februar", "März",     "April",
-                                                            "Mai",       "Juni",    "Juli",     "August",
-                                                            "September", "Oktober", "November", "Dezember"};
 
 } // namespace
 
@@ -47,10 +46,6 @@ std::span<const YearColumn> YearColumns() {
 
 std::string YearColumnExplanation(const YearColumn& column, bool bShortHeader) {
     return std::string(bShortHeader ? column.m_szShortHeader : column.m_szHeader) + ": " + column.m_szMeaning;
-}
-
-std::string_view GermanMonthName(int nMonth) {
-    return nMonth >= 1 && nMonth <= 12 ? kGermanMonths[nMonth - 1] : std::string_view();
 }
 
 std::string_view StatusKey(EMonthStatus eStatus) {
@@ -109,6 +104,8 @@ int64_t YearColumnValue(const YearFigures& f, EYearColumn eColumn) {
         return f.m_nNightAllowanceMinutes;
     case EYearColumn::VacationRemaining:
         return 0;
+    case EYearColumn::ArbzgFindings:
+        return f.m_nArbzgFindings;
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/DateText.h"
 #include "csv/Csv.h"
 #include "year/YearSummary.h"
 
@@ -25,6 +26,7 @@ enum class EYearColumn {
     SundayMinutes,
     NightAllowance,
     VacationRemaining,
+    ArbzgFindings,
 };
 
 enum class EYearValueKind {
@@ -67,8 +69,6 @@ inline constexpr char kYearChartTitle[] = "Saldo je Monat und kumuliert (Stunden
 inline constexpr char kYearChartOver[] = "Monatssaldo über Soll";
 inline constexpr char kYearChartUnder[] = "Monatssaldo unter Soll";
 
-// "Januar" … "Dezember".
-std::string_view GermanMonthName(int nMonth);
 
 // "ok", "missing", "error", "duplicate": the words of the JSON output.
 std::string_view StatusKey(EMonthStatus eStatus);

@@ -71,7 +71,8 @@ YearMonthInput ReadMonth(const fs::path& path, const std::string& strName, CHora
 
 } // namespace
 
-YearFolderScan ScanYearFolder(const std::string& strFolder, const YearScanProgress& progress) {
+YearFolderScan ScanYearFolder(const std::string& strFolder, const YearScanProgress& progress,
+                              const YearDocumentSink& sink) {
     YearFolderScan scan;
     std::vector<std::string> strFiles;
     if (!ListMonthFiles(strFolder, strFiles, scan.m_strMessage))
@@ -83,6 +84,8 @@ YearFolderScan ScanYearFolder(const std::string& strFolder, const YearScanProgre
     const fs::path folder(strFolder);
     for (size_t i = 0; i < strFiles.size(); ++i) {
         scan.m_inputs.push_back(ReadMonth(folder / strFiles[i], strFiles[i], doc));
+        if (sink && scan.m_inputs.back().m_bLoaded)
+            sink(i, doc, scan.m_inputs.back());
         if (progress && !progress(i + 1, strFiles.size())) {
             scan.m_bCancelled = true;
             break;

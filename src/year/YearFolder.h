@@ -27,4 +27,9 @@ using YearScanProgress = std::function<bool(size_t nDone, size_t nTotal)>;
 bool ListMonthFiles(const std::string& strFolder, std::vector<std::string>& strFiles,
                     std::string& strMessage);
 
-YearFolderScan ScanYearFolder(const std::string& strFolder, const YearScanProgress& progress = {});
+// Called with each file's index and its month as loaded, before the next file
+// is read: for readers that need more of a month than the overview keeps.
+using YearDocumentSink = std::function<void(size_t nIndex, const CHoraluxDoc& doc, const YearMonthInput& input)>;
+
+YearFolderScan ScanYearFolder(const std::string& strFolder, const YearScanProgress& progress = {},
+                              const YearDocumentSink& sink = {});

@@ -133,6 +133,7 @@ void AddFigures(YearFigures& sum, const YearFigures& f) {
     sum.m_nHolidayMinutes += f.m_nHolidayMinutes;
     sum.m_nSundayMinutes += f.m_nSundayMinutes;
     sum.m_nNightAllowanceMinutes += f.m_nNightAllowanceMinutes;
+    sum.m_nArbzgFindings += f.m_nArbzgFindings;
     sum.m_bStoredTotalDiffers = sum.m_bStoredTotalDiffers || f.m_bStoredTotalDiffers;
 }
 

@@ -39,6 +39,9 @@ struct YearFigures {
     int64_t m_nHolidayMinutes = 0;        // worked on those days
     int64_t m_nSundayMinutes = 0;         // worked on Sundays of the calendar
     int64_t m_nNightAllowanceMinutes = 0; // night shifts × the month's allowance
+    // Findings of the check against the Working Hours Act dated in the month;
+    // filled in by whoever ran the check, as it needs the months around.
+    int64_t m_nArbzgFindings = 0;
     // The remainder of the vacation account as the vacation dialog shows it
     // ("21.5"); empty when the month keeps no account.
     std::optional<std::string> m_strVacationRemaining;

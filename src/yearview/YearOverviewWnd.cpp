@@ -198,9 +198,16 @@ void CYearOverviewWnd::OnScanProgress(int nDone, int nTotal) {
     m_pProgress->setValue(nDone);
 }
 
+void CYearOverviewWnd::SetArbzgOptions(const SArbzgOptions& options) {
+    m_pScanner->SetArbzgOptions(options);
+    if (!m_strFolder.isEmpty())
+        Rescan();
+}
+
 void CYearOverviewWnd::OnScanFinished(const QString& strFolder, const YearFolderScan& scan) {
     if (strFolder != m_strReading)
         return;
+    m_pModel->SetArbzgFindings(m_pScanner->ArbzgFindings());
     // The year shown stays when the same folder is read again and still has it.
     const bool bSameFolder = strFolder == m_strFolder;
     m_strFolder = strFolder;

@@ -35,6 +35,9 @@ class CYearOverviewWnd : public QWidget {
     int Year() const { return m_summary.m_nYear; }
     const YearSummary& Summary() const { return m_summary; }
     bool IsReading() const;
+    // The limits and switch of the check against the Working Hours Act; the
+    // folder shown is read again with them.
+    void SetArbzgOptions(const SArbzgOptions& options);
 
   signals:
     // A month's file to open in the main window (double click on its row).

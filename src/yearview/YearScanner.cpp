@@ -1,5 +1,7 @@
 #include "yearview/YearScanner.h"
 
+#include "arbzg/ArbzgFolder.h"
+
 #include <QPromise>
 #include <QtConcurrent>
 
@@ -12,13 +14,13 @@ void CYearScanner::SetFileHookForTesting(std::function<void(size_t)> hook) {
 }
 
 CYearScanner::CYearScanner(QObject* pParent) : QObject(pParent) {
-    connect(&m_watcher, &QFutureWatcher<YearFolderScan>::progressRangeChanged, this,
+    connect(&m_watcher, &QFutureWatcher<SResult>::progressRangeChanged, this,
             [this](int, int nMaximum) { m_nTotal = nMaximum; });
-    connect(&m_watcher, &QFutureWatcher<YearFolderScan>::progressValueChanged, this, [this](int nValue) {
+    connect(&m_watcher, &QFutureWatcher<SResult>::progressValueChanged, this, [this](int nValue) {
         m_nDone = nValue;
         emit Progress(m_nDone, m_nTotal);
     });
-    connect(&m_watcher, &QFutureWatcher<YearFolderScan>::finished, this, &CYearScanner::OnFinished);
+    connect(&m_watcher, &QFutureWatcher<SResult>::finished, this, &CYearScanner::OnFinished);
 }
 
 CYearScanner::~CYearScanner() {
@@ -35,9 +37,9 @@ void CYearScanner::Start(const QString& strFolder) {
     m_nTotal = 0;
     auto hook = g_fileHook;
     m_watcher.setFuture(
-        QtConcurrent::run([folder = strFolder.toStdString(), hook](QPromise<YearFolderScan>& promise) {
+        QtConcurrent::run([folder = strFolder.toStdString(), hook, options = m_arbzgOptions](QPromise<SResult>& promise) {
             size_t nRange = 0;
-            YearFolderScan scan = ScanYearFolder(folder, [&](size_t nDone, size_t nTotal) {
+            SArbzgFolderScan scan = ScanArbzgFolder(folder, [&](size_t nDone, size_t nTotal) {
                 if (nTotal != nRange) {
                     nRange = nTotal;
                     promise.setProgressRange(0, static_cast<int>(nTotal));
@@ -47,7 +49,13 @@ void CYearScanner::Start(const QString& strFolder) {
                     hook(nDone);
                 return !promise.isCanceled();
             });
-            promise.addResult(std::move(scan));
+            SResult result;
+            if (options.bEnabled && !scan.m_bCancelled) {
+                result.findings = CheckWorkingHoursAct(scan.m_months, options.limits, options.eState);
+                CountFindingsPerMonth(scan.m_inputs, result.findings);
+            }
+            result.scan = {scan.m_bOk, scan.m_bCancelled, std::move(scan.m_strMessage), std::move(scan.m_inputs)};
+            promise.addResult(std::move(result));
         }));
 }
 
@@ -65,9 +73,11 @@ void CYearScanner::OnFinished() {
         emit Cancelled(m_strFolder, m_nDone, m_nTotal);
         return;
     }
-    const YearFolderScan scan = m_watcher.result();
-    if (scan.m_bCancelled)
+    const SResult result = m_watcher.result();
+    if (result.scan.m_bCancelled) {
         emit Cancelled(m_strFolder, m_nDone, m_nTotal);
-    else
-        emit Finished(m_strFolder, scan);
+        return;
+    }
+    m_arbzgFindings = result.findings;
+    emit Finished(m_strFolder, result.scan);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arbzg/ArbzgCheck.h"
 #include "year/YearFolder.h"
 
 #include <QFutureWatcher>
@@ -15,6 +16,12 @@ class CYearScanner : public QObject {
   public:
     explicit CYearScanner(QObject* pParent = nullptr);
     ~CYearScanner() override;
+
+    // The check against the Working Hours Act runs with each scan; switched
+    // off, every month counts no findings.
+    void SetArbzgOptions(const SArbzgOptions& options) { m_arbzgOptions = options; }
+    // The findings of the last finished scan, in date order.
+    const std::vector<SArbzgFinding>& ArbzgFindings() const { return m_arbzgFindings; }
 
     void Start(const QString& strFolder);
     void Cancel();
@@ -33,7 +40,13 @@ class CYearScanner : public QObject {
   private:
     void OnFinished();
 
-    QFutureWatcher<YearFolderScan> m_watcher;
+    struct SResult {
+        YearFolderScan scan;
+        std::vector<SArbzgFinding> findings;
+    };
+    QFutureWatcher<SResult> m_watcher;
+    SArbzgOptions m_arbzgOptions;
+    std::vector<SArbzgFinding> m_arbzgFindings;
     QString m_strFolder;
     int m_nDone = 0;
     int m_nTotal = 0;

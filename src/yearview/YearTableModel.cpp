@@ -80,7 +80,12 @@ QVariant CYearTableModel::data(const QModelIndex& index, int nRole) const {
             return m_statusIcons[static_cast<size_t>(month.m_eStatus)];
         }
     case Qt::ToolTipRole:
-        return nRow == kTotalRow ? QVariant() : QVariant(ToolTip(nRow));
+        if (nRow == kTotalRow)
+            return QVariant();
+        if (nColumn >= kFirstFigureColumn &&
+            YearColumns()[size_t(nColumn - kFirstFigureColumn)].m_eColumn == EYearColumn::ArbzgFindings)
+            return ArbzgToolTip(nRow);
+        return QVariant(ToolTip(nRow));
     default:
         return QVariant();
     }
@@ -109,6 +114,19 @@ QVariant CYearTableModel::Foreground(int nRow, int nColumn) const {
     if (IsBalanceColumn(column.m_eColumn) && YearColumnValue(FiguresOfRow(nRow), column.m_eColumn) < 0)
         return kMinusColour;
     return QVariant();
+}
+
+QString CYearTableModel::ArbzgToolTip(int nRow) const {
+    const YearMonth& month = m_summary.m_months[static_cast<size_t>(nRow)];
+    if (month.m_eStatus != EMonthStatus::Ok)
+        return ToolTip(nRow);
+    QStringList lines;
+    for (const SArbzgFinding& f : m_arbzgFindings)
+        if (f.nYear == m_summary.m_nYear && f.nMonth == month.m_nMonth)
+            lines << QString::fromStdString(f.strText);
+    if (lines.isEmpty())
+        return QStringLiteral("Keine Hinweise nach dem Arbeitszeitgesetz.");
+    return lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + QString::fromUtf8(kArbzgNotice);
 }
 
 QString CYearTableModel::ToolTip(int nRow) const {

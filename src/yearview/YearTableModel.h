@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arbzg/ArbzgCheck.h"
 #include "year/YearSummary.h"
 
 #include <QAbstractTableModel>
@@ -19,6 +20,8 @@ class CYearTableModel : public QAbstractTableModel {
     explicit CYearTableModel(QObject* pParent = nullptr);
 
     void SetSummary(const YearSummary& summary);
+    // The findings behind the "ArbZG" column's tooltips; set before the summary.
+    void SetArbzgFindings(std::vector<SArbzgFinding> findings) { m_arbzgFindings = std::move(findings); }
     const YearSummary& Summary() const { return m_summary; }
 
     // The files behind a month row (names within the folder); none for the
@@ -37,7 +40,10 @@ class CYearTableModel : public QAbstractTableModel {
     QString ToolTip(int nRow) const;
     const YearFigures& FiguresOfRow(int nRow) const;
 
+    QString ArbzgToolTip(int nRow) const;
+
     YearSummary m_summary;
+    std::vector<SArbzgFinding> m_arbzgFindings;
     std::array<QIcon, 4> m_statusIcons;
     QIcon m_differsIcon;
 };
