@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -62,6 +63,33 @@ void BM_StampFileFloor_ReadOnly(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StampFileFloor_ReadOnly);
+
+// A month grown to a sparse terabyte is told apart by its size, never read;
+// its floor is asking the file's size.
+void BM_StampSparseTerabyte(benchmark::State& state) {
+    CScratch scratch;
+    if (::truncate(scratch.file.c_str(), off_t(1) << 40) != 0)
+        state.SkipWithError("no sparse file here");
+    for (auto _ : state) {
+        const CFileStamp stamp = StampFile(scratch.file);
+        benchmark::DoNotOptimize(stamp.nHash);
+    }
+}
+BENCHMARK(BM_StampSparseTerabyte);
+
+void BM_StampSparseTerabyteFloor_Stat(benchmark::State& state) {
+    CScratch scratch;
+    if (::truncate(scratch.file.c_str(), off_t(1) << 40) != 0)
+        state.SkipWithError("no sparse file here");
+    for (auto _ : state) {
+        struct stat st {};
+        const int fd = ::open(scratch.file.c_str(), O_RDONLY | O_CLOEXEC);
+        ::fstat(fd, &st);
+        ::close(fd);
+        benchmark::DoNotOptimize(st.st_size);
+    }
+}
+BENCHMARK(BM_StampSparseTerabyteFloor_Stat);
 
 void BM_LockAndRelease(benchmark::State& state) {
     CScratch scratch;

@@ -83,4 +83,25 @@ void BM_ReadBytesOfTenYearsFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadBytesOfTenYearsFloor)->Unit(benchmark::kMicrosecond);
 
+// The same folder with a sparse terabyte named like a month beside the
+// months: refused unread, it must cost no more than a file that is listed
+// and stat'ed. Its floor is the ten years without it (above).
+void BM_YearOverviewBesideASparseTerabyte(benchmark::State& state) {
+    const CTenYears& folder = Folder();
+    const std::string huge = (folder.m_dir / "zzz-riesig.hlx").string();
+    const int fd = ::open(huge.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0 || ::ftruncate(fd, off_t(1) << 40) != 0)
+        state.SkipWithError("no sparse file here");
+    ::close(fd);
+    for (auto _ : state) {
+        const YearFolderScan scan = ScanYearFolder(folder.Path());
+        benchmark::DoNotOptimize(scan.m_inputs.size());
+        if (scan.m_inputs.size() != 121)
+            state.SkipWithError("the huge file was not listed");
+    }
+    ::unlink(huge.c_str());
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(folder.m_nBytes));
+}
+BENCHMARK(BM_YearOverviewBesideASparseTerabyte)->Unit(benchmark::kMicrosecond);
+
 } // namespace

@@ -42,10 +42,10 @@ sleep 5
 xdotool search --name "^Horalux - " windowfocus --sync 2>/dev/null || true
 xdotool key alt+f
 sleep 0.5
-# Neu, Öffnen..., Speichern unter..., Drucken, Jahresübersicht..., Exportieren,
-# Arbeitszeitgesetz prüfen...
-xdotool key Down Down Down Down Down Down Down Return
+# "Arbeitszeit&gesetz prüfen..." by its letter, as a keyboard user opens it.
+xdotool key g
 sleep 3
-window=$(xdotool search --name "^Arbeitszeitgesetz prüfen$" | head -1)
+# The title without its umlaut: the search runs in the C locale.
+window=$(xdotool search --name "^Arbeitszeitgesetz pr" | head -1)
 import -window "$window" "$here/arbzg-dialog.png"
 echo "screenshot written to $here/arbzg-dialog.png"

@@ -21,10 +21,10 @@ shot shell-style-blue.png
 cp "$here/shell-style-blue.png" "$here/form.png"
 # The calendar, cut from the form where a 1080-line screen puts it.
 convert "$here/form.png" -crop 216x172+1092+412 +repage "$here/form-calendar.png"
-# "Drucken" is the fourth entry of the "Datei" menu.
+# "Drucken" by its underlined letter in the "Datei" menu.
 key alt+f
 sleep 0.5
-xdotool key Down Down Down Down Return
+xdotool key d
 sleep 1.5
 xdotool key alt+e
 sleep 0.8

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Takes the screenshot of the year overview window under Xvfb: the program on
-# January 2011 of the test fixtures' year, "Jahresübersicht..." chosen from the
-# "Datei" menu by keys. Needs xvfb-run, ImageMagick's import and xdotool.
+# January 2012 of the mixed test folder (a carry-over from December 2011, a
+# month without target, a damaged and a doubled month), "Jahresübersicht..."
+# chosen from the "Datei" menu by keys, the pointer resting on the heading
+# "Urlaubstage" so that its tooltip shows. Needs xvfb-run, ImageMagick's
+# import and xdotool.
 # Usage: docs/year-screenshot.sh <build folder>
 . "$(dirname "$0")/screenshot-setup.sh"
 mkdir "$scratch/Zeiten"
-cp "$here/../tests/data/year/"*.hlx "$scratch/Zeiten/"
+cp "$here/../tests/data/year_mixed/"*.hlx "$scratch/Zeiten/"
 
-"$build/src/horalux" "$scratch/Zeiten/2011-01.hlx" &
+"$build/src/horalux" "$scratch/Zeiten/2012-01.hlx" &
 pid=$!
 trap 'kill $pid 2>/dev/null; rm -rf "$scratch"' EXIT
 sleep 5
@@ -18,5 +21,10 @@ sleep 0.5
 xdotool key Down Down Down Down Down Return
 sleep 3
 window=$(xdotool search --name "^Jahresübersicht$" | head -1)
-import -window "$window" "$here/year-window.png"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# The heading row lies under the folder and state lines; "Urlaubstage" is the
+# fifth of the thirteen figure columns that share the width after month and status.
+xdotool mousemove $((X + 210 + (WIDTH - 230) * 9 / 26)) $((Y + 92))
+sleep 2
+import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$here/year-window.png"
 echo "screenshot written to $here/year-window.png"

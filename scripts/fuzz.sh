@@ -11,7 +11,8 @@ cd "$(dirname "$0")/.."
 RUN_SECONDS=${1:-60}
 JOBS=${2:-1}
 BUILD=build/fuzz
-FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+source scripts/build-env.sh
+FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer $HORALUX_PREFIX_MAP"
 TARGETS=(fuzz_load fuzz_times fuzz_text fuzz_filename fuzz_lockfile fuzz_year fuzz_export)
 
 case "$RUN_SECONDS$JOBS" in *[!0-9]*) echo "usage: $0 [SECONDS] [JOBS]" >&2; exit 2 ;; esac
@@ -19,7 +20,7 @@ case "$RUN_SECONDS$JOBS" in *[!0-9]*) echo "usage: $0 [SECONDS] [JOBS]" >&2; exi
 
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
       -DCMAKE_CXX_FLAGS="$FLAGS" -DHORALUX_UI=OFF -DHORALUX_TESTS=OFF -DHORALUX_GUI_TESTS=OFF \
-      -DHORALUX_FUZZ=ON >/dev/null
+      -DHORALUX_FUZZ=ON "${HORALUX_LAUNCHER[@]}" >/dev/null
 cmake --build "$BUILD" --target "${TARGETS[@]}" -j "$(nproc)"
 
 # A file needs room for all its texts; a single text or name does not.
@@ -35,6 +36,8 @@ for target in "${TARGETS[@]}"; do
   mkdir -p "$corpus"
   cp tests/data/*.hlx tests/data/noncanonical/*.hlx tests/data/broken/*.hlx tests/data/year/*.hlx "$corpus/"
   for f in tests/data/year_mixed/*.hlx; do cp "$f" "$corpus/mixed-$(basename "$f")"; done
+  # Seeds a target needs beyond the fixtures (the working-times block alone).
+  if [ -d "fuzz/seeds/$target" ]; then cp "fuzz/seeds/$target"/* "$corpus/"; fi
   parallel=()
   # Fork mode spreads one target over several processes and stops at the
   # first crash, leak or sanitizer report.

@@ -35,35 +35,33 @@ CCommandBar::CCommandBar(QWidget* pParent) : QToolBar(pParent) {
     setIconSize(QSize(16, 16));
     setContextMenuPolicy(Qt::PreventContextMenu);
 
-    // Actions of every command; the file commands carry the accelerators.
-    QKeySequence newKeys, openKeys, saveKeys;
-    for (const CAccelerator& accel : AcceleratorTable()) {
-        if (accel.nId == ID_FILE_NEW)
-            newKeys = accel.keys;
-        else if (accel.nId == ID_FILE_OPEN)
-            openKeys = accel.keys;
-        else if (accel.nId == ID_FILE_SAVE)
-            saveKeys = accel.keys;
-    }
-    MakeAction(ID_FILE_NEW, QStringLiteral("new"), newKeys);
-    MakeAction(ID_FILE_OPEN, QStringLiteral("open"), openKeys);
-    MakeAction(ID_FILE_SAVE, QStringLiteral("save"), saveKeys);
+    // Actions of every command; the keys come from the accelerator table.
+    MakeAction(ID_FILE_NEW, QStringLiteral("new"));
+    MakeAction(ID_FILE_OPEN, QStringLiteral("open"));
+    MakeAction(ID_FILE_SAVE, QStringLiteral("save"));
     MakeAction(ID_FILE_SAVE_AS, QStringLiteral("saveas"));
     MakeAction(ID_DRUCKEN, QStringLiteral("print"));
+    MakeAction(ID_EDIT_UNDO, QString());
     MakeAction(ID_JAHRESUEBERSICHT, QStringLiteral("year"));
     MakeAction(ID_FILE_PRINT_DIRECT, QStringLiteral("printdirect"))->setEnabled(false); // no handler
     MakeAction(ID_APP_EXIT, QStringLiteral("exit"));
     MakeAction(ID_APP_ABOUT, QStringLiteral("about"));
 
-    // The application button and its "Datei" menu.
+    // The application button and its "Datei" menu: every command of the bar
+    // is in it, so the keyboard reaches each one.
     m_pFileMenu = new QMenu(QStringLiteral("Datei"), this);
     m_pFileMenu->setObjectName(QStringLiteral("Datei"));
     m_pFileMenu->setToolTipsVisible(true);
-    for (int nId : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE_AS, ID_DRUCKEN})
+    for (int nId : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_DRUCKEN})
         m_pFileMenu->addAction(Action(nId));
+    m_pFileMenu->addSeparator();
+    m_pFileMenu->addAction(Action(ID_EDIT_UNDO));
     m_pFileMenu->addAction(Action(ID_JAHRESUEBERSICHT));
     AddMonthToolsToFileMenu();
+    AddWorkTimesToFileMenu();
     AddArbzgToFileMenu();
+    m_pFileMenu->addSeparator();
+    m_pFileMenu->addAction(Action(ID_APP_ABOUT));
     m_pFileMenu->addSeparator();
     auto* pTitle = new QWidgetAction(m_pFileMenu);
     auto* pTitleLabel = new QLabel(QStringLiteral("Zuletzt verwendete Dokumente"));
@@ -97,7 +95,14 @@ CCommandBar::CCommandBar(QWidget* pParent) : QToolBar(pParent) {
     addAction(Action(ID_JAHRESUEBERSICHT));
 
     AddMonthToolButtons();
+    AddWorkTimeButton();
     AddArbzgButton();
+    // On a narrow window Qt folds the last buttons behind an arrow of its own,
+    // which a screen reader would otherwise announce without a name.
+    if (auto* pMore = findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+        pMore->setAccessibleName(QStringLiteral("Weitere Befehle"));
+        pMore->setToolTip(QStringLiteral("Weitere Befehle"));
+    }
 
     auto* pSpacer = new QWidget(this);
     pSpacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -137,7 +142,11 @@ CCommandBar::CCommandBar(QWidget* pParent) : QToolBar(pParent) {
     AddKeyTip(QKeySequence(Qt::ALT | Qt::Key_A), [this] { Action(ID_APP_ABOUT)->trigger(); });
 }
 
-QAction* CCommandBar::MakeAction(int nId, const QString& strIcon, const QKeySequence& keys) {
+QAction* CCommandBar::MakeAction(int nId, const QString& strIcon) {
+    QKeySequence keys;
+    for (const CAccelerator& accel : AcceleratorTable())
+        if (accel.nId == nId)
+            keys = accel.keys;
     const CCommandText* pText = FindCommandText(nId);
     auto* pAction = new QAction(QString::fromUtf8(pText ? pText->pszText : ""), this);
     pAction->setObjectName(QString::number(nId));

@@ -24,6 +24,9 @@ class CCommandBar : public QToolBar {
     QMenu* FileMenu() const { return m_pFileMenu; }
     QMenu* StyleMenu() const { return m_pStyleMenu; }
     QMenu* ExportMenu() const { return m_pExportMenu; }
+    // The holiday button's menu; its first entry names the chosen state.
+    QMenu* HolidayMenu() const { return m_pHolidayMenu; }
+    QAction* StateEntry() const { return m_pStateEntry; }
     QToolButton* ApplicationButton() const { return m_pApplicationButton; }
     QToolButton* StyleButton() const { return m_pStyleButton; }
 
@@ -44,11 +47,14 @@ class CCommandBar : public QToolBar {
     void paintEvent(QPaintEvent* pEvent) override;
 
   private:
-    QAction* MakeAction(int nId, const QString& strIcon, const QKeySequence& keys = QKeySequence());
+    QAction* MakeAction(int nId, const QString& strIcon);
     void AddKeyTip(const QKeySequence& keys, const std::function<void()>& run);
     // The "Exportieren" menu of "Datei" and the buttons of the month tools.
     void AddMonthToolsToFileMenu();
     void AddMonthToolButtons();
+    // The working-time record: its entries in "Datei" and its button.
+    void AddWorkTimesToFileMenu();
+    void AddWorkTimeButton();
     // "Arbeitszeitgesetz prüfen..." in "Datei", and its button with the limits in its menu.
     void AddArbzgToFileMenu();
     void AddArbzgButton();
@@ -58,6 +64,8 @@ class CCommandBar : public QToolBar {
     QMenu* m_pFileMenu = nullptr;
     QMenu* m_pStyleMenu = nullptr;
     QMenu* m_pExportMenu = nullptr;
+    QMenu* m_pHolidayMenu = nullptr;
+    QAction* m_pStateEntry = nullptr;
     QAction* m_pRecentTitle = nullptr;
     QAction* m_pRecentEnd = nullptr;
     QToolButton* m_pApplicationButton = nullptr;

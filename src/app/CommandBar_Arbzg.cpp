@@ -20,6 +20,9 @@ void CCommandBar::AddArbzgButton() {
     pMenu->addAction(Action(ID_ARBZG_GRENZEN));
     auto* pButton = new QToolButton(this);
     pButton->setObjectName(QStringLiteral("ArbzgButton"));
+    // The Act's common short name keeps the bar within a small screen's width;
+    // the menu entry and the tooltip say it in full.
+    Action(ID_ARBZG_PRUEFEN)->setIconText(QStringLiteral("ArbZG prüfen"));
     pButton->setDefaultAction(Action(ID_ARBZG_PRUEFEN));
     pButton->setMenu(pMenu);
     pButton->setPopupMode(QToolButton::MenuButtonPopup);

@@ -8,9 +8,11 @@
 #include <QToolButton>
 
 void CCommandBar::AddMonthToolsToFileMenu() {
+    for (int nId : {ID_FEIERTAGE, ID_BUNDESLAND, ID_SCHICHTFOLGE})
+        m_pFileMenu->addAction(MakeAction(nId, QString()));
     MakeAction(ID_EXPORT_CSV, QString());
     MakeAction(ID_EXPORT_ICS, QString());
-    m_pExportMenu = m_pFileMenu->addMenu(QStringLiteral("Exportieren"));
+    m_pExportMenu = m_pFileMenu->addMenu(QStringLiteral("&Exportieren"));
     m_pExportMenu->setObjectName(QStringLiteral("Exportieren"));
     m_pExportMenu->setToolTipsVisible(true);
     m_pExportMenu->addAction(Action(ID_EXPORT_CSV));
@@ -19,15 +21,20 @@ void CCommandBar::AddMonthToolsToFileMenu() {
 
 void CCommandBar::AddMonthToolButtons() {
     addSeparator();
-    MakeAction(ID_FEIERTAGE, QString());
-    MakeAction(ID_BUNDESLAND, QString());
-    MakeAction(ID_SCHICHTFOLGE, QString());
 
     // The state is chosen rarely: it sits in the holiday button's own menu.
     auto* pHolidayMenu = new QMenu(this);
+    m_pHolidayMenu = pHolidayMenu;
     pHolidayMenu->setObjectName(QStringLiteral("FeiertageMenu"));
     pHolidayMenu->addAction(Action(ID_FEIERTAGE));
     pHolidayMenu->addAction(Action(ID_BUNDESLAND));
+    MakeAction(ID_FEIERTAGE_AUTO, QString())->setCheckable(true);
+    pHolidayMenu->addAction(Action(ID_FEIERTAGE_AUTO));
+    pHolidayMenu->addSeparator();
+    // Filled in by whoever knows the state, each time the menu opens.
+    m_pStateEntry = pHolidayMenu->addAction(QString());
+    m_pStateEntry->setObjectName(QStringLiteral("StateEntry"));
+    m_pStateEntry->setEnabled(false);
     auto* pHolidays = new QToolButton(this);
     pHolidays->setObjectName(QStringLiteral("FeiertageButton"));
     pHolidays->setDefaultAction(Action(ID_FEIERTAGE));

@@ -9,26 +9,39 @@ const std::vector<CCommandText>& CommandTexts() {
         {ID_FILE_SAVE, "&Speichern", "Speichert den Monat in seiner Datei.\nSpeichern"},
         {ID_FILE_SAVE_AS, "Speichern &unter...",
          "Speichert den Monat unter einem neuen Namen.\nSpeichern unter"},
-        {ID_DRUCKEN, "Drucken", "Druckt das aktive Dokument.\nDrucken"},
-        {ID_JAHRESUEBERSICHT, "Jahresübersicht...",
+        {ID_DRUCKEN, "&Drucken", "Druckt das aktive Dokument.\nDrucken"},
+        {ID_JAHRESUEBERSICHT, "&Jahresübersicht...",
          "Zeigt Soll, Ist, Saldo und Fehltage aller Monate eines Jahres aus einem Ordner.\nJahresübersicht"},
         {ID_FILE_PRINT_DIRECT, "Schnelldruck",
          "Druckt den Monat ohne Rückfrage auf dem Standarddrucker.\nSchnelldruck"},
         {ID_APP_EXIT, "&Beenden",
          "Beendet Horalux; geänderte Daten können vorher gespeichert werden.\nBeenden"},
-        {ID_APP_ABOUT, "Info", "Zeigt Programminformationen und die Versionsnummer an.\nInfo über Horalux"},
-        {ID_FEIERTAGE, "Feiertage eintragen",
+        {ID_APP_ABOUT, "&Info", "Zeigt Programminformationen und die Versionsnummer an.\nInfo über Horalux"},
+        {ID_EDIT_UNDO, "&Rückgängig",
+         "Nimmt zurück, was das letzte Monatswerkzeug im Monat geändert hat.\nRückgängig"},
+        {ID_FEIERTAGE, "&Feiertage eintragen",
          "Kreuzt die gesetzlichen Feiertage des Monats im gewählten Bundesland an.\nFeiertage eintragen"},
-        {ID_BUNDESLAND, "Bundesland wählen...",
+        {ID_FEIERTAGE_AUTO, "Feiertage &automatisch ankreuzen",
+         "Kreuzt einen Feiertag des Bundeslands an, sobald für ihn Stunden eingetragen werden.\nFeiertage "
+         "automatisch ankreuzen"},
+        {ID_BUNDESLAND, "Bundesland &wählen...",
          "Legt fest, nach welchem Bundesland die Feiertage eingetragen werden.\nBundesland wählen"},
-        {ID_SCHICHTFOLGE, "Schichtfolge eintragen...",
+        {ID_SCHICHTFOLGE, "Schich&tfolge eintragen...",
          "Trägt eine sich wiederholende Folge von Schichten in die Tage des Monats ein.\nSchichtfolge "
          "eintragen"},
-        {ID_EXPORT_CSV, "Tabelle (CSV)...",
+        {ID_EXPORT_CSV, "&Tabelle (CSV)...",
          "Speichert den Monat als Tabelle für Tabellenkalkulationen.\nAls Tabelle exportieren"},
-        {ID_EXPORT_ICS, "Kalender (iCalendar)...",
+        {ID_EXPORT_ICS, "&Kalender (iCalendar)...",
          "Speichert die Schichten des Monats als Kalenderdatei.\nAls Kalender exportieren"},
-        {ID_ARBZG_PRUEFEN, "Arbeitszeitgesetz prüfen...",
+        {ID_ARBEITSZEITEN, "&Arbeitszeiten...",
+         "Erfasst Beginn, Ende und Pausen jedes Tages und überträgt die Arbeitszeit ins Formular.\n"
+         "Arbeitszeiten"},
+        {ID_NACHWEIS_DRUCKEN, "Arbeits&zeitnachweis drucken...",
+         "Druckt Beginn, Ende, Pausen und Arbeitszeit jedes Tages mit Zeilen für die Unterschriften.\n"
+         "Arbeitszeitnachweis drucken"},
+        {ID_NACHWEIS_PDF, "Arbeitszeitnachweis als &PDF...",
+         "Speichert den Arbeitszeitnachweis des Monats als PDF-Datei.\nArbeitszeitnachweis als PDF"},
+        {ID_ARBZG_PRUEFEN, "Arbeitszeit&gesetz prüfen...",
          "Zeigt, wo der Monat die Grenzen des Arbeitszeitgesetzes überschreitet: lange Tage, Pausen, "
          "Ruhezeiten, Sonntage.\nArbeitszeitgesetz prüfen"},
         {ID_ARBZG_GRENZEN, "Grenzen nach Arbeitszeitgesetz...",
@@ -69,6 +82,13 @@ const std::vector<CAccelerator>& AcceleratorTable() {
         {QKeySequence(Qt::CTRL | Qt::Key_N), ID_FILE_NEW},
         {QKeySequence(Qt::CTRL | Qt::Key_O), ID_FILE_OPEN},
         {QKeySequence(Qt::CTRL | Qt::Key_S), ID_FILE_SAVE},
+        // A focused text field keeps Strg+Z for its own text.
+        {QKeySequence(Qt::CTRL | Qt::Key_Z), ID_EDIT_UNDO},
+        // The month tools and the year overview, for work without the mouse.
+        {QKeySequence(Qt::CTRL | Qt::Key_F), ID_FEIERTAGE},
+        {QKeySequence(Qt::CTRL | Qt::Key_T), ID_SCHICHTFOLGE},
+        {QKeySequence(Qt::CTRL | Qt::Key_J), ID_JAHRESUEBERSICHT},
+        {QKeySequence(Qt::CTRL | Qt::Key_R), ID_ARBEITSZEITEN},
     };
     return table;
 }

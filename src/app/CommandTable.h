@@ -31,11 +31,18 @@ enum : int {
     ID_SCHICHTFOLGE = 32793,
     ID_EXPORT_CSV = 32794,
     ID_EXPORT_ICS = 32795,
+    ID_FEIERTAGE_AUTO = 32798,
+
+    // The working-time record.
+    ID_ARBEITSZEITEN = 32800,
+    ID_NACHWEIS_DRUCKEN = 32801,
+    ID_NACHWEIS_PDF = 32802,
 
     // The check against the Working Hours Act.
     ID_ARBZG_PRUEFEN = 32810,
     ID_ARBZG_GRENZEN = 32811,
 
+    ID_EDIT_UNDO = 57643,
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,
     ID_FILE_SAVE = 57603,

@@ -149,13 +149,9 @@ QStringList CDesktopIntegration::Ensure() {
         m_refresher(QStringLiteral("update-mime-database"), {m_strDataHome + QStringLiteral("/mime")});
     }
     const QString applications = m_strDataHome + QStringLiteral("/applications");
-    if (bInstalled) {
-        // A user entry of another copy would hide the installed one.
-        if (QFileInfo::exists(DesktopFile()) &&
-            ExecProgram(DesktopFile()) != QFileInfo(m_strProgram).canonicalFilePath() &&
-            QFile::remove(DesktopFile()))
-            m_refresher(QStringLiteral("update-desktop-database"), {applications});
-    } else if (WriteIfChanged(DesktopFile(), DesktopEntry(m_strProgram))) {
+    // The home of a user of the installed program stays as it is, even an
+    // entry of their own that names another copy: it is theirs to remove.
+    if (!bInstalled && WriteIfChanged(DesktopFile(), DesktopEntry(m_strProgram))) {
         written << DesktopFile();
         m_refresher(QStringLiteral("update-desktop-database"), {applications});
     }

@@ -9,7 +9,8 @@
 // its opener: a MIME type, a desktop entry and the icon, written as user files
 // under $XDG_DATA_HOME when they are missing or name another program file.
 // What an installation already provides in $XDG_DATA_DIRS for this very
-// program file is not written again. Runs at every start, as the registration
+// program file is not written again, and then nothing in $XDG_DATA_HOME is
+// touched at all. Runs at every start, as the registration
 // it stands in for did.
 class CDesktopIntegration {
   public:

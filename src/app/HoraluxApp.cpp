@@ -78,6 +78,7 @@ bool CHoraluxApp::InitInstance(const QStringList& args) {
     m_pView = new CHoraluxView(m_pDocument.get(), m_pMainFrame.get());
     m_pMainFrame->setCentralWidget(m_pView);
     RefreshRecentMenu();
+    m_monthTools.Attach();
 
     // Cancel at the question about a month open in another Horalux starts
     // with a new month instead.
@@ -87,6 +88,7 @@ bool CHoraluxApp::InitInstance(const QStringList& args) {
     if (!full.isEmpty() && !ClaimFile(full, lock, bReadOnly))
         strOpen.clear();
 
+    std::string strLoadWarning;
     if (strOpen.isEmpty()) {
         m_pDocument->OnNewDocument();
         ShowDocument();
@@ -102,10 +104,17 @@ bool CHoraluxApp::InitInstance(const QStringList& args) {
         TakeFile(std::move(lock), bReadOnly);
         AddToRecentFileList(strOpen);
         ShowDocument();
+        strLoadWarning = result.message;
     }
 
     m_pMainFrame->showMaximized();
-    m_pRecovery->Begin();
+    // The month is shown; what could not be read of it is said over it.
+    if (!strLoadWarning.empty())
+        ReportFileError(strLoadWarning);
+    // Told once: without it a crash loses the changes since the last save.
+    if (!m_pRecovery->Begin())
+        AfxMessageBox(m_pMainFrame.get(), m_pRecovery->UnusableMessage(), QString(),
+                      MB_OK | MB_ICONEXCLAMATION);
     m_autosaveTimer.start();
     OfferRecovery();
     return true;
@@ -194,14 +203,27 @@ void CHoraluxApp::OfferRecovery() {
         QString::fromUtf8(kRestoreQuestion).arg(leftOver->strTitle, MomentText(leftOver->when));
     if (AfxMessageBox(m_pMainFrame.get(), question, QString::fromUtf8(kRestoreCaption),
                       MB_YESNO | MB_ICONQUESTION) != IDYES) {
-        CRecovery::Discard(*leftOver);
+        m_pRecovery->Discard(*leftOver);
         return;
     }
     QString message;
     if (!m_pRecovery->Restore(*leftOver, *m_pDocument, &message)) {
         // An unreadable copy is reported once, not offered again at every start.
         ReportFileError(message.toStdString());
-        CRecovery::Discard(*leftOver);
+        m_pRecovery->Discard(*leftOver);
+    } else {
+        // The month shown before is gone: its file is free again, and the
+        // restored month's own file is watched from now on, as if opened.
+        LetGoOfFile();
+        const QString path = FromFileName(m_pDocument->m_strPathName);
+        if (!path.isEmpty()) {
+            CDocumentLock lock;
+            bool bReadOnly = false;
+            // Open in another window and not taken over: shown, but not saved over the other's work.
+            if (!ClaimFile(path, lock, bReadOnly))
+                bReadOnly = true;
+            TakeFile(std::move(lock), bReadOnly);
+        }
     }
     ShowDocument();
 }

@@ -105,6 +105,10 @@ class CHoraluxApp : public QObject {
     // Takes the lock of path, asking when another Horalux holds it. False if
     // the user cancelled; bReadOnly tells whether the month opens read-only.
     bool ClaimFile(const QString& path, CDocumentLock& lock, bool& bReadOnly);
+    // Before saving onto another file: takes its lock, asking when another
+    // Horalux holds it (or its lock cannot be checked). False if declined.
+    bool ConfirmSaveOverHeld(const QString& path, CDocumentLock& lock);
+    static QString HeldElsewhereText(const QString& path, ELock eLock, const CLockOwner& holder);
     // The shown month now is the file's: its lock, and the contents it was loaded from or saved as.
     void TakeFile(CDocumentLock&& lock, bool bReadOnly);
     void LetGoOfFile();

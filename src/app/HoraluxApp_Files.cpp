@@ -9,6 +9,7 @@
 #include "platform/FileNames.h"
 #include "platform/MessageBox.h"
 #include "view/HoraluxView.h"
+#include "worktimeview/WorkTimeCommands.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,9 +106,13 @@ bool CHoraluxApp::DoSave(const QString& path) {
     const bool bOwnFile = SamePath(m_pDocument->m_strPathName, target);
     if (bOwnFile && !ConfirmOverwrite(target))
         return false;
+    if (!ConfirmDroppingDamagedTimes(m_pMainFrame.get(), *m_pDocument,
+                                     ReadableFileName(QFileInfo(target).fileName())))
+        return false;
+    // Another file that another Horalux holds is that one's work: asked as on opening it.
     CDocumentLock lock;
-    if (!bOwnFile)
-        lock.Acquire(ToFileName(target), m_self);
+    if (!bOwnFile && !ConfirmSaveOverHeld(target, lock))
+        return false;
     const SaveResult result = SaveDocumentFile(ToFileName(target), *m_pDocument);
     if (!result.ok) {
         ReportFileError(result.message);
@@ -178,6 +183,9 @@ CHoraluxApp::EOpen CHoraluxApp::OpenDocument(const QString& path, bool bReload) 
     m_pRecovery->RemoveAutosave();
     AddToRecentFileList(full);
     ShowDocument();
+    // Loaded, but without the working times its file holds damaged.
+    if (!result.message.empty())
+        ReportFileError(result.message);
     return EOpen::Opened;
 }
 

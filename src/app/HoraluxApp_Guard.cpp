@@ -15,6 +15,11 @@ constexpr char kOpenElsewhere[] =
     "Die Datei %1 ist bereits in einem anderen Horalux geöffnet, das am %2 auf dem Rechner %3 gestartet "
     "wurde (Prozess %4).\n\n"
     "Speichern beide ihre Änderungen, überschreibt das eine die Arbeit des anderen.";
+constexpr char kLockUnchecked[] =
+    "Die Datei %1 ist vielleicht bereits in einem anderen Horalux geöffnet: ihre Sperrdatei %2 ist "
+    "unleserlich oder konnte nicht geprüft werden.\n\n"
+    "Speichern beide ihre Änderungen, überschreibt das eine die Arbeit des anderen.";
+constexpr char kSaveOverHeld[] = "\n\nTrotzdem speichern?";
 constexpr char kOpenReadOnly[] = "Schreibgeschützt öffnen";
 constexpr char kOpenAnyway[] = "Trotzdem öffnen";
 constexpr char kCancel[] = "Abbrechen";
@@ -34,16 +39,24 @@ QString CHoraluxApp::DocumentTitle() const {
     return title;
 }
 
+QString CHoraluxApp::HeldElsewhereText(const QString& path, ELock eLock, const CLockOwner& holder) {
+    const QString name = ReadableFileName(QFileInfo(path).fileName());
+    if (eLock == ELock::Unchecked)
+        return QString::fromUtf8(kLockUnchecked)
+            .arg(name, ReadableFileName(QFileInfo(FromFileName(LockPathFor(ToFileName(path)))).fileName()));
+    return QString::fromUtf8(kOpenElsewhere)
+        .arg(name, MomentText(QDateTime::fromSecsSinceEpoch(holder.nStarted)),
+             QString::fromStdString(holder.strHost), QString::number(holder.nPid));
+}
+
 bool CHoraluxApp::ClaimFile(const QString& path, CDocumentLock& lock, bool& bReadOnly) {
     bReadOnly = false;
     CLockOwner holder;
     // Where no lock can be written (read-only media) the month opens as ever.
-    if (lock.Acquire(ToFileName(path), m_self, &holder) != ELock::HeldByOther)
+    const ELock eLock = lock.Acquire(ToFileName(path), m_self, &holder);
+    if (eLock != ELock::HeldByOther && eLock != ELock::Unchecked)
         return true;
-    const QString question =
-        QString::fromUtf8(kOpenElsewhere)
-            .arg(QFileInfo(path).fileName(), MomentText(QDateTime::fromSecsSinceEpoch(holder.nStarted)),
-                 QString::fromStdString(holder.strHost), QString::number(holder.nPid));
+    const QString question = HeldElsewhereText(path, eLock, holder);
     switch (AfxMessageBox(m_pMainFrame.get(), question, QString(), MB_ICONEXCLAMATION,
                           {{IDOPENREADONLY, QString::fromUtf8(kOpenReadOnly)},
                            {IDOPENANYWAY, QString::fromUtf8(kOpenAnyway)},
@@ -70,6 +83,16 @@ void CHoraluxApp::LetGoOfFile() {
     m_bReadOnly = false;
     m_diskStamp = {};
     m_declinedStamp = {};
+}
+
+bool CHoraluxApp::ConfirmSaveOverHeld(const QString& path, CDocumentLock& lock) {
+    CLockOwner holder;
+    const ELock eLock = lock.Acquire(ToFileName(path), m_self, &holder);
+    if (eLock != ELock::HeldByOther && eLock != ELock::Unchecked)
+        return true;
+    return AfxMessageBox(m_pMainFrame.get(),
+                         HeldElsewhereText(path, eLock, holder) + QString::fromUtf8(kSaveOverHeld), QString(),
+                         MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 
 bool CHoraluxApp::ConfirmOverwrite(const QString& path) {

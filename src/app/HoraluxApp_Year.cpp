@@ -5,6 +5,7 @@
 #include "app/CommandTable.h"
 #include "app/MainFrame.h"
 #include "document/HoraluxDoc.h"
+#include "export/DocumentMonth.h"
 #include "yearview/YearOverviewWnd.h"
 
 #include <QFileInfo>
@@ -14,6 +15,11 @@ CYearOverviewWnd* CHoraluxApp::YearOverview() const {
 }
 
 void CHoraluxApp::OnYearOverview() {
+    // The folder and year of the month shown, else the folder used last.
+    const bool bSaved = !m_pDocument->m_strPathName.empty();
+    const QString folder = bSaved ? QFileInfo(QString::fromStdString(m_pDocument->m_strPathName)).absolutePath()
+                                  : m_settings.YearOverviewFolder();
+    const int nYear = bSaved ? DocumentMonth(*m_pDocument).m_nYear : 0;
     if (!m_pYearOverview) {
         m_pYearOverview = new CYearOverviewWnd(m_pMainFrame.get());
         m_pYearOverview->SetArbzgOptions(m_settings.ArbzgOptions());
@@ -27,10 +33,13 @@ void CHoraluxApp::OnYearOverview() {
                 m_pMainFrame->activateWindow();
             }
         });
-        m_pYearOverview->ShowFolder(
-            m_pDocument->m_strPathName.empty()
-                ? m_settings.YearOverviewFolder()
-                : QFileInfo(QString::fromStdString(m_pDocument->m_strPathName)).absolutePath());
+        connect(m_pYearOverview, &CYearOverviewWnd::Closing, this,
+                [this](const QByteArray& geometry) { m_settings.SetYearOverviewGeometry(geometry); });
+        m_pYearOverview->PlaceWindow(m_settings.YearOverviewGeometry(), m_pMainFrame.get());
+        m_pYearOverview->ShowFolder(folder, nYear);
+    } else if (bSaved) {
+        // Already open: it follows the month shown.
+        m_pYearOverview->ShowFolder(folder, nYear);
     }
     m_pYearOverview->show();
     m_pYearOverview->raise();

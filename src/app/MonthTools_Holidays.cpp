@@ -8,16 +8,30 @@
 #include "export/DocumentMonth.h"
 #include "holidays/Holidays.h"
 #include "platform/MessageBox.h"
+#include "app/CommandBar.h"
+#include "app/CommandTable.h"
+#include "app/Settings.h"
 #include "view/BundeslandDlg.h"
+#include "view/DayRows.h"
+#include "view/FormUndo.h"
 #include "view/HoraluxView.h"
 #include "year/YearColumns.h"
+#include "yearview/YearOverviewWnd.h"
 
+#include <QCheckBox>
+#include <QMenu>
+#include <chrono>
 #include <map>
+#include <optional>
 
 namespace {
 constexpr char kCaption[] = "Feiertage eintragen";
 constexpr char kTicked[] = "Gesetzliche Feiertage im %1 %2 in %3:\n\n%4";
 constexpr char kAlreadyTicked[] = " (war schon angekreuzt)";
+constexpr char kTicksWithTime[] = " (ohne Arbeitszeit, wird angekreuzt, sobald Stunden eingetragen sind)";
+constexpr char kNotTicked[] = " (ohne Arbeitszeit, nicht angekreuzt)";
+constexpr char kStateEntry[] = "Bundesland: %1";
+constexpr char kNoStateEntry[] = "Bundesland: noch nicht gewählt";
 constexpr char kNone[] = "Im %1 %2 gibt es in %3 keinen gesetzlichen Feiertag.";
 constexpr char kOutOfRange[] = "Feiertage kennt Horalux für die Jahre %1 bis %2.";
 
@@ -26,6 +40,45 @@ QString FromView(std::string_view s) {
 }
 } // namespace
 
+void CMonthTools::AttachHolidays(CCommandBar& bar) {
+    QAction* pAuto = bar.Action(ID_FEIERTAGE_AUTO);
+    QObject::connect(bar.HolidayMenu(), &QMenu::aboutToShow, pAuto, [this, &bar, pAuto] {
+        const std::optional<EState> state = StateFromCode(m_app.Settings().HolidayState().toStdString());
+        bar.StateEntry()->setText(state ? QString::fromUtf8(kStateEntry).arg(FromView(StateInfo(*state).strName))
+                                        : QString::fromUtf8(kNoStateEntry));
+        // Without a state there is nothing to tick automatically.
+        pAuto->setEnabled(state.has_value());
+        pAuto->setChecked(state && m_app.Settings().AutoTickHolidays());
+    });
+    if (CHoraluxView* pView = m_app.View())
+        pView->m_fnTicksWithTime = [this](int nDay) { return TicksWithTime(nDay); };
+}
+
+void CMonthTools::OnToggleAutoTick() {
+    QAction* pAuto = m_app.MainFrame()->CommandBar()->Action(ID_FEIERTAGE_AUTO);
+    m_app.Settings().SetAutoTickHolidays(pAuto->isChecked());
+    m_app.Settings().Sync();
+}
+
+bool CMonthTools::TicksWithTime(int nDay) const {
+    if (!m_app.Settings().AutoTickHolidays())
+        return false;
+    const std::optional<EState> state = StateFromCode(m_app.Settings().HolidayState().toStdString());
+    const MonthPlace month = DocumentMonth(m_app.Document());
+    if (!state || month.m_nYear == 0)
+        return false;
+    using namespace std::chrono;
+    const year_month_day date{year{month.m_nYear}, std::chrono::month{unsigned(month.m_nMonth)},
+                              day{unsigned(nDay)}};
+    // A Sunday's box follows the form's own Sunday rule.
+    if (!date.ok() || weekday{sys_days{date}} == Sunday)
+        return false;
+    for (const SHoliday& h : PublicHolidaysOfMonth(month.m_nYear, month.m_nMonth, *state))
+        if (h.date.nDay == nDay)
+            return true;
+    return false;
+}
+
 bool CMonthTools::OnChooseState() {
     CBundeslandDlg dlg(m_app.MainFrame());
     dlg.m_strStateCode = m_app.Settings().HolidayState();
@@ -33,6 +86,9 @@ bool CMonthTools::OnChooseState() {
         return false;
     m_app.Settings().SetHolidayState(dlg.m_strStateCode);
     m_app.Settings().Sync();
+    // The state's holidays count in the check, so the year's column follows.
+    if (CYearOverviewWnd* pYear = m_app.YearOverview())
+        pYear->SetArbzgOptions(m_app.Settings().ArbzgOptions());
     return true;
 }
 
@@ -69,16 +125,27 @@ void CMonthTools::OnEnterHolidays() {
                       QString::fromUtf8(kCaption), MB_OK | MB_ICONINFORMATION);
         return;
     }
+    // A day without time would lose its tick at the next mouse move (the
+    // form's rule); such days are ticked once time is typed into them.
     QStringList lines;
-    for (const auto& [nDay, names] : days) {
-        const bool bTicked = pView->TickHolidayBox(nDay);
-        QString line = QStringLiteral("%1.%2. ")
-                           .arg(nDay, 2, 10, QLatin1Char('0'))
-                           .arg(month.m_nMonth, 2, 10, QLatin1Char('0')) +
-                       names.join(QStringLiteral(", "));
-        if (!bTicked)
-            line += QString::fromUtf8(kAlreadyTicked);
-        lines << line;
+    {
+        CFormUndo::CRecord record(pView->Undo());
+        for (const auto& [nDay, names] : days) {
+            const SDayRow& row = DayRow(nDay);
+            const bool bHasTime = pView->GetDlgItemInt(row.nHours) != 0 || pView->GetDlgItemInt(row.nMinutes) != 0;
+            const auto* pBox = qobject_cast<const QCheckBox*>(pView->GetDlgItem(row.nHoliday));
+            QString line = QStringLiteral("%1.%2. ")
+                               .arg(nDay, 2, 10, QLatin1Char('0'))
+                               .arg(month.m_nMonth, 2, 10, QLatin1Char('0')) +
+                           names.join(QStringLiteral(", "));
+            if (pBox && pBox->isChecked())
+                line += QString::fromUtf8(kAlreadyTicked);
+            else if (!bHasTime)
+                line += QString::fromUtf8(TicksWithTime(nDay) ? kTicksWithTime : kNotTicked);
+            else
+                pView->TickHolidayBox(nDay);
+            lines << line;
+        }
     }
     AfxMessageBox(pOwner,
                   QString::fromUtf8(kTicked).arg(strMonth).arg(month.m_nYear).arg(strState, lines.join('\n')),

@@ -10,6 +10,7 @@
 #include "export/DocumentMonth.h"
 #include "rota/ShiftRota.h"
 #include "view/DayRows.h"
+#include "view/FormUndo.h"
 #include "view/HoraluxView.h"
 #include "view/SchichtfolgeDlg.h"
 
@@ -32,8 +33,14 @@ void CMonthTools::OnShiftRota() {
     const CHoraluxDoc& doc = m_app.Document();
     const MonthPlace month = DocumentMonth(doc);
 
+    // What the boxes show, typed text not yet stored included.
+    std::array<std::string, 31> current;
+    for (int d = 1; d <= CHoraluxView::kDays; ++d)
+        current[size_t(d - 1)] = pView->GetDlgItemText(DayRow(d).nShift).toStdString();
+
     CSchichtfolgeDlg dlg(m_app.MainFrame());
     dlg.m_shiftList = pView->ShiftListEntries();
+    dlg.m_currentShifts = current;
     // Only the days the month has: the form keeps a row 29 in every February.
     dlg.m_nDays =
         month.m_nYear != 0 ? DaysInMonth(month.m_nYear, month.m_nMonth) : ShownDayRows(doc.m_strLongDate);
@@ -57,13 +64,10 @@ void CMonthTools::OnShiftRota() {
     if (nResult != IDOK)
         return;
 
-    // What the boxes show, typed text not yet stored included.
-    std::array<std::string, 31> current;
-    for (int d = 1; d <= CHoraluxView::kDays; ++d)
-        current[size_t(d - 1)] = pView->GetDlgItemText(DayRow(d).nShift).toStdString();
     std::vector<std::pair<int, QString>> fills;
     for (const SRotaFill& fill : PlanRota(dlg.m_sequence, dlg.m_nStartDay, dlg.m_nStartPosition, dlg.m_nDays,
                                           current, dlg.m_bOverwrite))
         fills.emplace_back(fill.nDay, QString::fromStdString(fill.strShift));
+    CFormUndo::CRecord record(pView->Undo());
     pView->ChooseShifts(fills);
 }

@@ -8,6 +8,7 @@
 
 #include "arbzgview/ArbzgCommands.h"
 #include "rota/ShiftRota.h"
+#include "worktime/ShiftTimes.h"
 
 class QSettings;
 
@@ -40,10 +41,18 @@ class CSettings {
     // empty until the user has chosen one.
     QString HolidayState() const;
     void SetHolidayState(const QString& strCode);
+    // Whether typing time into a public holiday of that state ticks its box; on
+    // unless the user switched it off.
+    bool AutoTickHolidays() const;
+    void SetAutoTickHolidays(bool bOn);
 
     // The named shift sequences of the rota dialog, in the order saved.
     std::vector<SRotaSequence> RotaSequences() const;
     void SetRotaSequences(const std::vector<SRotaSequence>& sequences);
+
+    // The usual times per shift name ("Schichtzeiten"), in the order saved.
+    std::vector<SShiftTimes> ShiftTimes() const;
+    void SetShiftTimes(const std::vector<SShiftTimes>& table);
 
     int PreviewPages() const;
     void SetPreviewPages(int nPages);
@@ -51,6 +60,8 @@ class CSettings {
     // The folder the year overview showed last; empty before the first time.
     QString YearOverviewFolder() const;
     void SetYearOverviewFolder(const QString& strFolder);
+    QByteArray YearOverviewGeometry() const;
+    void SetYearOverviewGeometry(const QByteArray& geometry);
 
     // The check against the Working Hours Act: its limits (the Act's until
     // changed), whether it is on, and the holiday state above.

@@ -47,9 +47,7 @@ int MonthLength(int nYear, int nMonth) {
 
 std::string DateText(int64_t nDay) {
     const SCivil c = CivilFromDays(nDay);
-    char sz[40];
-    std::snprintf(sz, sizeof sz, "%02d.%02d.%04d", c.nDay, c.nMonth, c.nYear);
-    return sz;
+    return WorkDayText(c.nYear, c.nMonth, c.nDay);
 }
 
 // "10:45", "0:05"; never negative.
@@ -72,10 +70,7 @@ std::string LimitHours(int64_t nMinutes) {
 std::string BerlinClock(int64_t nUtcMinutes, int64_t& nLocalDay) {
     const int64_t nLocal = nUtcMinutes + BerlinTime::OffsetMinutes(nUtcMinutes);
     nLocalDay = nLocal >= 0 ? nLocal / 1440 : (nLocal - 1439) / 1440;
-    const int nClock = int(nLocal - nLocalDay * 1440);
-    char sz[24];
-    std::snprintf(sz, sizeof sz, "%02d:%02d", nClock / 60, nClock % 60);
-    return sz;
+    return FormatClockTime(int(nLocal - nLocalDay * 1440));
 }
 
 // ---- The months laid out as runs of known days ----

@@ -82,13 +82,17 @@ SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanPro
     return scan;
 }
 
-void CountFindingsPerMonth(std::vector<YearMonthInput>& inputs, const std::vector<SArbzgFinding>& findings) {
-    std::map<std::pair<int, int>, int64_t> perMonth;
-    for (const SArbzgFinding& f : findings)
-        ++perMonth[{f.nYear, f.nMonth}];
-    for (YearMonthInput& input : inputs) {
-        const auto it = perMonth.find({input.m_nYear, input.m_nMonth});
-        input.m_figures.m_nArbzgFindings = input.m_bLoaded && it != perMonth.end() ? it->second : 0;
+void CountArbzgFindings(YearSummary& summary, const std::vector<SArbzgFinding>& findings) {
+    summary.m_bArbzgChecked = true;
+    summary.m_total.m_nArbzgFindings = 0;
+    for (YearMonth& month : summary.m_months) {
+        int64_t& nCount = month.m_figures.m_nArbzgFindings;
+        nCount = 0;
+        if (month.m_eStatus != EMonthStatus::Ok)
+            continue;
+        for (const SArbzgFinding& f : findings)
+            nCount += f.nYear == summary.m_nYear && f.nMonth == month.m_nMonth ? 1 : 0;
+        summary.m_total.m_nArbzgFindings += nCount;
     }
 }
 

@@ -1,28 +1,9 @@
 #include "arbzg/ArbzgOutput.h"
 
+#include "year/YearOutput.h"
+
 #include <cstdio>
 #include <string_view>
-
-namespace {
-
-std::string JsonString(std::string_view s) {
-    std::string out = "\"";
-    for (const char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(c));
-            out += buf;
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
-} // namespace
 
 std::string FormatArbzgJson(const std::vector<SArbzgFinding>& findings, int nMonths) {
     std::string out = "{\"findings\": [";

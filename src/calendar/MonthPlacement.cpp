@@ -1,6 +1,7 @@
 #include "calendar/MonthPlacement.h"
 
 #include "calendar/DateText.h"
+#include "calendar/Ascii.h"
 
 #include <array>
 #include <string>
@@ -12,10 +13,6 @@ bool IsDigit(char c) {
 }
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
-}
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
 // Reads the digits at s[i...] (at most nMax of them) into nValue.

@@ -158,11 +158,8 @@ int RunCheck(const QStringList& args) {
     }
 
     if (options.bJson) {
-        const std::string out = FormatArbzgJson(findings, nMonths);
-        if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size()) {
-            PrintErr(QStringLiteral("horalux-cli check: Die Ausgabe konnte nicht geschrieben werden.\n"));
-            return CliExit::kFailed;
-        }
+        // A failed write is reported once, with its reason, by FinishOutput.
+        PrintOutBytes(FormatArbzgJson(findings, nMonths));
     } else {
         PrintOut(FindingsTable(findings, nMonths));
     }

@@ -19,21 +19,25 @@ int RunToIcs(const QStringList& args);
 const SCliCommand kToCsv = {
     80,
     "to-csv",
-    "FILE.hlx OUT.csv",
-    "Write the month as a table for spreadsheets (CSV).",
-    "One row per day of the month, then \"Summe\", \"Sollzeit\" and \"Plus/Minus\" as the form\n"
-    "computes them. UTF-8 with byte-order mark, \";\" between fields, CRLF line ends.",
+    "DATEI.hlx AUSGABE.csv",
+    "Schreibt den Monat als Tabelle für Tabellenkalkulationen (CSV).",
+    "Eine Zeile je Tag des Monats, dann \"Summe\", \"Sollzeit\" und \"Plus/Minus\", wie das\n"
+    "Formular sie berechnet. UTF-8 mit Byte-Order-Mark, \";\" zwischen den Feldern,\n"
+    "Zeilenenden CRLF.\n"
+    "Hat der Monat Arbeitszeiten, folgen die Spalten Beginn, Ende, Beginn 2, Ende 2 und Pause.",
     RunToCsv,
 };
 
 const SCliCommand kToIcs = {
     90,
     "to-ics",
-    "FILE.hlx OUT.ics",
-    "Write the month's shifts as an iCalendar file.",
-    "One all-day event per day with a shift; the day's note is its description.\n"
-    "Importing the file again updates the events. DTSTAMP is the time of the run,\n"
-    "or SOURCE_DATE_EPOCH when that is set.",
+    "DATEI.hlx AUSGABE.ics",
+    "Schreibt die Schichten des Monats als iCalendar-Datei.",
+    "Ein ganztägiger Termin je Tag mit Schicht; die Notiz des Tages ist seine Beschreibung.\n"
+    "Wird die Datei erneut eingelesen, werden die Termine aktualisiert. DTSTAMP ist die Zeit\n"
+    "des Aufrufs oder SOURCE_DATE_EPOCH, wenn das gesetzt ist.\n"
+    "Ein Tag mit Arbeitszeiten wird ein Termin je Zeitraum mit Beginn und Ende in deutscher\n"
+    "Zeit (Europe/Berlin); gilt die Zeit eines Tages nicht, wird nichts geschrieben.",
     RunToIcs,
 };
 
@@ -61,15 +65,23 @@ int Write(const QString& path, const std::string& bytes) {
 }
 
 // Reproducible files for builds and tests: the stamp of SOURCE_DATE_EPOCH.
-CDateTime StampUtc() {
+// False (reported) when that lies outside the years a calendar can hold.
+bool StampUtc(CDateTime& stamp) {
     QDateTime now = QDateTime::currentDateTimeUtc();
     bool bOk = false;
     const qint64 nEpoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&bOk);
     if (bOk)
         now = QDateTime::fromSecsSinceEpoch(nEpoch, Qt::UTC);
     const QDate date = now.date();
+    if (!now.isValid() || date.year() < 1 || date.year() > 9999) {
+        PrintErr(
+            QStringLiteral("horalux-cli to-ics: SOURCE_DATE_EPOCH=%1 liegt nicht in den Jahren 1 bis 9999.\n")
+                .arg(qEnvironmentVariable("SOURCE_DATE_EPOCH")));
+        return false;
+    }
     const QTime time = now.time();
-    return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
+    stamp = {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second()};
+    return true;
 }
 
 int RunToCsv(const QStringList& args) {
@@ -87,7 +99,10 @@ int RunToIcs(const QStringList& args) {
     int nExit = 0;
     if (!LoadArgs(kToIcs, args, files, doc, nExit))
         return nExit;
-    const SIcsResult ics = MonthToIcs(doc, StampUtc());
+    CDateTime stamp;
+    if (!StampUtc(stamp))
+        return CliExit::kFailed;
+    const SIcsResult ics = MonthToIcs(doc, stamp);
     if (!ics.bOk) {
         PrintErr(QStringLiteral("horalux-cli to-ics: %1\n").arg(ToQString(ics.strError)));
         return CliExit::kFailed;

@@ -13,36 +13,44 @@ int RunHolidays(const QStringList& args);
 const SCliCommand kHolidays = {
     70,
     "holidays",
-    "YEAR --state CODE",
-    "List the public holidays of a year (1995 to 2100) in a German state.",
-    "One line per holiday, \"YYYY-MM-DD<TAB>Name\", in date order. CODE is one of\n"
-    "BW BY BE BB HB HH HE MV NI NW RP SL SN ST SH TH. Holidays that only some\n"
-    "municipalities of a state keep are not listed.",
+    "JAHR --state LAND",
+    "Listet die gesetzlichen Feiertage eines Jahres (1995 bis 2100) in einem Bundesland.",
+    "Eine Zeile je Feiertag, \"JJJJ-MM-TT<TAB>Name\", nach Datum geordnet. LAND ist eines von\n"
+    "BW BY BE BB HB HH HE MV NI NW RP SL SN ST SH TH. Feiertage, die nur einige Gemeinden\n"
+    "eines Landes begehen, stehen nicht in der Liste.",
     RunHolidays,
 };
 
 const CCliCommandRegistrar s_register(kHolidays);
 
-// Takes "--state CODE" or "--state=CODE" out of the arguments; false when the
-// option has no value.
-bool TakeStateOption(QStringList& args, QString& strCode) {
-    for (qsizetype i = 0; i < args.size(); ++i) {
+enum class EStateOption { Ok, NoValue, Twice };
+
+// Takes "--state CODE" or "--state=CODE" out of the arguments. Given twice,
+// it is refused: which of the two was meant cannot be told.
+EStateOption TakeStateOption(QStringList& args, QString& strCode) {
+    bool bGiven = false;
+    for (qsizetype i = 0; i < args.size();) {
         if (args[i] == QLatin1String("--"))
             break;
-        if (args[i].startsWith(QLatin1String("--state="))) {
+        const bool bInline = args[i].startsWith(QLatin1String("--state="));
+        if (!bInline && args[i] != QLatin1String("--state")) {
+            ++i;
+            continue;
+        }
+        if (bGiven)
+            return EStateOption::Twice;
+        bGiven = true;
+        if (bInline) {
             strCode = args[i].mid(8);
             args.removeAt(i);
-            return true;
-        }
-        if (args[i] == QLatin1String("--state")) {
+        } else {
             if (i + 1 >= args.size())
-                return false;
+                return EStateOption::NoValue;
             strCode = args[i + 1];
             args.remove(i, 2);
-            return true;
         }
     }
-    return true;
+    return EStateOption::Ok;
 }
 
 int UsageError(const QString& strMessage) {
@@ -53,21 +61,27 @@ int UsageError(const QString& strMessage) {
 int RunHolidays(const QStringList& argsIn) {
     QStringList args = argsIn;
     QString strCode;
-    if (!TakeStateOption(args, strCode))
-        return UsageError(QStringLiteral("--state needs a state code"));
+    switch (TakeStateOption(args, strCode)) {
+    case EStateOption::NoValue:
+        return UsageError(QStringLiteral("--state braucht ein Länderkürzel"));
+    case EStateOption::Twice:
+        return UsageError(QStringLiteral("--state ist doppelt angegeben"));
+    case EStateOption::Ok:
+        break;
+    }
     QStringList positional;
     int nExit = 0;
     if (!ParseCommandArgs(kHolidays, args, 1, positional, nExit))
         return nExit;
     if (strCode.isEmpty())
-        return UsageError(QStringLiteral("--state CODE is required"));
+        return UsageError(QStringLiteral("--state LAND fehlt"));
     const std::optional<EState> state = StateFromCode(ToStdString(strCode));
     if (!state)
-        return UsageError(QStringLiteral("unknown state code '%1'").arg(strCode));
+        return UsageError(QStringLiteral("unbekanntes Länderkürzel '%1'").arg(strCode));
     bool bOk = false;
     const int nYear = positional.first().toInt(&bOk);
     if (!bOk || nYear < kFirstHolidayYear || nYear > kLastHolidayYear)
-        return UsageError(QStringLiteral("YEAR must be a year from %1 to %2, not '%3'")
+        return UsageError(QStringLiteral("JAHR muss ein Jahr von %1 bis %2 sein, nicht '%3'")
                               .arg(kFirstHolidayYear)
                               .arg(kLastHolidayYear)
                               .arg(positional.first()));

@@ -3,6 +3,7 @@
 
 #include "cli/CliCommand.h"
 #include "cli/CliSupport.h"
+#include "cli/CliTimesJson.h"
 
 #include "document/DocumentFile.h"
 #include "document/HoraluxDoc.h"
@@ -74,16 +75,16 @@ template <typename T, size_t N> QJsonValue ToJson(const std::array<T, N>& values
 }
 
 QString Expected(const std::string*) {
-    return QStringLiteral("a string");
+    return QStringLiteral("ein Text");
 }
 QString Expected(const int32_t*) {
-    return QStringLiteral("an integer from -2147483648 to 2147483647");
+    return QStringLiteral("eine ganze Zahl von -2147483648 bis 2147483647");
 }
 QString Expected(const bool*) {
-    return QStringLiteral("true or false");
+    return QStringLiteral("true oder false");
 }
 template <typename T, size_t N> QString Expected(const std::array<T, N>*) {
-    return QStringLiteral("an array of %1 entries, each %2")
+    return QStringLiteral("eine Liste aus %1 Einträgen, jeder %2")
         .arg(N)
         .arg(Expected(static_cast<const T*>(nullptr)));
 }
@@ -183,25 +184,30 @@ int RunFromJson(const QStringList& args);
 const SCliCommand kToJson = {
     20,
     "to-json",
-    "FILE.hlx",
-    "Print every stored member as one JSON object (UTF-8).",
-    "Keys: savedMarker, longDate, dayLabels (31), dayNotes (31), hours (31), minutes (31),\n"
-    "holidays (31 booleans), shifts (31), targetHours, targetMinutes, totalTime, balance,\n"
+    "DATEI.hlx",
+    "Gibt jeden gespeicherten Wert als ein JSON-Objekt aus (UTF-8).",
+    "Schlüssel: savedMarker, longDate, dayLabels (31), dayNotes (31), hours (31), minutes (31),\n"
+    "holidays (31 Wahrheitswerte), shifts (31), targetHours, targetMinutes, totalTime, balance,\n"
     "holidayHoursText, nightHoursText, sundayHoursText, vacation (14), balanceSign,\n"
-    "nightMinutes, notesPad.",
+    "nightMinutes, notesPad.\n"
+    "Hat der Monat Arbeitszeiten, folgt \"times\": {\"employee\", \"days\": [{\"day\", \"periods\":\n"
+    "[{\"begin\", \"end\"}], \"breakMinutes\"}]}; leere Felder und eine nicht eingetragene Pause sind null.",
     RunToJson,
 };
 
 const SCliCommand kFromJson = {
     30,
     "from-json",
-    "FILE.json OUT.hlx",
-    "Write the month described by a JSON object (as to-json prints it) as a .hlx file.",
-    "Missing keys take a new document's values. The file is written exactly as the program\n"
-    "stores it (the saved marker becomes \"OK\"). A wrong type, a wrong array length or an\n"
-    "unknown key is reported with the key's name (an array's with the entry, \"hours[30]\"),\n"
-    "exit status 2, and nothing is written. FILE.json may be - for standard input; more than\n"
-    "64 MiB of it is refused the same way.",
+    "DATEI.json AUSGABE.hlx",
+    "Schreibt den Monat, den ein JSON-Objekt beschreibt (wie to-json es ausgibt), als .hlx-Datei.",
+    "Fehlende Schlüssel erhalten die Werte eines neuen Monats. Die Datei wird genau so\n"
+    "geschrieben, wie das Programm sie speichert (die Speichermarke wird \"OK\"). Ein falscher\n"
+    "Typ, eine falsche Listenlänge oder ein unbekannter Schlüssel wird mit dem Namen des\n"
+    "Schlüssels gemeldet (bei einer Liste mit dem Eintrag, \"hours[30]\"), Rückgabewert 2,\n"
+    "und nichts wird geschrieben. DATEI.json darf - für die Standardeingabe sein; mehr als\n"
+    "64 MiB davon werden ebenso abgelehnt.\n"
+    "\"times\" (wie to-json es schreibt) trägt die Arbeitszeiten ein; Uhrzeiten wie im Programm\n"
+    "getippt (\"6:30\", \"0630\", \"24:00\" nur als Ende).",
     RunFromJson,
 };
 
@@ -221,7 +227,10 @@ int RunToJson(const QStringList& args) {
     for (const SField& field : kFields)
         std::visit([&](auto pMember) { object.insert(QLatin1String(field.szKey), ToJson(doc.*pMember)); },
                    field.member);
-    PrintOut(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented)));
+    // A month without times is printed as it always was.
+    if (!doc.m_times.IsEmpty())
+        object.insert(QLatin1String("times"), TimesToJson(doc.m_times));
+    PrintOut(TerminalSafeJson(QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Indented))));
     return CliExit::kOk;
 }
 
@@ -240,11 +249,11 @@ int RunFromJson(const QStringList& args) {
     int nErrno = 0;
     switch (ReadInput(ToFileName(jsonPath), input, nErrno)) {
     case ERead::Failed:
-        PrintErr(prefix + QStringLiteral("cannot read %1: %2\n")
+        PrintErr(prefix + QStringLiteral("%1 kann nicht gelesen werden: %2\n")
                               .arg(shownJson, QString::fromLocal8Bit(std::strerror(nErrno))));
         return CliExit::kFailed;
     case ERead::TooLarge:
-        PrintErr(prefix + QStringLiteral("%1 is larger than %2 MiB, which no month is\n")
+        PrintErr(prefix + QStringLiteral("%1 ist größer als %2 MiB, was kein Monat ist\n")
                               .arg(shownJson)
                               .arg(kMaxJsonBytes / (1024 * 1024)));
         return CliExit::kUsage;
@@ -255,22 +264,23 @@ int RunFromJson(const QStringList& args) {
     const QJsonDocument json = QJsonDocument::fromJson(input, &parseError);
     input.clear();
     if (parseError.error != QJsonParseError::NoError) {
-        PrintErr(prefix + QStringLiteral("%1 is not valid JSON: %2 at offset %3\n")
+        PrintErr(prefix + QStringLiteral("%1 ist kein gültiges JSON: %2 an Stelle %3\n")
                               .arg(shownJson, parseError.errorString())
                               .arg(parseError.offset));
         return CliExit::kUsage;
     }
     if (!json.isObject()) {
-        PrintErr(prefix + QStringLiteral("%1 does not hold a JSON object\n").arg(shownJson));
+        PrintErr(prefix + QStringLiteral("%1 enthält kein JSON-Objekt\n").arg(shownJson));
         return CliExit::kUsage;
     }
     const QJsonObject object = json.object();
 
     for (auto it = object.begin(); it != object.end(); ++it) {
-        const bool bKnown = std::any_of(std::begin(kFields), std::end(kFields),
+        const bool bKnown = it.key() == QLatin1String("times") ||
+                            std::any_of(std::begin(kFields), std::end(kFields),
                                         [&](const SField& f) { return it.key() == QLatin1String(f.szKey); });
         if (!bKnown) {
-            PrintErr(prefix + QStringLiteral("unknown key \"%1\"\n").arg(it.key()));
+            PrintErr(prefix + QStringLiteral("unbekannter Schlüssel \"%1\"\n").arg(it.key()));
             return CliExit::kUsage;
         }
     }
@@ -293,7 +303,15 @@ int RunFromJson(const QStringList& args) {
             // An array names its wrong entry: "dayNotes[7]".
             const QString name =
                 nWrong == kWhole ? QString(key) : QStringLiteral("%1[%2]").arg(key).arg(nWrong);
-            PrintErr(prefix + QStringLiteral("key \"%1\" must be %2\n").arg(name, expected));
+            PrintErr(prefix + QStringLiteral("Schlüssel \"%1\" muss %2 sein\n").arg(name, expected));
+            return CliExit::kUsage;
+        }
+    }
+
+    if (object.contains(QLatin1String("times"))) {
+        QString strError;
+        if (!TimesFromJson(object.value(QLatin1String("times")), doc.m_times, strError)) {
+            PrintErr(prefix + strError + QLatin1Char('\n'));
             return CliExit::kUsage;
         }
     }

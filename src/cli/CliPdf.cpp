@@ -18,18 +18,20 @@ int RunNotesPdf(const QStringList& args);
 const SCliCommand kToPdf = {
     40,
     "to-pdf",
-    "FILE.hlx OUT.pdf",
-    "Print the month's time sheet to a one-page A4 PDF file.",
-    "The page of the program's \"Drucken\" command, headed with the file name and dated today.",
+    "DATEI.hlx AUSGABE.pdf",
+    "Druckt den Stundenzettel des Monats in eine PDF-Datei (eine Seite A4).",
+    "Die Seite des Befehls \"Drucken\" im Programm, mit dem Dateinamen als Kopf und dem\n"
+    "heutigen Datum.",
     RunToPdf,
 };
 
 const SCliCommand kNotesPdf = {
     50,
     "notes-pdf",
-    "FILE.hlx OUT.pdf",
-    "Print the month's notes pad to a one-page A4 PDF file.",
-    "The page of the notes pad's \"Notizen Drucken\" button, headed with the file name and dated today.",
+    "DATEI.hlx AUSGABE.pdf",
+    "Druckt den Notizblock des Monats in eine PDF-Datei (eine Seite A4).",
+    "Die Seite der Schaltfläche \"Notizen Drucken\" des Notizblocks, mit dem Dateinamen als\n"
+    "Kopf und dem heutigen Datum.",
     RunNotesPdf,
 };
 
@@ -48,7 +50,7 @@ int Run(const SCliCommand& command, const QStringList& args,
 
     std::string strReason;
     if (!WritePdfFile(pfnCompose(doc, PrintDateNow()), ToFileName(files[1]), strReason)) {
-        PrintErr(QStringLiteral("horalux-cli %1: cannot write %2: %3\n")
+        PrintErr(QStringLiteral("horalux-cli %1: %2 kann nicht geschrieben werden: %3\n")
                      .arg(QLatin1String(command.szName), ReadableFileName(files[1]),
                           QString::fromLocal8Bit(strReason)));
         return CliExit::kFailed;

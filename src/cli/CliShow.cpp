@@ -115,9 +115,9 @@ int RunShow(const QStringList& args);
 const SCliCommand kShow = {
     10,
     "show",
-    "FILE.hlx",
-    "Print the month as a table, then target, totals, vacation account and notes.",
-    "Per day: date label, hours, minutes, holiday mark, shift and note.",
+    "DATEI.hlx",
+    "Zeigt den Monat als Tabelle, dann Soll, Summen, Urlaubskonto und Notizen.",
+    "Je Tag: Datum, Stunden, Minuten, Feiertagsmarke, Schicht und Notiz.",
     RunShow,
 };
 

@@ -31,11 +31,14 @@ QString Escaped(const QString& text, bool bKeepLineBreaks) {
     return out;
 }
 
+void PrintBytes(std::FILE* stream, const char* pData, size_t nSize) {
+    if (std::fwrite(pData, 1, nSize, stream) != nSize && stream == stdout && g_nOutErrno == 0)
+        g_nOutErrno = errno != 0 ? errno : EIO;
+}
+
 void Print(std::FILE* stream, const QString& text) {
     const QByteArray utf8 = text.toUtf8();
-    if (std::fwrite(utf8.constData(), 1, size_t(utf8.size()), stream) != size_t(utf8.size()) &&
-        stream == stdout && g_nOutErrno == 0)
-        g_nOutErrno = errno != 0 ? errno : EIO;
+    PrintBytes(stream, utf8.constData(), size_t(utf8.size()));
 }
 
 } // namespace
@@ -43,8 +46,24 @@ void Print(std::FILE* stream, const QString& text) {
 void PrintOut(const QString& text) {
     Print(stdout, text);
 }
+void PrintOutBytes(const std::string& bytes) {
+    PrintBytes(stdout, bytes.data(), bytes.size());
+}
 void PrintErr(const QString& text) {
     Print(stderr, Escaped(text, true));
+}
+
+QString TerminalSafeJson(const QString& json) {
+    QString out;
+    out.reserve(json.size());
+    for (const QChar ch : json) {
+        const char16_t c = ch.unicode();
+        if ((c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069))
+            out += QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+        else
+            out += ch;
+    }
+    return out;
 }
 
 QString VisibleText(const QString& text) {
@@ -63,14 +82,14 @@ int FinishOutput(int nExit) {
         g_nOutErrno = errno != 0 ? errno : EIO;
     if (g_nOutErrno == 0)
         return nExit;
-    PrintErr(QStringLiteral("horalux-cli: cannot write standard output: %1\n")
+    PrintErr(QStringLiteral("horalux-cli: die Standardausgabe kann nicht geschrieben werden: %1\n")
                  .arg(QString::fromLocal8Bit(std::strerror(g_nOutErrno))));
     return nExit != CliExit::kOk ? nExit : CliExit::kFailed;
 }
 
 QString CommandUsage(const SCliCommand& command) {
-    return QStringLiteral("Usage: horalux-cli %1 %2\n")
-        .arg(QLatin1String(command.szName), QLatin1String(command.szArguments));
+    return QStringLiteral("Aufruf: horalux-cli %1 %2\n")
+        .arg(QLatin1String(command.szName), QString::fromUtf8(command.szArguments));
 }
 
 bool ParseCommandArgs(const SCliCommand& command, const QStringList& args, int nPositional,
@@ -89,7 +108,7 @@ bool ParseCommandArgs(const SCliCommand& command, const QStringList& args, int n
             exitCode = CliExit::kOk;
             return false;
         } else if (!bOptionsDone && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
-            PrintErr(QStringLiteral("horalux-cli %1: unknown option '%2'\n")
+            PrintErr(QStringLiteral("horalux-cli %1: unbekannte Option '%2'\n")
                          .arg(QLatin1String(command.szName), ReadableFileName(arg)) +
                      CommandUsage(command));
             exitCode = CliExit::kUsage;
@@ -109,7 +128,8 @@ bool ParseCommandArgs(const SCliCommand& command, const QStringList& args, int n
 bool LoadOrReport(const QString& path, CHoraluxDoc& doc) {
     doc.OnNewDocument();
     const LoadResult result = LoadDocumentFile(ToFileName(path), doc);
-    if (!result.ok)
+    // A loaded month may still bring a warning: its times were damaged.
+    if (!result.message.empty())
         PrintErr(ToQString(result.message) + QLatin1Char('\n'));
     return result.ok;
 }

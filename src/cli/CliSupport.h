@@ -26,6 +26,8 @@ inline std::string ToStdString(const QString& s) {
 // FinishOutput. Standard error shows control characters other than line
 // breaks as visible escapes, so a file name cannot drive the terminal.
 void PrintOut(const QString& text);
+// Bytes as they are (a CSV's byte-order mark); a failure is reported as PrintOut's.
+void PrintOutBytes(const std::string& bytes);
 void PrintErr(const QString& text);
 
 // Where every run of horalux-cli ends (the commands' statuses pass through it):
@@ -39,6 +41,11 @@ int FinishOutput(int nExit);
 // like \x1B and \u202E; a backslash stays as it is.
 QString VisibleText(const QString& text);
 
+// JSON for a terminal: DEL, C1 and the bidirectional overrides (which JSON
+// writers leave as they are) as \u escapes. Outside strings JSON has none of
+// them, so the value stays the same.
+QString TerminalSafeJson(const QString& json);
+
 // "Usage: horalux-cli show FILE.hlx"
 QString CommandUsage(const SCliCommand& command);
 
@@ -50,5 +57,6 @@ bool ParseCommandArgs(const SCliCommand& command, const QStringList& args, int n
                       QStringList& positional, int& exitCode);
 
 // Opens a document file; on failure prints the program's message on standard
-// error and returns false.
+// error and returns false. A warning of a loaded file (its working times were
+// damaged and dropped) is printed as well, and the month is used.
 bool LoadOrReport(const QString& path, CHoraluxDoc& doc);

@@ -5,17 +5,15 @@
 #include "cli/CliCommand.h"
 #include "cli/CliSupport.h"
 
+#include "arbzg/ArbzgFolder.h"
 #include "document/DocumentFile.h"
 #include "print/PdfFile.h"
 #include "print/PrintDateNow.h"
 #include "print/page/YearPage.h"
-#include "arbzg/ArbzgFolder.h"
 #include "year/YearFolder.h"
 #include "year/YearOutput.h"
 
 #include <QDate>
-
-#include <cstdio>
 
 namespace {
 
@@ -25,21 +23,24 @@ int RunYearPdf(const QStringList& args);
 const SCliCommand kYear = {
     60,
     "year",
-    "[--year YYYY] [--format table|json|csv] DIR",
-    "Sum up a year of the month files in DIR: balance, vacation, sick, Sunday, holiday and night hours.",
-    "Reads every *.hlx file directly in DIR. Without --year, the latest year found.\n"
-    "table (default) is for people, json for programs, csv for spreadsheets (UTF-8, \";\").\n"
-    "Broken, duplicate and undated files are reported and never counted; the exit status\n"
-    "is still 0. It is 1 when DIR cannot be read.",
+    "[--year JJJJ] [--format table|json|csv] ORDNER",
+    "Rechnet die Monate eines Jahres in ORDNER zusammen: Saldo, Urlaub, Krank-, Sonntags-,"
+    " Feiertags- und Nachtstunden.",
+    "Liest jede *.hlx-Datei direkt in ORDNER. Ohne --year das späteste gefundene Jahr.\n"
+    "table (Vorgabe) ist für Menschen, json für Programme, csv für Tabellenkalkulationen\n"
+    "(UTF-8, \";\"). Beschädigte, doppelte und undatierte Dateien werden gemeldet und nie\n"
+    "gezählt; der Rückgabewert bleibt 0. Er ist 1, wenn ORDNER nicht gelesen werden kann.\n"
+    "Die Spalte ArbZG zählt je Monat die Hinweise, die \"horalux-cli check ORDNER\" nennt.",
     RunYear,
 };
 
 const SCliCommand kYearPdf = {
     70,
     "year-pdf",
-    "[--year YYYY] DIR OUT.pdf",
-    "Print the year overview of DIR to a one-page A4 landscape PDF file.",
-    "The table of the twelve months with their sums and the chart of the balances, dated today.",
+    "[--year JJJJ] ORDNER AUSGABE.pdf",
+    "Druckt die Jahresübersicht von ORDNER in eine PDF-Datei (eine Seite A4 quer).",
+    "Die Tabelle der zwölf Monate mit ihren Summen und das Diagramm der Salden, mit dem\n"
+    "heutigen Datum.",
     RunYearPdf,
 };
 
@@ -59,6 +60,7 @@ struct SYearOptions {
 bool ParseYearArgs(const SCliCommand& command, const QStringList& args, bool bFormat, int nPositional,
                    SYearOptions& options, QStringList& positional, int& exitCode) {
     QStringList rest;
+    QStringList given;
     for (qsizetype i = 0; i < args.size(); ++i) {
         QString name = args[i];
         QString value;
@@ -76,9 +78,18 @@ bool ParseYearArgs(const SCliCommand& command, const QStringList& args, bool bFo
             rest << args[i];
             continue;
         }
+        // A second value would silently win over the first.
+        if (given.contains(name)) {
+            PrintErr(QStringLiteral("horalux-cli %1: %2 ist doppelt angegeben\n")
+                         .arg(QLatin1String(command.szName), name) +
+                     CommandUsage(command));
+            exitCode = CliExit::kUsage;
+            return false;
+        }
+        given << name;
         if (!bInline) {
             if (i + 1 >= args.size()) {
-                PrintErr(QStringLiteral("horalux-cli %1: %2 needs a value\n")
+                PrintErr(QStringLiteral("horalux-cli %1: %2 braucht einen Wert\n")
                              .arg(QLatin1String(command.szName), name) +
                          CommandUsage(command));
                 exitCode = CliExit::kUsage;
@@ -101,7 +112,7 @@ bool ParseYearArgs(const SCliCommand& command, const QStringList& args, bool bFo
             bValid = false;
         }
         if (!bValid) {
-            PrintErr(QStringLiteral("horalux-cli %1: invalid value '%2' for %3\n")
+            PrintErr(QStringLiteral("horalux-cli %1: ungültiger Wert '%2' für %3\n")
                          .arg(QLatin1String(command.szName), value, name) +
                      CommandUsage(command));
             exitCode = CliExit::kUsage;
@@ -127,15 +138,9 @@ bool Summarize(const SCliCommand& command, const QString& folder, const SYearOpt
     // A folder without any dated month shows the current year, all months missing.
     if (nYear == 0)
         nYear = QDate::currentDate().year();
-    CountFindingsPerMonth(scan.m_inputs, CheckWorkingHoursAct(scan.m_months, SArbzgLimits{}));
     summary = SummarizeYear(scan.m_inputs, nYear);
+    CountArbzgFindings(summary, CheckWorkingHoursAct(scan.m_months, SArbzgLimits{}));
     return true;
-}
-
-// The bytes as they are: a detour through QString would drop the CSV's
-// byte-order mark. A failed write (a full disk, a closed pipe) is an error.
-bool WriteOut(const std::string& bytes) {
-    return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() && std::fflush(stdout) == 0;
 }
 
 int RunYear(const QStringList& args) {
@@ -150,7 +155,8 @@ int RunYear(const QStringList& args) {
     std::string out;
     switch (options.eFormat) {
     case EFormat::Table:
-        out = FormatYearTable(summary);
+        // The column counts hints, so the table says what they are worth.
+        out = FormatYearTable(summary) + "\n" + kArbzgNotice + "\n";
         break;
     case EFormat::Json:
         out = FormatYearJson(summary);
@@ -159,10 +165,9 @@ int RunYear(const QStringList& args) {
         out = FormatYearCsv(summary);
         break;
     }
-    if (!WriteOut(out)) {
-        PrintErr(QStringLiteral("horalux-cli year: cannot write to standard output\n"));
-        return CliExit::kFailed;
-    }
+    // The bytes as they are: a detour through QString would drop the CSV's
+    // byte-order mark. A failed write is reported once, by FinishOutput.
+    PrintOutBytes(out);
     return CliExit::kOk;
 }
 
@@ -177,7 +182,7 @@ int RunYearPdf(const QStringList& args) {
         return CliExit::kFailed;
     std::string strReason;
     if (!WritePdfFile(ComposeYearPage(summary, PrintDateNow()), ToFileName(positional[1]), strReason)) {
-        PrintErr(QStringLiteral("horalux-cli year-pdf: cannot write %1: %2\n")
+        PrintErr(QStringLiteral("horalux-cli year-pdf: %1 kann nicht geschrieben werden: %2\n")
                      .arg(ReadableFileName(positional[1]), QString::fromLocal8Bit(strReason)));
         return CliExit::kFailed;
     }

@@ -13,18 +13,19 @@
 namespace {
 
 QString GeneralHelp() {
-    QString help = QStringLiteral("Usage: horalux-cli COMMAND [ARGUMENTS]\n"
-                                  "       horalux-cli --help | --version\n\n"
-                                  "Reads and writes Horalux time sheets (.hlx files).\n\n"
-                                  "Commands:\n");
+    QString help = QStringLiteral("Aufruf: horalux-cli BEFEHL [ARGUMENTE]\n"
+                                  "        horalux-cli --help | --version\n\n"
+                                  "Liest und schreibt Stundenzettel von Horalux (.hlx-Dateien).\n\n"
+                                  "Befehle:\n");
     for (const SCliCommand& c : CliCommands()) {
         const QString call =
-            QStringLiteral("%1 %2").arg(QLatin1String(c.szName), QLatin1String(c.szArguments));
+            QStringLiteral("%1 %2").arg(QLatin1String(c.szName), QString::fromUtf8(c.szArguments));
         help += QStringLiteral("  %1  %2\n").arg(call, -30).arg(QString::fromUtf8(c.szSummary));
     }
     help += QStringLiteral(
-        "\n\"horalux-cli COMMAND --help\" describes one command.\n"
-        "Exit status: 0 success, 1 a file could not be read or written, 2 wrong usage or input.\n");
+        "\n\"horalux-cli BEFEHL --help\" beschreibt einen Befehl.\n"
+        "Rückgabewert: 0 Erfolg, 1 eine Datei konnte nicht gelesen oder geschrieben werden,\n"
+        "2 falscher Aufruf oder falsche Eingabe.\n");
     return help;
 }
 
@@ -46,7 +47,7 @@ int Run(const QStringList& args) {
         if (first == QLatin1String(c.szName))
             return c.run(args.mid(1));
     }
-    PrintErr(QStringLiteral("horalux-cli: unknown command '%1'\nTry \"horalux-cli --help\".\n")
+    PrintErr(QStringLiteral("horalux-cli: unbekannter Befehl '%1'\n\"horalux-cli --help\" zeigt die Befehle.\n")
                  .arg(ReadableFileName(first)));
     return CliExit::kUsage;
 }

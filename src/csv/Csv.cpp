@@ -27,6 +27,12 @@ std::string CsvField(std::string_view strText) {
     return out;
 }
 
+std::string CsvText(std::string_view strText) {
+    if (!strText.empty() && std::string_view("=+-@\t\r").find(strText.front()) != std::string_view::npos)
+        return "'" + std::string(strText);
+    return std::string(strText);
+}
+
 std::string CsvRow(const std::vector<std::string>& fields) {
     std::string out;
     for (size_t i = 0; i < fields.size(); ++i) {

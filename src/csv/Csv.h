@@ -21,6 +21,14 @@ inline constexpr char kCsvTotalRow[] = "Summe";
 // holds the separator, a quote, a line break or blanks at either end.
 std::string CsvField(std::string_view strText);
 
+// A cell of text from a file or a person (a note, a shift, a file name, a
+// message) as a spreadsheet must take it: one that begins with "=", "+", "-",
+// "@", a tab or a carriage return would be read as a formula and run (a live
+// link, a call of another program), so it gets a leading apostrophe, the
+// common mark of "text, not formula". Computed numbers and durations ("-3:15")
+// never pass through here.
+std::string CsvText(std::string_view strText);
+
 // The fields quoted as needed, joined by the separator, ended by CRLF.
 std::string CsvRow(const std::vector<std::string>& fields);
 

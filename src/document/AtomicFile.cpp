@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <string_view>
@@ -15,15 +17,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path FolderOf(const fs::path& target) {
-    return target.has_parent_path() ? target.parent_path() : fs::path(".");
-}
-
 // Temporary files are named ".<target name>.<pid>.<counter>.tmp".
-std::string TempPrefix(const fs::path& target) {
+std::string TempPrefix(const std::string& name) {
     // Built by appending: GCC 12 warns falsely about "." + std::string at -O2.
     std::string prefix(1, '.');
-    prefix.append(target.filename().string()).append(".");
+    prefix.append(name).append(".");
     return prefix;
 }
 constexpr std::string_view kTempSuffix = ".tmp";
@@ -50,33 +48,43 @@ pid_t WriterOf(std::string_view name, std::string_view prefix) {
 
 // Removes what a write killed midway left beside the target. A file whose
 // process still runs (this one, or another program saving the same month) stays.
-void RemoveStaleTempFiles(const fs::path& target) {
-    const std::string prefix = TempPrefix(target);
-    std::error_code ec;
-    for (fs::directory_iterator it(FolderOf(target), ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+void RemoveStaleTempFiles(int nDirFd, const std::string& targetName) {
+    const std::string prefix = TempPrefix(targetName);
+    const int fd = ::fcntl(nDirFd, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0)
+        return;
+    DIR* pDir = ::fdopendir(fd);
+    if (!pDir) {
+        ::close(fd);
+        return;
+    }
+    ::rewinddir(pDir);
+    while (const dirent* pEntry = ::readdir(pDir)) {
+        const std::string_view name = pEntry->d_name;
         const pid_t pid = WriterOf(name, prefix);
         if (pid == 0 || pid == ::getpid())
             continue;
         if (::kill(pid, 0) == 0 || errno != ESRCH)
             continue;
         struct stat st {};
-        if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode))
-            ::unlink(it->path().c_str());
+        if (::fstatat(nDirFd, pEntry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            ::unlinkat(nDirFd, pEntry->d_name, 0);
     }
+    ::closedir(pDir);
 }
 
-// A name next to the target that no one else uses.
-int CreateTempFile(const fs::path& target, std::string& tempPath, int& nErrno, mode_t nMode) {
+// A name in the folder that no one else uses.
+int CreateTempFile(int nDirFd, const std::string& targetName, std::string& tempName, int& nErrno,
+                   mode_t nMode) {
     static std::atomic<unsigned> s_nCounter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = TempPrefix(target);
-        name.append(std::to_string(::getpid()))
+        tempName = TempPrefix(targetName);
+        tempName.append(std::to_string(::getpid()))
             .append(".")
             .append(std::to_string(s_nCounter++))
             .append(kTempSuffix);
-        tempPath = (FolderOf(target) / name).string();
-        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, nMode);
+        const int fd =
+            ::openat(nDirFd, tempName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, nMode);
         if (fd >= 0)
             return fd;
         if (errno != EEXIST) {
@@ -88,59 +96,115 @@ int CreateTempFile(const fs::path& target, std::string& tempPath, int& nErrno, m
     return -1;
 }
 
-int FsyncPath(const std::string& path, int nFlags) {
-    const int fd = ::open(path.c_str(), nFlags | O_CLOEXEC);
-    if (fd < 0)
+// Copies the whole of one file over another from their starts; 0 or errno.
+int CopyContents(int fromFd, int toFd) {
+    char buffer[64 * 1024];
+    off_t nOffset = 0;
+    for (;;) {
+        const ssize_t nRead = ::pread(fromFd, buffer, sizeof buffer, nOffset);
+        if (nRead < 0 && errno == EINTR)
+            continue;
+        if (nRead < 0)
+            return errno;
+        if (nRead == 0)
+            break;
+        for (ssize_t nDone = 0; nDone < nRead;) {
+            const ssize_t n = ::pwrite(toFd, buffer + nDone, size_t(nRead - nDone), nOffset + nDone);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return n < 0 ? errno : ENOSPC;
+            nDone += n;
+        }
+        nOffset += nRead;
+    }
+    if (::ftruncate(toFd, nOffset) != 0)
         return errno;
-    const int nErr = ::fsync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return nErr;
+    return ::fsync(toFd) == 0 ? 0 : errno;
+}
+
+// "<name>~", else "<name>~2" ... up to "<name>~99": created, never one taken.
+int CreateBackupFile(int nDirFd, const std::string& targetName, mode_t nMode, std::string& backupName) {
+    for (int n = 1; n < 100; ++n) {
+        backupName = targetName + std::string(CAtomicFile::kBackupSuffix) + (n > 1 ? std::to_string(n) : "");
+        const int fd =
+            ::openat(nDirFd, backupName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, nMode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 } // namespace
 
 CAtomicFile::CAtomicFile(std::string targetPath) : m_requested(std::move(targetPath)) {}
 
+CAtomicFile::CAtomicFile(int nDirFd, std::string name)
+    : m_requested(name), m_target(name), m_targetName(std::move(name)), m_nDirFd(nDirFd), m_bNoFollow(true) {}
+
 CAtomicFile::~CAtomicFile() {
     if (m_bOpen)
         Discard();
+    if (m_bOwnDirFd && m_nDirFd >= 0)
+        ::close(m_nDirFd);
+}
+
+bool CAtomicFile::Refuse(int nErrno) {
+    m_nErrno = nErrno;
+    return false;
 }
 
 bool CAtomicFile::Open() {
-    // Saving through a link replaces the file it points to, not the link.
-    fs::path target = m_requested;
-    std::error_code ec;
-    if (fs::is_symlink(target, ec)) {
-        const fs::path resolved = fs::canonical(target, ec);
-        if (!ec)
-            target = resolved;
+    std::string folder;
+    if (!m_bNoFollow) {
+        // Saving through a link replaces the file it points to, not the link.
+        fs::path target = m_requested;
+        struct stat lst {};
+        if (::lstat(m_requested.c_str(), &lst) == 0 && S_ISLNK(lst.st_mode)) {
+            char* pReal = ::realpath(m_requested.c_str(), nullptr);
+            if (!pReal)
+                return Refuse(errno == ENOENT ? kDanglingLink : errno);
+            target = pReal;
+            std::free(pReal);
+        }
+        m_target = target.string();
+        m_targetName = target.filename().string();
+        folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
+        m_nDirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_nDirFd < 0)
+            return Refuse(errno);
+        m_bOwnDirFd = true;
+    } else {
+        folder = "/proc/self/fd/" + std::to_string(m_nDirFd);
     }
-    m_target = target.string();
 
     struct stat st {};
-    const bool bExists = ::stat(m_target.c_str(), &st) == 0;
-    if (bExists && S_ISDIR(st.st_mode)) {
-        m_nErrno = EISDIR;
-        return false;
-    }
-    // A pipe or a device (also behind a link that could not be resolved to a
-    // file) would be replaced by a plain file; that is never what was meant.
-    if (bExists && !S_ISREG(st.st_mode)) {
-        m_nErrno = kNotAFile;
-        m_bNotAFile = true;
-        return false;
-    }
+    bool bExists = ::fstatat(m_nDirFd, m_targetName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    // A link where no link is followed is simply replaced.
+    if (bExists && S_ISLNK(st.st_mode) && m_bNoFollow)
+        bExists = false;
+    if (bExists && S_ISDIR(st.st_mode))
+        return Refuse(EISDIR);
+    // A pipe or a device would be replaced by a plain file; that is never what was meant.
+    if (bExists && !S_ISREG(st.st_mode))
+        return Refuse(kNotAFile);
     // The rename would replace a write-protected file; refuse as writing into it would.
-    if (bExists && ::access(m_target.c_str(), W_OK) != 0) {
-        m_nErrno = errno;
-        return false;
-    }
+    if (bExists && ::faccessat(m_nDirFd, m_targetName.c_str(), W_OK, 0) != 0)
+        return Refuse(errno);
+    m_bInPlace = bExists && st.st_nlink > 1 && !m_bNoFollow;
 
-    RemoveStaleTempFiles(target);
+    RemoveStaleTempFiles(m_nDirFd, m_targetName);
     // A private file is never wider than asked for, not even for a moment.
-    m_fd = CreateTempFile(target, m_tempPath, m_nErrno, m_nMode >= 0 ? mode_t(m_nMode) : 0666);
+    m_fd =
+        CreateTempFile(m_nDirFd, m_targetName, m_tempName, m_nErrno, m_nMode >= 0 ? mode_t(m_nMode) : 0666);
     if (m_fd < 0)
         return false;
+    m_tempPath = folder + "/" + m_tempName;
+    // Owner first: a change of owner clears the set-id bits the mode restores.
+    if (bExists && m_nMode < 0 && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()) &&
+        ::fchown(m_fd, st.st_uid, st.st_gid) != 0)
+        (void)::fchown(m_fd, uid_t(-1), st.st_gid);
     if (m_nMode >= 0)
         (void)::fchmod(m_fd, mode_t(m_nMode));
     else if (bExists)
@@ -178,6 +242,38 @@ void CAtomicFile::Fail(int nErrno) {
         m_nErrno = nErrno != 0 ? nErrno : EIO;
 }
 
+bool CAtomicFile::WriteIntoLinkedFile() {
+    const int targetFd = ::openat(m_nDirFd, m_targetName.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (targetFd < 0) {
+        m_nErrno = errno;
+        return false;
+    }
+    struct stat st {};
+    const int tempFd = ::openat(m_nDirFd, m_tempName.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    std::string backupName;
+    const int backupFd = ::fstat(targetFd, &st) == 0 && tempFd >= 0
+                             ? CreateBackupFile(m_nDirFd, m_targetName, st.st_mode & 0777, backupName)
+                             : -1;
+    if (tempFd < 0 || backupFd < 0) {
+        m_nErrno = errno;
+    } else if (const int nErr = CopyContents(targetFd, backupFd); nErr != 0) {
+        // The file itself is untouched yet.
+        m_nErrno = nErr;
+        ::unlinkat(m_nDirFd, backupName.c_str(), 0);
+    } else if (const int nWrite = CopyContents(tempFd, targetFd); nWrite != 0) {
+        m_nErrno = nWrite;
+        // Put the old month back; failing that, its copy stays beside it.
+        if (CopyContents(backupFd, targetFd) == 0)
+            ::unlinkat(m_nDirFd, backupName.c_str(), 0);
+    } else {
+        ::unlinkat(m_nDirFd, backupName.c_str(), 0);
+    }
+    for (const int fd : {targetFd, tempFd, backupFd})
+        if (fd >= 0)
+            ::close(fd);
+    return m_nErrno == 0;
+}
+
 bool CAtomicFile::Commit() {
     if (!m_bOpen) {
         Fail(EBADF);
@@ -188,31 +284,48 @@ bool CAtomicFile::Commit() {
             m_nErrno = errno;
         ReleaseFd();
     } else if (m_nErrno == 0) {
-        m_nErrno = FsyncPath(m_tempPath, O_RDONLY);
+        const int fd = ::openat(m_nDirFd, m_tempName.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        m_nErrno = fd < 0 ? errno : ::fsync(fd) == 0 ? 0 : errno;
+        if (fd >= 0)
+            ::close(fd);
     }
-    if (m_nErrno == 0 && ::rename(m_tempPath.c_str(), m_target.c_str()) != 0)
-        m_nErrno = errno;
-    if (m_nErrno != 0) {
+    if (m_nErrno == 0) {
+        if (m_bInPlace)
+            WriteIntoLinkedFile();
+        else if (::renameat(m_nDirFd, m_tempName.c_str(), m_nDirFd, m_targetName.c_str()) != 0)
+            m_nErrno = errno;
+    }
+    if (m_nErrno != 0 || m_bInPlace) {
         Discard();
-        return false;
+        return m_nErrno == 0;
     }
     m_bOpen = false;
     // Make the rename itself durable; the file is already complete either way.
-    (void)FsyncPath(FolderOf(m_target).string(), O_RDONLY | O_DIRECTORY);
+    (void)::fsync(m_nDirFd);
     return true;
 }
 
 std::string CAtomicFile::ErrorText() const {
-    if (m_bNotAFile)
-        return "not a regular file";
-    return m_nErrno != 0 ? std::strerror(m_nErrno) : std::string();
+    switch (m_nErrno) {
+    case 0:
+        return {};
+    case kNotAFile:
+        return "keine gewöhnliche Datei";
+    case kDanglingLink:
+        return "eine Verknüpfung auf eine Datei, die es nicht gibt";
+    case ELOOP:
+        return "eine Verknüpfung, die im Kreis führt";
+    default:
+        return std::strerror(m_nErrno);
+    }
 }
 
 void CAtomicFile::Discard() {
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
-    ::unlink(m_tempPath.c_str());
+    if (!m_tempName.empty())
+        ::unlinkat(m_nDirFd, m_tempName.c_str(), 0);
     m_bOpen = false;
 }
 

@@ -15,24 +15,6 @@ constexpr std::array<char32_t, 32> kHighControls = {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
 // Decodes one code point at pos and advances pos. Malformed input (overlong
 // forms, surrogates, truncated sequences, values past U+10FFFF) yields nothing
 // and skips one byte.
@@ -92,6 +74,28 @@ std::optional<uint8_t> ByteOf(char32_t cp) {
 
 } // namespace
 
+namespace Utf8 {
+
+void Append(std::string& out, char32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+} // namespace Utf8
+
 namespace Cp1252 {
 
 std::string ToUtf8(std::string_view bytes) {
@@ -107,7 +111,7 @@ std::string ToUtf8(std::string_view bytes) {
         if (nAscii == bytes.size())
             break;
         const auto b = static_cast<uint8_t>(bytes[nAscii]);
-        AppendUtf8(out, b < 0xA0 ? kHighControls[b - 0x80] : char32_t(b));
+        Utf8::Append(out, b < 0xA0 ? kHighControls[b - 0x80] : char32_t(b));
         i = nAscii + 1;
     }
     return out;
@@ -141,12 +145,12 @@ std::string ToUtf8(std::u16string_view text) {
         if (u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
             text[i + 1] <= 0xDFFF) {
             const char32_t cp = 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00);
-            AppendUtf8(out, cp);
+            Utf8::Append(out, cp);
             ++i;
         } else if (u >= 0xD800 && u <= 0xDFFF) {
-            AppendUtf8(out, kReplacement);
+            Utf8::Append(out, kReplacement);
         } else {
-            AppendUtf8(out, u);
+            Utf8::Append(out, u);
         }
     }
     return out;

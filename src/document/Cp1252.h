@@ -19,6 +19,13 @@ std::optional<std::string> FromUtf8(std::string_view utf8);
 
 } // namespace Cp1252
 
+namespace Utf8 {
+
+// Appends the UTF-8 bytes of the code point cp (at most U+10FFFF).
+void Append(std::string& out, char32_t cp);
+
+} // namespace Utf8
+
 // UTF-16 conversions for the format's wide text form.
 namespace Utf16 {
 

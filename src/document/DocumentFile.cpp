@@ -5,10 +5,12 @@
 #include "document/HlxArchive.h"
 #include "document/HoraluxDoc.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -69,12 +71,17 @@ void TakePath(CHoraluxDoc& doc, const std::string& path) {
     doc.SetModifiedFlag(false);
 }
 
-bool ReadAll(int fd, std::vector<uint8_t>& bytes, int& nErrno) {
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0)
-        bytes.reserve(static_cast<size_t>(st.st_size));
+// Reads at most nLimit bytes; false with bTooLarge when the file has more
+// (it may have grown since its size was asked).
+bool ReadAll(int fd, uint64_t nSize, uint64_t nLimit, std::vector<uint8_t>& bytes, int& nErrno,
+             bool& bTooLarge) {
+    bytes.reserve(static_cast<size_t>(std::min(nSize, nLimit)));
     uint8_t chunk[64 * 1024];
     for (;;) {
+        if (bytes.size() > nLimit) {
+            bTooLarge = true;
+            return false;
+        }
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR)
             continue;
@@ -112,6 +119,8 @@ std::string OpenErrorMessage(int nErrno, const std::string& path) {
     case EACCES:
     case EPERM:
         return FormatFileMessage(DocumentMessages::kAccessDenied, path);
+    case ELOOP:
+        return FormatFileMessage(DocumentMessages::kLinkLoop, path);
     default:
         return DocumentMessages::kOpenFailed;
     }
@@ -119,6 +128,14 @@ std::string OpenErrorMessage(int nErrno, const std::string& path) {
 
 std::string SaveErrorMessage(int nErrno, const std::string& path) {
     switch (nErrno) {
+    case EISDIR:
+        return FormatFileMessage(DocumentMessages::kIsAFolder, path);
+    case CAtomicFile::kNotAFile:
+        return FormatFileMessage(DocumentMessages::kNotAFile, path);
+    case ELOOP:
+        return FormatFileMessage(DocumentMessages::kLinkLoop, path);
+    case CAtomicFile::kDanglingLink:
+        return FormatFileMessage(DocumentMessages::kDanglingLink, path);
     case ENOSPC:
     case EDQUOT:
         return FormatFileMessage(DocumentMessages::kDiskFull, path);
@@ -134,11 +151,20 @@ std::string SaveErrorMessage(int nErrno, const std::string& path) {
     }
 }
 
+std::string FolderErrorMessage(int nErrno, const std::string& path) {
+    switch (nErrno) {
+    case ENOTDIR:
+        return FormatFileMessage(DocumentMessages::kNotAFolder, path);
+    case ELOOP:
+        return FormatFileMessage(DocumentMessages::kLinkLoop, path);
+    default:
+        return OpenErrorMessage(nErrno, path);
+    }
+}
+
 namespace {
 
-LoadResult LoadFile(const std::string& path, CHoraluxDoc& doc, bool bKeepReadable) {
-    // Non-blocking, so that a named pipe cannot hang the open.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+LoadResult LoadOpenFile(int fd, const std::string& path, CHoraluxDoc& doc, bool bKeepReadable) {
     if (fd < 0)
         return {false, OpenErrorMessage(errno, path)};
     // Only plain files hold documents; a folder, a pipe or a device (which
@@ -148,10 +174,18 @@ LoadResult LoadFile(const std::string& path, CHoraluxDoc& doc, bool bKeepReadabl
         ::close(fd);
         return {false, DocumentMessages::kOpenFailed};
     }
+    const uint64_t nSize = static_cast<uint64_t>(st.st_size);
+    if (nSize > kMaxMonthFileSize) {
+        ::close(fd);
+        return {false, FormatFileMessage(DocumentMessages::kTooLarge, path)};
+    }
     std::vector<uint8_t> bytes;
     int nErrno = 0;
-    const bool bRead = ReadAll(fd, bytes, nErrno);
+    bool bTooLarge = false;
+    const bool bRead = ReadAll(fd, nSize, kMaxMonthFileSize, bytes, nErrno, bTooLarge);
     ::close(fd);
+    if (bTooLarge)
+        return {false, FormatFileMessage(DocumentMessages::kTooLarge, path)};
     if (!bRead) {
         // Nothing was loaded: keep the document.
         return {false, OpenErrorMessage(nErrno, path)};
@@ -162,7 +196,14 @@ LoadResult LoadFile(const std::string& path, CHoraluxDoc& doc, bool bKeepReadabl
         doc.m_bRestored = false;
         return {true, {}, false};
     }
-    switch (bKeepReadable ? LoadReadableItems(bytes, doc) : LoadDocument(bytes, doc)) {
+    EArchiveError eError = EArchiveError::None;
+    try {
+        eError = bKeepReadable ? LoadReadableItems(bytes, doc) : LoadDocument(bytes, doc);
+    } catch (const std::bad_alloc&) {
+        // Bounded above, yet the memory may still be short: the open fails, the program stays.
+        return {false, DocumentMessages::kOpenFailed};
+    }
+    switch (eError) {
     case EArchiveError::None:
         TakePath(doc, path);
         doc.m_bRestored = false;
@@ -179,11 +220,18 @@ LoadResult LoadFile(const std::string& path, CHoraluxDoc& doc, bool bKeepReadabl
 } // namespace
 
 LoadResult LoadDocumentFile(const std::string& path, CHoraluxDoc& doc) {
-    return LoadFile(path, doc, false);
+    // Non-blocking, so that a named pipe cannot hang the open.
+    return LoadOpenFile(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), path, doc, false);
 }
 
 LoadResult LoadDocumentFileForReport(const std::string& path, CHoraluxDoc& doc) {
-    return LoadFile(path, doc, true);
+    return LoadOpenFile(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), path, doc, true);
+}
+
+LoadResult LoadDocumentFileAt(int nDirFd, const std::string& name, const std::string& shownPath,
+                              CHoraluxDoc& doc) {
+    return LoadOpenFile(::openat(nDirFd, name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW),
+                        shownPath, doc, false);
 }
 
 SaveResult SaveDocumentFile(const std::string& path, CHoraluxDoc& doc) {

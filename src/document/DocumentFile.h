@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class CHoraluxDoc;
@@ -27,8 +28,18 @@ inline constexpr char kSaveFailed[] = "Fehler beim Speichern des Dokuments.";
 inline constexpr char kDiskFull[] = "Beim Zugriff auf %1 wurde ein voller Datenträger gemeldet.";
 inline constexpr char kAccessDenied[] = "Zugriff auf %1 wurde verweigert.";
 inline constexpr char kNotFound[] = "%1 wurde nicht gefunden.";
+inline constexpr char kTooLarge[] = "Die Datei %1 ist zu groß für einen Monat.";
+inline constexpr char kNotAFolder[] = "%1 ist kein Ordner.";
+inline constexpr char kIsAFolder[] = "%1 ist ein Ordner.";
+inline constexpr char kNotAFile[] = "%1 ist keine gewöhnliche Datei.";
+inline constexpr char kLinkLoop[] = "Die Verknüpfung %1 führt im Kreis.";
+inline constexpr char kDanglingLink[] = "Die Verknüpfung %1 zeigt auf keine vorhandene Datei.";
 inline constexpr char kTimesDamaged[] = "Die Arbeitszeiten in %1 sind beschädigt und wurden nicht geladen.";
 } // namespace DocumentMessages
+
+// No month comes near this size; a larger file is refused before it is read,
+// so that a huge or sparse file cannot exhaust the memory.
+inline constexpr uint64_t kMaxMonthFileSize = 64ull * 1024 * 1024;
 
 // Replaces every %1 in the text by the file name, shown readably.
 std::string FormatFileMessage(const std::string& text, const std::string& fileName);
@@ -37,14 +48,21 @@ std::string FormatFileMessage(const std::string& text, const std::string& fileNa
 // is shown readably (see FileName::Readable).
 std::string OpenErrorMessage(int nErrno, const std::string& path);
 std::string SaveErrorMessage(int nErrno, const std::string& path);
+// Message for a folder that cannot be listed.
+std::string FolderErrorMessage(int nErrno, const std::string& path);
 
 // Opens `path` (bytes, any encoding) into doc.
 // - The file cannot be opened or read: doc stays as it was.
 // - The contents are not a document: doc is reset as a new one ("Unbenannt").
 // - A 0-byte file loads without reading: the members keep their values.
+// - A file larger than kMaxMonthFileSize is refused unread (kTooLarge).
 // On success the path name and title are set and the modified flag cleared;
 // the title is the file name as FileName::Readable shows it.
 LoadResult LoadDocumentFile(const std::string& path, CHoraluxDoc& doc);
+// The same for a file in an opened folder, never through a link at its name;
+// shownPath names it in messages and becomes the document's path.
+LoadResult LoadDocumentFileAt(int nDirFd, const std::string& name, const std::string& shownPath,
+                              CHoraluxDoc& doc);
 
 // As LoadDocumentFile, except that contents that are no whole document leave
 // in doc what could be read before the damage (see LoadReadableItems), so that

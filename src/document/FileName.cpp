@@ -3,6 +3,7 @@
 #include "document/Cp1252.h"
 
 #include <cstdint>
+#include <cstdio>
 
 namespace {
 
@@ -47,24 +48,6 @@ size_t DecodeUtf8(std::string_view s, size_t i, char32_t& cp) {
     return n;
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 } // namespace
 
 namespace FileName {
@@ -82,6 +65,31 @@ bool IsUtf8(std::string_view bytes) {
 
 std::string Readable(std::string_view bytes) {
     return IsUtf8(bytes) ? std::string(bytes) : Cp1252::ToUtf8(bytes);
+}
+
+std::string Visible(std::string_view bytes) {
+    const std::string readable = Readable(bytes);
+    std::string out;
+    out.reserve(readable.size());
+    for (size_t i = 0; i < readable.size();) {
+        char32_t cp = 0;
+        const size_t n = DecodeUtf8(readable, i, cp);
+        if (n == 0) { // Readable gives UTF-8; kept as it is should that ever fail
+            out += readable[i++];
+            continue;
+        }
+        const bool bControl = cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || (cp >= 0x202A && cp <= 0x202E) ||
+                              (cp >= 0x2066 && cp <= 0x2069);
+        if (bControl) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, cp <= 0xFF ? "\\x%02X" : "\\u%04X", static_cast<unsigned>(cp));
+            out += buf;
+        } else {
+            out.append(readable, i, n);
+        }
+        i += n;
+    }
+    return out;
 }
 
 std::u16string ToUtf16(std::string_view bytes) {
@@ -113,14 +121,14 @@ std::string FromUtf16(std::u16string_view text) {
         const char16_t c = text[i];
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
             text[i + 1] <= 0xDFFF) {
-            AppendUtf8(out, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00));
+            Utf8::Append(out, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00));
             ++i;
         } else if (c >= kEscapeBase + 0x80 && c <= kEscapeBase + 0xFF) {
             out += static_cast<char>(c - kEscapeBase);
         } else if (c >= 0xD800 && c <= 0xDFFF) {
-            AppendUtf8(out, 0xFFFD);
+            Utf8::Append(out, 0xFFFD);
         } else {
-            AppendUtf8(out, c);
+            Utf8::Append(out, c);
         }
     }
     return out;

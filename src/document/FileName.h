@@ -19,6 +19,11 @@ size_t Utf8SequenceLength(std::string_view bytes, size_t i);
 // Windows-1252 (which covers Latin-1), so that "M\xe4rz.hlx" reads "März.hlx".
 std::string Readable(std::string_view bytes);
 
+// For a terminal: Readable, with control characters (C0, DEL, C1) and the
+// bidirectional overrides as visible escapes ("\x1B", "\u202E"), so that a
+// name can neither drive the terminal nor break a line of a table.
+std::string Visible(std::string_view bytes);
+
 // A UTF-16 form that keeps every byte: valid UTF-8 is decoded, any other byte b
 // becomes the lone surrogate U+DC00 + b. FromUtf16 gives the same bytes back.
 std::u16string ToUtf16(std::string_view bytes);

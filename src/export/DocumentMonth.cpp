@@ -16,6 +16,16 @@ SLabelParts SplitDayLabel(const std::string& strLabel) {
     if (nFirst == std::string::npos)
         return parts;
     const size_t nOpen = strLabel.find('(', nFirst);
+    if (nOpen == std::string::npos) {
+        // Forms of other programs write "02.03.2010   Dienstag": the date,
+        // blanks, the weekday.
+        const size_t nEnd = strLabel.find(' ', nFirst);
+        parts.strDate = strLabel.substr(nFirst, nEnd == std::string::npos ? std::string::npos : nEnd - nFirst);
+        const size_t nDay = nEnd == std::string::npos ? std::string::npos : strLabel.find_first_not_of(' ', nEnd);
+        if (nDay != std::string::npos)
+            parts.strWeekday = strLabel.substr(nDay, strLabel.find_last_not_of(' ') - nDay + 1);
+        return parts;
+    }
     parts.strDate = strLabel.substr(nFirst, nOpen == std::string::npos ? std::string::npos : nOpen - nFirst);
     while (!parts.strDate.empty() && parts.strDate.back() == ' ')
         parts.strDate.pop_back();

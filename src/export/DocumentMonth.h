@@ -14,7 +14,8 @@ MonthPlace DocumentMonth(const CHoraluxDoc& doc);
 extern const char* const kNoMonthMessage;
 
 // The date and the German weekday a day label shows: " 01.03.2010  (Montag)"
-// gives "01.03.2010" and "Montag"; parts the label lacks stay empty.
+// and "01.03.2010   Montag" give "01.03.2010" and "Montag"; parts the label
+// lacks stay empty.
 struct SLabelParts {
     std::string strDate;
     std::string strWeekday;

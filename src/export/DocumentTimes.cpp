@@ -1,7 +1,7 @@
 #include "export/DocumentTimes.h"
 
-#include "document/HoraluxDoc.h"
 #include "csv/Csv.h"
+#include "document/HoraluxDoc.h"
 #include "export/DocumentMonth.h"
 
 #include <cstdio>
@@ -84,7 +84,7 @@ std::string JsonQuoted(std::string_view strText) {
 }
 
 std::string FormatTimesTable(const SMonthRecord& record) {
-    std::string out = "Arbeitszeitnachweis " + std::string(GermanMonthName(record.nMonth)) + " " +
+    std::string out = "Arbeitszeitnachweis " + std::string(WorkMonthName(record.nMonth)) + " " +
                       std::to_string(record.nYear) + "\n";
     out += "Name: " + record.strEmployee + "\n\n";
     const size_t kWidths[] = {13, 8, 8, 10, 8, 7, 13, 10};
@@ -100,7 +100,7 @@ std::string FormatTimesTable(const SMonthRecord& record) {
             continue;
         bSuggested = bSuggested || (day.ev.bOk && day.ev.bBreakSuggested);
         const std::string cells[] = {
-            std::string(GermanWeekdayShort(day.nWeekday)) + " " + GermanDate(record, day.nDay).substr(0, 6),
+            std::string(WorkWeekdayShort(day.nWeekday)) + " " + GermanDate(record, day.nDay).substr(0, 6),
             FormatClockTime(day.times.periods[0].nBegin),
             FormatClockTime(day.times.periods[0].nEnd),
             FormatClockTime(day.times.periods[1].nBegin),
@@ -173,12 +173,12 @@ std::string FormatTimesCsv(const SMonthRecord& record) {
         std::string strBreak = BreakText(day);
         if (!strBreak.empty() && strBreak.back() == '*')
             strBreak.pop_back();
-        out +=
-            CsvRow({GermanDate(record, day.nDay), std::string(GermanWeekdayName(day.nWeekday)),
-                    FormatClockTime(day.times.periods[0].nBegin), FormatClockTime(day.times.periods[0].nEnd),
-                    FormatClockTime(day.times.periods[1].nBegin), FormatClockTime(day.times.periods[1].nEnd),
-                    strBreak, day.ev.bOk ? FormatHoursMinutes(day.ev.nWorked) : "",
-                    FormatHoursMinutes(day.nFormMinutes), day.strShift, day.ev.bOk ? "" : day.ev.strError});
+        out += CsvRow(
+            {GermanDate(record, day.nDay), std::string(WorkWeekdayName(day.nWeekday)),
+             FormatClockTime(day.times.periods[0].nBegin), FormatClockTime(day.times.periods[0].nEnd),
+             FormatClockTime(day.times.periods[1].nBegin), FormatClockTime(day.times.periods[1].nEnd),
+             strBreak, day.ev.bOk ? FormatHoursMinutes(day.ev.nWorked) : "",
+             FormatHoursMinutes(day.nFormMinutes), CsvText(day.strShift), day.ev.bOk ? "" : day.ev.strError});
     }
     out += CsvRow({"Summe", "", "", "", "", "", "", FormatHoursMinutes(record.nWorked), "", "", ""});
     return out;

@@ -2,8 +2,8 @@
 
 #include "calc/Totals.h"
 #include "calendar/MonthCalendar.h"
-#include "document/HoraluxDoc.h"
 #include "csv/Csv.h"
+#include "document/HoraluxDoc.h"
 #include "export/DocumentMonth.h"
 #include "export/DocumentTimes.h"
 
@@ -59,11 +59,12 @@ std::string MonthToCsv(const CHoraluxDoc& doc) {
     for (int d = 0; d < nRows; ++d) {
         const SLabelParts label = SplitDayLabel(doc.m_strDayLabel[d]);
         const int64_t nMinutes = 60 * int64_t(doc.m_nHours[d]) + doc.m_nMinutes[d];
-        out +=
-            Row({label.strDate, label.strWeekday, std::to_string(doc.m_nHours[d]),
-                 std::to_string(doc.m_nMinutes[d]), FormatHoursMinutes(nMinutes),
-                 doc.m_bHoliday[d] ? "ja" : "", ShiftText(doc.m_strShift[d]), NoteCell(doc.m_strDayNote[d])},
-                bTimes ? TimesCells(doc, record, d) : noTimes);
+        out += Row({CsvText(label.strDate), CsvText(label.strWeekday), std::to_string(doc.m_nHours[d]),
+                    std::to_string(doc.m_nMinutes[d]), FormatHoursMinutes(nMinutes),
+                    doc.m_bHoliday[d] ? "ja" : "", CsvText(ShiftText(doc.m_strShift[d])),
+                    // Defused as typed: a note may begin with the carriage return.
+                    NoteCell(CsvText(doc.m_strDayNote[d]))},
+                   bTimes ? TimesCells(doc, record, d) : noTimes);
     }
 
     // All 31 rows count, as in the form, also those a short month hides.

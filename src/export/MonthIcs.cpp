@@ -70,6 +70,10 @@ bool IsContinuationByte(char c) {
 
 } // namespace
 
+const char* const kIcsYearRangeMessage = "Die Schichten dieses Monats liegen nicht in den Jahren 1 bis 9999, "
+                                         "die ein Kalender darstellen kann.";
+const char* const kIcsStampRangeMessage = "Der Zeitstempel liegt nicht in den Jahren 1 bis 9999.";
+
 std::string IcsEscapeText(std::string_view strText) {
     std::string out;
     out.reserve(strText.size());
@@ -94,8 +98,9 @@ std::string IcsEscapeText(std::string_view strText) {
             out += "\\n";
             break;
         default:
-            // Other control characters are not allowed in a TEXT value.
-            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t')
+            // Other control characters (DEL too) are not allowed in a TEXT
+            // value; the tab is.
+            if ((static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) || c == '\t')
                 out += c;
             break;
         }
@@ -129,6 +134,18 @@ SIcsResult MonthToIcs(const CHoraluxDoc& doc, const CDateTime& stampUtc) {
     const MonthPlace month = DocumentMonth(doc);
     if (month.m_nYear == 0) {
         result.strError = kNoMonthMessage;
+        return result;
+    }
+    // Four digits are all a DATE has: December 9999's last day would end in
+    // the year 10000, and a calendar rejects the whole file for it.
+    const bool bLastDayOfTime = month.m_nYear == 9999 && month.m_nMonth == 12 &&
+                                !ShiftText(doc.m_strShift[DaysInMonth(9999, 12) - 1]).empty();
+    if (month.m_nYear < 1 || month.m_nYear > 9999 || bLastDayOfTime) {
+        result.strError = kIcsYearRangeMessage;
+        return result;
+    }
+    if (stampUtc.m_nYear < 1 || stampUtc.m_nYear > 9999) {
+        result.strError = kIcsStampRangeMessage;
         return result;
     }
     char stamp[32];

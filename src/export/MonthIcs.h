@@ -21,9 +21,14 @@ struct SIcsResult {
     std::string strText;  // the file, CRLF line ends
     std::string strError; // German, for the user
 };
+// A month whose events would fall outside the years 1 to 9999, or a stamp
+// outside them, fails too: iCalendar dates have four digits.
 SIcsResult MonthToIcs(const CHoraluxDoc& doc, const CDateTime& stampUtc);
+extern const char* const kIcsYearRangeMessage;
+extern const char* const kIcsStampRangeMessage;
 
-// A TEXT value with backslash, semicolon, comma and line breaks escaped.
+// A TEXT value with backslash, semicolon, comma and line breaks escaped;
+// other control characters (C0 but the tab, and DEL) are dropped.
 std::string IcsEscapeText(std::string_view strText);
 
 // One content line folded at 75 octets, never inside a UTF-8 sequence, each

@@ -6,8 +6,10 @@
 #include <chrono>
 #include <climits>
 #include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -20,7 +22,7 @@ constexpr std::string_view kMagic = "horalux-lock 1";
 constexpr size_t kMaxLockSize = 4096;
 
 std::optional<std::string> ReadSmallFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (fd < 0)
         return std::nullopt;
     std::string text;
@@ -142,13 +144,20 @@ int CreateLockFile(const std::string& lockPath, const std::string& text) {
 // Takes away a lock judged stale, unless another program replaced it in the
 // meantime: the file is first moved to a name of our own and only removed if
 // it still is the one judged.
-void RemoveStale(const std::string& lockPath, const std::optional<CLockOwner>& judged) {
+// False when it cannot be moved (a shared folder where only its owner may).
+bool RemoveStale(const std::string& lockPath, const std::optional<CLockOwner>& judged) {
     const std::string grabbed = lockPath + "." + std::to_string(::getpid()) + ".stale";
     if (::rename(lockPath.c_str(), grabbed.c_str()) != 0)
-        return;
+        return errno == ENOENT; // gone meanwhile: free
     if (ReadLock(grabbed) != judged)
         (void)::link(grabbed.c_str(), lockPath.c_str()); // a fresh lock goes back
     ::unlink(grabbed.c_str());
+    return true;
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 } // namespace
@@ -219,6 +228,24 @@ std::optional<CLockOwner> ParseLockFile(std::string_view text) {
     return owner;
 }
 
+bool IsPlausibleOwner(const CLockOwner& owner, int64_t nNow) {
+    constexpr int64_t kYear = 366 * 24 * 3600;
+    if (owner.nStarted < nNow - kYear || owner.nStarted > nNow + kYear)
+        return false;
+    const std::string& host = owner.strHost;
+    if (host.empty() || host.size() > 255)
+        return false;
+    for (size_t i = 0; i < host.size(); ++i) {
+        const auto c = static_cast<unsigned char>(host[i]);
+        // C0, DEL, and C1 as UTF-8 writes it (C2 80 to C2 9F).
+        if (c < 0x20 || c == 0x7F ||
+            (c == 0xC2 && i + 1 < host.size() && static_cast<unsigned char>(host[i + 1]) < 0xA0 &&
+             static_cast<unsigned char>(host[i + 1]) >= 0x80))
+            return false;
+    }
+    return true;
+}
+
 bool IsOwnerAlive(const CLockOwner& owner) {
     // Another machine's processes cannot be seen from here.
     if (owner.strHost != HostName())
@@ -267,25 +294,35 @@ ELock CDocumentLock::Acquire(const std::string& documentPath, const CLockOwner& 
     // A few rounds: a stale lock taken away may be taken by a third program meanwhile.
     for (int nRound = 0; nRound < 3; ++nRound) {
         const int nErr = CreateLockFile(lockPath, text);
-        if (nErr == 0 || (nErr == EEXIST && ReadLock(lockPath) == self)) {
+        if (nErr == 0 || (nErr == EEXIST && IsRegularFile(lockPath) && ReadLock(lockPath) == self)) {
             m_strLockPath = lockPath;
             m_owner = self;
             return ELock::Taken;
         }
-        if (nErr != EEXIST)
+        // No lock can be written here; one already there still counts.
+        struct stat st {};
+        if (nErr != EEXIST && ::lstat(lockPath.c_str(), &st) != 0)
             return ELock::Unavailable;
+        // A folder, a link or a pipe at the name is nothing of ours to move.
+        if (!IsRegularFile(lockPath))
+            return ELock::Unchecked;
         std::optional<CLockOwner> holder = ReadLock(lockPath);
         if (!holder) {
             // Where locks are written in place, one may be caught half-written.
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             holder = ReadLock(lockPath);
         }
-        if (holder && IsOwnerAlive(*holder)) {
+        if (!holder)
+            return ELock::Unchecked;
+        if (IsOwnerAlive(*holder)) {
+            if (!IsPlausibleOwner(*holder, static_cast<int64_t>(std::time(nullptr))))
+                return ELock::Unchecked;
             if (pHolder)
                 *pHolder = *holder;
             return ELock::HeldByOther;
         }
-        RemoveStale(lockPath, holder);
+        if (!RemoveStale(lockPath, holder))
+            return ELock::Unchecked;
     }
     return ELock::Unavailable;
 }

@@ -12,6 +12,8 @@
 // the program's process, host and start. A mark whose process is gone (same
 // host, and the process number is free, belongs to another process by now, or
 // the machine was restarted) is taken over: a crash never locks a month for ever.
+// Whatever cannot be judged so is left alone and counts: nobody can switch the
+// lock off by planting a folder, an unreadable file or garbage at its name.
 
 // Who holds a lock.
 struct CLockOwner {
@@ -36,9 +38,17 @@ std::optional<CLockOwner> ParseLockFile(std::string_view text);
 // False only when the owner is surely gone; an owner on another host counts as alive.
 bool IsOwnerAlive(const CLockOwner& owner);
 
+// Whether a lock's texts may be shown: a host name of 1 to 255 printable
+// characters and a start within a year of nNow (seconds since 1970). A lock
+// file is written by anyone who can write the folder.
+bool IsPlausibleOwner(const CLockOwner& owner, int64_t nNow);
+
 enum class ELock {
     Taken,       // the lock is ours now
     HeldByOther, // a living program holds it
+    Unchecked,   // something is at the lock's name that cannot be read, judged or
+                 // removed (not a file, no permission, no lock text, implausible
+                 // texts): it counts as held, by nobody who can be named
     Unavailable, // no lock file can be written there (read-only media, no permission)
 };
 
@@ -53,7 +63,7 @@ class CDocumentLock {
     CDocumentLock& operator=(const CDocumentLock&) = delete;
 
     // Tries to lock documentPath for self. With HeldByOther, pHolder (if
-    // given) receives who holds it.
+    // given) receives who holds it, with plausible texts only.
     ELock Acquire(const std::string& documentPath, const CLockOwner& self, CLockOwner* pHolder = nullptr);
 
     // Removes the lock file if it still names this holder.

@@ -7,6 +7,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace {
+
+// Beyond any month; such a file is not read at all (it may be a sparse
+// terabyte): its size and time tell it apart from the month it replaced.
+constexpr uint64_t kMaxHashedSize = 64ull * 1024 * 1024;
+
+// The pieces' hashes are chained as FNV-1a chains bytes, so that the file is
+// never held whole.
+constexpr uint64_t kFnvOffset = 14695981039346656037ull;
+constexpr uint64_t kFnvPrime = 1099511628211ull;
+
+} // namespace
+
 CFileStamp StampFile(const std::string& path) {
     CFileStamp stamp;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -17,27 +30,46 @@ CFileStamp StampFile(const std::string& path) {
         ::close(fd);
         return stamp;
     }
-    std::string bytes;
-    bytes.reserve(static_cast<size_t>(st.st_size));
-    char chunk[64 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ::close(fd);
-            return stamp;
+    if (static_cast<uint64_t>(st.st_size) > kMaxHashedSize) {
+        ::close(fd);
+        stamp.bKnown = true;
+        stamp.nSize = static_cast<uint64_t>(st.st_size);
+        stamp.nHash = static_cast<uint64_t>(st.st_mtim.tv_sec) * 1000000000ull +
+                      static_cast<uint64_t>(st.st_mtim.tv_nsec);
+        return stamp;
+    }
+    // Stamps are only compared within one run: nobody forges a month to
+    // collide with its earlier version, so the library's fast hash serves,
+    // one full piece at a time (the pieces do not depend on how reads split).
+    uint64_t nHash = kFnvOffset;
+    uint64_t nSize = 0;
+    char piece[64 * 1024];
+    for (bool bEnd = false; !bEnd;) {
+        size_t nFill = 0;
+        while (nFill < sizeof piece) {
+            const ssize_t n = ::read(fd, piece + nFill, sizeof piece - nFill);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                ::close(fd);
+                return stamp;
+            }
+            if (n == 0) {
+                bEnd = true;
+                break;
+            }
+            nFill += static_cast<size_t>(n);
         }
-        if (n == 0)
+        nHash = (nHash ^ std::hash<std::string_view>{}(std::string_view(piece, nFill))) * kFnvPrime;
+        nSize += nFill;
+        // Grown past any month while being read: stop, it differs anyway.
+        if (nSize > kMaxHashedSize)
             break;
-        bytes.append(chunk, static_cast<size_t>(n));
     }
     ::close(fd);
-    // Stamps are only compared within one run, so the library's own hash
-    // serves: nobody forges a month to collide with its earlier version.
     stamp.bKnown = true;
-    stamp.nSize = bytes.size();
-    stamp.nHash = std::hash<std::string_view>{}(bytes);
+    stamp.nSize = nSize;
+    stamp.nHash = nHash;
     return stamp;
 }
 

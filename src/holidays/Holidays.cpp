@@ -60,9 +60,6 @@ constexpr SRule kRules[] = {
     Easter(0, "Ostersonntag", Set(EState::BB)),
     Easter(1, "Ostermontag", kAll),
     Fixed(5, 1, "Tag der Arbeit", kAll),
-    // The 75th and the 80th anniversary of the end of the war in Europe.
-    Fixed(5, 8, "Tag der Befreiung", Set(EState::BE), 2020, 2020),
-    Fixed(5, 8, "Tag der Befreiung", Set(EState::BE), 2025, 2025),
     Easter(39, "Christi Himmelfahrt", kAll),
     Easter(49, "Pfingstsonntag", Set(EState::BB)),
     Easter(50, "Pfingstmontag", kAll),
@@ -80,6 +77,20 @@ constexpr SRule kRules[] = {
     {EKind::kRepentanceDay, 0, 0, 0, "Buß- und Bettag", Set(EState::SN), kAlways0, kAlways1},
     Fixed(12, 25, "1. Weihnachtstag", kAll),
     Fixed(12, 26, "2. Weihnachtstag", kAll),
+};
+
+// Holidays a state declared for one year only, for an anniversary.
+struct SOnce {
+    SDate date;
+    std::string_view strName;
+    StateSet states;
+};
+constexpr SOnce kOnce[] = {
+    // The 75th and the 80th anniversary of the end of the war in Europe.
+    {{2020, 5, 8}, "Tag der Befreiung", Set(EState::BE)},
+    {{2025, 5, 8}, "Tag der Befreiung", Set(EState::BE)},
+    // The 75th anniversary of the uprising of 17 June 1953.
+    {{2028, 6, 17}, "Jahrestag des Volksaufstands vom 17. Juni 1953", Set(EState::BE)},
 };
 
 SDate AddDays(SDate date, int nDays) {
@@ -148,6 +159,10 @@ std::vector<SHoliday> PublicHolidays(int nYear, EState eState) {
     for (const SRule& rule : kRules) {
         if ((rule.states & Bit(eState)) && nYear >= rule.nFirstYear && nYear <= rule.nLastYear)
             holidays.push_back({DateOf(rule, nYear), rule.strName});
+    }
+    for (const SOnce& once : kOnce) {
+        if ((once.states & Bit(eState)) && once.date.nYear == nYear)
+            holidays.push_back({once.date, once.strName});
     }
     std::stable_sort(holidays.begin(), holidays.end(),
                      [](const SHoliday& a, const SHoliday& b) { return a.date < b.date; });

@@ -13,13 +13,15 @@
 #include <limits>
 #include <string_view>
 
-CDataExchange::CDataExchange(QWidget* pWindow, bool bSaveAndValidate)
-    : m_pWindow(pWindow), m_bSaveAndValidate(bSaveAndValidate) {}
+CDataExchange::CDataExchange(QWidget* pWindow, bool bSaveAndValidate, bool bQuiet)
+    : m_pWindow(pWindow), m_bSaveAndValidate(bSaveAndValidate), m_bQuiet(bQuiet) {}
 
 QWidget* CDataExchange::Control(int nId) const { return FindControl(m_pWindow, nId); }
 
 void CDataExchange::Fail(int nId, const QString& strMessage) {
     m_bFailed = true;
+    if (m_bQuiet)
+        return;
     AfxMessageBox(m_pWindow, strMessage, QString(), MB_OK | MB_ICONEXCLAMATION);
     if (QWidget* w = Control(nId)) {
         w->setFocus(Qt::OtherFocusReason);
@@ -28,9 +30,13 @@ void CDataExchange::Fail(int nId, const QString& strMessage) {
     }
 }
 
+namespace {
+constexpr char kNotAnInteger[] = "Geben Sie eine ganze Zahl ein.";
+} // namespace
+
 void ReportNotAnInteger(QWidget* pWindow, int nId) {
     CDataExchange dx(pWindow, true);
-    dx.Fail(nId, QStringLiteral("Geben Sie eine ganze Zahl ein."));
+    dx.Fail(nId, QString::fromUtf8(kNotAnInteger));
 }
 
 namespace {
@@ -110,8 +116,7 @@ void DDX_Int(CDataExchange* pDX, int nId, int& value) {
     if (pDX->m_bSaveAndValidate) {
         int v = 0;
         if (!ParseLeadingInt(ControlText(w), v)) {
-            ReportNotAnInteger(pDX->m_pWindow, nId);
-            pDX->MarkFailed();
+            pDX->Fail(nId, QString::fromUtf8(kNotAnInteger));
             return;
         }
         value = v;
@@ -174,8 +179,19 @@ void DDX_DateTimeCtrl(CDataExchange* pDX, int nId, QDateTime& value) {
 
 bool CExchangeHost::UpdateData(bool bSaveAndValidate) {
     ++m_nTransferDepth;
-    CDataExchange dx(ExchangeWindow(), bSaveAndValidate);
+    CDataExchange dx(ExchangeWindow(), bSaveAndValidate, m_nOneReportDepth > 0 && m_bReported);
     DoDataExchange(&dx);
     --m_nTransferDepth;
+    if (dx.HasFailed() && m_nOneReportDepth > 0)
+        m_bReported = true;
     return !dx.HasFailed();
+}
+
+CExchangeHost::COneReport::COneReport(CExchangeHost& host) : m_host(host) {
+    if (m_host.m_nOneReportDepth++ == 0)
+        m_host.m_bReported = false;
+}
+
+CExchangeHost::COneReport::~COneReport() {
+    --m_host.m_nOneReportDepth;
 }

@@ -10,7 +10,9 @@ class QWidget;
 // stops at the first value that cannot be read, leaving later members alone.
 class CDataExchange {
 public:
-    CDataExchange(QWidget* pWindow, bool bSaveAndValidate);
+    // bQuiet: a failed read is marked but not reported (the command that
+    // reads has reported one already).
+    CDataExchange(QWidget* pWindow, bool bSaveAndValidate, bool bQuiet = false);
 
     QWidget* const m_pWindow;
     const bool m_bSaveAndValidate;
@@ -24,6 +26,7 @@ public:
 
 private:
     bool m_bFailed = false;
+    bool m_bQuiet = false;
 };
 
 void DDX_Text(CDataExchange* pDX, int nId, QString& value);
@@ -57,10 +60,26 @@ public:
     bool UpdateData(bool bSaveAndValidate = true);
     bool IsInTransfer() const { return m_nTransferDepth > 0; }
 
+    // While one lives, only the first read that fails shows its message: a
+    // command that changes many rows through their handlers reads the form
+    // once per row, and one empty field must not answer once per row.
+    class COneReport {
+    public:
+        explicit COneReport(CExchangeHost& host);
+        ~COneReport();
+        COneReport(const COneReport&) = delete;
+        COneReport& operator=(const COneReport&) = delete;
+
+    private:
+        CExchangeHost& m_host;
+    };
+
 protected:
     virtual void DoDataExchange(CDataExchange* pDX) = 0;
     virtual QWidget* ExchangeWindow() = 0;
 
 private:
     int m_nTransferDepth = 0;
+    int m_nOneReportDepth = 0;
+    bool m_bReported = false;
 };

@@ -2,18 +2,24 @@
 
 #include <QFileDialog>
 #include <deque>
+#include <functional>
 
 namespace {
-bool g_bTestMode = false;
-std::deque<QString> g_answers;
-std::vector<CShownFileDialog> g_shown;
+bool g_bFileTestMode = false;
+std::deque<QString> g_fileAnswers;
+std::vector<CShownFileDialog> g_shownFileDialogs;
+std::function<int(QFileDialog&)> g_dialogHandler;
+
+int Exec(QFileDialog& dialog) {
+    return g_dialogHandler ? g_dialogHandler(dialog) : dialog.exec();
+}
 
 QString Answer(CShownFileDialog shown) {
-    if (!g_answers.empty()) {
-        shown.strAnswer = g_answers.front();
-        g_answers.pop_front();
+    if (!g_fileAnswers.empty()) {
+        shown.strAnswer = g_fileAnswers.front();
+        g_fileAnswers.pop_front();
     }
-    g_shown.push_back(shown);
+    g_shownFileDialogs.push_back(shown);
     return shown.strAnswer;
 }
 
@@ -27,57 +33,61 @@ void Prepare(QFileDialog& dialog, QFileDialog::AcceptMode mode) {
 
 QString getOpenFileName(QWidget* pOwner, const QString& strCaption, const QString& strDir,
                         const QString& strFilter) {
-    if (g_bTestMode)
+    if (g_bFileTestMode)
         return Answer({false, strCaption, strDir, strFilter, QString(), QString()});
     QFileDialog dialog(pOwner, strCaption, strDir, strFilter);
     Prepare(dialog, QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
 }
 
 QString getSaveFileName(QWidget* pOwner, const QString& strCaption, const QString& strSuggested,
                         const QString& strFilter, const QString& strDefaultSuffix) {
-    if (g_bTestMode)
+    if (g_bFileTestMode)
         return Answer({true, strCaption, strSuggested, strFilter, strDefaultSuffix, QString()});
     QFileDialog dialog(pOwner, strCaption, QString(), strFilter);
     Prepare(dialog, QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(strDefaultSuffix);
     dialog.selectFile(strSuggested);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
 }
 
 QString getExistingDirectory(QWidget* pOwner, const QString& strCaption, const QString& strDir) {
-    if (g_bTestMode)
+    if (g_bFileTestMode)
         return Answer({false, strCaption, strDir, QString(), QString(), QString(), true});
     QFileDialog dialog(pOwner, strCaption, strDir);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    Prepare(dialog, QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (Exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();
 }
 
 namespace FileDialogTest {
 void SetTestMode(bool bOn) {
-    g_bTestMode = bOn;
+    g_bFileTestMode = bOn;
 }
 bool IsTestMode() {
-    return g_bTestMode;
+    return g_bFileTestMode;
 }
 void QueueAnswer(const QString& strPath) {
-    g_answers.push_back(strPath);
+    g_fileAnswers.push_back(strPath);
 }
 const std::vector<CShownFileDialog>& Shown() {
-    return g_shown;
+    return g_shownFileDialogs;
+}
+void SetDialogHandler(std::function<int(QFileDialog&)> handler) {
+    g_dialogHandler = std::move(handler);
 }
 void Clear() {
-    g_answers.clear();
-    g_shown.clear();
+    g_dialogHandler = {};
+    g_fileAnswers.clear();
+    g_shownFileDialogs.clear();
 }
 } // namespace FileDialogTest

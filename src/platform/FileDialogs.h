@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <vector>
 
+class QFileDialog;
 class QWidget;
 
 // The file dialogs of the Open and Save As commands. Each returns the chosen
@@ -34,5 +36,8 @@ void SetTestMode(bool bOn);
 bool IsTestMode();
 void QueueAnswer(const QString& strPath); // an empty text cancels
 const std::vector<CShownFileDialog>& Shown();
+// Outside test mode: the dialog, made as for the user, goes to the handler in
+// place of its modal run; the handler's result stands for the answer.
+void SetDialogHandler(std::function<int(QFileDialog&)> handler);
 void Clear(); // forgets the recorded dialogs and any queued answers
 } // namespace FileDialogTest

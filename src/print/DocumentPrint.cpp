@@ -2,10 +2,12 @@
 
 #include "calendar/MonthCalendar.h"
 #include "document/HoraluxDoc.h"
+#include "export/DocumentTimes.h"
 #include "print/NoteBoxLines.h"
 #include "print/TimeSheetPrintMapping.h"
 #include "print/page/NotesPage.h"
 #include "print/page/NotesPrintLines.h"
+#include "print/page/TimeRecordPage.h"
 #include "print/page/TimeSheetPage.h"
 #include "print/page/TimeSheetPrintData.h"
 #include "print/page/TimeSheetPrintText.h"
@@ -28,4 +30,8 @@ CPrintPage ComposeNotesFromDocument(const CHoraluxDoc& doc, const std::string& s
     CNotesPrintLines lines;
     lines.Prepare(ToStdLines(padBox.Lines(QString::fromStdString(doc.m_strNotesPad))));
     return ComposeNotesPage(doc.m_strTitle, lines, strPrintDate);
+}
+
+CPrintPage ComposeTimeRecordFromDocument(const CHoraluxDoc& doc, const std::string& strPrintDate) {
+    return ComposeTimeRecordPage(DocumentTimeRecord(doc), strPrintDate);
 }

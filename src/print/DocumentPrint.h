@@ -11,3 +11,6 @@ class CHoraluxDoc;
 // dialogs' boxes show them, and the month's length comes from its long date.
 CPrintPage ComposeTimeSheetFromDocument(const CHoraluxDoc& doc, const std::string& strPrintDate);
 CPrintPage ComposeNotesFromDocument(const CHoraluxDoc& doc, const std::string& strPrintDate);
+// The Arbeitszeitnachweis of the month; the caller refuses a record with
+// refused days (DocumentTimeRecord(doc).Ok()) before.
+CPrintPage ComposeTimeRecordFromDocument(const CHoraluxDoc& doc, const std::string& strPrintDate);

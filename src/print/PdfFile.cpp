@@ -46,7 +46,7 @@ bool WritePdfFile(const CPrintPage& page, const std::string& path, std::string& 
     }
     QByteArray bytes;
     if (!RenderPdf(page, bytes)) {
-        strReason = "the page could not be drawn";
+        strReason = "die Seite konnte nicht gezeichnet werden";
         if (pErrno)
             *pErrno = EIO;
         return false;

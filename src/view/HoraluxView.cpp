@@ -12,6 +12,7 @@
 #include "view/FormBindings.h"
 #include "view/FormSurface.h"
 #include "view/FormTemplate.h"
+#include "view/FormUndo.h"
 #include "view/GrossNotizenDlg.h"
 #include "view/GrossNotizenDlg_Print.h"
 #include "view/NachtDlg.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 
 void CHoraluxView::CreateOwnedObjects() {
+    m_pUndo = std::make_unique<CFormUndo>(*this);
     m_dlgUrlaub = std::make_unique<CUrlaubDlg>(this);
     m_dlgNotizen = std::make_unique<CNotizenDlg>(this);
     m_dlgDatum = std::make_unique<CDatumDlg>(this);

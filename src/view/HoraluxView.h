@@ -11,11 +11,13 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class CHoraluxDoc;
 class CFormSurface;
+class CFormUndo;
 class CUrlaubDlg;
 class CNotizenDlg;
 class CDatumDlg;
@@ -102,11 +104,23 @@ class CHoraluxView : public QScrollArea, public CExchangeHost {
     // choices would, through the same handlers.
     // Ticks a day's holiday box by clicking it; false when it was ticked already.
     bool TickHolidayBox(int nDay);
+    // After a change of the day's time: ticks the box of a day that has time
+    // now and that m_fnTicksWithTime names.
+    void TickIfHolidayWithTime(int nDay);
     // Puts each shift into its day's box as choosing it from the list does,
     // commits it, then adds up the month as after a choice.
     void ChooseShifts(const std::vector<std::pair<int, QString>>& dayShifts);
     // The entries of the form's shift list, without the blank one.
     QStringList ShiftListEntries() const;
+    // Days whose box ticks itself as soon as time is typed into them (public
+    // holidays of the user's state); asked after each change of a day's hours
+    // or minutes. Empty: no day does.
+    std::function<bool(int nDay)> m_fnTicksWithTime;
+    // "Rückgängig" of the last month tool (FormUndo.h).
+    CFormUndo& Undo() { return *m_pUndo; }
+    // Puts a day's working time into its hours and minutes fields as typing
+    // does: each changed field's own handler adds up and marks the month.
+    void EnterWorkedTime(int nDay, int nHours, int nMinutes);
 
     // Side commands.
     void OnCalculator();
@@ -191,6 +205,7 @@ class CHoraluxView : public QScrollArea, public CExchangeHost {
     CHoraluxDoc* m_pDocument;
     CFormSurface* m_pForm = nullptr;
     std::vector<QWidget*> m_controls;
+    std::unique_ptr<CFormUndo> m_pUndo;
     std::vector<SBinding> m_bindings;          // points into this view's members
     std::array<QWidget*, 300> m_controlById{}; // ids 1000 to 1299
     int m_nQtTimer1 = 0;

@@ -77,7 +77,11 @@ void CHoraluxView::OnNotify(int nId, int nCode) {
     // A transfer writes texts and ticks boxes; none of that is an edit.
     if (IsInTransfer() || m_bDestroying)
         return;
-    Dispatch(*this, FindEntry(nCode, nId));
+    const SMessageEntry* pEntry = FindEntry(nCode, nId);
+    Dispatch(*this, pEntry);
+    // Right after the field's own handler, which has stored the time.
+    if (pEntry && (pEntry->pfnDay == &CHoraluxView::OnChangeHours || pEntry->pfnDay == &CHoraluxView::OnChangeMinutes))
+        TickIfHolidayWithTime(pEntry->nDay);
 }
 
 void CHoraluxView::OnCommand(int nCommandId) {

@@ -17,6 +17,13 @@ bool CHoraluxView::TickHolidayBox(int nDay) {
     return pBox->isChecked();
 }
 
+void CHoraluxView::TickIfHolidayWithTime(int nDay) {
+    const int i = nDay - 1;
+    if (!m_fnTicksWithTime || (m_nHours[i] == 0 && m_nMinutes[i] == 0) || !m_fnTicksWithTime(nDay))
+        return;
+    TickHolidayBox(nDay);
+}
+
 void CHoraluxView::ChooseShifts(const std::vector<std::pair<int, QString>>& dayShifts) {
     for (const auto& [nDay, strShift] : dayShifts) {
         const int nId = DayRow(nDay).nShift;
@@ -45,4 +52,13 @@ QStringList CHoraluxView::ShiftListEntries() const {
         }
     }
     return entries;
+}
+
+void CHoraluxView::EnterWorkedTime(int nDay, int nHours, int nMinutes) {
+    const SDayRow& row = DayRow(nDay);
+    // Only a field that changes: an unchanged one would be no edit at all.
+    if (GetDlgItemText(row.nHours) != QString::number(nHours))
+        SetDlgItemText(row.nHours, QString::number(nHours));
+    if (GetDlgItemText(row.nMinutes) != QString::number(nMinutes))
+        SetDlgItemText(row.nMinutes, QString::number(nMinutes));
 }

@@ -36,8 +36,14 @@ CTimeSheetPrintData CHoraluxView::PreparePrintLines() {
 }
 
 void CHoraluxView::OnPrintTimeSheet() {
-    const CTimeSheetPrintData data = PreparePrintLines();
+    const CTimeSheetPrintData prepared = PreparePrintLines();
+    // Writing the copies back lets a shift box complete what was typed into it
+    // ("Kr" becomes "Krank"); the page shows the form as it stands after that.
     UpdateData(true);
+    CTimeSheetPrintData data = MakeTimeSheetPrintData(
+        *this, m_strVacationCopy,
+        {GetDocument()->m_strTitle, g_strBalanceSign, CMonthEnd{g_strHasDay30, g_strHasDay31}});
+    data.m_strNoteDisplayLines = prepared.m_strNoteDisplayLines;
 
     const CPrintPage setup;
     QPrinter printer(QPrinter::HighResolution);

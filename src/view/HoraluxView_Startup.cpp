@@ -7,6 +7,7 @@
 #include "document/HoraluxDoc.h"
 #include "view/Colors.h"
 #include "view/DayRows.h"
+#include "view/FormUndo.h"
 
 #include <QPushButton>
 #include <QTimerEvent>
@@ -25,6 +26,8 @@ QString FromDoc(const std::string& str) {
 } // namespace
 
 void CHoraluxView::OnInitialUpdate() {
+    // The last month tool changed the month shown before; it cannot be undone in this one.
+    m_pUndo->Clear();
     ArrangeControls();
     update();
     UpdateScrollSizes();

@@ -3,6 +3,8 @@
 #include "platform/ComboBox.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -21,10 +23,16 @@ enum : int {
     kName = 1010,
     kSave = 1011,
     kDelete = 1012,
+    kOverwriteCount = 1013,
+    kOwnText = 1014,
 };
 
 const char* const kEmptySequence =
     "Die Schichtfolge ist leer.\nFügen Sie zuerst Schichten aus der Liste hinzu.";
+const char* const kNoName = "Geben Sie einen Namen ein, unter dem die Schichtfolge gespeichert wird.";
+const char* const kNothingFilled = "Ab dem %1. ist kein Schichtfeld ausgefüllt; es wird nichts überschrieben.";
+const char* const kOneFilled = "Ab dem %1. ist 1 Schichtfeld ausgefüllt; \"überschreiben\" ersetzt es.";
+const char* const kSomeFilled = "Ab dem %1. sind %2 Schichtfelder ausgefüllt; \"überschreiben\" ersetzt sie.";
 const char* const kContinues = "Setzt \"%1\" fort: der 1. beginnt mit Position %2 (%3).";
 
 QString FromStd(const std::string& s) {
@@ -33,7 +41,7 @@ QString FromStd(const std::string& s) {
 } // namespace
 
 CSchichtfolgeDlg::CSchichtfolgeDlg(QWidget* pParent)
-    : CDialog(QStringLiteral("Schichtfolge eintragen"), 330, 236, pParent) {
+    : CDialog(QStringLiteral("Schichtfolge eintragen"), 330, 262, pParent) {
     setObjectName(QStringLiteral("SchichtfolgeDlg"));
 }
 
@@ -46,7 +54,8 @@ std::vector<CtlSpec> CSchichtfolgeDlg::ControlTable() const {
         {kSave, CtlKind::PushButton, "Speichern", 168, 46, 72, 14},
         {kDelete, CtlKind::PushButton, "Löschen", 246, 46, 72, 14},
         {-1, CtlKind::Static, "Schichten des Formulars:", 12, 68, 110, 8},
-        {kShiftList, CtlKind::ListBox, "", 12, 78, 110, 96},
+        {kShiftList, CtlKind::ListBox, "", 12, 78, 110, 80},
+        {kOwnText, CtlKind::Edit, "", 12, 162, 110, 12, CS_NONE, "Eigene Schicht"},
         {kAdd, CtlKind::PushButton, "Hinzufügen >", 130, 92, 60, 14},
         {kRemove, CtlKind::PushButton, "< Entfernen", 130, 110, 60, 14},
         {kClear, CtlKind::PushButton, "Leeren", 130, 128, 60, 14},
@@ -57,7 +66,8 @@ std::vector<CtlSpec> CSchichtfolgeDlg::ControlTable() const {
         {-1, CtlKind::Static, "mit Position:", 124, 184, 50, 8},
         {kStartPosition, CtlKind::ComboDropList, "", 176, 182, 40, 100},
         {kOverwrite, CtlKind::CheckBox, "Ausgefüllte Schichtfelder überschreiben", 12, 202, 220, 10},
-        {kContinuation, CtlKind::Static, "", 12, 218, 306, 10},
+        {kOverwriteCount, CtlKind::Static, "", 24, 214, 294, 10},
+        {kContinuation, CtlKind::Static, "", 12, 230, 306, 10},
     };
 }
 
@@ -73,7 +83,11 @@ bool CSchichtfolgeDlg::OnInitDialog() {
         pDays->addItem(QString::number(d));
     pDays->setCurrentIndex(0);
     Item<QCheckBox>(kOverwrite)->setChecked(false);
+    Item<QLineEdit>(kOwnText)->clear();
     m_sequence.clear();
+    // Return in a list or the own-text field belongs to that field, not to "Eintragen".
+    for (int nId : {kShiftList, kSequenceList, kOwnText})
+        GetDlgItem(nId)->installEventFilter(this);
 
     // A saved sequence that last month followed is the one offered.
     int nOffered = -1;
@@ -86,7 +100,33 @@ bool CSchichtfolgeDlg::OnInitDialog() {
         LoadNamed(nOffered);
     else
         ShowSequence();
+    ShowOverwriteCount();
     return true;
+}
+
+void CSchichtfolgeDlg::ShowOverwriteCount() {
+    const int nStart = Item<QComboBox>(kStartDay)->currentIndex() + 1;
+    int nFilled = 0;
+    for (int d = nStart; d <= m_nDays && d <= 31; ++d)
+        if (!QString::fromStdString(m_currentShifts[size_t(d - 1)]).trimmed().isEmpty())
+            ++nFilled;
+    const char* pszText = nFilled == 0 ? kNothingFilled : nFilled == 1 ? kOneFilled : kSomeFilled;
+    Item<QLabel>(kOverwriteCount)->setText(QString::fromUtf8(pszText).arg(nStart).arg(nFilled));
+}
+
+bool CSchichtfolgeDlg::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    if (pEvent->type() == QEvent::KeyPress) {
+        const int nKey = static_cast<QKeyEvent*>(pEvent)->key();
+        if (nKey == Qt::Key_Return || nKey == Qt::Key_Enter) {
+            // A typed shift goes into the sequence; from a list Return moves on.
+            if (pWatched == GetDlgItem(kOwnText) && !Item<QLineEdit>(kOwnText)->text().trimmed().isEmpty())
+                OnAdd();
+            else
+                focusNextChild();
+            return true;
+        }
+    }
+    return CDialog::eventFilter(pWatched, pEvent);
 }
 
 void CSchichtfolgeDlg::ShowSavedNames(const QString& strSelect) {
@@ -137,10 +177,17 @@ void CSchichtfolgeDlg::OfferContinuation() {
 }
 
 void CSchichtfolgeDlg::OnAdd() {
+    // A shift typed in goes before the list's choice: any text may be a shift.
+    auto* pOwn = Item<QLineEdit>(kOwnText);
     const QListWidgetItem* pItem = Item<QListWidget>(kShiftList)->currentItem();
-    if (!pItem)
+    if (!pOwn->text().trimmed().isEmpty()) {
+        m_sequence.push_back(pOwn->text().trimmed().toStdString());
+        pOwn->clear();
+    } else if (pItem) {
+        m_sequence.push_back(pItem->text().toStdString());
+    } else {
         return;
-    m_sequence.push_back(pItem->text().toStdString());
+    }
     ShowSequence();
     Item<QListWidget>(kSequenceList)->setCurrentRow(int(m_sequence.size()) - 1);
 }
@@ -156,8 +203,13 @@ void CSchichtfolgeDlg::OnRemove() {
 
 void CSchichtfolgeDlg::OnSave() {
     const QString strName = Item<QComboBox>(kName)->currentText().trimmed();
-    if (strName.isEmpty() || m_sequence.empty())
+    if (m_sequence.empty())
         return;
+    if (strName.isEmpty()) {
+        AfxMessageBox(this, QString::fromUtf8(kNoName), QString(), MB_OK | MB_ICONINFORMATION);
+        GetDlgItem(kName)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const std::string name = strName.toStdString();
     auto it = std::find_if(m_sequences.begin(), m_sequences.end(),
                            [&name](const SRotaSequence& s) { return s.strName == name; });
@@ -202,6 +254,10 @@ void CSchichtfolgeDlg::OnNotify(int nId, int nCode) {
         if (nCode == BN_CLICKED)
             OnDelete();
         break;
+    case kStartDay:
+        if (nCode == CBN_SELCHANGE)
+            ShowOverwriteCount();
+        break;
     case kName:
         if (nCode == CBN_SELCHANGE)
             LoadNamed(Item<QComboBox>(kName)->currentIndex());
@@ -219,7 +275,9 @@ void CSchichtfolgeDlg::OnOK() {
     m_nStartDay = Item<QComboBox>(kStartDay)->currentIndex() + 1;
     m_nStartPosition = std::max(0, Item<QComboBox>(kStartPosition)->currentIndex());
     m_bOverwrite = Item<QCheckBox>(kOverwrite)->isChecked();
-    // A sequence with a name is kept for the next month.
-    OnSave();
+    // A sequence with a name is kept for the next month; without one it is
+    // used once and not asked about.
+    if (!Item<QComboBox>(kName)->currentText().trimmed().isEmpty())
+        OnSave();
     EndDialog(IDOK);
 }

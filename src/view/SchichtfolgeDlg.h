@@ -10,7 +10,7 @@
 #include <vector>
 
 // "Schichtfolge eintragen...": the user builds a repeating sequence from the
-// form's shift list, picks a day of the month and the sequence's position on
+// form's shift list or texts of their own, picks a day of the month and the sequence's position on
 // that day, and whether filled shift boxes are overwritten. Named sequences
 // are kept for the next month; one that the previous month's last days follow
 // is offered, continued where that month stopped.
@@ -25,6 +25,7 @@ class CSchichtfolgeDlg : public CDialog {
 
     // In: what the dialog offers.
     QStringList m_shiftList;                                     // the form's list entries
+    std::array<std::string, 31> m_currentShifts;                 // what the form's boxes show
     int m_nDays = 31;                                            // days of the month shown
     std::optional<std::array<std::string, 31>> m_previousShifts; // of last month's file
     int m_nPreviousDays = 0;
@@ -49,6 +50,9 @@ class CSchichtfolgeDlg : public CDialog {
     void OnRemove();
     void OnSave();
     void OnDelete();
+    // Says how many filled boxes "überschreiben" replaces from the start day on.
+    void ShowOverwriteCount();
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     // Offers the continuation of last month for the sequence shown.
     void OfferContinuation();
 };

@@ -10,6 +10,9 @@ namespace {
 constexpr std::array<std::string_view, 7> kWeekdays{"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
                                                     "Donnerstag", "Freitag", "Samstag"};
 constexpr std::array<std::string_view, 7> kWeekdaysShort{"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+constexpr std::array<std::string_view, 12> kMonths{"Januar",    "Februar", "März",     "April",
+                                                   "Mai",       "Juni",    "Juli",     "August",
+                                                   "September", "Oktober", "November", "Dezember"};
 
 std::string Trimmed(const std::string& s) {
     const size_t nFirst = s.find_first_not_of(" \t");
@@ -20,12 +23,16 @@ std::string Trimmed(const std::string& s) {
 
 } // namespace
 
-std::string_view GermanWeekdayName(int nDayOfWeek) {
+std::string_view WorkWeekdayName(int nDayOfWeek) {
     return nDayOfWeek >= 0 && nDayOfWeek < 7 ? kWeekdays[size_t(nDayOfWeek)] : std::string_view();
 }
 
-std::string_view GermanWeekdayShort(int nDayOfWeek) {
+std::string_view WorkWeekdayShort(int nDayOfWeek) {
     return nDayOfWeek >= 0 && nDayOfWeek < 7 ? kWeekdaysShort[size_t(nDayOfWeek)] : std::string_view();
+}
+
+std::string_view WorkMonthName(int nMonth) {
+    return nMonth >= 1 && nMonth <= 12 ? kMonths[size_t(nMonth - 1)] : std::string_view();
 }
 
 std::string IsoDate(int nYear, int nMonth, int nDay) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "calendar/DateText.h"
 #include "worktime/WorkTimes.h"
 
 #include <array>
@@ -39,8 +38,9 @@ SMonthRecord BuildMonthRecord(int nYear, int nMonth, const SMonthTimes& times,
                               const std::array<int32_t, SMonthTimes::kDays>& minutes,
                               const std::array<std::string, SMonthTimes::kDays>& shifts);
 
-std::string_view GermanWeekdayName(int nDayOfWeek);  // 0 Sunday: "Sonntag"
-std::string_view GermanWeekdayShort(int nDayOfWeek); // "So"
+std::string_view WorkWeekdayName(int nDayOfWeek);  // 0 Sunday: "Sonntag"
+std::string_view WorkWeekdayShort(int nDayOfWeek); // "So"
+std::string_view WorkMonthName(int nMonth);        // 1: "Januar"
 // "2026-03-01"
 std::string IsoDate(int nYear, int nMonth, int nDay);
 // "8:05"; negative values keep their sign.

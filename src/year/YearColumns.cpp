@@ -34,9 +34,8 @@ constexpr std::array<YearColumn, 14> kColumns{{
     {EYearColumn::VacationRemaining, EYearValueKind::Decimal, "Resturlaub", "Resturlaub",
      "vacationRemaining", "laut Urlaubskonto des Monats, in Tagen", false},
     {EYearColumn::ArbzgFindings, EYearValueKind::Count, "ArbZG", "ArbZG", "arbzgFindings",
-     "Hinweise nach dem Arbeitszeitgesetz im Monat", true},
+     "Hinweise nach dem Arbeitszeitgesetz im Monat, leer bei ausgeschalteter Prüfung", true},
 }};
-
 
 } // namespace
 
@@ -143,6 +142,10 @@ template <typename Shows> std::vector<YearCell> Cells(const YearFigures& figures
 
 std::vector<YearRow> YearRows(const YearSummary& summary) {
     std::vector<YearRow> rows;
+    // Without the check the column says nothing rather than zero.
+    const auto checked = [&summary](const YearColumn& c) {
+        return summary.m_bArbzgChecked || c.m_eColumn != EYearColumn::ArbzgFindings;
+    };
     if (summary.m_bCarried) {
         YearFigures carried;
         carried.m_nCumulativeMinutes = summary.m_nCarriedMinutes;
@@ -155,12 +158,12 @@ std::vector<YearRow> YearRows(const YearSummary& summary) {
         const bool bCounted = month.m_eStatus == EMonthStatus::Ok;
         rows.push_back({EYearRowKind::Month, month.m_nMonth, std::string(GermanMonthName(month.m_nMonth)),
                         std::string(StatusText(month.m_eStatus)),
-                        Cells(month.m_figures, [bCounted](const YearColumn& c) {
-                            return bCounted || c.m_eColumn == EYearColumn::Cumulative;
+                        Cells(month.m_figures, [bCounted, &checked](const YearColumn& c) {
+                            return (bCounted && checked(c)) || c.m_eColumn == EYearColumn::Cumulative;
                         })});
     }
     rows.push_back({EYearRowKind::Total, 0, kYearTotalRow, "",
-                    Cells(summary.m_total, [](const YearColumn& c) { return c.m_bSums; })});
+                    Cells(summary.m_total, [&checked](const YearColumn& c) { return c.m_bSums && checked(c); })});
     const int nClosing = summary.m_nClosingMonth != 0 ? summary.m_nClosingMonth : 12;
     rows.push_back({EYearRowKind::Closing, nClosing, kYearClosingRow + std::string(GermanMonthName(nClosing)), "",
                     Cells(summary.m_total, [](const YearColumn& c) { return !c.m_bSums; })});

@@ -12,10 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A month of 31 rows and a notes pad stays far below this; a larger file is no
-// month, and reading it whole would hold up the scan and its cancelling.
-constexpr std::uintmax_t kMaxMonthFileBytes = 16u << 20;
-
 bool HasMonthExtension(const std::string& strName) {
     if (strName.size() <= 4)
         return false;
@@ -33,7 +29,7 @@ bool ListMonthFiles(const std::string& strFolder, std::vector<std::string>& strF
     std::error_code ec;
     fs::directory_iterator it(strFolder, ec);
     if (ec) {
-        strMessage = OpenErrorMessage(ec.value(), strFolder);
+        strMessage = FolderErrorMessage(ec.value(), strFolder);
         return false;
     }
     for (; it != fs::directory_iterator(); it.increment(ec)) {
@@ -45,7 +41,7 @@ bool ListMonthFiles(const std::string& strFolder, std::vector<std::string>& strF
             strFiles.push_back(strName);
     }
     if (ec) {
-        strMessage = OpenErrorMessage(ec.value(), strFolder);
+        strMessage = FolderErrorMessage(ec.value(), strFolder);
         return false;
     }
     std::sort(strFiles.begin(), strFiles.end());
@@ -55,10 +51,7 @@ bool ListMonthFiles(const std::string& strFolder, std::vector<std::string>& strF
 namespace {
 
 YearMonthInput ReadMonth(const fs::path& path, const std::string& strName, CHoraluxDoc& doc) {
-    std::error_code ec;
-    const std::uintmax_t nBytes = fs::file_size(path, ec);
-    if (!ec && nBytes > kMaxMonthFileBytes)
-        return MonthInputFromError(strName, YearMessages::kTooLarge);
+    // The loader refuses a file too large for a month before reading it.
     // A fresh month each time: an empty file loads without reading and would
     // otherwise keep the previous month's values.
     doc.OnNewDocument();

@@ -1,7 +1,7 @@
 #include "year/YearOutput.h"
 
-#include "document/FileName.h"
 #include "csv/Csv.h"
+#include "document/FileName.h"
 #include "year/YearColumns.h"
 
 #include <algorithm>
@@ -30,12 +30,13 @@ void AppendPadded(std::string& out, std::string_view text, size_t nWidth, bool b
         out.append(nPad, ' ');
 }
 
-// The names as read: a file name may hold bytes that are no UTF-8, and every
-// output is UTF-8.
+// File names and the messages naming them may hold anything a file name can:
+// shown with their control characters as escapes, they can neither drive a
+// terminal nor forge a row.
 std::string JoinFiles(const std::vector<std::string>& strFiles) {
     std::string out;
     for (const std::string& f : strFiles)
-        out += (out.empty() ? "" : ", ") + FileName::Readable(f);
+        out += (out.empty() ? "" : ", ") + FileName::Visible(f);
     return out;
 }
 
@@ -48,6 +49,35 @@ std::vector<std::string> CellTexts(const YearRow& row) {
 
 // ---- JSON ----------------------------------------------------------------
 
+// The remainder as a JSON number; what is not a finite number ("inf" from an
+// absurd account) has none and is null.
+std::string JsonRemaining(const std::optional<std::string>& strRemaining) {
+    if (!strRemaining || strRemaining->find_first_not_of("-0123456789.") != std::string::npos)
+        return "null";
+    return *strRemaining;
+}
+
+// bArbzgChecked: the findings' count is a number; without the check it is null.
+std::string JsonFigures(const YearFigures& f, bool bArbzgChecked) {
+    std::string out;
+    for (const YearColumn& column : YearColumns()) {
+        out += ", ";
+        out += JsonString(column.m_szJsonKey);
+        out += ": ";
+        if (column.m_eKind == EYearValueKind::Decimal)
+            out += JsonRemaining(f.m_strVacationRemaining);
+        else if (column.m_eColumn == EYearColumn::Balance && f.m_bNoTarget)
+            out += "null"; // no target hours, nothing to compare with
+        else if (column.m_eColumn == EYearColumn::ArbzgFindings && !bArbzgChecked)
+            out += "null";
+        else
+            out += std::to_string(YearColumnValue(f, column.m_eColumn));
+    }
+    return out;
+}
+
+} // namespace
+
 // A JSON string; bytes that are no UTF-8 (a file name may hold any) become U+FFFD.
 std::string JsonString(std::string_view s) {
     std::string out = "\"";
@@ -59,7 +89,19 @@ std::string JsonString(std::string_view s) {
             ++i;
             continue;
         }
-        if (n > 1) {
+        const char32_t cp = n == 2   ? char32_t(((static_cast<unsigned char>(c) & 0x1F) << 6) |
+                                              (static_cast<unsigned char>(s[i + 1]) & 0x3F))
+                            : n == 3 ? char32_t(((static_cast<unsigned char>(c) & 0x0F) << 12) |
+                                                ((static_cast<unsigned char>(s[i + 1]) & 0x3F) << 6) |
+                                                (static_cast<unsigned char>(s[i + 2]) & 0x3F))
+                                     : char32_t(0);
+        // Valid JSON as it stands, but a terminal would act on them.
+        if (c == 0x7F || (cp >= 0x80 && cp <= 0x9F) || (cp >= 0x202A && cp <= 0x202E) ||
+            (cp >= 0x2066 && cp <= 0x2069)) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c == 0x7F ? 0x7Fu : static_cast<unsigned>(cp));
+            out += buf;
+        } else if (n > 1) {
             out.append(s.substr(i, n));
         } else if (c == '"' || c == '\\') {
             out += '\\';
@@ -75,32 +117,6 @@ std::string JsonString(std::string_view s) {
     }
     return out + "\"";
 }
-
-// The remainder as a JSON number; what is not a finite number ("inf" from an
-// absurd account) has none and is null.
-std::string JsonRemaining(const std::optional<std::string>& strRemaining) {
-    if (!strRemaining || strRemaining->find_first_not_of("-0123456789.") != std::string::npos)
-        return "null";
-    return *strRemaining;
-}
-
-std::string JsonFigures(const YearFigures& f) {
-    std::string out;
-    for (const YearColumn& column : YearColumns()) {
-        out += ", ";
-        out += JsonString(column.m_szJsonKey);
-        out += ": ";
-        if (column.m_eKind == EYearValueKind::Decimal)
-            out += JsonRemaining(f.m_strVacationRemaining);
-        else if (column.m_eColumn == EYearColumn::Balance && f.m_bNoTarget)
-            out += "null"; // no target hours, nothing to compare with
-        else
-            out += std::to_string(YearColumnValue(f, column.m_eColumn));
-    }
-    return out;
-}
-
-} // namespace
 
 std::string FormatYearTable(const YearSummary& summary) {
     std::vector<std::vector<std::string>> rows;
@@ -136,10 +152,11 @@ std::string FormatYearTable(const YearSummary& summary) {
         if (month.m_strMessage.empty())
             continue;
         notes += "  " + std::string(GermanMonthName(month.m_nMonth)) + ": " + JoinFiles(month.m_strFiles) +
-                 ": " + month.m_strMessage + "\n";
+                 ": " + FileName::Visible(month.m_strMessage) + "\n";
     }
     for (const YearUnassigned& file : summary.m_unassigned)
-        notes += "  " + FileName::Readable(file.m_strFile) + ": " + file.m_strMessage + "\n";
+        notes +=
+            "  " + FileName::Visible(file.m_strFile) + ": " + FileName::Visible(file.m_strMessage) + "\n";
     if (!notes.empty())
         out += "\nHinweise:\n" + notes;
     return out;
@@ -155,13 +172,13 @@ std::string FormatYearJson(const YearSummary& summary) {
         for (size_t i = 0; i < month.m_strFiles.size(); ++i)
             out += (i ? ", " : "") + JsonString(month.m_strFiles[i]);
         out += "], \"message\": " + JsonString(month.m_strMessage);
-        out += JsonFigures(month.m_figures);
+        out += JsonFigures(month.m_figures, summary.m_bArbzgChecked);
         out += std::string(", \"storedTotalDiffers\": ") +
                (month.m_figures.m_bStoredTotalDiffers ? "true" : "false");
         out += month.m_nMonth < 12 ? "},\n" : "}\n";
     }
     // The same keys as a month's numbers, without the leading ", ".
-    out += "  ],\n  \"total\": {" + JsonFigures(summary.m_total).substr(2) + "},\n  \"unassigned\": [";
+    out += "  ],\n  \"total\": {" + JsonFigures(summary.m_total, summary.m_bArbzgChecked).substr(2) + "},\n  \"unassigned\": [";
     for (size_t i = 0; i < summary.m_unassigned.size(); ++i) {
         const YearUnassigned& file = summary.m_unassigned[i];
         out += (i ? ",\n    " : "\n    ");
@@ -184,16 +201,16 @@ std::string FormatYearCsv(const YearSummary& summary) {
     for (const YearRow& row : YearRows(summary)) {
         std::vector<std::string> fields = CellTexts(row);
         const YearMonth* pMonth = row.m_eKind == EYearRowKind::Month ? &summary.m_months[row.m_nMonth - 1] : nullptr;
-        fields.push_back(pMonth ? JoinFiles(pMonth->m_strFiles) : "");
-        fields.push_back(pMonth ? pMonth->m_strMessage : "");
+        fields.push_back(pMonth ? CsvText(JoinFiles(pMonth->m_strFiles)) : "");
+        fields.push_back(pMonth ? CsvText(FileName::Visible(pMonth->m_strMessage)) : "");
         out += CsvRow(fields);
     }
     // The files without a month, as the table and the JSON list them.
     for (const YearUnassigned& file : summary.m_unassigned) {
         std::vector<std::string> fields{kYearUnassignedRow, ""};
         fields.resize(fields.size() + YearColumns().size());
-        fields.push_back(FileName::Readable(file.m_strFile));
-        fields.push_back(file.m_strMessage);
+        fields.push_back(CsvText(FileName::Visible(file.m_strFile)));
+        fields.push_back(CsvText(FileName::Visible(file.m_strMessage)));
         out += CsvRow(fields);
     }
     return out;

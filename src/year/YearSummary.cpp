@@ -3,7 +3,9 @@
 #include "calc/Totals.h"
 #include "calc/Vacation.h"
 #include "calendar/DateText.h"
+#include "calendar/MonthPlacement.h"
 #include "document/HoraluxDoc.h"
+#include "calendar/Ascii.h"
 
 #include <algorithm>
 #include <iterator>
@@ -13,10 +15,6 @@
 namespace {
 
 enum class EShiftKind { Other, Vacation, Sick, Free, Night };
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
@@ -133,7 +131,6 @@ void AddFigures(YearFigures& sum, const YearFigures& f) {
     sum.m_nHolidayMinutes += f.m_nHolidayMinutes;
     sum.m_nSundayMinutes += f.m_nSundayMinutes;
     sum.m_nNightAllowanceMinutes += f.m_nNightAllowanceMinutes;
-    sum.m_nArbzgFindings += f.m_nArbzgFindings;
     sum.m_bStoredTotalDiffers = sum.m_bStoredTotalDiffers || f.m_bStoredTotalDiffers;
 }
 

@@ -16,7 +16,6 @@ inline constexpr char kMissing[] = "Keine Datei für diesen Monat.";
 inline constexpr char kDuplicate[] = "Mehrere Dateien für diesen Monat: keine wird gezählt.";
 inline constexpr char kNoDate[] =
     "Kein Datum: weder das lange Datum noch eine Tagesbezeichnung nennt den Monat.";
-inline constexpr char kTooLarge[] = "Die Datei ist zu groß für eine Monatsdatei und wird nicht gelesen.";
 inline constexpr char kStoredTotalDiffers[] =
     "Die gespeicherte Summe passt nicht zu den Tageszeilen; gezählt sind die Tageszeilen.";
 } // namespace YearMessages
@@ -39,8 +38,9 @@ struct YearFigures {
     int64_t m_nHolidayMinutes = 0;        // worked on those days
     int64_t m_nSundayMinutes = 0;         // worked on Sundays of the calendar
     int64_t m_nNightAllowanceMinutes = 0; // night shifts × the month's allowance
-    // Findings of the check against the Working Hours Act dated in the month;
-    // filled in by whoever ran the check, as it needs the months around.
+    // Findings of the check against the Working Hours Act dated in the month
+    // (in the total: in the year); set by whoever ran the check, since it
+    // needs the months around, and counted only where m_bArbzgChecked.
     int64_t m_nArbzgFindings = 0;
     // The remainder of the vacation account as the vacation dialog shows it
     // ("21.5"); empty when the month keeps no account.
@@ -120,6 +120,10 @@ struct YearSummary {
     int m_nClosingMonth = 0;
     std::vector<YearUnassigned> m_unassigned; // files with no month, whatever the year
     std::vector<int> m_years;                 // every year some file belongs to, ascending
+    // The months were checked against the Working Hours Act and the figures
+    // carry the findings; otherwise (the check switched off) the column is
+    // empty in every output, not a row of zeros that would read as "all well".
+    bool m_bArbzgChecked = false;
 };
 
 // The years the files belong to, ascending, each once.

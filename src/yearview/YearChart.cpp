@@ -94,7 +94,11 @@ CYearChart::CYearChart(QWidget* pParent) : QChartView(pParent) {
 void CYearChart::SetSummary(const YearSummary& summary) {
     QList<qreal> over, under;
     QList<QPointF> line;
-    qreal rLow = 0, rHigh = 0;
+    // The line starts from the carry-over, half a month before January.
+    const qreal rCarried = Hours(summary.m_nCarriedMinutes);
+    qreal rLow = std::min<qreal>(0, rCarried), rHigh = std::max<qreal>(0, rCarried);
+    if (summary.m_bCarried)
+        line << QPointF(-0.5, rCarried);
     for (int i = 0; i < 12; ++i) {
         const YearFigures& figures = summary.m_months[static_cast<size_t>(i)].m_figures;
         const qreal rBalance = Hours(figures.m_nBalanceMinutes);

@@ -2,12 +2,21 @@
 // following changes to the files and opening a month by double click.
 #include "yearview/YearOverviewWnd.h"
 
+#include "arbzg/ArbzgFolder.h"
 #include "platform/FileDialogs.h"
+#include "platform/MessageBox.h"
+#include "year/YearColumns.h"
 #include "yearview/YearChart.h"
 #include "yearview/YearScanner.h"
 #include "yearview/YearTableModel.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QScreen>
+#include <QShortcut>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -20,6 +29,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr char kFolderLabel[] = "&Ordner:";
 constexpr char kChooseFolder[] = "Ordner &wählen...";
@@ -29,6 +40,13 @@ constexpr char kCancel[] = "Abbrechen";
 constexpr char kProgressFormat[] = "%v von %m Dateien";
 constexpr char kReadText[] = "%1 Dateien gelesen.";
 constexpr char kCancelledText[] = "Abgebrochen nach %1 von %2 Dateien.";
+constexpr char kReadFailedText[] = "Der Ordner konnte nicht gelesen werden: %1";
+constexpr char kMissingMonth[] = "Für %1 liegt in diesem Ordner keine Monatsdatei.";
+constexpr char kDuplicateMonth[] =
+    "Für %1 liegen mehrere Dateien in diesem Ordner:\n\n%2\n\nKeine wird gezählt, keine von hier geöffnet. "
+    "Bitte lassen Sie nur eine davon im Ordner.";
+constexpr char kBrokenMonth[] =
+    "Die Datei für %1 lässt sich nicht laden und wird nicht geöffnet:\n\n%2\n%3";
 constexpr char kNoMonthsText[] = "In diesem Ordner liegt keine Monatsdatei mit Datum.";
 constexpr char kUnassignedText[] = "Ohne Monat: %1";
 constexpr char kExportCsv[] = "Exportieren (CSV)...";
@@ -72,7 +90,8 @@ void CYearOverviewWnd::BuildLayout() {
     auto* pFolderLabel = new QLabel(QString::fromUtf8(kFolderLabel), this);
     m_pFolderEdit = new QLineEdit(this);
     m_pFolderEdit->setObjectName(QStringLiteral("YearFolder"));
-    m_pFolderEdit->setReadOnly(true);
+    // A path typed or pasted and confirmed with Enter is read like a chosen one.
+    m_pFolderEdit->setClearButtonEnabled(false);
     pFolderLabel->setBuddy(m_pFolderEdit);
     m_pFolderButton = MakeButton(kChooseFolder, "YearChooseFolder", this);
     auto* pYearLabel = new QLabel(QString::fromUtf8(kYearLabel), this);
@@ -101,17 +120,27 @@ void CYearOverviewWnd::BuildLayout() {
     pState->addWidget(m_pStateLabel, 1);
 
     m_pTable = new QTableView(this);
+    // Tab leaves the table for the next control; the arrow keys move between cells.
+    m_pTable->setTabKeyNavigation(false);
     m_pTable->setObjectName(QStringLiteral("YearTable"));
     m_pTable->setModel(m_pModel);
     m_pTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTable->verticalHeader()->hide();
+    // Every column as wide as its heading and figures; the last takes up what
+    // is left, so the columns fill the width.
     m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_pTable->horizontalHeader()->setStretchLastSection(true);
     m_pTable->setWordWrap(false);
+    // Tab moves on to the buttons; the arrows move within the table.
+    m_pTable->setTabKeyNavigation(false);
+    // The header and six rows stay readable however small the window gets.
+    m_pTable->setMinimumHeight(m_pTable->horizontalHeader()->sizeHint().height() +
+                               7 * m_pTable->verticalHeader()->defaultSectionSize());
     m_pChart = new CYearChart(this);
     m_pChart->setObjectName(QStringLiteral("YearChart"));
-    m_pChart->setMinimumHeight(300);
+    m_pChart->setMinimumHeight(200);
     auto* pSplitter = new QSplitter(Qt::Vertical, this);
     pSplitter->addWidget(m_pTable);
     pSplitter->addWidget(m_pChart);
@@ -137,10 +166,24 @@ void CYearOverviewWnd::BuildLayout() {
     pLayout->addLayout(pBottom);
     resize(1400, 900);
 
+    // Two shortcuts on one key would cancel each other out, so each key once.
+    // Escape is left to keyPressEvent, as in a dialog: the table claims it
+    // before any shortcut sees it.
+    QList<QKeySequence> closeKeys = QKeySequence::keyBindings(QKeySequence::Close);
+    if (!closeKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
+        closeKeys << QKeySequence(Qt::CTRL | Qt::Key_W);
+    for (const QKeySequence& key : closeKeys) {
+        auto* pShortcut = new QShortcut(key, this);
+        pShortcut->setContext(Qt::WindowShortcut);
+        connect(pShortcut, &QShortcut::activated, this, &QWidget::close);
+    }
+    connect(m_pFolderEdit, &QLineEdit::returnPressed, this, &CYearOverviewWnd::OnFolderEntered);
+
     connect(m_pFolderButton, &QPushButton::clicked, this, &CYearOverviewWnd::OnChooseFolder);
     connect(m_pCancelButton, &QPushButton::clicked, m_pScanner, &CYearScanner::Cancel);
     connect(m_pYearCombo, &QComboBox::currentIndexChanged, this, &CYearOverviewWnd::OnYearChosen);
-    connect(m_pTable, &QTableView::doubleClicked, this,
+    // Activated: a double click, and Enter on the current row.
+    connect(m_pTable, &QTableView::activated, this,
             [this](const QModelIndex& index) { OnRowActivated(index.row()); });
     connect(m_pCsvButton, &QPushButton::clicked, this, &CYearOverviewWnd::OnExportCsv);
     connect(m_pPrintButton, &QPushButton::clicked, this, &CYearOverviewWnd::OnPrint);
@@ -151,22 +194,75 @@ bool CYearOverviewWnd::IsReading() const {
     return m_pScanner->IsRunning();
 }
 
-void CYearOverviewWnd::ShowFolder(const QString& strFolder) {
+QString CYearOverviewWnd::FolderInHand() const {
+    // A reading that was cancelled but has not told so yet is no longer the
+    // folder the user works on.
+    return IsReading() && !m_pScanner->IsCancelling() ? m_strReading : m_strFolder;
+}
+
+void CYearOverviewWnd::ShowFolder(const QString& strFolder, int nYear) {
     const QString folder = strFolder.isEmpty() ? QString() : QFileInfo(strFolder).absoluteFilePath();
-    if (IsReading() ? folder == m_strReading : folder == m_strFolder)
+    if (folder == FolderInHand()) {
+        if (nYear != 0 && IsReading())
+            m_nWantedYear = nYear;
+        else if (nYear != 0 && m_pYearCombo->findData(nYear) >= 0)
+            m_pYearCombo->setCurrentIndex(m_pYearCombo->findData(nYear));
         return;
+    }
+    m_nWantedYear = nYear;
     StartReading(folder);
 }
 
+void CYearOverviewWnd::OnFolderEntered() {
+    const QString typed = m_pFolderEdit->text().trimmed();
+    if (!typed.isEmpty())
+        ShowFolder(QDir::fromNativeSeparators(typed));
+}
+
+void CYearOverviewWnd::PlaceWindow(const QByteArray& savedGeometry, const QWidget* pMainWindow) {
+    if (!savedGeometry.isEmpty() && restoreGeometry(savedGeometry))
+        return;
+    if (!pMainWindow)
+        return;
+    const QRect main = pMainWindow->frameGeometry();
+    const QScreen* pScreen = pMainWindow->screen() ? pMainWindow->screen() : QGuiApplication::primaryScreen();
+    if (!pScreen)
+        return;
+    const QRect avail = pScreen->availableGeometry();
+    // The frame adds a little to the size the window is given.
+    const QSize size = this->size().boundedTo(avail.size() - QSize(16, 40));
+    resize(size);
+    int nX = main.right() + 8; // to the right if there is room, else to the left
+    if (nX + size.width() > avail.right())
+        nX = main.left() - 8 - size.width();
+    if (nX < avail.left())
+        nX = avail.right() - size.width(); // no room on either side: at the far edge
+    const int nY = std::clamp(main.top(), avail.top(), std::max(avail.top(), avail.bottom() - size.height()));
+    move(std::max(nX, avail.left()), nY);
+}
+
+void CYearOverviewWnd::keyPressEvent(QKeyEvent* pEvent) {
+    // Reaches here when the focused control has no use for the key.
+    if (pEvent->key() == Qt::Key_Escape && pEvent->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(pEvent);
+}
+
+void CYearOverviewWnd::closeEvent(QCloseEvent* pEvent) {
+    emit Closing(saveGeometry());
+    QWidget::closeEvent(pEvent);
+}
+
 void CYearOverviewWnd::OnChooseFolder() {
-    const QString folder = getExistingDirectory(this, QString::fromUtf8(kChooseFolderCaption),
-                                                IsReading() ? m_strReading : m_strFolder);
+    const QString folder = getExistingDirectory(this, QString::fromUtf8(kChooseFolderCaption), FolderInHand());
     if (!folder.isEmpty())
         ShowFolder(folder);
 }
 
 void CYearOverviewWnd::Rescan() {
-    StartReading(IsReading() ? m_strReading : m_strFolder);
+    StartReading(FolderInHand());
 }
 
 void CYearOverviewWnd::StartReading(const QString& strFolder) {
@@ -200,29 +296,33 @@ void CYearOverviewWnd::OnScanProgress(int nDone, int nTotal) {
 
 void CYearOverviewWnd::SetArbzgOptions(const SArbzgOptions& options) {
     m_pScanner->SetArbzgOptions(options);
-    if (!m_strFolder.isEmpty())
-        Rescan();
+    // Shown with the old limits, the column would contradict the dialog.
+    Rescan();
 }
 
 void CYearOverviewWnd::OnScanFinished(const QString& strFolder, const YearFolderScan& scan) {
-    if (strFolder != m_strReading)
-        return;
-    m_pModel->SetArbzgFindings(m_pScanner->ArbzgFindings());
     // The year shown stays when the same folder is read again and still has it.
     const bool bSameFolder = strFolder == m_strFolder;
     m_strFolder = strFolder;
     m_inputs = scan.m_inputs;
+    m_bArbzgChecked = m_pScanner->ArbzgChecked();
+    m_arbzgFindings = m_pScanner->ArbzgFindings();
     if (!scan.m_bOk) {
-        m_pStateLabel->setText(QString::fromStdString(scan.m_strMessage));
+        m_pStateLabel->setText(QString::fromUtf8(kReadFailedText).arg(QString::fromStdString(scan.m_strMessage)));
         m_inputs.clear();
     } else {
         m_pStateLabel->setText(QString::fromUtf8(kReadText).arg(m_inputs.size()));
     }
 
     const std::vector<int> years = YearsFound(m_inputs);
+    const auto found = [&years](int nFound) {
+        return std::find(years.begin(), years.end(), nFound) != years.end();
+    };
     const int nShown = m_summary.m_nYear;
-    const bool bKeep = bSameFolder && std::find(years.begin(), years.end(), nShown) != years.end();
-    const int nYear = bKeep ? nShown : LatestYear(m_inputs);
+    const int nYear = found(m_nWantedYear)                ? m_nWantedYear
+                      : bSameFolder && found(nShown) ? nShown
+                                                     : LatestYear(m_inputs);
+    m_nWantedYear = 0;
     {
         const QSignalBlocker block(m_pYearCombo);
         m_pYearCombo->clear();
@@ -238,9 +338,7 @@ void CYearOverviewWnd::OnScanFinished(const QString& strFolder, const YearFolder
         emit FolderChanged(m_strFolder);
 }
 
-void CYearOverviewWnd::OnScanCancelled(const QString& strFolder, int nDone, int nTotal) {
-    if (strFolder != m_strReading)
-        return;
+void CYearOverviewWnd::OnScanCancelled(const QString& /*strFolder*/, int nDone, int nTotal) {
     // What is shown stays, and with it the folder it came from.
     m_pFolderEdit->setText(QDir::toNativeSeparators(m_strFolder));
     m_pStateLabel->setText(QString::fromUtf8(kCancelledText).arg(nDone).arg(nTotal));
@@ -254,7 +352,9 @@ void CYearOverviewWnd::OnYearChosen(int nIndex) {
 
 void CYearOverviewWnd::ShowYear(int nYear) {
     m_summary = SummarizeYear(m_inputs, nYear);
-    m_pModel->SetSummary(m_summary);
+    if (m_bArbzgChecked)
+        CountArbzgFindings(m_summary, m_arbzgFindings);
+    m_pModel->SetSummary(m_summary, FindingsWithin(m_arbzgFindings, nYear));
     m_pChart->SetSummary(m_summary);
     UpdateUnassigned();
     WatchFilesOfYear();
@@ -297,8 +397,34 @@ void CYearOverviewWnd::WatchFilesOfYear() {
 }
 
 void CYearOverviewWnd::OnRowActivated(int nRow) {
-    // A month with several files has no one file to open.
-    const std::vector<std::string> files = m_pModel->FilesOfRow(nRow);
-    if (files.size() == 1)
-        emit OpenMonth(QDir(m_strFolder).filePath(QString::fromStdString(files.front())));
+    const int nMonth = m_pModel->MonthOfRow(nRow);
+    if (nMonth == 0)
+        return;
+    const YearMonth& month = m_summary.m_months[static_cast<size_t>(nMonth - 1)];
+    const QString monthName =
+        QStringLiteral("%1 %2").arg(QString::fromUtf8(GermanMonthName(nMonth).data(),
+                                                      static_cast<qsizetype>(GermanMonthName(nMonth).size())))
+            .arg(m_summary.m_nYear);
+    QStringList files;
+    for (const std::string& file : month.m_strFiles)
+        files << QString::fromStdString(file);
+    // Only a month that loaded is opened: a failed load would reset the month
+    // shown in the main window.
+    QString why;
+    switch (month.m_eStatus) {
+    case EMonthStatus::Ok:
+        emit OpenMonth(QDir(m_strFolder).filePath(files.front()));
+        return;
+    case EMonthStatus::Missing:
+        why = QString::fromUtf8(kMissingMonth).arg(monthName);
+        break;
+    case EMonthStatus::Duplicate:
+        why = QString::fromUtf8(kDuplicateMonth).arg(monthName, files.join(QLatin1Char('\n')));
+        break;
+    case EMonthStatus::Error:
+        why = QString::fromUtf8(kBrokenMonth)
+                  .arg(monthName, files.join(QLatin1Char('\n')), QString::fromStdString(month.m_strMessage));
+        break;
+    }
+    AfxMessageBox(this, why, QString(), MB_OK | MB_ICONINFORMATION);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arbzg/ArbzgCheck.h"
 #include "year/YearFolder.h"
 #include "year/YearSummary.h"
 
@@ -30,7 +31,9 @@ class CYearOverviewWnd : public QWidget {
 
     // Reads the folder and shows its months, unless it is the folder shown
     // or being read. Until the reading has ended, the folder before stays.
-    void ShowFolder(const QString& strFolder);
+    // With a year, that year is shown once the folder is read, if it has files
+    // of it; otherwise the year shown stays, or the latest is shown.
+    void ShowFolder(const QString& strFolder, int nYear = 0);
     QString Folder() const { return m_strFolder; }
     int Year() const { return m_summary.m_nYear; }
     const YearSummary& Summary() const { return m_summary; }
@@ -39,15 +42,27 @@ class CYearOverviewWnd : public QWidget {
     // folder shown is read again with them.
     void SetArbzgOptions(const SArbzgOptions& options);
 
+    // The place and size saved when it was last closed; without them (or when
+    // they lie off every screen now) beside the main window rather than over it.
+    void PlaceWindow(const QByteArray& savedGeometry, const QWidget* pMainWindow);
+
   signals:
-    // A month's file to open in the main window (double click on its row).
+    // A month's file to open in the main window (double click or Enter on
+    // its row; only a month with one file that loads).
     void OpenMonth(const QString& strPath);
     // Another folder was read and is shown, to be remembered for the next time.
     void FolderChanged(const QString& strFolder);
+    // The window is closing; its place and size to be remembered.
+    void Closing(const QByteArray& geometry);
+
+  protected:
+    void closeEvent(QCloseEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
 
   private:
     void BuildLayout();
     void Rescan();
+    QString FolderInHand() const;
     void StartReading(const QString& strFolder);
     void OnChooseFolder();
     void OnYearChosen(int nIndex);
@@ -55,6 +70,8 @@ class CYearOverviewWnd : public QWidget {
     void OnScanFinished(const QString& strFolder, const YearFolderScan& scan);
     void OnScanCancelled(const QString& strFolder, int nDone, int nTotal);
     void OnRowActivated(int nRow);
+    void OnFolderEntered();
+    void ReportWritten(const char* pszText, const QString& strPath);
     void ShowYear(int nYear);
     void WatchFilesOfYear();
     void SetReading(bool bReading);
@@ -68,8 +85,13 @@ class CYearOverviewWnd : public QWidget {
     void ReportWriteError(int nErrno, const QString& strPath);
 
     QString m_strFolder;  // whose months are shown
-    QString m_strReading; // being read, or read last
+    QString m_strReading; // being read, or read last; the scanner reports only its last run
+    int m_nWantedYear = 0; // to show once the folder being read is read
     std::vector<YearMonthInput> m_inputs;
+    // The check of the folder read: whether it ran, and what it found in
+    // every year of the folder.
+    bool m_bArbzgChecked = false;
+    std::vector<SArbzgFinding> m_arbzgFindings;
     YearSummary m_summary;
 
     CYearScanner* m_pScanner = nullptr;

@@ -16,6 +16,7 @@
 #include "year/YearOutput.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QPrinter>
 
 namespace {
@@ -23,7 +24,13 @@ constexpr char kCsvCaption[] = "Exportieren (CSV)";
 constexpr char kCsvFilter[] = "CSV-Dateien (*.csv)";
 constexpr char kPdfCaption[] = "Als PDF speichern";
 constexpr char kPdfFilter[] = "PDF-Dateien (*.pdf)";
+constexpr char kCsvWritten[] = "CSV-Datei gespeichert: %1";
+constexpr char kPdfWritten[] = "PDF-Datei gespeichert: %1";
 } // namespace
+
+void CYearOverviewWnd::ReportWritten(const char* pszText, const QString& strPath) {
+    m_pStateLabel->setText(QString::fromUtf8(pszText).arg(QDir::toNativeSeparators(strPath)));
+}
 
 QString CYearOverviewWnd::SuggestedFile(const char* pszSuffix) const {
     const QString name =
@@ -43,6 +50,8 @@ void CYearOverviewWnd::OnExportCsv() {
         return;
     if (const int nErrno = WriteFileAtomically(ToFileName(path), FormatYearCsv(m_summary)))
         ReportWriteError(nErrno, path);
+    else
+        ReportWritten(kCsvWritten, path);
 }
 
 void CYearOverviewWnd::OnPrint() {
@@ -65,4 +74,6 @@ void CYearOverviewWnd::OnSavePdf() {
     int nErrno = 0;
     if (!WritePdfFile(ComposeYearPage(m_summary, PrintDateNow()), ToFileName(path), strReason, &nErrno))
         ReportWriteError(nErrno, path);
+    else
+        ReportWritten(kPdfWritten, path);
 }

@@ -3,32 +3,49 @@
 #include "arbzg/ArbzgCheck.h"
 #include "year/YearFolder.h"
 
+#include <QFuture>
 #include <QFutureWatcher>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <functional>
 
 // Reads a folder of month files on a worker thread, so the window keeps
 // answering while thousands of files load. Progress and the result come back
-// to the thread that started it by signal. A new Start cancels the scan before.
+// to the thread that started it by signal.
+//
+// Each Start begins a run with a watcher of its own and abandons the run
+// before. A notice (progress, finished, cancelled) reaches the signals only
+// from the last run: the notices of an abandoned run may still wait in the
+// event queue when the next run starts, and are dropped with its watcher.
+// A run lasts from Start until its Finished or Cancelled has been emitted,
+// not merely until its worker ends, so IsRunning() and the signals agree.
 class CYearScanner : public QObject {
     Q_OBJECT
   public:
     explicit CYearScanner(QObject* pParent = nullptr);
     ~CYearScanner() override;
 
-    // The check against the Working Hours Act runs with each scan; switched
-    // off, every month counts no findings.
+    // The check against the Working Hours Act runs with each scan that starts
+    // after this; switched off, no run checks anything.
     void SetArbzgOptions(const SArbzgOptions& options) { m_arbzgOptions = options; }
-    // The findings of the last finished scan, in date order.
+    // Of the run whose Finished was emitted last: whether it checked the
+    // months, and its findings in date order.
+    bool ArbzgChecked() const { return m_bArbzgChecked; }
     const std::vector<SArbzgFinding>& ArbzgFindings() const { return m_arbzgFindings; }
 
     void Start(const QString& strFolder);
+    // Asks the run to stop at its next file; it still ends with Cancelled.
     void Cancel();
+    // From Start until the run's Finished or Cancelled was emitted.
     bool IsRunning() const;
+    // The run is still going but has been asked to stop.
+    bool IsCancelling() const;
 
     // Tests: called on the worker after each file, to hold a scan at a point
-    // where a test can act on the window. Set before a scan starts.
+    // where a test can act on the window. The hook is called under a lock,
+    // so once this returns no worker calls the hook before; a test that holds
+    // a worker in its hook releases it before setting another.
     static void SetFileHookForTesting(std::function<void(size_t nDone)> hook);
 
   signals:
@@ -38,14 +55,19 @@ class CYearScanner : public QObject {
     void Cancelled(const QString& strFolder, int nDone, int nTotal);
 
   private:
-    void OnFinished();
-
     struct SResult {
         YearFolderScan scan;
+        bool bArbzgChecked = false;
         std::vector<SArbzgFinding> findings;
     };
-    QFutureWatcher<SResult> m_watcher;
+    using Watcher = QFutureWatcher<SResult>;
+    void Abandon();
+    void OnFinished(Watcher* pWatcher);
+
+    Watcher* m_pWatcher = nullptr; // the last run's, until its end was reported
+    QList<QFuture<SResult>> m_abandoned; // workers still to wait for on destruction
     SArbzgOptions m_arbzgOptions;
+    bool m_bArbzgChecked = false;
     std::vector<SArbzgFinding> m_arbzgFindings;
     QString m_strFolder;
     int m_nDone = 0;

@@ -1,6 +1,5 @@
 #include "yearview/YearTableModel.h"
 
-#include "year/YearColumns.h"
 #include "yearview/StatusIcons.h"
 
 #include <QColor>
@@ -9,14 +8,8 @@
 namespace {
 // Minus balances stand in red, as the form shows them.
 const QColor kMinusColour(220, 0, 0);
-
-bool IsBalanceColumn(EYearColumn eColumn) {
-    return eColumn == EYearColumn::Balance || eColumn == EYearColumn::Cumulative;
-}
-
-QString FromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+// A month of findings on every day still fits on the screen.
+constexpr int kMaxToolTipFindings = 25;
 } // namespace
 
 CYearTableModel::CYearTableModel(QObject* pParent) : QAbstractTableModel(pParent) {
@@ -26,126 +19,134 @@ CYearTableModel::CYearTableModel(QObject* pParent) : QAbstractTableModel(pParent
     m_differsIcon = StoredTotalDiffersIcon();
 }
 
-void CYearTableModel::SetSummary(const YearSummary& summary) {
+void CYearTableModel::SetSummary(const YearSummary& summary, std::vector<SArbzgFinding> findings) {
     beginResetModel();
     m_summary = summary;
+    m_arbzgFindings = std::move(findings);
+    m_rows = YearRows(m_summary);
     endResetModel();
 }
 
-std::vector<std::string> CYearTableModel::FilesOfRow(int nRow) const {
-    if (nRow < 0 || nRow >= kTotalRow)
-        return {};
-    return m_summary.m_months[static_cast<size_t>(nRow)].m_strFiles;
+int CYearTableModel::RowOfMonth(int nMonth) const {
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].m_eKind == EYearRowKind::Month && m_rows[i].m_nMonth == nMonth)
+            return static_cast<int>(i);
+    return -1;
+}
+
+int CYearTableModel::MonthOfRow(int nRow) const {
+    if (nRow < 0 || nRow >= rowCount() || m_rows[static_cast<size_t>(nRow)].m_eKind != EYearRowKind::Month)
+        return 0;
+    return m_rows[static_cast<size_t>(nRow)].m_nMonth;
 }
 
 int CYearTableModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : kTotalRow + 1;
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size());
 }
 
 int CYearTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : kFirstFigureColumn + static_cast<int>(YearColumns().size());
 }
 
-const YearFigures& CYearTableModel::FiguresOfRow(int nRow) const {
-    return nRow == kTotalRow ? m_summary.m_total : m_summary.m_months[static_cast<size_t>(nRow)].m_figures;
-}
-
 QVariant CYearTableModel::data(const QModelIndex& index, int nRole) const {
-    if (!index.isValid() || index.row() > kTotalRow || index.column() >= columnCount())
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return QVariant();
     const int nRow = index.row();
     const int nColumn = index.column();
+    const YearRow& row = m_rows[static_cast<size_t>(nRow)];
+    const int nMonth = MonthOfRow(nRow);
     switch (nRole) {
     case Qt::DisplayRole:
         return Text(nRow, nColumn);
     case Qt::ForegroundRole:
-        return Foreground(nRow, nColumn);
+        if (nColumn >= kFirstFigureColumn && row.m_cells[static_cast<size_t>(nColumn - kFirstFigureColumn)].m_bNegative)
+            return kMinusColour;
+        return QVariant();
     case Qt::TextAlignmentRole:
         return nColumn >= kFirstFigureColumn ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
                                              : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::FontRole:
-        if (nRow == kTotalRow) {
+        if (nMonth == 0) {
             QFont bold;
             bold.setBold(true);
             return bold;
         }
         return QVariant();
     case Qt::DecorationRole:
-        if (nColumn != kStatusColumn || nRow == kTotalRow)
+        if (nColumn != kStatusColumn || nMonth == 0)
             return QVariant();
         {
-            const YearMonth& month = m_summary.m_months[static_cast<size_t>(nRow)];
+            const YearMonth& month = m_summary.m_months[static_cast<size_t>(nMonth - 1)];
             if (month.m_eStatus == EMonthStatus::Ok && month.m_figures.m_bStoredTotalDiffers)
                 return m_differsIcon;
             return m_statusIcons[static_cast<size_t>(month.m_eStatus)];
         }
     case Qt::ToolTipRole:
-        if (nRow == kTotalRow)
+        if (nMonth == 0)
             return QVariant();
-        if (nColumn >= kFirstFigureColumn &&
-            YearColumns()[size_t(nColumn - kFirstFigureColumn)].m_eColumn == EYearColumn::ArbzgFindings)
-            return ArbzgToolTip(nRow);
-        return QVariant(ToolTip(nRow));
+        if (nColumn >= kFirstFigureColumn && m_summary.m_bArbzgChecked &&
+            m_summary.m_months[static_cast<size_t>(nMonth - 1)].m_eStatus == EMonthStatus::Ok &&
+            YearColumns()[static_cast<size_t>(nColumn - kFirstFigureColumn)].m_eColumn == EYearColumn::ArbzgFindings)
+            return ArbzgToolTip(nMonth);
+        return ToolTip(nRow);
     default:
         return QVariant();
     }
 }
 
 QVariant CYearTableModel::Text(int nRow, int nColumn) const {
+    const YearRow& row = m_rows[static_cast<size_t>(nRow)];
     if (nColumn == kMonthColumn)
-        return nRow == kTotalRow ? QString::fromUtf8(kYearTotalRow) : FromUtf8(GermanMonthName(nRow + 1));
+        return QString::fromStdString(row.m_strLabel);
     if (nColumn == kStatusColumn)
-        return nRow == kTotalRow
-                   ? QString()
-                   : FromUtf8(StatusText(m_summary.m_months[static_cast<size_t>(nRow)].m_eStatus));
-    const YearColumn& column = YearColumns()[static_cast<size_t>(nColumn - kFirstFigureColumn)];
-    // A month that is not counted has no figures of its own; the running
-    // balance still passes through it.
-    if (nRow != kTotalRow && m_summary.m_months[static_cast<size_t>(nRow)].m_eStatus != EMonthStatus::Ok &&
-        column.m_eColumn != EYearColumn::Cumulative)
-        return QString();
-    return QString::fromStdString(YearCellText(FiguresOfRow(nRow), column));
+        return QString::fromStdString(row.m_strStatus);
+    return QString::fromStdString(row.m_cells[static_cast<size_t>(nColumn - kFirstFigureColumn)].m_strText);
 }
 
-QVariant CYearTableModel::Foreground(int nRow, int nColumn) const {
-    if (nColumn < kFirstFigureColumn)
-        return QVariant();
-    const YearColumn& column = YearColumns()[static_cast<size_t>(nColumn - kFirstFigureColumn)];
-    if (IsBalanceColumn(column.m_eColumn) && YearColumnValue(FiguresOfRow(nRow), column.m_eColumn) < 0)
-        return kMinusColour;
-    return QVariant();
-}
-
-QString CYearTableModel::ArbzgToolTip(int nRow) const {
-    const YearMonth& month = m_summary.m_months[static_cast<size_t>(nRow)];
-    if (month.m_eStatus != EMonthStatus::Ok)
-        return ToolTip(nRow);
+// The files of the month, each on a line, then why it is not counted.
+QString CYearTableModel::ToolTip(int nRow) const {
+    const YearMonth& month = m_summary.m_months[static_cast<size_t>(MonthOfRow(nRow) - 1)];
     QStringList lines;
-    for (const SArbzgFinding& f : m_arbzgFindings)
-        if (f.nYear == m_summary.m_nYear && f.nMonth == month.m_nMonth)
-            lines << QString::fromStdString(f.strText);
+    for (const std::string& file : month.m_strFiles)
+        lines << QString::fromStdString(file);
+    if (!month.m_strMessage.empty())
+        lines << QString::fromStdString(month.m_strMessage);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// The month's findings as the check lists them: date, rule, what was found;
+// then what they are worth.
+QString CYearTableModel::ArbzgToolTip(int nMonth) const {
+    QStringList lines;
+    int nMore = 0;
+    for (const SArbzgFinding& f : m_arbzgFindings) {
+        if (f.nYear != m_summary.m_nYear || f.nMonth != nMonth)
+            continue;
+        if (lines.size() == kMaxToolTipFindings) {
+            ++nMore;
+            continue;
+        }
+        const QString text = QString::fromStdString(f.strText);
+        const qsizetype nColon = text.indexOf(QLatin1String(": "));
+        lines << text.left(nColon) + QStringLiteral("  ") + QString::fromStdString(f.strRule) +
+                     QStringLiteral("  ") + text.mid(nColon + 2);
+    }
+    if (nMore > 0)
+        lines << QStringLiteral("… und %1 weitere Hinweise").arg(nMore);
     if (lines.isEmpty())
-        return QStringLiteral("Keine Hinweise nach dem Arbeitszeitgesetz.");
+        lines << QStringLiteral("Keine Hinweise.");
     return lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + QString::fromUtf8(kArbzgNotice);
 }
 
-QString CYearTableModel::ToolTip(int nRow) const {
-    const YearMonth& month = m_summary.m_months[static_cast<size_t>(nRow)];
-    if (!month.m_strMessage.empty())
-        return QString::fromStdString(month.m_strMessage);
-    QStringList files;
-    for (const std::string& file : month.m_strFiles)
-        files << QString::fromStdString(file);
-    return files.join(QLatin1Char('\n'));
-}
-
 QVariant CYearTableModel::headerData(int nSection, Qt::Orientation orientation, int nRole) const {
-    if (orientation != Qt::Horizontal || nRole != Qt::DisplayRole || nSection < 0 ||
-        nSection >= columnCount())
+    if (orientation != Qt::Horizontal || nSection < 0 || nSection >= columnCount() ||
+        (nRole != Qt::DisplayRole && nRole != Qt::ToolTipRole))
         return QAbstractTableModel::headerData(nSection, orientation, nRole);
     if (nSection == kMonthColumn)
-        return QString::fromUtf8(kYearMonthHeader);
+        return nRole == Qt::DisplayRole ? QString::fromUtf8(kYearMonthHeader) : QVariant();
     if (nSection == kStatusColumn)
-        return QString::fromUtf8(kYearStatusHeader);
-    return QString::fromUtf8(YearColumns()[static_cast<size_t>(nSection - kFirstFigureColumn)].m_szHeader);
+        return nRole == Qt::DisplayRole ? QString::fromUtf8(kYearStatusHeader) : QVariant();
+    const YearColumn& column = YearColumns()[static_cast<size_t>(nSection - kFirstFigureColumn)];
+    return nRole == Qt::DisplayRole ? QString::fromUtf8(column.m_szHeader)
+                                    : QString::fromStdString(YearColumnExplanation(column));
 }

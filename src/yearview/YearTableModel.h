@@ -1,32 +1,33 @@
 #pragma once
 
 #include "arbzg/ArbzgCheck.h"
+#include "year/YearColumns.h"
 #include "year/YearSummary.h"
 
 #include <QAbstractTableModel>
 #include <QIcon>
 
-// The year's table as the window shows it: a row per month and the "Summe"
-// row; the month, its status and the number columns of the overview. Every
-// text and figure comes from the summary and the overview's column table.
+// The year's table as the window shows it: the rows of YearRows (the
+// carry-over when there is one, the months, "Summe" and the closing state);
+// the month, its status and the number columns of the overview. Every text and
+// figure comes from the summary and the overview's column table.
 class CYearTableModel : public QAbstractTableModel {
     Q_OBJECT
   public:
     static constexpr int kMonthColumn = 0;
     static constexpr int kStatusColumn = 1;
     static constexpr int kFirstFigureColumn = 2;
-    static constexpr int kTotalRow = 12;
 
     explicit CYearTableModel(QObject* pParent = nullptr);
 
-    void SetSummary(const YearSummary& summary);
-    // The findings behind the "ArbZG" column's tooltips; set before the summary.
-    void SetArbzgFindings(std::vector<SArbzgFinding> findings) { m_arbzgFindings = std::move(findings); }
+    // findings: those the summary's "ArbZG" column counts, listed in the
+    // tooltips of its cells.
+    void SetSummary(const YearSummary& summary, std::vector<SArbzgFinding> findings = {});
     const YearSummary& Summary() const { return m_summary; }
 
-    // The files behind a month row (names within the folder); none for the
-    // total row.
-    std::vector<std::string> FilesOfRow(int nRow) const;
+    // The row of a month (1 to 12), and the month of a row (0 for the others).
+    int RowOfMonth(int nMonth) const;
+    int MonthOfRow(int nRow) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -36,13 +37,11 @@ class CYearTableModel : public QAbstractTableModel {
 
   private:
     QVariant Text(int nRow, int nColumn) const;
-    QVariant Foreground(int nRow, int nColumn) const;
     QString ToolTip(int nRow) const;
-    const YearFigures& FiguresOfRow(int nRow) const;
-
-    QString ArbzgToolTip(int nRow) const;
+    QString ArbzgToolTip(int nMonth) const;
 
     YearSummary m_summary;
+    std::vector<YearRow> m_rows;
     std::vector<SArbzgFinding> m_arbzgFindings;
     std::array<QIcon, 4> m_statusIcons;
     QIcon m_differsIcon;

@@ -64,7 +64,7 @@ if [ -x "$prefix/bin/horalux-cli" ] && [ -f "$man1/horalux-cli.1.gz" ]; then
   # Looked up by name, as "man horalux-cli" finds it once installed.
   MANPATH=$share/man MANWIDTH=200 LC_ALL=C.UTF-8 man horalux-cli >"$scratch/page" 2>"$scratch/warnings"
   [ -s "$scratch/warnings" ] && fail "man horalux-cli: $(cat "$scratch/warnings")"
-  commands=$(quiet "$prefix/bin/horalux-cli" --help | sed -n '/^Commands:/,/^$/s/^  \([a-z][a-z0-9-]*\) .*/\1/p')
+  commands=$(quiet "$prefix/bin/horalux-cli" --help | sed -n '/^Befehle:/,/^$/s/^  \([a-z][a-z0-9-]*\) .*/\1/p')
   [ -n "$commands" ] || fail "no commands in horalux-cli --help"
   # A command is described where it starts an entry of the page's list.
   for c in $commands; do

@@ -40,16 +40,16 @@ bad_json '"colour"' '{"colour": 1}'
 bad_json '"hours"' '{"hours": "8"}'
 bad_json '"hours"' '{"hours": [1,2,3]}'
 # A wrong entry of an array is named with its index.
-bad_json '"hours[30]" must be an integer' '{"hours": [8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8.5]}'
-bad_json '"holidays[0]" must be true or false' '{"holidays": [1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]}'
-bad_json '"dayNotes[7]" must be a string' '{"dayNotes": ["","","","","","","",7,"","","","","","","","","","","","","","","","","","","","","","",""]}'
-bad_json '"vacation[13]" must be a string' '{"vacation": ["","","","","","","","","","","","","",null]}'
+bad_json '"hours[30]" muss eine ganze Zahl' '{"hours": [8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8,8.5]}'
+bad_json '"holidays[0]" muss true oder false sein' '{"holidays": [1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0]}'
+bad_json '"dayNotes[7]" muss ein Text sein' '{"dayNotes": ["","","","","","","",7,"","","","","","","","","","","","","","","","","","","","","","",""]}'
+bad_json '"vacation[13]" muss ein Text sein' '{"vacation": ["","","","","","","","","","","","","",null]}'
 bad_json '"vacation"' '{"vacation": ["","","","","","","","","","","","","",""," "]}'
 bad_json '"targetHours"' '{"targetHours": 2147483648}'
 bad_json '"notesPad"' '{"notesPad": null}'
 bad_json '"savedMarker"' '{"longDate": "x", "savedMarker": 1}'
-bad_json 'not valid JSON' '{"hours": '
-bad_json 'JSON object' '[1, 2]'
+bad_json 'kein gültiges JSON' '{"hours": '
+bad_json 'kein JSON-Objekt' '[1, 2]'
 
 # Missing keys take a new document's values; the saved marker is always "OK".
 printf '{}' >"$WORK/in.json"
@@ -88,7 +88,7 @@ stdout_has "Notizen für März – “Zitat”"
 # Usage.
 run 2
 run 2 frobnicate "$DATA/rich.hlx"
-stderr_has "unknown command"
+stderr_has "unbekannter Befehl"
 run 2 show
 run 2 show "$DATA/rich.hlx" "$DATA/empty.hlx"
 run 2 to-json --pretty "$DATA/rich.hlx"
@@ -96,7 +96,7 @@ run 2 from-json "$WORK/in.json"
 run 0 --help
 for c in show to-json from-json; do stdout_has "$c"; done
 run 0 from-json --help
-stdout_has "Usage: horalux-cli from-json FILE.json OUT.hlx"
+stdout_has "Aufruf: horalux-cli from-json DATEI.json AUSGABE.hlx"
 run 0 --version
 grep -qE '^Horalux [0-9]+(\.[0-9]+)+$' "$WORK/out" || fail "--version printed '$(cat "$WORK/out")'"
 

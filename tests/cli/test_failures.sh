@@ -20,7 +20,7 @@ lost() {
     esac
     local got=$?
     [ "$got" = 1 ] || fail "$how: horalux-cli $*: exit $got, expected 1"
-    grep -qF "horalux-cli: cannot write standard output: " "$WORK/err" ||
+    grep -qF "horalux-cli: die Standardausgabe kann nicht geschrieben werden: " "$WORK/err" ||
         fail "$how: horalux-cli $*: stderr '$(cat "$WORK/err")'"
 }
 for how in full closed; do
@@ -62,7 +62,7 @@ for cmd in to-pdf notes-pdf; do
     got=$?
     [ "$got" = 1 ] || fail "$cmd over a size limit: exit $got, expected 1"
     cmp -s "$T/out.pdf" "$WORK/keep" || fail "$cmd: the old PDF changed"
-    [ "$(cat "$WORK/err")" = "horalux-cli $cmd: cannot write $T/out.pdf: File too large" ] ||
+    [ "$(cat "$WORK/err")" = "horalux-cli $cmd: $T/out.pdf kann nicht geschrieben werden: File too large" ] ||
         fail "$cmd: message '$(cat "$WORK/err")'"
     only_entries out.pdf
 done
@@ -85,13 +85,13 @@ for target in pipe link-to-pipe; do
         cli $cmd "$DATA/rich.hlx" "$T/$target" 2>"$WORK/err"
         got=$?
         [ "$got" = 1 ] || fail "$cmd into $target: exit $got, expected 1"
-        [ "$(cat "$WORK/err")" = "horalux-cli $cmd: cannot write $T/$target: not a regular file" ] ||
+        [ "$(cat "$WORK/err")" = "horalux-cli $cmd: $T/$target kann nicht geschrieben werden: keine gewöhnliche Datei" ] ||
             fail "$cmd into $target: message '$(cat "$WORK/err")'"
     done
     cli from-json "$T/in.json" "$T/$target" 2>"$WORK/err"
     got=$?
     [ "$got" = 1 ] || fail "from-json into $target: exit $got, expected 1"
-    [ "$(cat "$WORK/err")" = "Fehler beim Speichern des Dokuments." ] ||
+    [ "$(cat "$WORK/err")" = "$T/$target ist keine gewöhnliche Datei." ] ||
         fail "from-json into $target: message '$(cat "$WORK/err")'"
 done
 [ -p "$T/pipe" ] || fail "the pipe was replaced"
@@ -120,7 +120,7 @@ only_entries in.json out.hlx ".other.hlx.$gone.0.tmp"
 cli from-json /dev/zero "$WORK/out.hlx" 2>"$WORK/err"
 got=$?
 [ "$got" = 2 ] || fail "from-json /dev/zero: exit $got, expected 2"
-grep -qF "is larger than 64 MiB" "$WORK/err" || fail "from-json /dev/zero: message '$(cat "$WORK/err")'"
+grep -qF "ist größer als 64 MiB" "$WORK/err" || fail "from-json /dev/zero: message '$(cat "$WORK/err")'"
 [ -e "$WORK/out.hlx" ] && fail "from-json /dev/zero wrote a file"
 # Exactly 64 MiB (an object padded with blanks) is still read; one byte more is not.
 limit=$((64 * 1024 * 1024))
@@ -130,7 +130,7 @@ cmp -s "$WORK/out.hlx" "$DATA/empty.hlx" || fail "64 MiB of JSON did not give th
 printf ' ' >>"$WORK/big.json"
 cli from-json - "$WORK/out2.hlx" <"$WORK/big.json" 2>"$WORK/err"
 [ $? = 2 ] || fail "64 MiB and one byte on standard input were not refused"
-grep -qF "horalux-cli from-json: - is larger than 64 MiB" "$WORK/err" || fail "65 MiB: '$(cat "$WORK/err")'"
+grep -qF "horalux-cli from-json: - ist größer als 64 MiB" "$WORK/err" || fail "65 MiB: '$(cat "$WORK/err")'"
 [ -e "$WORK/out2.hlx" ] && fail "a file was written for input past the limit"
 
 finish "all passed"

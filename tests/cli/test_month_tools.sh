@@ -34,15 +34,15 @@ cmp -s "$WORK/ours" "$WORK/theirs" || fail "Easter differs from dateutil: $(diff
 
 # Usage errors: status 2 with the reason.
 run 2 holidays 2026
-stderr_has "--state CODE is required"
+stderr_has "--state LAND fehlt"
 run 2 holidays 2026 --state XX
-stderr_has "unknown state code 'XX'"
+stderr_has "unbekanntes Länderkürzel 'XX'"
 run 2 holidays 1994 --state BY
-stderr_has "from 1995 to 2100"
+stderr_has "von 1995 bis 2100"
 run 2 holidays zwanzig --state BY
 run 2 holidays 2026 --state
 run 0 holidays --help
-grep -q "YYYY-MM-DD<TAB>Name" "$WORK/out" || fail "holidays --help"
+grep -q "JJJJ-MM-TT<TAB>Name" "$WORK/out" || fail "holidays --help"
 
 # A small April 2026 as the program stores it.
 $PY - "$WORK/april.json" <<'PYEOF'

@@ -67,11 +67,11 @@ grep -qF "wurde nicht gefunden." "$WORK/err" || fail "missing file: $(cat "$WORK
 run 1 notes-pdf "$DATA/broken/cut_in_bools.hlx" "$WORK/x.pdf"
 grep -qF "Unerwartetes Dateiformat." "$WORK/err" || fail "broken file: $(cat "$WORK/err")"
 run 1 to-pdf "$DATA/rich.hlx" "$WORK/no-such-folder/sheet.pdf"
-grep -qF "cannot write" "$WORK/err" || fail "unwritable output: $(cat "$WORK/err")"
+grep -qF "kann nicht geschrieben werden" "$WORK/err" || fail "unwritable output: $(cat "$WORK/err")"
 run 2 to-pdf "$DATA/rich.hlx"
-grep -qF "Usage: horalux-cli to-pdf FILE.hlx OUT.pdf" "$WORK/err" || fail "usage: $(cat "$WORK/err")"
+grep -qF "Aufruf: horalux-cli to-pdf DATEI.hlx AUSGABE.pdf" "$WORK/err" || fail "usage: $(cat "$WORK/err")"
 run 2 notes-pdf --landscape "$DATA/rich.hlx" "$WORK/x.pdf"
 run 0 notes-pdf --help
-grep -qF "notes-pdf FILE.hlx OUT.pdf" "$WORK/out" || fail "help"
+grep -qF "notes-pdf DATEI.hlx AUSGABE.pdf" "$WORK/out" || fail "help"
 
 finish "all passed"

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,43 @@ TEST(MonthCsv, RowsFollowTheMonthRowRule) {
     EXPECT_NE(csv.find("Notiz\r\n;;0;0;0:00;;;\r\n"), std::string::npos);
 }
 
+// Texts from the month that a spreadsheet would run as formulas get an
+// apostrophe; the computed durations and numbers, minus signs included, stay.
+TEST(MonthCsv, FormulaTextsAreDefusedNumbersStay) {
+    CHoraluxDoc doc = MonthDoc(2026, 4);
+    const std::pair<std::string, std::string> notes[] = {
+        {"=HYPERLINK(\"http://x.example\";\"Klick\")",
+         "\"'=HYPERLINK(\"\"http://x.example\"\";\"\"Klick\"\")\""},
+        {"+49 30 1234", "'+49 30 1234"},
+        {"-2 Std. getauscht", "'-2 Std. getauscht"},
+        {"@SUMME(A1)", "'@SUMME(A1)"},
+        {"\t=1+1", "'\t=1+1"},
+        {"\r=1+1", "\"'\n=1+1\""},
+        {"Kollege =A1", "Kollege =A1"},
+        {"", ""},
+    };
+    for (size_t i = 0; i < std::size(notes); ++i)
+        doc.m_strDayNote[i] = notes[i].first;
+    doc.m_strShift[0] = "-";
+    doc.m_strShift[1] = "=1+2";
+    doc.m_nHours[0] = -3;
+    doc.m_nMinutes[0] = -15;
+    doc.m_nTargetHours = 160;
+    const std::string csv = MonthToCsv(doc);
+    std::vector<std::string> lines;
+    for (size_t nStart = 0, nEnd; (nEnd = csv.find("\r\n", nStart)) != std::string::npos; nStart = nEnd + 2)
+        lines.push_back(csv.substr(nStart, nEnd - nStart));
+    ASSERT_GE(lines.size(), std::size(notes) + 1);
+    for (size_t i = 0; i < std::size(notes); ++i) {
+        SCOPED_TRACE(notes[i].first);
+        const std::string& line = lines[i + 1];
+        EXPECT_EQ(line.substr(line.size() - notes[i].second.size()), notes[i].second);
+    }
+    EXPECT_NE(lines[1].find(";-3;-15;-3:15;;'-;"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[2].find(";'=1+2;"), std::string::npos) << lines[2];
+    EXPECT_NE(csv.find("\r\nPlus/Minus;;-163;-15;-163:15;;;\r\n"), std::string::npos);
+}
+
 const char* const kStamp = "DTSTAMP:20261216T023005Z\r\n";
 
 TEST(MonthIcs, AprilFixtureExactly) {
@@ -271,11 +309,37 @@ TEST(MonthIcs, SheetWithoutMonthFails) {
     EXPECT_TRUE(MonthToIcs(doc, {}).bOk);
 }
 
+// A DATE has four digits: a month whose events would end past 9999-12-31, or
+// a stamp outside the years 1 to 9999, gives no file at all.
+TEST(MonthIcs, YearsACalendarCannotHoldFail) {
+    CHoraluxDoc last = MonthDoc(9999, 12);
+    last.m_strShift[29] = "Spät";
+    const SIcsResult ok = MonthToIcs(last, {2026, 12, 16});
+    ASSERT_TRUE(ok.bOk);
+    EXPECT_NE(ok.strText.find("DTEND;VALUE=DATE:99991231\r\n"), std::string::npos);
+    last.m_strShift[30] = "Nacht";
+    const SIcsResult past = MonthToIcs(last, {2026, 12, 16});
+    EXPECT_FALSE(past.bOk);
+    EXPECT_EQ(past.strError, kIcsYearRangeMessage);
+    EXPECT_TRUE(past.strText.empty());
+
+    CHoraluxDoc month = MonthDoc(2026, 12);
+    month.m_strShift[0] = "Früh";
+    for (const int nYear : {0, -1, 10000, 31708431}) {
+        const SIcsResult stamped = MonthToIcs(month, {nYear, 1, 1});
+        EXPECT_FALSE(stamped.bOk) << nYear;
+        EXPECT_EQ(stamped.strError, kIcsStampRangeMessage) << nYear;
+    }
+    EXPECT_TRUE(MonthToIcs(month, {9999, 12, 31, 23, 59, 59}).bOk);
+    EXPECT_TRUE(MonthToIcs(month, {1, 1, 1}).bOk);
+}
+
 TEST(IcsText, EscapesWhatTheGrammarReserves) {
     const std::pair<const char*, const char*> cases[] = {
         {"a;b,c\\d", "a\\;b\\,c\\\\d"},
         {"eins\r\nzwei\ndrei\rvier", "eins\\nzwei\\ndrei\\nvier"},
         {"Tab\tbleibt, \x01weg", "Tab\tbleibt\\, weg"},
+        {"DEL\x7f, ESC\x1b[2J weg", "DEL\\, ESC[2J weg"},
         {"Grüße: \"ja\"", "Grüße: \"ja\""},
     };
     for (const auto& [in, out] : cases)
@@ -342,6 +406,10 @@ TEST(DocumentMonth, SplitsLabelsAndShifts) {
     EXPECT_EQ(SplitDayLabel(" 01.03.2010").strDate, "01.03.2010");
     EXPECT_EQ(SplitDayLabel(" 01.03.2010").strWeekday, "");
     EXPECT_EQ(SplitDayLabel("").strDate, "");
+    // Labels of other forms: no parentheses.
+    EXPECT_EQ(SplitDayLabel("02.03.2010   Dienstag").strDate, "02.03.2010");
+    EXPECT_EQ(SplitDayLabel("02.03.2010   Dienstag").strWeekday, "Dienstag");
+    EXPECT_EQ(SplitDayLabel(" 02.03.2010 Dienstag  ").strWeekday, "Dienstag");
     EXPECT_EQ(ShiftText(std::string(18, ' ')), "");
     EXPECT_EQ(ShiftText("Urlaub "), "Urlaub");
     EXPECT_EQ(ShiftText("\tFrühschicht  "), "Frühschicht");

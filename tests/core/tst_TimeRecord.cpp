@@ -4,9 +4,11 @@
 #include "export/DocumentTimes.h"
 #include "export/MonthCsv.h"
 #include "export/MonthIcs.h"
+#include "print/page/TimeRecordPage.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -200,6 +202,59 @@ TEST(TimeRecord, IcsTimedEventsInGermanTime) {
     const SIcsResult old = MonthToIcs(plain, stamp);
     EXPECT_EQ(old.strText.find("VTIMEZONE"), std::string::npos);
     EXPECT_NE(old.strText.find("DTSTART;VALUE=DATE:20260301"), std::string::npos);
+}
+
+// The texts of the page in reading order: top to bottom, left to right.
+std::vector<std::string> RowTexts(const CPrintPage& page, int nY) {
+    std::vector<std::pair<int, std::string>> row;
+    for (const CTextRun& run : page.m_runs)
+        if (run.nY == nY)
+            row.emplace_back(run.nX, run.strText);
+    std::sort(row.begin(), row.end());
+    std::vector<std::string> texts;
+    for (auto& [nX, strText] : row)
+        texts.push_back(strText);
+    return texts;
+}
+
+int YOf(const CPrintPage& page, const std::string& strText) {
+    for (const CTextRun& run : page.m_runs)
+        if (run.strText == strText)
+            return run.nY;
+    ADD_FAILURE() << strText << " not on the page";
+    return 1;
+}
+
+TEST(TimeRecordPage, EveryDayOnOnePageWithSumAndSignatures) {
+    const CPrintPage page =
+        ComposeTimeRecordPage(DocumentTimeRecord(MarchFixture(false)), "DRUCKDATUM: 16.12.2026 ");
+    EXPECT_EQ(page.m_eOrientation, EPrintOrientation::Portrait);
+    for (const CTextRun& run : page.m_runs) {
+        EXPECT_LT(run.nY, 0) << run.strText;
+        EXPECT_GT(run.nY, -page.Height() + 100) << run.strText;
+        EXPECT_GE(run.nX, 0) << run.strText;
+        EXPECT_LE(run.nX, page.Width()) << run.strText;
+    }
+    EXPECT_EQ(
+        RowTexts(page, YOf(page, "01.03.2026")),
+        (std::vector<std::string>{"01.03.2026", "Sonntag", "06:00", "14:30", "0:30", "8:00", "Frühschicht"}));
+    EXPECT_EQ(RowTexts(page, YOf(page, "30.03.2026")),
+              (std::vector<std::string>{"30.03.2026", "Montag", "06:00", "10:00", "16:00", "20:15", "0:00",
+                                        "8:15"}));
+    EXPECT_EQ(RowTexts(page, YOf(page, "31.03.2026")), (std::vector<std::string>{"31.03.2026", "Dienstag"}));
+    EXPECT_EQ(RowTexts(page, YOf(page, "Summe der Arbeitszeit")),
+              (std::vector<std::string>{"Summe der Arbeitszeit", "30:45 Std."}));
+    EXPECT_GT(YOf(page, "ARBEITSZEITNACHWEIS"), YOf(page, "März 2026"));
+    EXPECT_GT(YOf(page, "März 2026"), YOf(page, "Name: Erika \"Eri\" Mustermann"));
+    EXPECT_GT(YOf(page, "Summe der Arbeitszeit"), YOf(page, "Datum, Unterschrift Arbeitnehmer/in"));
+    EXPECT_EQ(YOf(page, "Datum, Unterschrift Arbeitgeber"), YOf(page, "Datum, Unterschrift Arbeitnehmer/in"));
+    EXPECT_EQ(YOf(page, "DRUCKDATUM: 16.12.2026 "), -50);
+
+    // February has its 28 rows and no more.
+    const CPrintPage february = ComposeTimeRecordPage(DocumentTimeRecord(MonthDoc(2026, 2)), "");
+    EXPECT_NE(YOf(february, "28.02.2026"), 1);
+    for (const CTextRun& run : february.m_runs)
+        EXPECT_EQ(run.strText.find("29.02."), std::string::npos);
 }
 
 } // namespace

@@ -55,6 +55,7 @@ TEST_P(DayLabelPlacement, ReadsTheFirstDate) {
 
 INSTANTIATE_TEST_SUITE_P(Labels, DayLabelPlacement,
                          testing::Values(PlaceCase{" 01.03.2010  (Montag)", 2010, 3},
+                                         PlaceCase{"02.03.2010   Dienstag", 2010, 3},
                                          PlaceCase{"31.02.2010  (Mittwoch)", 2010, 2},
                                          PlaceCase{"Frühdienst 05.11.2012", 2012, 11},
                                          PlaceCase{"Falsches Datum!", 0, 0}, PlaceCase{"", 0, 0},

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
@@ -103,7 +104,7 @@ TEST_F(AtomicFile, DeviceNodeIsNeverReplaced) {
     ASSERT_EQ(::stat(Path("null").c_str(), &before), 0);
     CAtomicFile file(Path("null"));
     EXPECT_FALSE(file.Open());
-    EXPECT_EQ(file.ErrorText(), "not a regular file");
+    EXPECT_EQ(file.ErrorText(), "keine gewöhnliche Datei");
     struct stat after {};
     ASSERT_EQ(::stat(Path("null").c_str(), &after), 0);
     EXPECT_TRUE(S_ISCHR(after.st_mode));
@@ -146,6 +147,46 @@ TEST_F(AtomicFile, OutsideWriterCommitsOrLeavesTheOldFile) {
         }
         EXPECT_EQ(Entries(), std::vector<std::string>{"a.pdf"});
     }
+}
+
+// Private state is written into a folder opened once; whatever lies at the
+// file's name is replaced, never followed, so a planted link cannot make the
+// write land (or the permissions change) somewhere else.
+TEST_F(AtomicFile, InAnOpenedFolderALinkIsReplacedNotFollowed) {
+    fs::create_directory(Path("privat"));
+    WriteBytes(Path("fremd.txt"), {'a', 'l', 't'});
+    ASSERT_EQ(::chmod(Path("fremd.txt").c_str(), 0644), 0);
+    fs::create_symlink(Path("fremd.txt"), Path("privat/kopie"));
+    const int fd = ::open(Path("privat").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    {
+        CAtomicFile file(fd, "kopie");
+        file.SetPermissions(0600);
+        ASSERT_TRUE(file.Open());
+        file.Write("geheim");
+        ASSERT_TRUE(file.Commit());
+    }
+    // A link put at the folder's place afterwards does not redirect the next write.
+    fs::rename(Path("privat"), Path("privat.alt"));
+    fs::create_directory(Path("anderswo"));
+    fs::create_symlink(Path("anderswo"), Path("privat"));
+    {
+        CAtomicFile file(fd, "zweite");
+        ASSERT_TRUE(file.Open());
+        file.Write("2");
+        ASSERT_TRUE(file.Commit());
+    }
+    ::close(fd);
+    EXPECT_EQ(Text(Path("fremd.txt")), "alt");
+    struct stat st {};
+    ASSERT_EQ(::lstat(Path("privat.alt/kopie").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    ASSERT_EQ(::stat(Path("fremd.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u);
+    EXPECT_EQ(Text(Path("privat.alt/kopie")), "geheim");
+    EXPECT_EQ(Text(Path("privat.alt/zweite")), "2");
+    EXPECT_TRUE(fs::is_empty(Path("anderswo")));
 }
 
 TEST_F(AtomicFile, StaleTemporaryFilesOfEndedWritersAreRemoved) {

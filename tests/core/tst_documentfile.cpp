@@ -170,7 +170,7 @@ TEST_F(DocumentFile, SaveOverWriteProtectedFileIsRefused) {
 }
 
 // Renaming over a pipe or a device would put a file in its place (as root,
-// even /dev/full itself); the save is refused and the target stays.
+// even /dev/full itself); the save is refused with the reason and the target stays.
 TEST_F(DocumentFile, SaveRefusesWhatIsNotAFile) {
     ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0600), 0);
     fs::create_symlink(Path("pipe"), Path("link-to-pipe.hlx"));
@@ -188,7 +188,7 @@ TEST_F(DocumentFile, SaveRefusesWhatIsNotAFile) {
         CHoraluxDoc doc = FilledDoc();
         const SaveResult result = SaveDocumentFile(path, doc);
         EXPECT_FALSE(result.ok) << path;
-        EXPECT_EQ(result.message, "Fehler beim Speichern des Dokuments.") << path;
+        EXPECT_EQ(result.message, path + " ist keine gewöhnliche Datei.") << path;
         EXPECT_EQ(fs::status(path).type(), type) << path;
         EXPECT_EQ(fs::is_symlink(path), bLink) << path;
         EXPECT_TRUE(doc.IsModified()) << path;
@@ -302,6 +302,129 @@ INSTANTIATE_TEST_SUITE_P(
                   "Beim Zugriff auf /x/a.hlx wurde ein voller Datenträger gemeldet."},
         ErrnoCase{EDQUOT, "Fehler beim Öffnen des Dokuments.",
                   "Beim Zugriff auf /x/a.hlx wurde ein voller Datenträger gemeldet."},
-        ErrnoCase{EIO, "Fehler beim Öffnen des Dokuments.", "Fehler beim Speichern des Dokuments."}));
+        ErrnoCase{EIO, "Fehler beim Öffnen des Dokuments.", "Fehler beim Speichern des Dokuments."},
+        ErrnoCase{EISDIR, "Fehler beim Öffnen des Dokuments.", "/x/a.hlx ist ein Ordner."},
+        ErrnoCase{ELOOP, "Die Verknüpfung /x/a.hlx führt im Kreis.",
+                  "Die Verknüpfung /x/a.hlx führt im Kreis."},
+        ErrnoCase{CAtomicFile::kNotAFile, "Fehler beim Öffnen des Dokuments.",
+                  "/x/a.hlx ist keine gewöhnliche Datei."},
+        ErrnoCase{CAtomicFile::kDanglingLink, "Fehler beim Öffnen des Dokuments.",
+                  "Die Verknüpfung /x/a.hlx zeigt auf keine vorhandene Datei."}));
+
+TEST(FolderErrorText, SaysWhatTheFolderIs) {
+    EXPECT_EQ(FolderErrorMessage(ENOTDIR, "/x/a.hlx"), "/x/a.hlx ist kein Ordner.");
+    EXPECT_EQ(FolderErrorMessage(ELOOP, "/x/kreis"), "Die Verknüpfung /x/kreis führt im Kreis.");
+    EXPECT_EQ(FolderErrorMessage(ENOENT, "/x/fehlt"), "/x/fehlt wurde nicht gefunden.");
+}
+
+// A file no month comes near in size is refused before anything is read: a
+// sparse terabyte must neither take minutes nor exhaust the memory. The
+// limit itself is still read (and is no month).
+TEST_F(DocumentFile, TooLargeFilesAreRefusedUnread) {
+    struct Case {
+        const char* szName;
+        off_t nSize;
+        bool bRead;
+    } cases[] = {
+        {"grenze.hlx", off_t(kMaxMonthFileSize), true},
+        {"knapp.hlx", off_t(kMaxMonthFileSize) + 1, false},
+        {"terabyte.hlx", off_t(1) << 40, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.szName);
+        WriteBytes(Path(c.szName), {});
+        ASSERT_EQ(::truncate(Path(c.szName).c_str(), c.nSize), 0);
+        CHoraluxDoc doc = FilledDoc();
+        const LoadResult result = LoadDocumentFile(Path(c.szName), doc);
+        if (c.bRead) {
+            EXPECT_TRUE(result.touched) << "read and taken apart";
+            EXPECT_EQ(result.message.find("zu groß"), std::string::npos);
+        } else {
+            EXPECT_FALSE(result.ok);
+            EXPECT_EQ(result.message, "Die Datei " + Path(c.szName) + " ist zu groß für einen Monat.");
+            EXPECT_FALSE(result.touched);
+            EXPECT_TRUE(SameMembers(doc, FilledDoc())) << "the month on screen stays";
+        }
+        fs::remove(Path(c.szName));
+    }
+}
+
+// A link that leads nowhere is the user's: a save refuses it with the reason
+// and leaves it a link, instead of putting a file in its place.
+TEST_F(DocumentFile, SaveRefusesBrokenLinksAndKeepsThem) {
+    fs::create_symlink("fehlt.hlx", Path("lose.hlx"));
+    fs::create_symlink("kreis.hlx", Path("kreis.hlx"));
+    fs::create_symlink("ordner-fehlt/a.hlx", Path("tief.hlx"));
+    const struct {
+        std::string strPath;
+        std::string strMessage;
+    } cases[] = {
+        {Path("lose.hlx"), "Die Verknüpfung " + Path("lose.hlx") + " zeigt auf keine vorhandene Datei."},
+        {Path("tief.hlx"), "Die Verknüpfung " + Path("tief.hlx") + " zeigt auf keine vorhandene Datei."},
+        {Path("kreis.hlx"), "Die Verknüpfung " + Path("kreis.hlx") + " führt im Kreis."},
+    };
+    const std::vector<std::string> before = Entries();
+    for (const auto& c : cases) {
+        CHoraluxDoc doc = FilledDoc();
+        const SaveResult result = SaveDocumentFile(c.strPath, doc);
+        EXPECT_FALSE(result.ok) << c.strPath;
+        EXPECT_EQ(result.message, c.strMessage);
+        EXPECT_TRUE(fs::is_symlink(c.strPath)) << c.strPath;
+        EXPECT_TRUE(doc.IsModified()) << c.strPath;
+    }
+    EXPECT_EQ(Entries(), before) << "nothing made where the links point";
+}
+
+// Every name of a hard-linked month sees the save: the file itself takes the
+// new contents; the copy of the old ones made beside it first is gone after.
+TEST_F(DocumentFile, SaveIntoHardLinkedFileReachesEveryName) {
+    WriteBytes(Path("a.hlx"), ReadBytes(DataPath("rich.hlx")));
+    ASSERT_EQ(::chmod(Path("a.hlx").c_str(), 0640), 0);
+    ASSERT_EQ(::link(Path("a.hlx").c_str(), Path("b.hlx").c_str()), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(Path("a.hlx").c_str(), &before), 0);
+    CHoraluxDoc doc = FilledDoc();
+    ASSERT_TRUE(SaveDocumentFile(Path("a.hlx"), doc).ok);
+    struct stat after {};
+    ASSERT_EQ(::stat(Path("b.hlx").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_nlink, 2u);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    EXPECT_EQ(ReadBytes(Path("b.hlx")), ReadBytes(Path("a.hlx")));
+    CHoraluxDoc back = NewDoc();
+    ASSERT_TRUE(LoadDocumentFile(Path("b.hlx"), back).ok);
+    EXPECT_EQ(back.m_nHours, doc.m_nHours);
+    EXPECT_EQ(back.m_strDayNote, doc.m_strDayNote);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"a.hlx", "b.hlx"}));
+
+    // A save that fails leaves the month as it was under both names.
+    const std::vector<uint8_t> saved = ReadBytes(Path("a.hlx"));
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = old;
+    small.rlim_cur = 100;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    doc.m_strNotesPad = std::string(4000, 'x');
+    const SaveResult failed = SaveDocumentFile(Path("a.hlx"), doc);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_FALSE(failed.ok);
+    EXPECT_EQ(ReadBytes(Path("b.hlx")), saved);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"a.hlx", "b.hlx"}));
+}
+
+// Saved over another user's month (root may), the month stays theirs.
+TEST_F(DocumentFile, SaveKeepsOwnerAndGroup) {
+    WriteBytes(Path("a.hlx"), ReadBytes(DataPath("rich.hlx")));
+    if (::geteuid() != 0 || ::chown(Path("a.hlx").c_str(), 65534, 65534) != 0)
+        GTEST_SKIP() << "giving a file to another user needs root";
+    CHoraluxDoc doc = FilledDoc();
+    ASSERT_TRUE(SaveDocumentFile(Path("a.hlx"), doc).ok);
+    struct stat st {};
+    ASSERT_EQ(::stat(Path("a.hlx").c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+}
 
 } // namespace

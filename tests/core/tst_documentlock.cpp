@@ -11,8 +11,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -91,6 +93,11 @@ class CLockingChild {
     int m_fdWrite = -1;
     bool m_bTaken = false;
 };
+
+// A start the program would show: an hour ago.
+int64_t AnHourAgo() {
+    return static_cast<int64_t>(::time(nullptr)) - 3600;
+}
 
 pid_t DeadPid() {
     const pid_t pid = ::fork();
@@ -233,7 +240,8 @@ TEST_F(LockTest, TakenNamedAndReleased) {
 TEST_F(LockTest, SecondProgramMeetsTheFirstUntilItIsGone) {
     for (const bool bCrash : {false, true}) {
         SCOPED_TRACE(bCrash ? "holder crashed" : "holder released");
-        CLockingChild child(m_doc, 1710230400);
+        const int64_t nStarted = AnHourAgo();
+        CLockingChild child(m_doc, nStarted);
         ASSERT_TRUE(child.Taken());
 
         CDocumentLock lock;
@@ -241,7 +249,7 @@ TEST_F(LockTest, SecondProgramMeetsTheFirstUntilItIsGone) {
         EXPECT_EQ(lock.Acquire(m_doc, CLockOwner::ThisProcess(1), &holder), ELock::HeldByOther);
         EXPECT_FALSE(lock.IsHeld());
         EXPECT_EQ(holder.nPid, child.Pid());
-        EXPECT_EQ(holder.nStarted, 1710230400);
+        EXPECT_EQ(holder.nStarted, nStarted);
         EXPECT_EQ(holder.strHost, CLockOwner::ThisProcess(0).strHost);
         EXPECT_TRUE(fs::exists(LockFile())) << "the holder's lock stays";
 
@@ -260,18 +268,40 @@ TEST_F(LockTest, SecondProgramMeetsTheFirstUntilItIsGone) {
     }
 }
 
+// Whatever is at the lock's name and cannot be judged counts as a lock, and
+// is left as it was: nobody switches the lock off by planting something there,
+// and texts that could mislead or drive the question are never shown.
 TEST_F(LockTest, ForeignOrBrokenLockFiles) {
-    const CLockOwner self = CLockOwner::ThisProcess(5);
+    const CLockOwner self = CLockOwner::ThisProcess(AnHourAgo());
     CLockOwner elsewhere = self;
     elsewhere.strHost = "laptop-im-büro";
+    CLockOwner controlHost = elsewhere;
+    controlHost.strHost = "laptop\x1B]0;gehackt\x07";
+    CLockOwner c1Host = elsewhere;
+    c1Host.strHost = "laptop\xC2\x9B"
+                     "2J";
+    CLockOwner longHost = elsewhere;
+    longHost.strHost = std::string(256, 'a');
+    CLockOwner oldStart = elsewhere;
+    oldStart.nStarted = AnHourAgo() - 2 * 366 * 24 * 3600;
+    CLockOwner futureStart = elsewhere;
+    futureStart.nStarted = AnHourAgo() + 2 * 366 * 24 * 3600;
+    CLockOwner longestHost = elsewhere;
+    longestHost.strHost = std::string(255, 'a');
     struct Case {
         const char* szWhat;
         std::string strText;
         ELock expected;
     } cases[] = {
-        {"empty, as a crash while writing in place leaves it", "", ELock::Taken},
-        {"not a lock", "Einkaufsliste: Brot, Milch\n", ELock::Taken},
         {"held on another computer", FormatLockFile(elsewhere), ELock::HeldByOther},
+        {"a host name of 255 characters", FormatLockFile(longestHost), ELock::HeldByOther},
+        {"empty, as a crash while writing in place leaves it", "", ELock::Unchecked},
+        {"not a lock", "Einkaufsliste: Brot, Milch\n", ELock::Unchecked},
+        {"an escape sequence in the host", FormatLockFile(controlHost), ELock::Unchecked},
+        {"a C1 control in the host", FormatLockFile(c1Host), ELock::Unchecked},
+        {"a host name of 256 characters", FormatLockFile(longHost), ELock::Unchecked},
+        {"started two years ago", FormatLockFile(oldStart), ELock::Unchecked},
+        {"started two years from now", FormatLockFile(futureStart), ELock::Unchecked},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.szWhat);
@@ -279,15 +309,76 @@ TEST_F(LockTest, ForeignOrBrokenLockFiles) {
         CDocumentLock lock;
         CLockOwner holder;
         EXPECT_EQ(lock.Acquire(m_doc, self, &holder), c.expected);
-        if (c.expected == ELock::HeldByOther) {
-            EXPECT_EQ(holder, elsewhere);
-            EXPECT_EQ(ReadText(LockFile()), c.strText);
-        } else {
-            EXPECT_EQ(ParseLockFile(ReadText(LockFile())), self);
-        }
-        lock.Release();
+        EXPECT_FALSE(lock.IsHeld());
+        EXPECT_EQ(ReadText(LockFile()), c.strText) << "left as it was";
+        if (c.expected == ELock::HeldByOther)
+            EXPECT_EQ(ParseLockFile(c.strText), holder);
+        else
+            EXPECT_EQ(holder, CLockOwner()) << "nothing of it is passed on";
         fs::remove(LockFile());
     }
+}
+
+TEST_F(LockTest, WhatIsNoFileAtTheLocksNameIsLeftAlone) {
+    struct Case {
+        const char* szWhat;
+        std::function<void(const std::string&)> make;
+    } cases[] = {
+        {"a folder",
+         [this](const std::string& path) {
+             fs::create_directory(path);
+             WriteBytes(path + "/inhalt", {'x'});
+         }},
+        {"a link to the month", [this](const std::string& path) { fs::create_symlink(m_doc, path); }},
+        {"a dangling link", [](const std::string& path) { fs::create_symlink("nirgends", path); }},
+        {"a pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.szWhat);
+        c.make(LockFile());
+        const fs::file_status before = fs::symlink_status(LockFile());
+        CDocumentLock lock;
+        EXPECT_EQ(lock.Acquire(m_doc, CLockOwner::ThisProcess(AnHourAgo())), ELock::Unchecked);
+        EXPECT_EQ(fs::symlink_status(LockFile()).type(), before.type());
+        EXPECT_EQ(ReadBytes(m_doc), ReadBytes(DataPath("rich.hlx"))) << "the month is untouched";
+        std::vector<std::string> expected{".~lock.März.hlx#", "März.hlx"};
+        EXPECT_EQ(Entries(), expected) << "nothing renamed, nothing added";
+        if (c.szWhat == std::string("a folder")) {
+            EXPECT_TRUE(fs::exists(LockFile() + "/inhalt"));
+        }
+        fs::remove_all(LockFile());
+    }
+}
+
+// A lock this user can neither read nor move away (another user's in a shared
+// folder) still counts; before, it was moved away or ignored.
+TEST_F(LockTest, UnreadableOrUnremovableLockCounts) {
+    const CLockOwner self = CLockOwner::ThisProcess(AnHourAgo());
+    CLockOwner gone = self;
+    gone.nPid = DeadPid();
+    const std::string text = FormatLockFile(gone);
+    WriteBytes(LockFile(), std::vector<uint8_t>(text.begin(), text.end()));
+    {
+        // Readable, judged stale, but the folder does not let it be moved.
+        ASSERT_EQ(::chmod(m_dir.c_str(), 0555), 0);
+        CWithoutFileOverride user;
+        if (!user.PermissionsHold())
+            GTEST_SKIP() << "permissions cannot be made to hold for this process";
+        CDocumentLock lock;
+        EXPECT_EQ(lock.Acquire(m_doc, self), ELock::Unchecked);
+    }
+    ASSERT_EQ(::chmod(m_dir.c_str(), 0755), 0);
+    {
+        ASSERT_EQ(::chmod(LockFile().c_str(), 0), 0);
+        CWithoutFileOverride user;
+        CDocumentLock lock;
+        EXPECT_EQ(lock.Acquire(m_doc, self), ELock::Unchecked);
+    }
+    EXPECT_EQ(ReadText(LockFile()), text) << "left as it was";
+    // Once it can be read and judged, the stale lock is taken over as ever.
+    ASSERT_EQ(::chmod(LockFile().c_str(), 0644), 0);
+    CDocumentLock lock;
+    EXPECT_EQ(lock.Acquire(m_doc, self), ELock::Taken);
 }
 
 // Another program took the lock over (after judging ours stale): releasing
@@ -347,4 +438,23 @@ TEST_F(LockTest, StampTellsChangedContentsOnly) {
     EXPECT_FALSE(ChangedSince(loaded, StampFile(m_doc)));
     EXPECT_FALSE(ChangedSince(CFileStamp{}, loaded));
     EXPECT_FALSE(StampFile(m_dir.string()).bKnown) << "a folder is no document";
+}
+
+// A month grown to a sparse terabyte behind the program's back is a change,
+// told without reading it; a file within a month's size is still read whole
+// (a change at its last byte counts).
+TEST_F(LockTest, StampOfAHugeFileIsAChangeNotARead) {
+    const CFileStamp loaded = StampFile(m_doc);
+    ASSERT_EQ(::truncate(m_doc.c_str(), off_t(1) << 40), 0);
+    const CFileStamp huge = StampFile(m_doc);
+    EXPECT_TRUE(huge.bKnown);
+    EXPECT_EQ(huge.nSize, uint64_t(1) << 40);
+    EXPECT_TRUE(ChangedSince(loaded, huge));
+
+    std::vector<uint8_t> bytes(64u * 1024 * 1024, 0);
+    WriteBytes(m_doc, bytes);
+    const CFileStamp limit = StampFile(m_doc);
+    bytes.back() = 1;
+    WriteBytes(m_doc, bytes);
+    EXPECT_TRUE(ChangedSince(limit, StampFile(m_doc)));
 }

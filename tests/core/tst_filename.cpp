@@ -46,4 +46,19 @@ TEST(FileNameUtf16, TextFromElsewhereIsWrittenAsUtf8) {
     EXPECT_EQ(FileName::FromUtf16(std::u16string(u"\xdc20")), "\xef\xbf\xbd") << "not an escaped byte";
 }
 
+// A name on a terminal: what would act on it becomes a visible escape, all
+// else stays as the messages show names (Latin-1 read as such).
+TEST(FileNameVisible, EscapesWhatWouldDriveATerminal) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"\x1b]0;Titel\x07.hlx", "\\x1B]0;Titel\\x07.hlx"},
+        {"zwei\nZeilen\tund\rmehr", "zwei\\x0AZeilen\\x09und\\x0Dmehr"},
+        {"DEL\x7f C1 \xc2\x9b" "2J", "DEL\\x7F C1 \\x9B2J"},
+        {"\xe2\x80\xaertl \xe2\x81\xa6iso", "\\u202Ertl \\u2066iso"},
+        {"M\xe4rz.hlx", "M\xc3\xa4rz.hlx"},
+        {"Pfad\\mit Backslash und Grüßen", "Pfad\\mit Backslash und Grüßen"},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(FileName::Visible(in), out) << in;
+}
+
 } // namespace

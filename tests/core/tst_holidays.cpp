@@ -162,6 +162,12 @@ const SRuleCase kRuleCases[] = {
     {"LiberationBerlin2021", EState::BE, 2021, "2021-05-08", "Tag der Befreiung", false},
     {"LiberationBrandenburg2020", EState::BB, 2020, "2020-05-08", "Tag der Befreiung", false},
     {"LiberationBerlin2030", EState::BE, 2030, "2030-05-08", "Tag der Befreiung", false},
+    // The uprising of 17 June 1953: Berlin, its 75th anniversary only.
+    {"UprisingBerlin2028", EState::BE, 2028, "2028-06-17", "Jahrestag des Volksaufstands vom 17. Juni 1953", true},
+    {"UprisingBerlin2027", EState::BE, 2027, "2027-06-17", "Jahrestag des Volksaufstands vom 17. Juni 1953", false},
+    {"UprisingBerlin2029", EState::BE, 2029, "2029-06-17", "Jahrestag des Volksaufstands vom 17. Juni 1953", false},
+    {"UprisingBrandenburg2028", EState::BB, 2028, "2028-06-17", "Jahrestag des Volksaufstands vom 17. Juni 1953", false},
+    {"LiberationBerlin2025", EState::BE, 2025, "2025-05-08", "Tag der Befreiung", true},
     // Repentance Day: Saxony only, the Wednesday before 23 November.
     {"RepentanceSaxony2017", EState::SN, 2017, "2017-11-22", "Buß- und Bettag", true},
     {"RepentanceSaxony2025", EState::SN, 2025, "2025-11-19", "Buß- und Bettag", true},

@@ -131,9 +131,9 @@ class TestArbzgDialogs : public QObject {
     void commandsAreInTheFileMenuAndOnTheBar() {
         auto pApp = F().Start();
         CCommandBar* pBar = pApp->MainFrame()->CommandBar();
-        QCOMPARE(pBar->Action(ID_ARBZG_PRUEFEN)->text(), QStringLiteral("Arbeitszeitgesetz prüfen..."));
+        QCOMPARE(pBar->Action(ID_ARBZG_PRUEFEN)->text(), QStringLiteral("Arbeitszeit&gesetz prüfen..."));
         QVERIFY(pBar->FileMenu()->actions().contains(pBar->Action(ID_ARBZG_PRUEFEN)));
-        QCOMPARE(BarButton(*pApp)->text(), QStringLiteral("Arbeitszeitgesetz prüfen"));
+        QCOMPARE(BarButton(*pApp)->text(), QStringLiteral("ArbZG prüfen"));
         QCOMPARE(BarButton(*pApp)->menu()->actions().at(1)->text(),
                  QStringLiteral("Grenzen nach Arbeitszeitgesetz..."));
     }

@@ -5,6 +5,7 @@
 #include "document/Globals.h"
 #include "platform/Dialog.h"
 #include "platform/Dlu.h"
+#include "platform/FileDialogs.h"
 #include "platform/GermanUi.h"
 #include "print/PrintDialogSeam.h"
 #include "support/PdfReader.h"
@@ -15,6 +16,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -178,6 +180,24 @@ class TestGermanUi : public QObject {
         QVERIFY(fileTexts.contains(QStringLiteral("Abbrechen")));
         QVERIFY(fileTexts.contains(QStringLiteral("Datei&name:")));
         fileDialog.close();
+
+        // The year overview's folder chooser is the same dialog.
+        FileDialogTest::SetTestMode(false);
+        QStringList folderTexts;
+        bool bQtsOwn = false;
+        FileDialogTest::SetDialogHandler([&](QFileDialog& d) {
+            d.show();
+            bQtsOwn = d.testOption(QFileDialog::DontUseNativeDialog);
+            folderTexts = VisibleTexts(&d);
+            d.close();
+            return int(QDialog::Rejected);
+        });
+        QCOMPARE(getExistingDirectory(nullptr, QStringLiteral("Ordner wählen"), QDir::tempPath()), QString());
+        FileDialogTest::SetDialogHandler({});
+        FileDialogTest::SetTestMode(true);
+        QVERIFY(bQtsOwn);
+        QVERIFY2(folderTexts.contains(QStringLiteral("Abbrechen")), qPrintable(folderTexts.join(u'|')));
+        QVERIFY(!folderTexts.contains(QStringLiteral("Cancel")));
 
         // The print dialog, as printing from the form shows it.
         CViewFixture f;

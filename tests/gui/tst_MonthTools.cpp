@@ -30,6 +30,7 @@
 #include <QSettings>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -124,6 +125,44 @@ QString SettingsValue(CAppFixture& f, const QString& key) {
     return QSettings(f.SettingsFile(), QSettings::IniFormat).value(key).toString();
 }
 
+int MessagesSaying(const QString& text) {
+    const auto& shown = MessageBoxTest::Shown();
+    return int(std::count_if(shown.begin(), shown.end(),
+                             [&text](const CShownMessageBox& box) { return box.strText == text; }));
+}
+
+// The frame active, so that its keys reach it as a user's would.
+void Activate(CHoraluxApp& app) {
+    app.MainFrame()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.MainFrame()));
+}
+
+// Alt+F opens "Datei"; the entry's underlined letter chooses it.
+void ChooseFromFileMenu(CHoraluxApp& app, Qt::Key letter) {
+    Activate(app);
+    QTest::keyClick(app.MainFrame()->windowHandle(), Qt::Key_F, Qt::AltModifier);
+    QMenu* pMenu = app.MainFrame()->CommandBar()->FileMenu();
+    QTRY_VERIFY(pMenu->isVisible() && pMenu->windowHandle());
+    QTest::keyClick(pMenu->windowHandle(), letter);
+    QTRY_VERIFY(!pMenu->isVisible());
+}
+
+QLineEdit* HoursField(CHoraluxApp& app, int nDay) {
+    return qobject_cast<QLineEdit*>(app.View()->GetDlgItem(DayRow(nDay).nHours));
+}
+
+// Replaces a field's text by keys, as a user does: select all, then type.
+void TypeInto(QLineEdit* pField, const QString& keys) {
+    pField->setFocus(Qt::TabFocusReason);
+    pField->selectAll();
+    if (keys.isEmpty())
+        QTest::keyClick(pField, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(pField, keys);
+}
+
+const QString kNotAWholeNumber = QStringLiteral("Geben Sie eine ganze Zahl ein.");
+
 } // namespace
 
 class TestMonthTools : public QObject {
@@ -142,13 +181,13 @@ class TestMonthTools : public QObject {
         QCOMPARE(BarButton(*pApp, "FeiertageButton")->text(), QStringLiteral("Feiertage eintragen"));
         // A tool button drops the ellipsis of its command's text.
         QCOMPARE(BarButton(*pApp, "SchichtfolgeButton")->text(), QStringLiteral("Schichtfolge eintragen"));
-        QCOMPARE(pBar->Action(ID_SCHICHTFOLGE)->text(), QStringLiteral("Schichtfolge eintragen..."));
+        QCOMPARE(pBar->Action(ID_SCHICHTFOLGE)->text(), QStringLiteral("Schich&tfolge eintragen..."));
         QMenu* pHolidayMenu = BarButton(*pApp, "FeiertageButton")->menu();
         QVERIFY(pHolidayMenu);
-        QCOMPARE(pHolidayMenu->actions().at(1)->text(), QStringLiteral("Bundesland wählen..."));
-        QCOMPARE(pBar->ExportMenu()->title(), QStringLiteral("Exportieren"));
-        QCOMPARE(pBar->ExportMenu()->actions().at(0)->text(), QStringLiteral("Tabelle (CSV)..."));
-        QCOMPARE(pBar->ExportMenu()->actions().at(1)->text(), QStringLiteral("Kalender (iCalendar)..."));
+        QCOMPARE(pHolidayMenu->actions().at(1)->text(), QStringLiteral("Bundesland &wählen..."));
+        QCOMPARE(pBar->ExportMenu()->title(), QStringLiteral("&Exportieren"));
+        QCOMPARE(pBar->ExportMenu()->actions().at(0)->text(), QStringLiteral("&Tabelle (CSV)..."));
+        QCOMPARE(pBar->ExportMenu()->actions().at(1)->text(), QStringLiteral("&Kalender (iCalendar)..."));
         QVERIFY(pBar->FileMenu()->actions().contains(pBar->ExportMenu()->menuAction()));
     }
 
@@ -156,7 +195,9 @@ class TestMonthTools : public QObject {
     // month are ticked through the boxes' own clicks.
     void firstUseAsksForTheStateAndTicks() {
         const QString path = WriteMonth(F(), QStringLiteral("mai.hlx"), 2026, 5, [](CHoraluxDoc& doc) {
-            doc.m_nHours[13] = 8; // Ascension Day worked
+            doc.m_nHours[0] = 6;  // all three holidays worked
+            doc.m_nHours[13] = 8;
+            doc.m_nHours[24] = 4;
             doc.m_bHoliday[6] = false;
         });
         auto pApp = F().Start({path});
@@ -190,8 +231,8 @@ class TestMonthTools : public QObject {
         QCOMPARE(TickedDays(*pApp), (std::vector<int>{1, 14, 25}));
         QCOMPARE(DocumentHolidays(pApp->Document()), (std::vector<int>{1, 14, 25}));
         // As a click: the totals were added up again and the month is modified.
-        QCOMPARE(pApp->View()->GetDlgItemText(1232), QStringLiteral("Stunden: 8    Minuten: 0 "));
-        QCOMPARE(pApp->Document().m_strTotalTime, std::string("Stunden: 8    Minuten: 0 "));
+        QCOMPARE(pApp->View()->GetDlgItemText(1232), QStringLiteral("Stunden: 18    Minuten: 0 "));
+        QCOMPARE(pApp->Document().m_strTotalTime, std::string("Stunden: 18    Minuten: 0 "));
         QVERIFY(pApp->Document().IsModified());
 
         // Again: no question, nothing new, the message says so.
@@ -209,8 +250,8 @@ class TestMonthTools : public QObject {
         QVERIFY(!FindMessageBox(QStringLiteral("Änderungen in mai.hlx speichern?")).strText.isEmpty());
     }
 
-    // The form's own rule still applies: a day without time loses its tick on
-    // screen at the next mouse movement over the form, the document keeps it.
+    // The form's own rule still applies: the tool ticks only what the rule
+    // lets stand, so a mouse movement over the form takes nothing back.
     void daysWithoutTimeFollowTheFormsRule() {
         const QString path = WriteMonth(F(), QStringLiteral("mai.hlx"), 2026, 5,
                                         [](CHoraluxDoc& doc) { doc.m_nHours[13] = 8; });
@@ -218,12 +259,12 @@ class TestMonthTools : public QObject {
         Reveal(*pApp);
         pApp->Settings().SetHolidayState(QStringLiteral("BY"));
         ClickBarButton(*pApp, "FeiertageButton");
-        QCOMPARE(TickedDays(*pApp), (std::vector<int>{1, 14, 25}));
+        QCOMPARE(TickedDays(*pApp), (std::vector<int>{14}));
         QWidget* pForm = pApp->View()->Form();
         QTest::mouseMove(pForm, QPoint(4, pForm->height() / 2));
         QTest::mouseMove(pForm, QPoint(6, pForm->height() / 2 + 3));
-        QTRY_COMPARE(TickedDays(*pApp), (std::vector<int>{14}));
-        QCOMPARE(DocumentHolidays(pApp->Document()), (std::vector<int>{1, 14, 25}));
+        QCOMPARE(TickedDays(*pApp), (std::vector<int>{14}));
+        QCOMPARE(DocumentHolidays(pApp->Document()), (std::vector<int>{14}));
     }
 
     void holidayMessages_data() {
@@ -257,7 +298,8 @@ class TestMonthTools : public QObject {
         QFETCH(int, month);
         QFETCH(QString, message);
         QFETCH(QList<int>, ticked);
-        const QString path = WriteMonth(F(), QStringLiteral("monat.hlx"), year, month);
+        const QString path = WriteMonth(F(), QStringLiteral("monat.hlx"), year, month,
+                                        [](CHoraluxDoc& doc) { doc.m_nHours.fill(8); });
         auto pApp = F().Start({path});
         Reveal(*pApp);
         pApp->Settings().SetHolidayState(state);
@@ -270,7 +312,8 @@ class TestMonthTools : public QObject {
 
     // The state can be changed later in the same dialog.
     void stateChangedFromTheButtonsMenu() {
-        const QString path = WriteMonth(F(), QStringLiteral("nov.hlx"), 2026, 11);
+        const QString path = WriteMonth(F(), QStringLiteral("nov.hlx"), 2026, 11,
+                                        [](CHoraluxDoc& doc) { doc.m_nHours.fill(8); });
         auto pApp = F().Start({path});
         Reveal(*pApp);
         pApp->Settings().SetHolidayState(QStringLiteral("BY"));
@@ -414,6 +457,231 @@ class TestMonthTools : public QObject {
         QVERIFY(!pApp->Document().IsModified());
     }
 
+
+    // Holidays with time are ticked, the others waits for their time: the
+    // form's rule would untick them at the next mouse move. Typing hours into
+    // such a day ticks it; a Sunday is left to the form's own rule.
+    void holidaysWithoutTimeAreTickedWhenTimeIsTyped() {
+        // 2026: 1 May a Friday, 14 May Ascension Day, 25 May Whit Monday; 24 May Whit Sunday (not statewide).
+        const QString path = WriteMonth(F(), QStringLiteral("mai.hlx"), 2026, 5,
+                                        [](CHoraluxDoc& doc) { doc.m_nHours[13] = 8; });
+        auto pApp = F().Start({path});
+        Reveal(*pApp);
+        pApp->Settings().SetHolidayState(QStringLiteral("BY"));
+        ClickBarButton(*pApp, "FeiertageButton");
+        QCOMPARE(LastMessageBox().strText,
+                 QStringLiteral("Gesetzliche Feiertage im Mai 2026 in Bayern:\n\n"
+                                "01.05. Tag der Arbeit (ohne Arbeitszeit, wird angekreuzt, sobald Stunden "
+                                "eingetragen sind)\n14.05. Christi Himmelfahrt\n"
+                                "25.05. Pfingstmontag (ohne Arbeitszeit, wird angekreuzt, sobald Stunden "
+                                "eingetragen sind)"));
+        QCOMPARE(TickedDays(*pApp), (std::vector<int>{14}));
+        QCOMPARE(DocumentHolidays(pApp->Document()), (std::vector<int>{14}));
+
+        // Mouse moves leave the tick that has time.
+        QWidget* pForm = pApp->View()->Form();
+        QTest::mouseMove(pForm, QPoint(4, pForm->height() / 2));
+        QTest::mouseMove(pForm, QPoint(6, pForm->height() / 2 + 3));
+        QCOMPARE(TickedDays(*pApp), (std::vector<int>{14}));
+
+        // Hours typed into a holiday tick it through its click: stored, added up.
+        TypeInto(HoursField(*pApp, 1), QStringLiteral("6"));
+        QCOMPARE(TickedDays(*pApp), (std::vector<int>{1, 14}));
+        QCOMPARE(DocumentHolidays(pApp->Document()), (std::vector<int>{1, 14}));
+        QCOMPARE(pApp->Document().m_strTotalTime, std::string("Stunden: 14    Minuten: 0 "));
+        QTest::mouseMove(pForm, QPoint(4, pForm->height() / 2));
+        QCOMPARE(TickedDays(*pApp), (std::vector<int>{1, 14}));
+        // Minutes alone are time too; a working day is not ticked.
+        TypeInto(qobject_cast<QLineEdit*>(pApp->View()->GetDlgItem(DayRow(25).nMinutes)), QStringLiteral("30"));
+        TypeInto(HoursField(*pApp, 4), QStringLiteral("8"));
+        QCOMPARE(TickedDays(*pApp), (std::vector<int>{1, 14, 25}));
+        QCOMPARE(MessageBoxCount(), 1);
+    }
+
+    void autoTickFollowsTheMenuSwitchAndSkipsSundays() {
+        // 2026: 1 November (All Saints' Day) is a Sunday; 18 November a Wednesday in Saxony.
+        const QString path = WriteMonth(F(), QStringLiteral("nov.hlx"), 2026, 11);
+        auto pApp = F().Start({path});
+        Reveal(*pApp);
+        // Before a state is chosen no day is a holiday.
+        TypeInto(HoursField(*pApp, 18), QStringLiteral("8"));
+        QVERIFY(TickedDays(*pApp).empty());
+        pApp->Settings().SetHolidayState(QStringLiteral("BW"));
+        QMenu* pMenu = BarButton(*pApp, "FeiertageButton")->menu();
+        pMenu->popup(QPoint(0, 0));
+        QTRY_VERIFY(pMenu->isVisible());
+        QCOMPARE(pMenu->actions().last()->text(), QStringLiteral("Bundesland: Baden-Württemberg"));
+        QAction* pAuto = pApp->MainFrame()->CommandBar()->Action(ID_FEIERTAGE_AUTO);
+        QCOMPARE(pAuto->text(), QStringLiteral("Feiertage &automatisch ankreuzen"));
+        QVERIFY(pAuto->isChecked() && pAuto->isEnabled());
+        // Its underlined letter switches it off.
+        QTest::keyClick(pMenu->windowHandle(), Qt::Key_A);
+        QTRY_VERIFY(!pMenu->isVisible());
+        QCOMPARE(SettingsValue(F(), QStringLiteral("Holidays/AutoTick")), QStringLiteral("false"));
+        TypeInto(HoursField(*pApp, 1), QStringLiteral("8")); // would be a Sunday anyway
+        pApp->Settings().SetHolidayState(QStringLiteral("SN"));
+        TypeInto(HoursField(*pApp, 18), QStringLiteral("7"));
+        QVERIFY(TickedDays(*pApp).empty());
+        pApp->Settings().SetAutoTickHolidays(true);
+        pApp->Settings().SetHolidayState(QStringLiteral("BW"));
+        TypeInto(HoursField(*pApp, 1), QStringLiteral("9"));
+        QVERIFY(TickedDays(*pApp).empty()); // All Saints' Day on a Sunday: not automatic
+        pApp->Settings().SetHolidayState(QStringLiteral("SN"));
+        TypeInto(HoursField(*pApp, 18), QStringLiteral("8"));
+        QCOMPARE(TickedDays(*pApp), (std::vector<int>{18}));
+    }
+
+    // One empty hours field: the tool and its undo say so once each, however
+    // many rows they change; Strg+Z and "Rückgängig" put back what they changed.
+    void holidaysReadTheFormOnceAndUndo() {
+        const QString path = WriteMonth(F(), QStringLiteral("mai.hlx"), 2026, 5, [](CHoraluxDoc& doc) {
+            doc.m_nHours[0] = 5;
+            doc.m_nHours[13] = 8;
+            doc.m_nHours[24] = 4;
+            doc.m_nHours[2] = 7;
+        });
+        auto pApp = F().Start({path});
+        Reveal(*pApp);
+        Activate(*pApp);
+        pApp->Settings().SetHolidayState(QStringLiteral("BY"));
+        // The target minutes left empty: every read of the form stops there.
+        TypeInto(qobject_cast<QLineEdit*>(pApp->View()->GetDlgItem(1234)), QString());
+        HolidayBox(*pApp, 28)->setFocus(); // no text field has the focus
+        MessageBoxTest::Clear();
+        QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(MessagesSaying(kNotAWholeNumber), 1);
+        QCOMPARE(TickedDays(*pApp), (std::vector<int>{1, 14, 25}));
+        QCOMPARE(DocumentHolidays(pApp->Document()), (std::vector<int>{1, 14, 25}));
+        QCOMPARE(pApp->Document().m_strTotalTime, std::string("Stunden: 24    Minuten: 0 "));
+
+        HolidayBox(*pApp, 28)->setFocus();
+        MessageBoxTest::Clear();
+        QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(TickedDays(*pApp).empty());
+        QVERIFY(DocumentHolidays(pApp->Document()).empty());
+        QCOMPARE(pApp->Document().m_strTotalTime, std::string("Stunden: 24    Minuten: 0 "));
+        // Again, undone from the menu by its letter.
+        HolidayBox(*pApp, 28)->setFocus();
+        QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(TickedDays(*pApp), (std::vector<int>{1, 14, 25}));
+        ChooseFromFileMenu(*pApp, Qt::Key_R);
+        QVERIFY(TickedDays(*pApp).empty());
+        // Nothing left to undo: greyed in the menu.
+        Activate(*pApp);
+        QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_F, Qt::AltModifier);
+        QMenu* pMenu = pApp->MainFrame()->CommandBar()->FileMenu();
+        QTRY_VERIFY(pMenu->isVisible());
+        QVERIFY(!pApp->MainFrame()->CommandBar()->Action(ID_EDIT_UNDO)->isEnabled());
+        pMenu->hide();
+        QVERIFY(TickedDays(*pApp).empty());
+    }
+
+    // Strg+Z in a text field is that field's own undo; a later edit of a value
+    // the tool changed ends the offer.
+    void undoLeavesTextFieldsAndLaterEditsAlone() {
+        const QString path = WriteMonth(F(), QStringLiteral("mai.hlx"), 2026, 5,
+                                        [](CHoraluxDoc& doc) { doc.m_nHours[13] = 8; });
+        auto pApp = F().Start({path});
+        Reveal(*pApp);
+        Activate(*pApp);
+        pApp->Settings().SetHolidayState(QStringLiteral("BY"));
+        ClickBarButton(*pApp, "FeiertageButton");
+        QCOMPARE(TickedDays(*pApp), (std::vector<int>{14}));
+        TypeInto(HoursField(*pApp, 20), QStringLiteral("3"));
+        QTest::keyClick(HoursField(*pApp, 20), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(HoursField(*pApp, 20)->text(), QStringLiteral("0"));
+        QCOMPARE(TickedDays(*pApp), (std::vector<int>{14}));
+        // The tick undone by hand, then Strg+Z: nothing more happens.
+        QTest::mouseClick(HolidayBox(*pApp, 14), Qt::LeftButton);
+        QTest::mouseClick(HolidayBox(*pApp, 14), Qt::LeftButton);
+        QTest::mouseClick(HolidayBox(*pApp, 14), Qt::LeftButton);
+        QVERIFY(TickedDays(*pApp).empty());
+        HolidayBox(*pApp, 28)->setFocus();
+        QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(TickedDays(*pApp).empty());
+        QVERIFY(DocumentHolidays(pApp->Document()).empty());
+    }
+
+    // The rota: the dialog says what "überschreiben" replaces; an empty hours
+    // field is reported once, not once per filled day; undo puts the old shifts back.
+    void rotaCountsFilledBoxesAndUndoes() {
+        const QString path = WriteMonth(F(), QStringLiteral("april.hlx"), 2026, 4, [](CHoraluxDoc& doc) {
+            doc.m_strShift[1] = "Krank";
+            doc.m_strShift[9] = "Urlaub ";
+        });
+        auto pApp = F().Start({path});
+        Reveal(*pApp);
+        Activate(*pApp);
+        TypeInto(HoursField(*pApp, 20), QString());
+        HolidayBox(*pApp, 28)->setFocus();
+        MessageBoxTest::Clear();
+        QString counts;
+        CDialog::QueueTestHandler([&counts](CDialog& d) {
+            auto* pCount = d.Item<QLabel>(1013);
+            counts = pCount->text();
+            auto* pStart = d.Item<QComboBox>(1006);
+            pStart->setFocus();
+            QTest::keyClicks(pStart, QStringLiteral("5")); // from the 5th
+            counts += QLatin1Char('|') + pCount->text();
+            QTest::keyClick(pStart, Qt::Key_End);
+            counts += QLatin1Char('|') + pCount->text();
+            // A shift of one's own, Return in its field adds it.
+            d.Item<QLineEdit>(1014)->setFocus();
+            QTest::keyClicks(d.Item<QLineEdit>(1014), QStringLiteral("Bereitschaft"));
+            QTest::keyClick(d.Item<QLineEdit>(1014), Qt::Key_Return);
+            QVERIFY(d.isVisible());
+            auto* pShifts = d.Item<QListWidget>(1001);
+            ClickRow(pShifts, RowOf(pShifts, QStringLiteral("Frei")), true);
+            QCOMPARE(d.Item<QListWidget>(1002)->item(0)->text(), QStringLiteral("1. Bereitschaft"));
+            pStart->setFocus();
+            QTest::keyClick(pStart, Qt::Key_Home);
+            Click(d, 1008);
+            Click(d, IDOK);
+        });
+        QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_T, Qt::ControlModifier);
+        QCOMPARE(counts, QStringLiteral("Ab dem 1. sind 2 Schichtfelder ausgefüllt; \"überschreiben\" ersetzt sie.|"
+                                        "Ab dem 5. ist 1 Schichtfeld ausgefüllt; \"überschreiben\" ersetzt es.|"
+                                        "Ab dem 30. ist kein Schichtfeld ausgefüllt; es wird nichts überschrieben."));
+        QCOMPARE(MessagesSaying(kNotAWholeNumber), 1);
+        QCOMPARE(ShiftBox(*pApp, 1)->currentText(), QStringLiteral("Bereitschaft"));
+        QCOMPARE(ShiftBox(*pApp, 2)->currentText(), QStringLiteral("Frei"));
+        QCOMPARE(pApp->Document().m_strShift[9], std::string("Frei"));
+        QCOMPARE(pApp->Document().m_strShift[30], std::string()); // April has 30 days
+
+        ChooseFromFileMenu(*pApp, Qt::Key_R);
+        for (int d = 1; d <= 31; ++d) {
+            const std::string expected = d == 2 ? "Krank" : d == 10 ? "Urlaub " : "";
+            // The blank list entry is the empty shift, as a user's choice of it stores it.
+            QVERIFY2(ShiftText(pApp->Document().m_strShift[size_t(d - 1)]) == ShiftText(expected),
+                     qPrintable(QStringLiteral("day %1: '%2'").arg(d).arg(
+                         QString::fromStdString(pApp->Document().m_strShift[size_t(d - 1)]))));
+            QCOMPARE(ShiftBox(*pApp, d)->currentText().trimmed(), QString::fromStdString(expected).trimmed());
+        }
+    }
+
+    // "Speichern" without a name asks for one; Return in the list moves on.
+    void rotaDialogAsksForANameAndKeepsReturn() {
+        const QString path = WriteMonth(F(), QStringLiteral("april.hlx"), 2026, 4);
+        auto pApp = F().Start({path});
+        Reveal(*pApp);
+        CDialog::QueueTestHandler([](CDialog& d) {
+            auto* pShifts = d.Item<QListWidget>(1001);
+            ClickRow(pShifts, RowOf(pShifts, QStringLiteral("Tagschicht")), true);
+            Click(d, 1011);
+            QCOMPARE(LastMessageBox().strText,
+                     QStringLiteral("Geben Sie einen Namen ein, unter dem die Schichtfolge gespeichert wird."));
+            QCOMPARE(QApplication::focusWidget(), d.Item<QComboBox>(1010));
+            pShifts->setFocus();
+            QTest::keyClick(pShifts, Qt::Key_Return);
+            QVERIFY(d.isVisible());
+            QVERIFY(!pShifts->hasFocus());
+            Click(d, IDCANCEL);
+        });
+        ClickBarButton(*pApp, "SchichtfolgeButton");
+        QCOMPARE(pApp->Document().m_strShift[0], std::string());
+        QVERIFY(CSettings().RotaSequences().empty());
+    }
+
     void exportsWriteWhatTheCoreGives() {
         SetCurrentDateTimeForTesting(QDateTime(QDate(2026, 12, 16), QTime(3, 30, 5)));
         const QString path = WriteMonth(F(), QStringLiteral("april.hlx"), 2026, 4, [](CHoraluxDoc& doc) {
@@ -427,7 +695,9 @@ class TestMonthTools : public QObject {
         const QString csv = F().Path(QStringLiteral("april.csv"));
         FileDialogTest::QueueAnswer(csv);
         pBar->Action(ID_EXPORT_CSV)->trigger();
-        QCOMPARE(FileDialogTest::Shown().back().strStart, QStringLiteral("april.csv"));
+        // The dialog starts in the month's folder, and the box says where the file went.
+        QCOMPARE(FileDialogTest::Shown().back().strStart, csv);
+        QCOMPARE(LastMessageBox().strText, QStringLiteral("Die Datei wurde gespeichert:\n") + csv);
         QFile csvFile(csv);
         QVERIFY(csvFile.open(QIODevice::ReadOnly));
         QCOMPARE(csvFile.readAll().toStdString(), MonthToCsv(pApp->Document()));
@@ -442,7 +712,9 @@ class TestMonthTools : public QObject {
             MonthToIcs(pApp->Document(), CDateTime{2026, 12, utc.date().day(), utc.time().hour(),
                                                    utc.time().minute(), utc.time().second()});
         QCOMPARE(icsFile.readAll().toStdString(), ics.strText);
-        QCOMPARE(MessageBoxCount(), 0);
+        QCOMPARE(MessageBoxCount(), 2);
+        QCOMPARE(LastMessageBox().strText,
+                 QStringLiteral("Die Datei wurde gespeichert:\n") + F().Path(QStringLiteral("kalender.ics")));
         QVERIFY(!pApp->Document().IsModified());
 
         // A folder that is not there: the reason, and no file.

@@ -14,10 +14,12 @@
 #include "support/TestSupport.h"
 #include "support/ViewFixture.h"
 #include "view/GrossNotizenDlg.h"
+#include "view/DayRows.h"
 #include "view/NotizenDlg.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -103,6 +105,7 @@ class TestPrintFromView : public QObject {
     void noteLinesAreTheLinesOfTheDayNotesBox_data();
     void noteLinesAreTheLinesOfTheDayNotesBox();
     void holidayMarkFollowsTheBox();
+    void shiftTypedInPartPrintsAsTheBoxCompletesIt();
     void monthLengthDecidesRows30And31_data();
     void monthLengthDecidesRows30And31();
     void notesPadPrintsWhatItsBoxShows();
@@ -249,6 +252,30 @@ void TestPrintFromView::holidayMarkFollowsTheBox() {
     QTest::mouseClick(fx.Check(1040), Qt::LeftButton);
     fx.View().PreparePrintLines();
     QCOMPARE(fx.View().m_printText.m_strHolidayMark[2], std::string());
+}
+
+// Writing the form's copies back completes a shift typed in part to the first
+// list entry that begins with it; the page shows what the box then shows.
+void TestPrintFromView::shiftTypedInPartPrintsAsTheBoxCompletesIt() {
+    CViewFixture fx(CViewFixture::EOrigin::Loaded);
+    FillMarch2010Labels(fx.m_doc);
+    fx.View().OnInitialUpdate();
+    fx.Reveal();
+    fx.Type(DayRow(1).nShift, QStringLiteral("Kr"));
+    fx.Type(DayRow(2).nShift, QStringLiteral("frei"));
+    fx.Type(DayRow(3).nShift, QStringLiteral("Bereitschaft")); // no entry begins so: stays as typed
+    QCOMPARE(fx.Combo(DayRow(1).nShift)->currentText(), QStringLiteral("Kr"));
+
+    const QString strPdf = m_pDir->filePath(QStringLiteral("shifts.pdf"));
+    AnswerPrintDialog(strPdf);
+    fx.View().OnCommand(32774);
+    const CPdfText pdf = ReadPdfText(strPdf);
+    QVERIFY2(pdf.bOk, "pdftotext (poppler-utils) is needed");
+    // Shift column of the left half, days 1 to 3.
+    QCOMPARE(LineAt(pdf, 15.0, 65.0, 85.0), QStringLiteral("Krank"));
+    QCOMPARE(LineAt(pdf, 28.5, 65.0, 85.0), QStringLiteral("Frei"));
+    QCOMPARE(LineAt(pdf, 43.0, 65.0, 85.0), QStringLiteral("Bereitschaft"));
+    QCOMPARE(fx.Combo(DayRow(1).nShift)->currentText(), QStringLiteral("Krank"));
 }
 
 void TestPrintFromView::monthLengthDecidesRows30And31_data() {

@@ -8,39 +8,57 @@
 #include "app/CommandTable.h"
 #include "app/HoraluxApp.h"
 #include "app/MainFrame.h"
+#include "arbzgview/ArbzgGrenzenDlg.h"
 #include "calendar/DateText.h"
 #include "document/DocumentFile.h"
 #include "document/HoraluxDoc.h"
 #include "platform/Clock.h"
+#include "platform/Dialog.h"
 #include "platform/FileDialogs.h"
 #include "print/PrintDialogSeam.h"
 #include "support/AppFixture.h"
 #include "support/PdfReader.h"
 #include "support/TestSupport.h"
+#include "view/DayRows.h"
+#include "view/HoraluxView.h"
 #include "yearview/YearChart.h"
 #include "yearview/YearOverviewWnd.h"
 #include "yearview/YearScanner.h"
 #include "yearview/YearTableModel.h"
 
 #include <QBarSet>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTableView>
+#include <QThreadPool>
 #include <QToolButton>
+#include <QToolTip>
 #include <QtTest>
 #include <atomic>
+#include <limits>
+#include <map>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -65,9 +83,34 @@ QList<QStringList> ExpectedCsvRows(const QString& strFixture, int nYear) {
         return {};
     QString text = QString::fromUtf8(file.readAll());
     text.remove(QChar(0xFEFF));
+    // Quoted fields may hold the separator, quotes and line breaks.
     QList<QStringList> rows;
-    for (const QString& line : text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-        rows << line.split(QLatin1Char(';'));
+    QStringList row;
+    QString field;
+    bool bQuoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (bQuoted) {
+            if (c == QLatin1Char('"') && i + 1 < text.size() && text[i + 1] == QLatin1Char('"'))
+                field += text[++i];
+            else if (c == QLatin1Char('"'))
+                bQuoted = false;
+            else
+                field += c;
+        } else if (c == QLatin1Char('"')) {
+            bQuoted = true;
+        } else if (c == QLatin1Char(';')) {
+            row << field;
+            field.clear();
+        } else if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) {
+            rows << (row << field);
+            row.clear();
+            field.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
     return rows;
 }
 
@@ -77,6 +120,35 @@ QString Cell(const QAbstractItemModel* pModel, int nRow, const QString& strHeade
             return pModel->index(nRow, c).data().toString();
     }
     return QStringLiteral("<no column %1>").arg(strHeader);
+}
+
+// The table's rows as shown, with the files and the remark the CSV adds.
+QList<QStringList> TableRows(const QAbstractItemModel* pModel) {
+    const auto* pYear = static_cast<const CYearTableModel*>(pModel);
+    QList<QStringList> rows;
+    for (int r = 0; r < pModel->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < pModel->columnCount(); ++c)
+            cells << pModel->index(r, c).data().toString();
+        QString files, message;
+        if (const int nMonth = pYear->MonthOfRow(r)) {
+            const YearMonth& month = pYear->Summary().m_months[static_cast<size_t>(nMonth - 1)];
+            QStringList names;
+            for (const std::string& f : month.m_strFiles)
+                names << QString::fromStdString(f);
+            files = names.join(QStringLiteral(", "));
+            message = QString::fromStdString(month.m_strMessage);
+        }
+        rows << (cells << files << message);
+    }
+    // The files without a month stand in the CSV only; the window names them below the table.
+    for (const YearUnassigned& file : pYear->Summary().m_unassigned) {
+        QStringList cells{QStringLiteral("Ohne Monat"), QString()};
+        for (int c = 2; c < pModel->columnCount(); ++c)
+            cells << QString();
+        rows << (cells << QString::fromStdString(file.m_strFile) << QString::fromStdString(file.m_strMessage));
+    }
+    return rows;
 }
 
 int ColumnOf(const QAbstractItemModel* pModel, const QString& strHeader) {
@@ -114,12 +186,46 @@ void ClickButton(QWidget* pButton) {
                       InWindow(pButton, pButton->rect().center()));
 }
 
+// A folder of nFiles months, each a link to May 2011 of the "year" fixture.
+bool MakeLinkedFolder(const QDir& folder, const QString& strMonth, int nFiles) {
+    if (!QDir().mkpath(folder.path()))
+        return false;
+    for (int i = 0; i < nFiles; ++i) {
+        if (!QFile::link(strMonth, folder.filePath(QStringLiteral("%1.hlx").arg(i, 5, 10, QLatin1Char('0')))))
+            return false;
+    }
+    return true;
+}
+
+// Holds the scanner's worker after a chosen file until the test moves the
+// point on. Lives in the test object, so a worker never calls into a test
+// function's stack that is gone.
+class CWorkerGate {
+  public:
+    static constexpr size_t kOpen = std::numeric_limits<size_t>::max();
+    void Pass(size_t nDone) {
+        while (nDone >= m_nHoldAt) {
+            m_nHeldAt = nDone;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        m_nHeldAt = 0;
+    }
+    void HoldAt(size_t nFile) { m_nHoldAt = nFile; }
+    void Open() { m_nHoldAt = kOpen; }
+    size_t HeldAt() const { return m_nHeldAt; }
+
+  private:
+    std::atomic<size_t> m_nHoldAt{kOpen};
+    std::atomic<size_t> m_nHeldAt{0};
+};
+
 } // namespace
 
 class TestYearOverview : public QObject {
     Q_OBJECT
   private:
     std::unique_ptr<CAppFixture> m_pFixture;
+    CWorkerGate m_gate;
     CAppFixture& F() { return *m_pFixture; }
     QDir Year() { return QDir(F().Path(QStringLiteral("jahr"))); }
     QDir Mixed() { return QDir(F().Path(QStringLiteral("gemischt"))); }
@@ -146,6 +252,7 @@ class TestYearOverview : public QObject {
         QVERIFY(CopyFolder(QStringLiteral("year_mixed"), Mixed()));
     }
     void cleanup() {
+        m_gate.Open();
         CYearScanner::SetFileHookForTesting({});
         SetCurrentDateTimeForTesting(QDateTime());
         m_pFixture.reset();
@@ -165,7 +272,7 @@ class TestYearOverview : public QObject {
         CCommandBar* pBar = pFrame->CommandBar();
         QAction* pAction = pBar->Action(ID_JAHRESUEBERSICHT);
         QVERIFY(pAction);
-        QCOMPARE(pAction->text(), QStringLiteral("Jahresübersicht..."));
+        QCOMPARE(pAction->text(), QStringLiteral("&Jahresübersicht..."));
         if (fromMenu) {
             QTest::keyClick(pFrame->windowHandle(), Qt::Key_F, Qt::AltModifier);
             QMenu* pMenu = pBar->FileMenu();
@@ -243,6 +350,22 @@ class TestYearOverview : public QObject {
 
     // Every cell of the window's table against the sums the fixture script
     // worked out on its own, the "Summe" row included.
+    // Tab walks through the window and out of the table again: nothing traps it.
+    void tabLeavesTheTable() {
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-01.hlx")));
+        QVERIFY(pWnd);
+        pWnd->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(pWnd));
+        auto* pTable = Child<QTableView>(pWnd, "YearTable");
+        pTable->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(pTable->hasFocus());
+        const QModelIndex before = pTable->currentIndex();
+        QTest::keyClick(pWnd->windowHandle(), Qt::Key_Tab);
+        QVERIFY(!pTable->hasFocus());
+        QCOMPARE(pTable->currentIndex(), before);
+    }
+
     void tableShowsTheFixturesSums() {
         std::unique_ptr<CHoraluxApp> pApp;
         CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-01.hlx")));
@@ -250,31 +373,16 @@ class TestYearOverview : public QObject {
         auto* pTable = Child<QTableView>(pWnd, "YearTable");
         const QAbstractItemModel* pModel = pTable->model();
         const QList<QStringList> expected = ExpectedCsvRows(QStringLiteral("year"), 2011);
-        QCOMPARE(expected.size(), 14);
-        QCOMPARE(pModel->rowCount(), 13);
-        const int nColumns = pModel->columnCount();
-        QCOMPARE(nColumns, 15); // month, status and the thirteen figures
-        QStringList headers;
-        for (int c = 0; c < nColumns; ++c)
-            headers << pModel->headerData(c, Qt::Horizontal).toString();
-        QCOMPARE(headers, expected[0].mid(0, nColumns));
-        for (int r = 0; r < 13; ++r) {
-            QStringList shown;
-            for (int c = 0; c < nColumns; ++c)
-                shown << pModel->index(r, c).data().toString();
-            // The window writes the vacation remainder as the vacation dialog does.
-            QStringList want = expected[r + 1].mid(0, nColumns);
-            want.last().replace(QLatin1Char(','), QLatin1Char('.'));
-            QCOMPARE(shown, want);
-        }
+        QCOMPARE(expected.size(), 15);
+        QCOMPARE(TableRows(pModel), expected.mid(1));
         QVERIFY(!Child<QLabel>(pWnd, "YearUnassigned")->isVisible());
 
         // June's stored totals disagree with its rows: counted, and marked so.
         const QModelIndex june = pModel->index(5, CYearTableModel::kStatusColumn);
         const QModelIndex may = pModel->index(4, CYearTableModel::kStatusColumn);
         QCOMPARE(june.data(Qt::ToolTipRole).toString(),
-                 QStringLiteral(
-                     "Die gespeicherte Summe passt nicht zu den Tageszeilen; gezählt sind die Tageszeilen."));
+                 QStringLiteral("2011-06.hlx\n"
+                                "Die gespeicherte Summe passt nicht zu den Tageszeilen; gezählt sind die Tageszeilen."));
         QCOMPARE(may.data(Qt::ToolTipRole).toString(), QStringLiteral("2011-05.hlx"));
         const auto markOf = [](const QModelIndex& index) {
             return index.data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage();
@@ -286,54 +394,37 @@ class TestYearOverview : public QObject {
     // files without a date: the mark, its message as tooltip, no figures for
     // months that are not counted, and the files without a month named.
     void statusMarksAndMessages_data() {
-        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("month"); // 0: the rows below the months
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("tooltip");
-        QTest::addColumn<QString>("worked");
-        QTest::addColumn<QString>("cumulative");
-        QTest::newRow("counted") << 0 << "OK"
-                                 << "2012-01.hlx"
-                                 << "168:00"
-                                 << "0:00";
-        QTest::newRow("broken") << 1 << "Fehler"
-                                << "Unerwartetes Dateiformat."
-                                << ""
-                                << "0:00";
-        QTest::newRow("two files") << 2 << "doppelt"
-                                   << "Mehrere Dateien für diesen Monat: keine wird gezählt."
-                                   << ""
-                                   << "0:00";
-        QTest::newRow("gap") << 3 << "fehlt"
-                             << "Keine Datei für diesen Monat."
-                             << ""
-                             << "0:00";
-        QTest::newRow("named by its labels") << 4 << "OK"
-                                             << "Mai.hlx"
-                                             << "181:00"
-                                             << "21:00";
-        QTest::newRow("sum") << 12 << ""
-                             << ""
-                             << "349:00"
-                             << "21:00";
+        QTest::newRow("counted") << 1 << "OK" << "2012-01.hlx";
+        QTest::newRow("three files, one of them cut short")
+            << 3 << "doppelt"
+            << "2012-02.hlx\n2012-03 Kopie.hlx\n2012-03.hlx\n"
+               "Mehrere Dateien für diesen Monat: keine wird gezählt.";
+        QTest::newRow("gap") << 4 << "fehlt" << "Keine Datei für diesen Monat.";
+        QTest::newRow("no target") << 6 << "OK" << "Juni ohne Soll.hlx";
+        QTest::newRow("cut short, its date readable") << 10 << "Fehler"
+                                                      << "Oktober.hlx\nUnerwartetes Dateiformat.";
     }
     void statusMarksAndMessages() {
-        QFETCH(int, row);
+        QFETCH(int, month);
         QFETCH(QString, status);
         QFETCH(QString, tooltip);
-        QFETCH(QString, worked);
-        QFETCH(QString, cumulative);
         std::unique_ptr<CHoraluxApp> pApp;
         CYearOverviewWnd* pWnd = StartOn(pApp, Mixed().filePath(QStringLiteral("2012-01.hlx")));
         QVERIFY(pWnd);
-        const QAbstractItemModel* pModel = Child<QTableView>(pWnd, "YearTable")->model();
-        const QModelIndex statusCell = pModel->index(row, CYearTableModel::kStatusColumn);
+        auto* pModel = static_cast<CYearTableModel*>(Child<QTableView>(pWnd, "YearTable")->model());
+        // Every cell as the fixture script worked it out: the carry-over from
+        // 2011 above January, "kein Soll", the sums and the closing state.
+        QCOMPARE(TableRows(pModel), ExpectedCsvRows(QStringLiteral("year_mixed"), 2012).mid(1));
+        const int nRow = pModel->RowOfMonth(month);
+        QCOMPARE(nRow, month); // below the carry-over row
+        const QModelIndex statusCell = pModel->index(nRow, CYearTableModel::kStatusColumn);
         QCOMPARE(statusCell.data().toString(), status);
         QCOMPARE(statusCell.data(Qt::ToolTipRole).toString(), tooltip);
-        QCOMPARE(statusCell.data(Qt::DecorationRole).value<QIcon>().isNull(), row == 12);
-        // A month that is not counted shows no figures but the running balance.
-        QCOMPARE(Cell(pModel, row, QStringLiteral("Ist")), worked);
-        QCOMPARE(Cell(pModel, row, QStringLiteral("Soll")).isEmpty(), worked.isEmpty());
-        QCOMPARE(Cell(pModel, row, QStringLiteral("Saldo kumuliert")), cumulative);
+        QVERIFY(!statusCell.data(Qt::DecorationRole).value<QIcon>().isNull());
+        QVERIFY(pModel->index(0, CYearTableModel::kStatusColumn).data(Qt::DecorationRole).isNull());
 
         auto* pUnassigned = Child<QLabel>(pWnd, "YearUnassigned");
         QVERIFY(pUnassigned->isVisible());
@@ -347,7 +438,7 @@ class TestYearOverview : public QObject {
         QVERIFY(pWnd);
         const QAbstractItemModel* pModel = Child<QTableView>(pWnd, "YearTable")->model();
         QSet<QRgb> seen;
-        for (int row : {0, 1, 2, 3}) {
+        for (int row : {1, 2, 3, 10}) { // OK, fehlt, doppelt, Fehler (below the carry-over)
             const QImage mark = pModel->index(row, CYearTableModel::kStatusColumn)
                                     .data(Qt::DecorationRole)
                                     .value<QIcon>()
@@ -435,7 +526,7 @@ class TestYearOverview : public QObject {
         // Reading the folder again, after a file came in, keeps the chosen year.
         QVERIFY(QFile::copy(Mixed().filePath(QStringLiteral("Mai.hlx")),
                             Mixed().filePath(QStringLiteral("Mai 2.hlx"))));
-        QTRY_COMPARE(Child<QLabel>(pWnd, "YearState")->text(), QStringLiteral("10 Dateien gelesen."));
+        QTRY_COMPARE(Child<QLabel>(pWnd, "YearState")->text(), QStringLiteral("12 Dateien gelesen."));
         QCOMPARE(pWnd->Year(), 2011);
         QCOMPARE(pYears->currentText(), QStringLiteral("2011"));
     }
@@ -477,17 +568,182 @@ class TestYearOverview : public QObject {
         QCOMPARE(MessageBoxCount(), answer ? 1 : 0);
     }
 
-    void doubleClickOnAMonthOfSeveralFilesOpensNone() {
+    // A month that cannot be opened says why, naming its files, by double
+    // click or by Enter; the month in the main window stays as it was.
+    void aMonthThatCannotBeOpenedSaysWhy_data() {
+        QTest::addColumn<int>("month");
+        QTest::addColumn<bool>("byEnter");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("missing, double click") << 2 << false << "Für Februar 2012 liegt in diesem Ordner keine Monatsdatei.";
+        QTest::newRow("three files, Enter")
+            << 3 << true
+            << "Für März 2012 liegen mehrere Dateien in diesem Ordner:\n\n2012-02.hlx\n2012-03 Kopie.hlx\n"
+               "2012-03.hlx\n\nKeine wird gezählt, keine von hier geöffnet. Bitte lassen Sie nur eine davon im Ordner.";
+        QTest::newRow("cut short, Enter") << 10 << true
+                                          << "Die Datei für Oktober 2012 lässt sich nicht laden und wird nicht "
+                                             "geöffnet:\n\nOktober.hlx\nUnerwartetes Dateiformat.";
+        QTest::newRow("cut short, double click") << 10 << false
+                                                 << "Die Datei für Oktober 2012 lässt sich nicht laden und wird nicht "
+                                                    "geöffnet:\n\nOktober.hlx\nUnerwartetes Dateiformat.";
+    }
+    void aMonthThatCannotBeOpenedSaysWhy() {
+        QFETCH(int, month);
+        QFETCH(bool, byEnter);
+        QFETCH(QString, text);
         std::unique_ptr<CHoraluxApp> pApp;
         CYearOverviewWnd* pWnd = StartOn(pApp, Mixed().filePath(QStringLiteral("2012-01.hlx")));
         QVERIFY(pWnd);
+        pApp->Document().m_nHours[0] = 3; // an unsaved change that a failed load would wipe out
+        pApp->Document().SetModifiedFlag(true);
+        MessageBoxTest::Clear();
         auto* pTable = Child<QTableView>(pWnd, "YearTable");
-        const QRect cell = pTable->visualRect(pTable->model()->index(2, CYearTableModel::kMonthColumn));
-        QTest::mouseDClick(pWnd->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                           InWindow(pTable->viewport(), cell.center()));
+        auto* pModel = static_cast<CYearTableModel*>(pTable->model());
+        const QModelIndex index = pModel->index(pModel->RowOfMonth(month), CYearTableModel::kMonthColumn);
+        if (byEnter) {
+            pWnd->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(pWnd));
+            pTable->setFocus();
+            QTRY_VERIFY(pTable->hasFocus());
+            pTable->setCurrentIndex(index);
+            QTest::keyClick(pWnd->windowHandle(), Qt::Key_Return);
+        } else {
+            QTest::mouseDClick(pWnd->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                               InWindow(pTable->viewport(), pTable->visualRect(index).center()));
+        }
+        QCOMPARE(MessageBoxCount(), 1);
+        QCOMPARE(LastMessageBox().strText, text);
         QCOMPARE(QFileInfo(QString::fromStdString(pApp->Document().m_strPathName)).fileName(),
                  QStringLiteral("2012-01.hlx"));
-        QCOMPARE(MessageBoxCount(), 0);
+        QCOMPARE(pApp->Document().m_nHours[0], 3);
+        QVERIFY(pApp->Document().IsModified());
+    }
+
+    // Opened again from a month of another folder, the window follows: the
+    // folder and year of that month, then raised; the same window, not a second.
+    void openingAgainFollowsTheMonthShown() {
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-05.hlx")));
+        QVERIFY(pWnd);
+        QCOMPARE(pWnd->Folder(), Year().absolutePath());
+        QCOMPARE(pWnd->Year(), 2011);
+        const QPointer<CYearOverviewWnd> pFirst(pWnd);
+
+        QVERIFY(pApp->OpenDocumentFile(Mixed().filePath(QStringLiteral("2011-12.hlx"))));
+        pApp->MainFrame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(pApp->MainFrame()));
+        CCommandBar* pBar = pApp->MainFrame()->CommandBar();
+        ClickButton(pBar->widgetForAction(pBar->Action(ID_JAHRESUEBERSICHT)));
+        QCOMPARE(pApp->YearOverview(), pFirst.data());
+        // The year of the month shown, not the folder's latest.
+        QTRY_VERIFY(!pWnd->IsReading() && pWnd->Folder() == Mixed().absolutePath());
+        QCOMPARE(pWnd->Year(), 2011);
+        QCOMPARE(Child<QComboBox>(pWnd, "YearChooser")->currentText(), QStringLiteral("2011"));
+        QTRY_VERIFY(pWnd->isActiveWindow());
+
+        // Within the same folder: only the year changes.
+        QVERIFY(pApp->OpenDocumentFile(Mixed().filePath(QStringLiteral("Mai.hlx"))));
+        ClickButton(pBar->widgetForAction(pBar->Action(ID_JAHRESUEBERSICHT)));
+        QCOMPARE(pWnd->Year(), 2012);
+        QVERIFY(!pWnd->IsReading());
+    }
+
+    // The keyboard alone: Tab leaves the table, Enter opens a month, Escape
+    // and Ctrl+W close the window, which remembers its place and size.
+    void keyboardAndPlace_data() {
+        QTest::addColumn<int>("closeKey");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Strg+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+    }
+    void keyboardAndPlace() {
+        QFETCH(int, closeKey);
+        QFETCH(int, modifiers);
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-01.hlx")));
+        QVERIFY(pWnd);
+        pWnd->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(pWnd));
+        auto* pTable = Child<QTableView>(pWnd, "YearTable");
+        pTable->setFocus();
+        QTRY_VERIFY(pTable->hasFocus());
+        pTable->setCurrentIndex(pTable->model()->index(0, 0));
+        QTest::keyClick(pWnd->windowHandle(), Qt::Key_Down);
+        QTest::keyClick(pWnd->windowHandle(), Qt::Key_Down);
+        QCOMPARE(pTable->currentIndex().row(), 2);
+        QTest::keyClick(pWnd->windowHandle(), Qt::Key_Tab);
+        QVERIFY(!pTable->hasFocus());
+        QCOMPARE(pTable->currentIndex().row(), 2);
+        QTest::keyClick(pWnd->windowHandle(), Qt::Key_Tab, Qt::ShiftModifier);
+        QVERIFY(pTable->hasFocus());
+        QTest::keyClick(pWnd->windowHandle(), Qt::Key_Enter);
+        QCOMPARE(QFileInfo(QString::fromStdString(pApp->Document().m_strPathName)).fileName(),
+                 QStringLiteral("2011-03.hlx"));
+
+        // The columns fill the width of a window wide enough for them.
+        pWnd->resize(1700, pWnd->height());
+        const QHeaderView* pHeader = pTable->horizontalHeader();
+        QTRY_VERIFY(qAbs(pHeader->length() - pTable->viewport()->width()) <= 1);
+
+        const QPointer<CYearOverviewWnd> pGuard(pWnd);
+        pWnd->resize(900, 600);
+        pWnd->move(pWnd->pos() + QPoint(7, 9));
+        const QRect place = pWnd->geometry();
+        pWnd->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(pWnd));
+        QTest::keyClick(pWnd->windowHandle(), Qt::Key(closeKey), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(pGuard.isNull());
+        QVERIFY(!QSettings(F().SettingsFile(), QSettings::IniFormat).value("YearOverview/Geometry").isNull());
+        CYearOverviewWnd* pAgain = OpenOverview(*pApp);
+        QVERIFY(pAgain);
+        QCOMPARE(pAgain->geometry().size(), place.size());
+    }
+
+    // A folder typed into the field and confirmed with Enter is read; one
+    // that cannot be read is a failure with its reason.
+    void typedFolderIsRead() {
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-01.hlx")));
+        QVERIFY(pWnd);
+        pWnd->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(pWnd));
+        auto* pEdit = Child<QLineEdit>(pWnd, "YearFolder");
+        QVERIFY(!pEdit->isReadOnly());
+        pEdit->setFocus();
+        QTRY_VERIFY(pEdit->hasFocus());
+        pEdit->selectAll();
+        QTest::keyClicks(pEdit, Mixed().absolutePath());
+        QTest::keyClick(pWnd->windowHandle(), Qt::Key_Return);
+        QTRY_VERIFY(!pWnd->IsReading() && pWnd->Folder() == Mixed().absolutePath());
+        QCOMPARE(pWnd->Year(), 2012);
+
+        const QString missing = F().Path(QStringLiteral("gibt es nicht"));
+        pEdit->selectAll();
+        QTest::keyClicks(pEdit, missing);
+        QTest::keyClick(pWnd->windowHandle(), Qt::Key_Return);
+        QTRY_COMPARE(Child<QLabel>(pWnd, "YearState")->text(),
+                     QStringLiteral("Der Ordner konnte nicht gelesen werden: %1 wurde nicht gefunden.").arg(missing));
+        QVERIFY(!Child<QLabel>(pWnd, "YearState")->text().contains(QStringLiteral("Abgebrochen")));
+    }
+
+    // What each column counts, in its heading's tooltip.
+    void headersExplainTheirColumns() {
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Mixed().filePath(QStringLiteral("2012-01.hlx")));
+        QVERIFY(pWnd);
+        const QAbstractItemModel* pModel = Child<QTableView>(pWnd, "YearTable")->model();
+        const auto tip = [pModel](const char* pszHeader) {
+            return pModel->headerData(ColumnOf(pModel, QString::fromUtf8(pszHeader)), Qt::Horizontal, Qt::ToolTipRole)
+                .toString();
+        };
+        QCOMPARE(tip("Urlaubstage"), QStringLiteral("Urlaubstage: Tage mit der Schicht ‚Urlaub'"));
+        QCOMPARE(tip("Resturlaub"), QStringLiteral("Resturlaub: laut Urlaubskonto des Monats, in Tagen"));
+        for (int c = CYearTableModel::kFirstFigureColumn; c < pModel->columnCount(); ++c)
+            QVERIFY(pModel->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString().size() > 15);
+        // The chart's running balance starts from the carry-over.
+        const QList<QPointF> line = Child<CYearChart>(pWnd, "YearChart")->CumulativeLine()->points();
+        QCOMPARE(line.size(), 13);
+        QCOMPARE(line.front(), QPointF(-0.5, 16.0));
+        QCOMPARE(line[1], QPointF(0, 7.0));
     }
 
     // The window reads the folder again when a month is saved by this program
@@ -531,30 +787,22 @@ class TestYearOverview : public QObject {
     // was shown before.
     void largeFolderShowsProgressAndCanBeCancelled() {
         const QDir large(F().Path(QStringLiteral("gross")));
-        QVERIFY(QDir().mkpath(large.path()));
-        const QString month = Year().filePath(QStringLiteral("2011-05.hlx"));
-        for (int i = 0; i < 10000; ++i)
-            QVERIFY(
-                QFile::link(month, large.filePath(QStringLiteral("%1.hlx").arg(i, 5, 10, QLatin1Char('0')))));
+        QVERIFY(MakeLinkedFolder(large, Year().filePath(QStringLiteral("2011-05.hlx")), 10000));
 
         std::unique_ptr<CHoraluxApp> pApp;
         CYearOverviewWnd* pWnd = StartOn(pApp, Mixed().filePath(QStringLiteral("2012-01.hlx")));
         QVERIFY(pWnd);
+        const auto release = qScopeGuard([this] { m_gate.Open(); }); // before the window waits for its worker
         const QAbstractItemModel* pModel = Child<QTableView>(pWnd, "YearTable")->model();
 
         // The worker holds after 100 files until the test lets it go on.
-        std::atomic<bool> bHold{true};
-        std::atomic<size_t> nReached{0};
-        CYearScanner::SetFileHookForTesting([&](size_t nDone) {
-            nReached = nDone;
-            while (nDone >= 100 && bHold)
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        });
+        m_gate.HoldAt(100);
+        CYearScanner::SetFileHookForTesting([this](size_t nDone) { m_gate.Pass(nDone); });
         FileDialogTest::QueueAnswer(large.absolutePath());
         ClickButton(Child<QPushButton>(pWnd, "YearChooseFolder"));
         auto* pProgress = Child<QProgressBar>(pWnd, "YearProgress");
         auto* pCancel = Child<QPushButton>(pWnd, "YearCancel");
-        QTRY_VERIFY(nReached >= 100);
+        QTRY_COMPARE(m_gate.HeldAt(), size_t(100));
         QVERIFY(pWnd->IsReading());
         QTRY_COMPARE(pProgress->maximum(), 10000);
         QVERIFY(pProgress->isVisible());
@@ -562,17 +810,21 @@ class TestYearOverview : public QObject {
         QVERIFY(pProgress->value() > 0 && pProgress->value() <= 100);
         // The window answers while the worker reads: the year chooser and the
         // table of the folder before still work.
-        QCOMPARE(pModel->index(4, CYearTableModel::kStatusColumn).data().toString(), QStringLiteral("OK"));
+        // May, below the carry-over row.
+        QCOMPARE(pModel->index(5, CYearTableModel::kStatusColumn).data().toString(), QStringLiteral("OK"));
         QVERIFY(!Child<QPushButton>(pWnd, "YearExportCsv")->isHidden());
 
         ClickButton(pCancel);
-        bHold = false;
+        m_gate.Open();
         QTRY_VERIFY(!pWnd->IsReading());
-        QVERIFY(nReached < 10000);
         QVERIFY(!pProgress->isVisible());
         QVERIFY(!pCancel->isVisible());
-        QVERIFY(Child<QLabel>(pWnd, "YearState")->text().startsWith(QStringLiteral("Abgebrochen nach ")));
-        QVERIFY(Child<QLabel>(pWnd, "YearState")->text().endsWith(QStringLiteral(" von 10000 Dateien.")));
+        // Stopped at the file it was held after; progress may lag behind it.
+        const QString cancelled = Child<QLabel>(pWnd, "YearState")->text();
+        static const QRegularExpression kCancelled(QStringLiteral("^Abgebrochen nach (\\d+) von 10000 Dateien\\.$"));
+        const QRegularExpressionMatch match = kCancelled.match(cancelled);
+        QVERIFY2(match.hasMatch(), qPrintable(cancelled));
+        QVERIFY(match.captured(1).toInt() <= 100);
         QCOMPARE(pWnd->Year(), 2012);
         QCOMPARE(pWnd->Folder(), Mixed().absolutePath());
         QCOMPARE(Child<QLineEdit>(pWnd, "YearFolder")->text(),
@@ -592,13 +844,116 @@ class TestYearOverview : public QObject {
         QCOMPARE(pApp->Settings().YearOverviewFolder(), large.absolutePath());
     }
 
+    // "Abbrechen", then the same folder chosen again at once, while the
+    // cancelled run's end still waits in the event queue: that notice belongs
+    // to the cancelled run and must not end the new one. The worker is held
+    // at chosen files so that the order is the same on every run.
+    void startCancelStartAgainFollowsTheLastRun() {
+        constexpr int kFiles = 200;
+        const QDir large(F().Path(QStringLiteral("gross")));
+        QVERIFY(MakeLinkedFolder(large, Year().filePath(QStringLiteral("2011-05.hlx")), kFiles));
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Mixed().filePath(QStringLiteral("2012-01.hlx")));
+        QVERIFY(pWnd);
+        const auto release = qScopeGuard([this] { m_gate.Open(); }); // before the window waits for its worker
+        auto* pChoose = Child<QPushButton>(pWnd, "YearChooseFolder");
+        auto* pCancel = Child<QPushButton>(pWnd, "YearCancel");
+        auto* pProgress = Child<QProgressBar>(pWnd, "YearProgress");
+        auto* pState = Child<QLabel>(pWnd, "YearState");
+        auto* pFolder = Child<QLineEdit>(pWnd, "YearFolder");
+        CYearScanner::SetFileHookForTesting([this](size_t nDone) { m_gate.Pass(nDone); });
+
+        // The file the cancelled run is held at, and the one the next run is.
+        const std::pair<size_t, size_t> holds[] = {{1, 2}, {1, kFiles - 1}, {3, 50}, {50, 51}, {kFiles - 1, kFiles}};
+        for (int nRound = 0; nRound < 4; ++nRound) {
+            for (const auto& [nCancelAt, nHoldAt] : holds) {
+                const QByteArray where = QStringLiteral("round %1, cancelled at %2, held at %3")
+                                             .arg(nRound)
+                                             .arg(nCancelAt)
+                                             .arg(nHoldAt)
+                                             .toUtf8();
+                const QString before = pState->text();
+                m_gate.HoldAt(nCancelAt);
+                FileDialogTest::QueueAnswer(large.absolutePath());
+                ClickButton(pChoose);
+                QTRY_COMPARE(m_gate.HeldAt(), nCancelAt);
+                ClickButton(pCancel);
+                QVERIFY2(pWnd->IsReading(), where); // until the cancelled run has said so
+
+                // The cancelled worker goes on to its end; nothing handles
+                // its notice before the folder is chosen again.
+                m_gate.HoldAt(nHoldAt);
+                QThreadPool::globalInstance()->waitForDone();
+                FileDialogTest::QueueAnswer(large.absolutePath());
+                ClickButton(pChoose); // delivers the waiting notice too
+                QTRY_COMPARE(m_gate.HeldAt(), nHoldAt);
+                QCoreApplication::processEvents();
+                QVERIFY2(pWnd->IsReading(), where);
+                QVERIFY2(pProgress->isVisible(), where);
+                QVERIFY2(pCancel->isVisible(), where);
+                QCOMPARE(pState->text(), before);
+                QCOMPARE(pFolder->text(), QDir::toNativeSeparators(large.absolutePath()));
+                QCOMPARE(pWnd->Folder(), Mixed().absolutePath());
+                QCOMPARE(pWnd->Year(), 2012);
+
+                m_gate.Open();
+                QTRY_VERIFY2(!pWnd->IsReading(), where);
+                QCOMPARE(pState->text(), QStringLiteral("%1 Dateien gelesen.").arg(kFiles));
+                QVERIFY2(!pProgress->isVisible(), where);
+                QVERIFY2(!pCancel->isVisible(), where);
+                QCOMPARE(pWnd->Folder(), large.absolutePath());
+                QCOMPARE(pWnd->Year(), 2011);
+
+                // Back to the folder before, read to its end, for the next round.
+                FileDialogTest::QueueAnswer(Mixed().absolutePath());
+                ClickButton(pChoose);
+                QTRY_VERIFY2(!pWnd->IsReading(), where);
+                QCOMPARE(pWnd->Folder(), Mixed().absolutePath());
+                QCOMPARE(pWnd->Year(), 2012);
+            }
+        }
+        CYearScanner::SetFileHookForTesting({});
+    }
+
+    // The window closed while a cancelled run's end is still on its way, and
+    // opened again: the new window shows the folder before, read anew.
+    void closedDuringACancelledReadAndReopened() {
+        const QDir large(F().Path(QStringLiteral("gross")));
+        QVERIFY(MakeLinkedFolder(large, Year().filePath(QStringLiteral("2011-05.hlx")), 50));
+        std::unique_ptr<CHoraluxApp> pApp;
+        QPointer<CYearOverviewWnd> pWnd = StartOn(pApp, Mixed().filePath(QStringLiteral("2012-01.hlx")));
+        QVERIFY(pWnd);
+        const auto release = qScopeGuard([this] { m_gate.Open(); }); // before the window waits for its worker
+        CYearScanner::SetFileHookForTesting([this](size_t nDone) { m_gate.Pass(nDone); });
+        m_gate.HoldAt(5);
+        FileDialogTest::QueueAnswer(large.absolutePath());
+        ClickButton(Child<QPushButton>(pWnd, "YearChooseFolder"));
+        QTRY_COMPARE(m_gate.HeldAt(), size_t(5));
+        ClickButton(Child<QPushButton>(pWnd, "YearCancel"));
+        m_gate.Open();
+        QThreadPool::globalInstance()->waitForDone();
+        pWnd->close();
+        QTRY_VERIFY(!pWnd && !pApp->YearOverview());
+
+        pApp->OnCommand(ID_JAHRESUEBERSICHT);
+        CYearOverviewWnd* pAgain = pApp->YearOverview();
+        QVERIFY(pAgain);
+        QTRY_VERIFY(!pAgain->IsReading());
+        QCOMPARE(pAgain->Folder(), Mixed().absolutePath());
+        QCOMPARE(pAgain->Year(), 2012);
+        QCOMPARE(Child<QLabel>(pAgain, "YearState")->text(), QStringLiteral("11 Dateien gelesen."));
+        QVERIFY(!Child<QProgressBar>(pAgain, "YearProgress")->isVisible());
+        QCOMPARE(pApp->Settings().YearOverviewFolder(), Mixed().absolutePath());
+    }
+
     // A folder without months and one that cannot be read: said so, and
     // nothing to export or print.
     void folderWithoutMonths_data() {
         QTest::addColumn<bool>("exists");
         QTest::addColumn<QString>("state");
         QTest::newRow("empty") << true << "In diesem Ordner liegt keine Monatsdatei mit Datum.";
-        QTest::newRow("removed") << false << "%1 wurde nicht gefunden.";
+        // A failure with its reason, not a cancelled reading.
+        QTest::newRow("removed") << false << "Der Ordner konnte nicht gelesen werden: %1 wurde nicht gefunden.";
     }
     void folderWithoutMonths() {
         QFETCH(bool, exists);
@@ -629,6 +984,7 @@ class TestYearOverview : public QObject {
         QTest::addColumn<int>("year");
         QTest::newRow("full year") << false << 2011;
         QTest::newRow("mixed folder, the year before chosen") << true << 2011;
+        QTest::newRow("mixed folder, carried on from the year before") << true << 2012;
     }
     void exportWritesTheYearsCsv() {
         QFETCH(bool, mixed);
@@ -656,6 +1012,8 @@ class TestYearOverview : public QObject {
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray bytes = written.readAll();
         QVERIFY(bytes.startsWith("\xEF\xBB\xBFMonat;Status;Soll;Ist;Saldo;"));
+        QCOMPARE(Child<QLabel>(pWnd, "YearState")->text(),
+                 QStringLiteral("CSV-Datei gespeichert: ") + QDir::toNativeSeparators(target));
 
         QProcess cli;
         cli.start(QStringLiteral(HORALUX_CLI_BINARY),
@@ -664,8 +1022,10 @@ class TestYearOverview : public QObject {
         QVERIFY(cli.waitForFinished(60000));
         QCOMPARE(cli.exitCode(), 0);
         QCOMPARE(bytes, cli.readAllStandardOutput());
-        if (!mixed) {
-            QFile expected(QStringLiteral(HORALUX_TEST_DATA "/year/expected-2011.csv"));
+        if (!mixed || year == 2012) {
+            QFile expected(QStringLiteral(HORALUX_TEST_DATA "/%1/expected-%2.csv")
+                               .arg(QLatin1String(mixed ? "year_mixed" : "year"))
+                               .arg(year));
             QVERIFY(expected.open(QIODevice::ReadOnly));
             QCOMPARE(bytes, expected.readAll());
         }
@@ -748,11 +1108,101 @@ class TestYearOverview : public QObject {
         const QString all = words.join(QLatin1Char(' '));
         for (const char* pszText :
              {"HORALUX - JAHRESÜBERSICHT 2011", "DRUCKDATUM: 15.01.2012", "Summe",
-              "2074:30 1907:00 -167:30 -167:30 17 3 6 8 8 28:00 23:15 11:00 3.5", "Monatssaldo über Soll"})
+              "2074:30 1907:00 -167:30 17 3 6 8 8 28:00 23:15 11:00", "Stand Dezember -167:30 3,5",
+              "Monatssaldo über Soll"})
             QVERIFY2(all.contains(QString::fromUtf8(pszText)), pszText);
         // Only the PDF: no temporary file is left beside it.
         QCOMPARE(QDir(F().Path(QString())).entryList({QStringLiteral("jahr.pdf*")}, QDir::Files),
                  QStringList{QStringLiteral("jahr.pdf")});
+    }
+
+    // The column "ArbZG": per month as many findings as "horalux-cli check"
+    // lists for the same folder; the tooltip of a cell, reached by the mouse,
+    // names them with the notice; switched off in the settings, the column is
+    // empty.
+    void arbzgColumnCountsWhatTheCheckFinds() {
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-03.hlx")));
+        QVERIFY(pWnd);
+        auto* pTable = Child<QTableView>(pWnd, "YearTable");
+        const auto* pModel = static_cast<const CYearTableModel*>(pTable->model());
+        const int nColumn = ColumnOf(pModel, QStringLiteral("ArbZG"));
+        QVERIFY(nColumn >= CYearTableModel::kFirstFigureColumn);
+        const int nMarch = pModel->RowOfMonth(3);
+        QCOMPARE(Cell(pModel, nMarch, QStringLiteral("ArbZG")), QStringLiteral("0"));
+
+        // March with 11:00 on Tuesday the 1st, 10:01 on the 2nd and 10:00 on
+        // the 3rd, typed into the form and saved; the window reads the folder
+        // again.
+        for (const auto& [nDay, pszHours, pszMinutes] : {std::tuple{1, "11", "0"}, {2, "10", "1"}, {3, "10", "0"}}) {
+            for (const auto& [nId, pszKeys] : {std::pair{DayRow(nDay).nHours, pszHours}, {DayRow(nDay).nMinutes, pszMinutes}}) {
+                auto* pEdit = qobject_cast<QLineEdit*>(pApp->View()->GetDlgItem(nId));
+                QVERIFY(pEdit);
+                pEdit->setFocus(Qt::TabFocusReason);
+                pEdit->selectAll();
+                QTest::keyClicks(pEdit, QString::fromLatin1(pszKeys));
+            }
+        }
+        pApp->OnCommand(ID_FILE_SAVE);
+        QTRY_COMPARE(Cell(pModel, nMarch, QStringLiteral("ArbZG")), QStringLiteral("2"));
+
+        QProcess cli;
+        cli.start(QStringLiteral(HORALUX_CLI_BINARY),
+                  {QStringLiteral("check"), QStringLiteral("--format"), QStringLiteral("json"), Year().absolutePath()});
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 0);
+        const QJsonArray findings = QJsonDocument::fromJson(cli.readAllStandardOutput())["findings"].toArray();
+        std::map<int, int> perMonth;
+        QStringList marchLines;
+        for (const QJsonValue& f : findings) {
+            const QString date = f["date"].toString();
+            QVERIFY(date.startsWith(QStringLiteral("2011-")));
+            ++perMonth[date.mid(5, 2).toInt()];
+            if (date.startsWith(QStringLiteral("2011-03"))) {
+                const QString text = f["text"].toString();
+                const qsizetype nColon = text.indexOf(QStringLiteral(": "));
+                marchLines << text.left(nColon) + QStringLiteral("  ") + f["rule"].toString() +
+                                  QStringLiteral("  ") + text.mid(nColon + 2);
+            }
+        }
+        QCOMPARE(findings.size(), 2);
+        for (int m = 1; m <= 12; ++m)
+            QCOMPARE(Cell(pModel, pModel->RowOfMonth(m), QStringLiteral("ArbZG")), QString::number(perMonth[m]));
+        QCOMPARE(Cell(pModel, pModel->RowOfMonth(12) + 1, QStringLiteral("ArbZG")), QStringLiteral("2"));
+        QCOMPARE(marchLines.first(),
+                 QStringLiteral("01.03.2011  §3  11:00 Stunden gearbeitet, erlaubt sind höchstens 10 Stunden (§ 3 ArbZG)."));
+
+        // The tooltip as the mouse brings it up: over another cell first, so
+        // that the move onto March's is one.
+        pWnd->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(pWnd));
+        const QModelIndex cell = pModel->index(nMarch, nColumn);
+        pTable->scrollTo(cell);
+        QWidget* pViewport = pTable->viewport();
+        QTest::mouseMove(pWnd->windowHandle(), InWindow(pViewport, pTable->visualRect(pModel->index(nMarch, 0)).center()));
+        QTest::mouseMove(pWnd->windowHandle(), InWindow(pViewport, pTable->visualRect(cell).center()));
+        const QString tip = marchLines.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
+                            QStringLiteral("Hinweise nach dem Arbeitszeitgesetz, keine Rechtsberatung. "
+                                           "Tarifverträge können andere Grenzen erlauben.");
+        QTRY_COMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tip);
+        // A month without findings says so, with the same notice.
+        QTest::mouseMove(pWnd->windowHandle(),
+                         InWindow(pViewport, pTable->visualRect(pModel->index(pModel->RowOfMonth(4), nColumn)).center()));
+        QTRY_VERIFY(QToolTip::isVisible() && QToolTip::text().startsWith(QStringLiteral("Keine Hinweise.\n\nHinweise nach")));
+
+        // Switched off in the settings: the window reads the folder again and
+        // the column says nothing, not even zero.
+        const QString worked = Cell(pModel, nMarch, QStringLiteral("Ist"));
+        CDialog::QueueTestHandler([](CDialog& d) {
+            QTest::mouseClick(d.Item<QCheckBox>(CArbzgGrenzenDlg::kEnabled), Qt::LeftButton);
+            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+        });
+        pApp->OnCommand(ID_ARBZG_GRENZEN);
+        QTRY_COMPARE(Cell(pModel, nMarch, QStringLiteral("ArbZG")), QString());
+        for (int r = 0; r < pModel->rowCount(); ++r)
+            QCOMPARE(pModel->index(r, nColumn).data().toString(), QString());
+        QCOMPARE(Cell(pModel, nMarch, QStringLiteral("Ist")), worked);
+        QCOMPARE(pModel->index(nMarch, nColumn).data(Qt::ToolTipRole).toString(), QStringLiteral("2011-03.hlx"));
     }
 
     void cancelledPrintDialogPrintsNothing() {

@@ -97,16 +97,19 @@ void TestYearPrint::sumsReadBackAsTheFixtureWorkedThemOut() {
     QVERIFY(LineOf(pdf, QStringLiteral("HORALUX")).endsWith(QStringLiteral("2011")));
     QCOMPARE(LineOf(pdf, QStringLiteral("Summe")),
              (QStringList{QStringLiteral("Summe"), QStringLiteral("2074:30"), QStringLiteral("1907:00"),
-                          QStringLiteral("-167:30"), QStringLiteral("-167:30"), QStringLiteral("17"),
-                          QStringLiteral("3"), QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("8"),
-                          QStringLiteral("28:00"), QStringLiteral("23:15"), QStringLiteral("11:00"),
-                          QStringLiteral("3.5")}));
+                          QStringLiteral("-167:30"), QStringLiteral("17"), QStringLiteral("3"),
+                          QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("8"), QStringLiteral("28:00"),
+                          QStringLiteral("23:15"), QStringLiteral("11:00")}));
+    // The state after December is no sum: a row of its own, numbers in German form.
+    QCOMPARE(LineOf(pdf, QStringLiteral("Stand")),
+             (QStringList{QStringLiteral("Stand"), QStringLiteral("Dezember"), QStringLiteral("-167:30"),
+                          QStringLiteral("3,5")}));
     QCOMPARE(LineOf(pdf, QStringLiteral("März")),
              (QStringList{QStringLiteral("März"), QStringLiteral("OK"), QStringLiteral("184:00"),
                           QStringLiteral("191:45"), QStringLiteral("7:45"), QStringLiteral("-24:30"),
                           QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("6"),
                           QStringLiteral("0"), QStringLiteral("0:00"), QStringLiteral("7:45"),
-                          QStringLiteral("9:00"), QStringLiteral("25.0")}));
+                          QStringLiteral("9:00"), QStringLiteral("25,0")}));
 }
 
 void TestYearPrint::barsAreGreenOverAndRedUnderTheTarget() {

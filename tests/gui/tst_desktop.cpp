@@ -98,20 +98,21 @@ class TestDesktop : public QObject {
         QCOMPARE(m_refreshed.size(), 1);
     }
 
-    // An installation of this very program has its own files: none are added,
-    // and a user entry for another copy, which would hide it, goes.
+    // An installation of this very program has its own files: nothing in the
+    // home is added, changed or removed, not even a user entry for another copy.
     void installedProgramNeedsNoUserFiles() {
         Write(System() + QStringLiteral("/applications/horalux.desktop"),
               "[Desktop Entry]\nType=Application\nName=Horalux\nExec=" + QByteArray(HORALUX_BINARY) +
                   " %f\nMimeType=application/x-horalux;\n");
         Write(System() + QStringLiteral("/mime/packages/horalux.xml"), CDesktopIntegration::MimeXml());
         Write(System() + QStringLiteral("/icons/hicolor/128x128/apps/horalux.png"), "png");
-        Write(Home() + QStringLiteral("/applications/horalux.desktop"),
-              CDesktopIntegration::DesktopEntry(QStringLiteral("/somewhere/else/horalux")));
+        const QByteArray own = CDesktopIntegration::DesktopEntry(QStringLiteral("/somewhere/else/horalux"));
+        Write(Home() + QStringLiteral("/applications/horalux.desktop"), own);
 
         CDesktopIntegration desktop = Make(QStringLiteral(HORALUX_BINARY));
         QVERIFY(desktop.Ensure().isEmpty());
-        QVERIFY(!QFile::exists(desktop.DesktopFile()));
+        QCOMPARE(Read(desktop.DesktopFile()).toUtf8(), own);
+        QVERIFY(m_refreshed.isEmpty());
         QVERIFY(!QFile::exists(desktop.MimeFile()));
         QVERIFY(!QFile::exists(desktop.IconFile()));
     }

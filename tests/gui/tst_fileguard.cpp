@@ -149,6 +149,27 @@ QString LockQuestion(const QString& name, const CLockOwner& holder) {
                            QStringLiteral("dd.MM.yyyy, HH:mm 'Uhr'")),
              QString::fromStdString(holder.strHost), QString::number(holder.nPid));
 }
+QString UncheckedQuestion(const QString& name) {
+    return QStringLiteral(
+               "Die Datei %1 ist vielleicht bereits in einem anderen Horalux geöffnet: ihre Sperrdatei "
+               ".~lock.%1# ist unleserlich oder konnte nicht geprüft werden.\n\n"
+               "Speichern beide ihre Änderungen, überschreibt das eine die Arbeit des anderen.")
+        .arg(name);
+}
+// "Speichern unter..." as a user reaches it: Alt+F, then its key.
+void SaveAsByMenu(CHoraluxApp& app) {
+    CMainFrame* pFrame = app.MainFrame();
+    pFrame->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(pFrame));
+    QTest::keyClick(pFrame->windowHandle(), Qt::Key_F, Qt::AltModifier);
+    QMenu* pMenu = pFrame->CommandBar()->FileMenu();
+    QTRY_VERIFY(pMenu->isVisible());
+    QTest::keyClick(pMenu, Qt::Key_U);
+    QTRY_VERIFY(!pMenu->isVisible());
+}
+void SparseSize(const QString& path, off_t nSize) {
+    QVERIFY(::truncate(QFile::encodeName(path).constData(), nSize) == 0);
+}
 QString ChangedQuestion(const QString& name, const char* szAction) {
     return QStringLiteral("Die Datei %1 wurde außerhalb von Horalux geändert. %2")
         .arg(name, QString::fromUtf8(szAction));
@@ -460,6 +481,145 @@ class TestFileGuard : public QObject {
             switchBack();
             QTRY_COMPARE(CountMessageBoxes(offer), 2);
         }
+    }
+
+    // Save As onto the month another Horalux holds asks as opening it would;
+    // Qt's overwrite question alone does not tell the other's work is at stake.
+    void saveAsOntoAMonthAnotherHoraluxHolds_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Nein") << int(IDNO);
+        QTest::newRow("Ja") << int(IDYES);
+    }
+    void saveAsOntoAMonthAnotherHoraluxHolds() {
+        QFETCH(int, answer);
+        auto pApp = F().Start();
+        Edit(*pApp);
+        FileDialogTest::QueueAnswer(m_held);
+        MessageBoxTest::QueueAnswer(answer);
+        SaveAsByMenu(*pApp);
+
+        const CLockOwner holder = LockHolder(m_held).value_or(CLockOwner{});
+        QCOMPARE(holder.nPid, m_pOther->Pid());
+        const QString question =
+            LockQuestion(QStringLiteral("März.hlx"), holder) + QStringLiteral("\n\nTrotzdem speichern?");
+        QTRY_COMPARE(CountMessageBoxes(question), 1);
+        QCOMPARE(FindMessageBox(question).nType, unsigned(MB_YESNO | MB_ICONEXCLAMATION));
+        QCOMPARE(MessageBoxTest::Shown().size(), size_t(1));
+        if (answer == IDNO) {
+            QCOMPARE(Bytes(m_held), m_heldBytes);
+            QVERIFY(pApp->Document().IsModified());
+            QCOMPARE(Title(*pApp), QStringLiteral("Horalux - Unbenannt"));
+        } else {
+            QCOMPARE(HoursInFile(m_held), 7);
+            QVERIFY(!pApp->Document().IsModified());
+        }
+        pApp->ExitInstance(); // the other's lock stays (checked after every test)
+    }
+
+    // Something at the lock's name that cannot be judged still counts: the
+    // question comes, says so, and shows none of its texts; the thing stays.
+    void uncheckableLockIsAskedAbout_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("answer");
+        for (const char* szKind : {"folder", "garbage", "escape host", "old start"}) {
+            QTest::addRow("%s, anyway", szKind) << QString::fromLatin1(szKind) << kOpenAnyway;
+            QTest::addRow("%s, cancel", szKind) << QString::fromLatin1(szKind) << int(IDCANCEL);
+        }
+    }
+    void uncheckableLockIsAskedAbout() {
+        QFETCH(QString, kind);
+        QFETCH(int, answer);
+        const QString file = F().CopyFixture(QStringLiteral("rich.hlx"), QStringLiteral("Oktober.hlx"));
+        const QString lock = LockOf(file);
+        CLockOwner other = CLockOwner::ThisProcess(QDateTime::currentSecsSinceEpoch() - 60);
+        other.strHost = "anderer-rechner";
+        QByteArray text;
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(lock));
+        } else {
+            if (kind == QLatin1String("garbage"))
+                text = "kein Schloss";
+            if (kind == QLatin1String("escape host"))
+                other.strHost = "rechner\x1B]0;Titel\x07";
+            if (kind == QLatin1String("old start"))
+                other.nStarted = 86400;
+            if (text.isEmpty())
+                text = QByteArray::fromStdString(FormatLockFile(other));
+            PutBytes(lock, text);
+        }
+        MessageBoxTest::QueueAnswer(answer);
+        auto pApp = F().Start({file});
+        QCOMPARE(CountMessageBoxes(UncheckedQuestion(QStringLiteral("Oktober.hlx"))), 1);
+        QCOMPARE(MessageBoxTest::Shown().size(), size_t(1));
+        QCOMPARE(MessageBoxTest::Shown().front().buttons, kLockButtons);
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QFileInfo(lock).isDir());
+        else
+            QCOMPARE(Bytes(lock), text);
+        QCOMPARE(Title(*pApp), answer == IDCANCEL ? QStringLiteral("Horalux - Unbenannt")
+                                                  : QStringLiteral("Horalux - Oktober.hlx"));
+        pApp->ExitInstance();
+        // Not ours: still there after the end.
+        QVERIFY(QFileInfo::exists(lock));
+    }
+
+    // A month file grown to a sparse terabyte behind the program's back: the
+    // save asks as for any change (before, reading it to compare aborted the
+    // program and lost the edits), and the month opens never.
+    void hugeFileOnDiskIsAChangeNotARead_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Nein") << int(IDNO);
+        QTest::newRow("Ja") << int(IDYES);
+    }
+    void hugeFileOnDiskIsAChangeNotARead() {
+        QFETCH(int, answer);
+        const QString file = F().CopyFixture(QStringLiteral("rich.hlx"), QStringLiteral("November.hlx"));
+        auto pApp = F().Start({file});
+        Edit(*pApp);
+        SparseSize(file, off_t(1) << 40);
+        MessageBoxTest::QueueAnswer(answer);
+        PressCtrl(*pApp, Qt::Key_S);
+        QCOMPARE(CountMessageBoxes(ChangedQuestion(QStringLiteral("November.hlx"), "Trotzdem speichern?")),
+                 1);
+        if (answer == IDYES) {
+            QCOMPARE(HoursInFile(file), 7);
+            QVERIFY(!pApp->Document().IsModified());
+        } else {
+            QCOMPARE(QFileInfo(file).size(), qint64(1) << 40);
+            QVERIFY(pApp->Document().IsModified());
+            QCOMPARE(pApp->Document().m_nHours[0], 7);
+        }
+
+        // Opening one says why it cannot be, and the month on screen stays.
+        const QString huge = F().Path(QStringLiteral("riesig.hlx"));
+        PutBytes(huge, QByteArray());
+        SparseSize(huge, (off_t(64) << 20) + 1);
+        FileDialogTest::QueueAnswer(huge);
+        if (pApp->Document().IsModified())
+            MessageBoxTest::QueueAnswer(IDNO); // the save question of the month shown
+        PressCtrl(*pApp, Qt::Key_O);
+        const QString tooLarge = QStringLiteral("Die Datei %1 ist zu groß für einen Monat.").arg(huge);
+        QCOMPARE(CountMessageBoxes(tooLarge), 1);
+        QCOMPARE(pApp->Document().m_nHours[0], 7);
+        QCOMPARE(Title(*pApp), QStringLiteral("Horalux - November.hlx"));
+        pApp->ExitInstance();
+    }
+
+    // A link that leads nowhere is refused as a target with the reason, and stays a link.
+    void saveAsOntoABrokenLinkSaysWhy() {
+        const QString link = F().Path(QStringLiteral("lose.hlx"));
+        QVERIFY(QFile::link(F().Path(QStringLiteral("fehlt.hlx")), link));
+        auto pApp = F().Start();
+        Edit(*pApp);
+        FileDialogTest::QueueAnswer(link);
+        SaveAsByMenu(*pApp);
+        QTRY_COMPARE(CountMessageBoxes(
+                         QStringLiteral("Die Verknüpfung %1 zeigt auf keine vorhandene Datei.").arg(link)),
+                     1);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(!QFileInfo::exists(F().Path(QStringLiteral("fehlt.hlx"))));
+        QVERIFY(pApp->Document().IsModified());
+        pApp->ExitInstance();
     }
 
     // A save goes through a new file; the permissions of the one it replaces stay.

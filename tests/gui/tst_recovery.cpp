@@ -1,6 +1,8 @@
 // The recovery copy: written while the month holds unsaved changes, gone after
 // a save or a normal end, and offered after a run that ended abnormally.
 #include "app/HoraluxApp.h"
+#include "app/CommandBar.h"
+#include "app/CommandTable.h"
 #include "app/MainFrame.h"
 #include "app/Recovery.h"
 #include "document/DocumentFile.h"
@@ -8,6 +10,7 @@
 #include "document/HoraluxDoc.h"
 #include "platform/FileDialogs.h"
 #include "support/AppFixture.h"
+#include "support/TestSupport.h"
 #include "view/HoraluxView.h"
 
 #include <QAbstractButton>
@@ -122,6 +125,43 @@ class TestRecovery : public QObject {
         QVERIFY(!QFile::exists(leftOver->strAutosave));
         QVERIFY(recovery.HasAutosave());
         QVERIFY(!recovery.FindLeftOver());
+    }
+
+
+    // Started with month X, month Y restored: X's lock goes, Y is locked and
+    // saving Y asks nothing about changes on disk.
+    void restoredMonthTakesOverTheGuard() {
+        const QString x = F().Path(QStringLiteral("x.hlx"));
+        const QString y = F().Path(QStringLiteral("y.hlx"));
+        CHoraluxDoc month;
+        month.OnNewDocument();
+        QVERIFY(SaveDocumentFile(x.toStdString(), month).ok);
+        month.m_nHours[1] = 3;
+        QVERIFY(SaveDocumentFile(y.toStdString(), month).ok);
+        CHoraluxDoc edited = EditedMonth();
+        edited.m_strPathName = y.toStdString();
+        edited.m_strTitle = "y.hlx";
+        CrashAfterAutosave(F().RecoveryFolder(), edited);
+        const auto lockOf = [](const QString& path) {
+            return QFileInfo(path).absolutePath() + QStringLiteral("/.~lock.") + QFileInfo(path).fileName() +
+                   QLatin1Char('#');
+        };
+
+        MessageBoxTest::QueueAnswer(IDYES);
+        auto pApp = F().Start({x});
+        QCOMPARE(pApp->Document().m_strPathName, y.toStdString());
+        QVERIFY(!QFile::exists(lockOf(x)));
+        QVERIFY(QFile::exists(lockOf(y)));
+
+        MessageBoxTest::Clear();
+        pApp->MainFrame()->CommandBar()->Action(ID_FILE_SAVE)->trigger();
+        QCOMPARE(MessageBoxCount(), 0);
+        QVERIFY(!pApp->Document().IsModified());
+        CHoraluxDoc saved;
+        QVERIFY(LoadDocumentFile(y.toStdString(), saved).ok);
+        QCOMPARE(saved.m_nHours[0], 7);
+        pApp->ExitInstance();
+        QVERIFY(!QFile::exists(lockOf(y)));
     }
 
     void startOffersTheCopy_data() {
@@ -263,6 +303,85 @@ class TestRecovery : public QObject {
         MessageBoxTest::QueueAnswer(IDNO); // the save question
         QVERIFY(pApp->MainFrame()->close());
         pApp->ExitInstance();
+    }
+
+    // A link planted at the folder's place (another user's doing in a shared
+    // home, or a mistake) is never followed: the linked folder keeps its
+    // permissions and gets no copies, and the user is told once that copies
+    // are off, with the folder named.
+    void linkAtTheFoldersPlaceIsNotFollowed() {
+        const QString elsewhere = F().Path(QStringLiteral("anderswo"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        QVERIFY(::chmod(QFile::encodeName(elsewhere).constData(), 0755) == 0);
+        QVERIFY(QFile::link(elsewhere, F().RecoveryFolder()));
+
+        auto pApp = F().Start();
+        const QString told =
+            QStringLiteral("Der Ordner %1 kann nicht sicher für automatische Sicherungskopien "
+                           "verwendet werden.\n\nUngespeicherte Änderungen werden in dieser "
+                           "Sitzung nicht automatisch gesichert.")
+                .arg(F().RecoveryFolder());
+        QCOMPARE(CountMessageBoxes(told), 1);
+        QCOMPARE(MessageBoxTest::Shown().size(), size_t(1));
+        QCOMPARE(FindMessageBox(told).nType, unsigned(MB_OK | MB_ICONEXCLAMATION));
+
+        Edit(*pApp);
+        pApp->OnAutosave();
+        pApp->OnAutosave();
+        QVERIFY(!pApp->Recovery().HasAutosave());
+        QCOMPARE(ModeOf(elsewhere), 0755u);
+        QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
+        QCOMPARE(MessageBoxTest::Shown().size(), size_t(1)); // told once only
+        MessageBoxTest::QueueAnswer(IDNO);
+        QVERIFY(pApp->MainFrame()->close());
+        pApp->ExitInstance();
+    }
+
+    // Links at a copy's or its info file's name are replaced by the copy, not
+    // written through: the file they point to stays as it was.
+    void linksAtTheCopiesNamesAreNotFollowed() {
+        CRecovery recovery(F().RecoveryFolder());
+        QVERIFY(recovery.Begin());
+        const QString victim = F().Path(QStringLiteral("wichtig.txt"));
+        QFile file(victim);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("bleibt");
+        file.close();
+        QVERIFY(::chmod(QFile::encodeName(victim).constData(), 0644) == 0);
+        const QString info = recovery.AutosavePath().chopped(4) + QStringLiteral(".ini");
+        QVERIFY(QFile::link(victim, recovery.AutosavePath()));
+        QVERIFY(QFile::link(victim, info));
+
+        QVERIFY(recovery.Autosave(EditedMonth()));
+        QFile check(victim);
+        QVERIFY(check.open(QIODevice::ReadOnly));
+        QCOMPARE(check.readAll(), QByteArray("bleibt"));
+        QCOMPARE(ModeOf(victim), 0644u);
+        for (const QString& path : {recovery.AutosavePath(), info}) {
+            QVERIFY2(!QFileInfo(path).isSymLink(), qPrintable(path));
+            QCOMPARE(ModeOf(path), 0600u);
+        }
+        CHoraluxDoc copy;
+        QVERIFY(LoadDocumentFile(recovery.AutosavePath().toStdString(), copy).ok);
+        QCOMPARE(copy.m_nHours[0], 7);
+        recovery.End();
+    }
+
+    // ~/.local and ~/.local/state made for the copies are private too.
+    void missingParentsArePrivateWhateverTheUmask() {
+        const QString base = F().Path(QStringLiteral("home"));
+        QVERIFY(QDir().mkpath(base));
+        const QString folder = base + QStringLiteral("/.local/state/horalux");
+        const mode_t oldUmask = ::umask(0);
+        CRecovery recovery(folder);
+        const bool bBegun = recovery.Begin();
+        ::umask(oldUmask);
+        QVERIFY(bBegun);
+        QCOMPARE(ModeOf(base + QStringLiteral("/.local")), 0700u);
+        QCOMPARE(ModeOf(base + QStringLiteral("/.local/state")), 0700u);
+        QCOMPARE(ModeOf(folder), 0700u);
+        recovery.End();
     }
 
     void copyFollowsTheChanges() {

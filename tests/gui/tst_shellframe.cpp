@@ -53,8 +53,12 @@ class TestShellFrame : public QObject {
         QCOMPARE(pBar->ApplicationButton()->text(), QStringLiteral("Datei"));
         QCOMPARE(pBar->FileMenu()->title(), QStringLiteral("Datei"));
         QCOMPARE(MenuTexts(pBar->FileMenu()),
-                 QStringList({"&Neu", "Öff&nen...", "Speichern &unter...", "Drucken", "Jahresübersicht...",
-                              "Exportieren", "&Beenden"}));
+                 QStringList({"&Neu", "Öff&nen...", "&Speichern", "Speichern &unter...", "&Drucken",
+                              "&Rückgängig", "&Jahresübersicht...", "&Feiertage eintragen",
+                              "Bundesland &wählen...", "Schich&tfolge eintragen...", "&Exportieren", "&Arbeitszeiten...",
+                              "Arbeits&zeitnachweis drucken...", "Arbeitszeitnachweis als &PDF...",
+                              "Arbeitszeit&gesetz prüfen...", "&Info",
+                              "&Beenden"}));
         auto* pRecentTitle = pBar->FileMenu()->findChild<QLabel*>(QStringLiteral("RecentTitle"));
         QVERIFY(pRecentTitle);
         QCOMPARE(pRecentTitle->text(), QStringLiteral("Zuletzt verwendete Dokumente"));
@@ -67,6 +71,21 @@ class TestShellFrame : public QObject {
         }
         QCOMPARE(quick, QStringList({"57600", "57601", "57603", "57608", "32790"}));
         QVERIFY(!pBar->Action(ID_FILE_PRINT_DIRECT)->isEnabled());
+        // The keyboard reaches every working command of the bar through "Datei",
+        // the month tools' buttons included.
+        QList<QAction*> onBar;
+        for (QAction* pAction : pBar->actions())
+            if (!pAction->objectName().isEmpty())
+                onBar << pAction;
+        for (QToolButton* pButton : pBar->findChildren<QToolButton*>())
+            if (pButton->defaultAction())
+                onBar << pButton->defaultAction();
+        for (QAction* pAction : onBar) {
+            if (!pAction->isEnabled())
+                continue;
+            QVERIFY2(pBar->FileMenu()->actions().contains(pAction), qPrintable(pAction->text()));
+            QVERIFY2(pAction->text().contains(QLatin1Char('&')), qPrintable(pAction->text()));
+        }
         QVERIFY(pBar->Action(ID_FILE_SAVE)->isEnabled());
 
         QCOMPARE(pBar->StyleButton()->text(), QStringLiteral("Stil"));
