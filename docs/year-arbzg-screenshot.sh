@@ -20,6 +20,13 @@ d = json.load(open(sys.argv[1]))
 d["hours"][0], d["minutes"][0] = 11, 0
 d["hours"][1], d["minutes"][1] = 10, 1
 d["hours"][2], d["minutes"][2] = 8, 0
+# The totals as the form shows them once the hours are typed.
+worked = sum(60 * h + m for h, m in zip(d["hours"], d["minutes"]))
+target = 60 * d["targetHours"] + d["targetMinutes"]
+d["totalTime"] = "Stunden: %d    Minuten: %d " % (worked // 60, worked % 60)
+over = worked - target
+d["balance"] = "PLUS Stunden: %d    Minuten: %d " % (over // 60, over % 60)
+d["balanceSign"] = "Plus"
 d["times"] = {"employee": "", "days": [
     {"day": 2, "periods": [{"begin": "07:00", "end": "17:46"}], "breakMinutes": 45},
     {"day": 3, "periods": [{"begin": "03:00", "end": "11:30"}], "breakMinutes": 30}]}
@@ -34,9 +41,9 @@ sleep 5
 xdotool search --name "^Horalux - " windowfocus --sync 2>/dev/null || true
 xdotool key alt+f
 sleep 0.5
-# Neu, Öffnen..., Speichern unter..., Drucken, Jahresübersicht...
-xdotool key Down Down Down Down Down Return
-sleep 3
+# "&Jahresübersicht..." by its letter.
+xdotool key j
+sleep 4
 window=$(xdotool search --name "^Jahresübersicht$" | head -1)
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # "ArbZG" is the last of the fourteen figure columns that share the width

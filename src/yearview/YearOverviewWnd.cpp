@@ -164,7 +164,8 @@ void CYearOverviewWnd::BuildLayout() {
     pLayout->addLayout(pState);
     pLayout->addWidget(pSplitter, 1);
     pLayout->addLayout(pBottom);
-    resize(1400, 900);
+    // Wide enough for every column of the table at its text's width.
+    resize(1480, 900);
 
     // Two shortcuts on one key would cancel each other out, so each key once.
     // Escape is left to keyPressEvent, as in a dialog: the table claims it
