@@ -165,7 +165,7 @@ void CYearOverviewWnd::BuildLayout() {
     pLayout->addWidget(pSplitter, 1);
     pLayout->addLayout(pBottom);
     // Wide enough for every column of the table at its text's width.
-    resize(1480, 900);
+    resize(1540, 900);
 
     // Two shortcuts on one key would cancel each other out, so each key once.
     // Escape is left to keyPressEvent, as in a dialog: the table claims it
