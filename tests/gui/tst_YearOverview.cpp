@@ -1102,14 +1102,32 @@ class TestYearOverview : public QObject {
         QVERIFY(text.bOk);
         QCOMPARE(text.nPages, 1);
         QVERIFY(qAbs(text.pageSize.width() - 297) < 1 && qAbs(text.pageSize.height() - 210) < 1);
-        QStringList words;
-        for (const CPdfWord& word : text.words)
-            words << word.strText;
-        const QString all = words.join(QLatin1Char(' '));
+        // The page's lines as a reader sees them: the words of one baseline,
+        // left to right, whatever order the text extraction finds them in.
+        QList<CPdfWord> words = text.words;
+        std::sort(words.begin(), words.end(),
+                  [](const CPdfWord& a, const CPdfWord& b) { return a.rBottom < b.rBottom; });
+        QStringList lines;
+        for (qsizetype i = 0; i < words.size();) {
+            qsizetype nEnd = i;
+            while (nEnd < words.size() && words[nEnd].rBottom - words[i].rBottom < 0.5)
+                ++nEnd;
+            QList<CPdfWord> line = words.mid(i, nEnd - i);
+            std::sort(line.begin(), line.end(),
+                      [](const CPdfWord& a, const CPdfWord& b) { return a.rLeft < b.rLeft; });
+            QStringList texts;
+            for (const CPdfWord& word : line)
+                texts << word.strText;
+            lines << texts.join(QLatin1Char(' '));
+            i = nEnd;
+        }
+        const QString all = lines.join(QLatin1Char('\n'));
         for (const char* pszText :
-             {"HORALUX - JAHRESÜBERSICHT 2011", "DRUCKDATUM: 15.01.2012", "Summe",
-              "2074:30 1907:00 -167:30 17 3 6 8 8 28:00 23:15 11:00", "Stand Dezember -167:30 3,5",
-              "Monatssaldo über Soll"})
+             {"HORALUX - JAHRESÜBERSICHT 2011", "DRUCKDATUM: 15.01.2012",
+              "Summe 2074:30 1907:00 -167:30 17 3 6 8 8 28:00 23:15 11:00 0", "Stand Dezember -167:30 3,5",
+              "Monatssaldo über Soll",
+              "Hinweise nach dem Arbeitszeitgesetz, keine Rechtsberatung. Tarifverträge können andere Grenzen "
+              "erlauben."})
             QVERIFY2(all.contains(QString::fromUtf8(pszText)), pszText);
         // Only the PDF: no temporary file is left beside it.
         QCOMPARE(QDir(F().Path(QString())).entryList({QStringLiteral("jahr.pdf*")}, QDir::Files),
