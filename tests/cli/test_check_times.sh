@@ -124,11 +124,16 @@ run 0 check --format json "$WORK/grenzen/2026-10.hlx"
 [ "$(brief)" = "months 1" ] || fail "October alone: $(brief)"
 
 # The year overview counts per month what check lists for the same folder, in
-# the JSON, the CSV and the table.
-for year in 2024 2025 2026; do
-    run 0 year --year "$year" --format json "$WORK/grenzen"
+# the JSON, the CSV and the table; with a state, its holidays on both sides
+# (Bavaria's fall in the weeks worked without a weekday off).
+run 0 check --format json --state BY "$WORK/grenzen"
+cp "$WORK/out" "$WORK/check-BY.json"
+[ "$(grep -c '"rule": "§11-3"' "$WORK/check-BY.json")" -gt 1 ] || fail "no holidays found in Bavaria"
+for case in 2024 2025 2026 "2026 BY"; do
+    read -r year state <<<"$case"
+    run 0 year --year "$year" ${state:+"--state=$state"} --format json "$WORK/grenzen"
     cp "$WORK/out" "$WORK/year.json"
-    got=$(python3 - "$WORK/check.json" "$WORK/year.json" "$year" <<'PY'
+    got=$(python3 - "$WORK/check${state:+-$state}.json" "$WORK/year.json" "$year" <<'PY'
 import collections, json, sys
 check, year, y = json.load(open(sys.argv[1])), json.load(open(sys.argv[2])), int(sys.argv[3])
 want = collections.Counter(int(f["date"][5:7]) for f in check["findings"] if int(f["date"][:4]) == y)
@@ -139,8 +144,10 @@ if year["total"]["arbzgFindings"] != sum(want.values()):
 print("; ".join(bad) if bad else "same")
 PY
 )
-    [ "$got" = "same" ] || fail "year $year against check: $got"
+    [ "$got" = "same" ] || fail "year $case against check: $got"
 done
+run 2 year --state XX "$WORK/grenzen"
+grep -qF "ungültiger Wert 'XX' für --state" "$WORK/err" || fail "state usage: $(cat "$WORK/err")"
 run 0 year --year 2026 --format csv "$WORK/grenzen"
 python3 - "$WORK/out" <<'PY' || fail "CSV column: $(grep -a -e ArbZG -e September "$WORK/out")"
 import csv, io, sys
