@@ -162,8 +162,9 @@ std::vector<YearRow> YearRows(const YearSummary& summary) {
                             return (bCounted && checked(c)) || c.m_eColumn == EYearColumn::Cumulative;
                         })});
     }
-    rows.push_back({EYearRowKind::Total, 0, kYearTotalRow, "",
-                    Cells(summary.m_total, [&checked](const YearColumn& c) { return c.m_bSums && checked(c); })});
+    rows.push_back(
+        {EYearRowKind::Total, 0, kYearTotalRow, "",
+         Cells(summary.m_total, [&checked](const YearColumn& c) { return c.m_bSums && checked(c); })});
     const int nClosing = summary.m_nClosingMonth != 0 ? summary.m_nClosingMonth : 12;
     rows.push_back({EYearRowKind::Closing, nClosing, kYearClosingRow + std::string(GermanMonthName(nClosing)), "",
                     Cells(summary.m_total, [](const YearColumn& c) { return !c.m_bSums; })});

@@ -178,7 +178,8 @@ std::string FormatYearJson(const YearSummary& summary) {
         out += month.m_nMonth < 12 ? "},\n" : "}\n";
     }
     // The same keys as a month's numbers, without the leading ", ".
-    out += "  ],\n  \"total\": {" + JsonFigures(summary.m_total, summary.m_bArbzgChecked).substr(2) + "},\n  \"unassigned\": [";
+    out += "  ],\n  \"total\": {" + JsonFigures(summary.m_total, summary.m_bArbzgChecked).substr(2) +
+           "},\n  \"unassigned\": [";
     for (size_t i = 0; i < summary.m_unassigned.size(); ++i) {
         const YearUnassigned& file = summary.m_unassigned[i];
         out += (i ? ",\n    " : "\n    ");

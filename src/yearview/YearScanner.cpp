@@ -55,39 +55,40 @@ void CYearScanner::Start(const QString& strFolder) {
         emit Progress(m_nDone, m_nTotal);
     });
     connect(pWatcher, &Watcher::finished, this, [this, pWatcher] { OnFinished(pWatcher); });
-    pWatcher->setFuture(QtConcurrent::run([folder = strFolder.toStdString(),
-                                           options = m_arbzgOptions](QPromise<SResult>& promise) {
-        size_t nRange = 0;
-        SResult result;
-        const YearScanProgress progress = [&](size_t nDone, size_t nTotal) {
-            if (nTotal != nRange) {
-                nRange = nTotal;
-                promise.setProgressRange(0, static_cast<int>(nTotal));
-            }
-            promise.setProgressValue(static_cast<int>(nDone));
-            CallFileHook(nDone);
-            return !promise.isCanceled();
-        };
-        // A reading that fails (memory, the file system) ends with its reason:
-        // without a result the window could only take it for a cancel.
-        try {
-            if (options.bEnabled) {
-                // One read of the folder serves the overview and the check.
-                SArbzgFolderScan scan = ScanArbzgFolder(folder, progress);
-                if (scan.m_bOk && !scan.m_bCancelled) {
-                    result.findings = CheckWorkingHoursAct(scan.m_months, options.limits, options.eState);
-                    result.bArbzgChecked = true;
+    pWatcher->setFuture(QtConcurrent::run(
+        [folder = strFolder.toStdString(), options = m_arbzgOptions](QPromise<SResult>& promise) {
+            size_t nRange = 0;
+            SResult result;
+            const YearScanProgress progress = [&](size_t nDone, size_t nTotal) {
+                if (nTotal != nRange) {
+                    nRange = nTotal;
+                    promise.setProgressRange(0, static_cast<int>(nTotal));
                 }
-                result.scan = {scan.m_bOk, scan.m_bCancelled, std::move(scan.m_strMessage), std::move(scan.m_inputs)};
-            } else {
-                result.scan = ScanYearFolder(folder, progress);
+                promise.setProgressValue(static_cast<int>(nDone));
+                CallFileHook(nDone);
+                return !promise.isCanceled();
+            };
+            // A reading that fails (memory, the file system) ends with its reason:
+            // without a result the window could only take it for a cancel.
+            try {
+                if (options.bEnabled) {
+                    // One read of the folder serves the overview and the check.
+                    SArbzgFolderScan scan = ScanArbzgFolder(folder, progress);
+                    if (scan.m_bOk && !scan.m_bCancelled) {
+                        result.findings = CheckWorkingHoursAct(scan.m_months, options.limits, options.eState);
+                        result.bArbzgChecked = true;
+                    }
+                    result.scan = {scan.m_bOk, scan.m_bCancelled, std::move(scan.m_strMessage),
+                                   std::move(scan.m_inputs)};
+                } else {
+                    result.scan = ScanYearFolder(folder, progress);
+                }
+            } catch (const std::exception& e) {
+                result = SResult{};
+                result.scan.m_strMessage = std::string(kReadError) + e.what();
             }
-        } catch (const std::exception& e) {
-            result = SResult{};
-            result.scan.m_strMessage = std::string(kReadError) + e.what();
-        }
-        promise.addResult(std::move(result));
-    }));
+            promise.addResult(std::move(result));
+        }));
 }
 
 void CYearScanner::Abandon() {

@@ -86,7 +86,8 @@ QVariant CYearTableModel::data(const QModelIndex& index, int nRole) const {
             return QVariant();
         if (nColumn >= kFirstFigureColumn && m_summary.m_bArbzgChecked &&
             m_summary.m_months[static_cast<size_t>(nMonth - 1)].m_eStatus == EMonthStatus::Ok &&
-            YearColumns()[static_cast<size_t>(nColumn - kFirstFigureColumn)].m_eColumn == EYearColumn::ArbzgFindings)
+            YearColumns()[static_cast<size_t>(nColumn - kFirstFigureColumn)].m_eColumn ==
+                EYearColumn::ArbzgFindings)
             return ArbzgToolTip(nMonth);
         return ToolTip(nRow);
     default:

@@ -272,8 +272,10 @@ TEST(YearTexts, JsonHasEveryKeyInOrderAndEscapes) {
                   "diesen Monat.\", \"targetMinutes\": 0, \"workedMinutes\": 0, \"balanceMinutes\": 0, "
                   "\"cumulativeMinutes\": -195,"),
         std::string::npos);
-    EXPECT_NE(json.find("\"vacationRemaining\": null, \"arbzgFindings\": null, \"storedTotalDiffers\": false}\n  ],\n"),
-              std::string::npos);
+    EXPECT_NE(
+        json.find(
+            "\"vacationRemaining\": null, \"arbzgFindings\": null, \"storedTotalDiffers\": false}\n  ],\n"),
+        std::string::npos);
     EXPECT_NE(
         json.find("  \"total\": {\"targetMinutes\": 600, \"workedMinutes\": 405, \"balanceMinutes\": -195, "
                   "\"cumulativeMinutes\": -195, \"vacationDays\": 0, \"sickDays\": 0, \"freeDays\": 0, "
@@ -386,7 +388,8 @@ TEST(YearTexts, CarryOverAndMonthsWithoutTarget) {
               std::string::npos);
 
     const std::string csv = FormatYearCsv(s);
-    EXPECT_NE(csv.find("\r\nÜbertrag aus 2010;;;;;2:30;;;;;;;;;;;;\r\nJanuar;fehlt;;;;2:30;"), std::string::npos)
+    EXPECT_NE(csv.find("\r\nÜbertrag aus 2010;;;;;2:30;;;;;;;;;;;;\r\nJanuar;fehlt;;;;2:30;"),
+              std::string::npos)
         << csv;
     EXPECT_NE(csv.find("\r\nJuni;OK;0:00;12:30;kein Soll;2:30;"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\r\nStand Juni;;;;;2:30;"), std::string::npos) << csv;
@@ -414,11 +417,14 @@ TEST(YearTexts, ArbzgCountsOnlyWhereTheMonthsWereChecked) {
     marCopy.m_strFile = "2011-03 Kopie.hlx";
     YearSummary s = SummarizeYear({jan, mar, marCopy}, 2011);
 
-    EXPECT_NE(FormatYearJson(s).find("\"arbzgFindings\": null, \"storedTotalDiffers\": false},\n    {\"month\": 2,"),
+    EXPECT_NE(FormatYearJson(s).find(
+                  "\"arbzgFindings\": null, \"storedTotalDiffers\": false},\n    {\"month\": 2,"),
               std::string::npos);
-    EXPECT_NE(FormatYearJson(s).find("\"vacationRemaining\": null, \"arbzgFindings\": null}"), std::string::npos);
-    EXPECT_NE(FormatYearCsv(s).find("\r\nJanuar;OK;0:00;0:00;0:00;0:00;0;0;0;0;0;0:00;0:00;0:00;;;2011-01.hlx;"),
-              std::string::npos)
+    EXPECT_NE(FormatYearJson(s).find("\"vacationRemaining\": null, \"arbzgFindings\": null}"),
+              std::string::npos);
+    EXPECT_NE(
+        FormatYearCsv(s).find("\r\nJanuar;OK;0:00;0:00;0:00;0:00;0;0;0;0;0;0:00;0:00;0:00;;;2011-01.hlx;"),
+        std::string::npos)
         << FormatYearCsv(s);
 
     const SArbzgFinding kFindings[] = {{2011, 1, 3, "§3", "03.01.2011: a"},
@@ -438,9 +444,11 @@ TEST(YearTexts, ArbzgCountsOnlyWhereTheMonthsWereChecked) {
     EXPECT_NE(csv.find("\r\nJanuar;OK;0:00;0:00;0:00;0:00;0;0;0;0;0;0:00;0:00;0:00;;2;2011-01.hlx;"),
               std::string::npos)
         << csv;
-    EXPECT_NE(csv.find("\r\nMärz;doppelt;;;;0:00;;;;;;;;;;;2011-03 Kopie.hlx, 2011-03.hlx;"), std::string::npos)
+    EXPECT_NE(csv.find("\r\nMärz;doppelt;;;;0:00;;;;;;;;;;;2011-03 Kopie.hlx, 2011-03.hlx;"),
+              std::string::npos)
         << csv;
-    EXPECT_NE(csv.find("\r\nSumme;;0:00;0:00;0:00;;0;0;0;0;0;0:00;0:00;0:00;;2;;\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\r\nSumme;;0:00;0:00;0:00;;0;0;0;0;0;0:00;0:00;0:00;;2;;\r\n"), std::string::npos)
+        << csv;
     // In the table the count is the last cell of its rows, under "ArbZG".
     const std::string table = FormatYearTable(s);
     const auto line = [&table](const char* pszStart) {

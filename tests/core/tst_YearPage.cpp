@@ -103,9 +103,9 @@ TEST(YearPage, TableRowsCarryTheMonthsValuesInColumnOrder) {
             const CTextRun& cell = row[2 + c];
             // A month that is not counted shows only the running balance; a
             // year not checked against the Working Hours Act has no count.
-            const bool bShown = (month.m_eStatus == EMonthStatus::Ok &&
-                                 columns[c].m_eColumn != EYearColumn::ArbzgFindings) ||
-                                columns[c].m_eColumn == EYearColumn::Cumulative;
+            const bool bShown =
+                (month.m_eStatus == EMonthStatus::Ok && columns[c].m_eColumn != EYearColumn::ArbzgFindings) ||
+                columns[c].m_eColumn == EYearColumn::Cumulative;
             EXPECT_EQ(cell.strText, bShown ? YearCellText(month.m_figures, columns[c]) : "");
             EXPECT_EQ(cell.eAlign, EPrintAlign::Right);
             if (c > 0) {

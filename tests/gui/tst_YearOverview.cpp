@@ -36,14 +36,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -1122,12 +1121,12 @@ class TestYearOverview : public QObject {
             i = nEnd;
         }
         const QString all = lines.join(QLatin1Char('\n'));
-        for (const char* pszText :
-             {"HORALUX - JAHRESÜBERSICHT 2011", "DRUCKDATUM: 15.01.2012",
-              "Summe 2074:30 1907:00 -167:30 17 3 6 8 8 28:00 23:15 11:00 0", "Stand Dezember -167:30 3,5",
-              "Monatssaldo über Soll",
-              "Hinweise nach dem Arbeitszeitgesetz, keine Rechtsberatung. Tarifverträge können andere Grenzen "
-              "erlauben."})
+        for (const char* pszText : {"HORALUX - JAHRESÜBERSICHT 2011", "DRUCKDATUM: 15.01.2012",
+                                    "Summe 2074:30 1907:00 -167:30 17 3 6 8 8 28:00 23:15 11:00 0",
+                                    "Stand Dezember -167:30 3,5", "Monatssaldo über Soll",
+                                    "Hinweise nach dem Arbeitszeitgesetz, keine Rechtsberatung. "
+                                    "Tarifverträge können andere Grenzen "
+                                    "erlauben."})
             QVERIFY2(all.contains(QString::fromUtf8(pszText)), pszText);
         // Only the PDF: no temporary file is left beside it.
         QCOMPARE(QDir(F().Path(QString())).entryList({QStringLiteral("jahr.pdf*")}, QDir::Files),
@@ -1152,8 +1151,10 @@ class TestYearOverview : public QObject {
         // March with 11:00 on Tuesday the 1st, 10:01 on the 2nd and 10:00 on
         // the 3rd, typed into the form and saved; the window reads the folder
         // again.
-        for (const auto& [nDay, pszHours, pszMinutes] : {std::tuple{1, "11", "0"}, {2, "10", "1"}, {3, "10", "0"}}) {
-            for (const auto& [nId, pszKeys] : {std::pair{DayRow(nDay).nHours, pszHours}, {DayRow(nDay).nMinutes, pszMinutes}}) {
+        for (const auto& [nDay, pszHours, pszMinutes] :
+             {std::tuple{1, "11", "0"}, {2, "10", "1"}, {3, "10", "0"}}) {
+            for (const auto& [nId, pszKeys] :
+                 {std::pair{DayRow(nDay).nHours, pszHours}, {DayRow(nDay).nMinutes, pszMinutes}}) {
                 auto* pEdit = qobject_cast<QLineEdit*>(pApp->View()->GetDlgItem(nId));
                 QVERIFY(pEdit);
                 pEdit->setFocus(Qt::TabFocusReason);
@@ -1165,11 +1166,12 @@ class TestYearOverview : public QObject {
         QTRY_COMPARE(Cell(pModel, nMarch, QStringLiteral("ArbZG")), QStringLiteral("2"));
 
         QProcess cli;
-        cli.start(QStringLiteral(HORALUX_CLI_BINARY),
-                  {QStringLiteral("check"), QStringLiteral("--format"), QStringLiteral("json"), Year().absolutePath()});
+        cli.start(QStringLiteral(HORALUX_CLI_BINARY), {QStringLiteral("check"), QStringLiteral("--format"),
+                                                       QStringLiteral("json"), Year().absolutePath()});
         QVERIFY(cli.waitForFinished(60000));
         QCOMPARE(cli.exitCode(), 0);
-        const QJsonArray findings = QJsonDocument::fromJson(cli.readAllStandardOutput())["findings"].toArray();
+        const QJsonArray findings =
+            QJsonDocument::fromJson(cli.readAllStandardOutput())["findings"].toArray();
         std::map<int, int> perMonth;
         QStringList marchLines;
         for (const QJsonValue& f : findings) {
@@ -1185,10 +1187,13 @@ class TestYearOverview : public QObject {
         }
         QCOMPARE(findings.size(), 2);
         for (int m = 1; m <= 12; ++m)
-            QCOMPARE(Cell(pModel, pModel->RowOfMonth(m), QStringLiteral("ArbZG")), QString::number(perMonth[m]));
+            QCOMPARE(Cell(pModel, pModel->RowOfMonth(m), QStringLiteral("ArbZG")),
+                     QString::number(perMonth[m]));
         QCOMPARE(Cell(pModel, pModel->RowOfMonth(12) + 1, QStringLiteral("ArbZG")), QStringLiteral("2"));
-        QCOMPARE(marchLines.first(),
-                 QStringLiteral("01.03.2011  §3  11:00 Stunden gearbeitet, erlaubt sind höchstens 10 Stunden (§ 3 ArbZG)."));
+        QCOMPARE(
+            marchLines.first(),
+            QStringLiteral(
+                "01.03.2011  §3  11:00 Stunden gearbeitet, erlaubt sind höchstens 10 Stunden (§ 3 ArbZG)."));
 
         // The tooltip as the mouse brings it up: over another cell first, so
         // that the move onto March's is one.
@@ -1197,16 +1202,19 @@ class TestYearOverview : public QObject {
         const QModelIndex cell = pModel->index(nMarch, nColumn);
         pTable->scrollTo(cell);
         QWidget* pViewport = pTable->viewport();
-        QTest::mouseMove(pWnd->windowHandle(), InWindow(pViewport, pTable->visualRect(pModel->index(nMarch, 0)).center()));
+        QTest::mouseMove(pWnd->windowHandle(),
+                         InWindow(pViewport, pTable->visualRect(pModel->index(nMarch, 0)).center()));
         QTest::mouseMove(pWnd->windowHandle(), InWindow(pViewport, pTable->visualRect(cell).center()));
         const QString tip = marchLines.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
                             QStringLiteral("Hinweise nach dem Arbeitszeitgesetz, keine Rechtsberatung. "
                                            "Tarifverträge können andere Grenzen erlauben.");
         QTRY_COMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tip);
         // A month without findings says so, with the same notice.
-        QTest::mouseMove(pWnd->windowHandle(),
-                         InWindow(pViewport, pTable->visualRect(pModel->index(pModel->RowOfMonth(4), nColumn)).center()));
-        QTRY_VERIFY(QToolTip::isVisible() && QToolTip::text().startsWith(QStringLiteral("Keine Hinweise.\n\nHinweise nach")));
+        QTest::mouseMove(
+            pWnd->windowHandle(),
+            InWindow(pViewport, pTable->visualRect(pModel->index(pModel->RowOfMonth(4), nColumn)).center()));
+        QTRY_VERIFY(QToolTip::isVisible() &&
+                    QToolTip::text().startsWith(QStringLiteral("Keine Hinweise.\n\nHinweise nach")));
 
         // Switched off in the settings: the window reads the folder again and
         // the column says nothing, not even zero.
@@ -1220,7 +1228,8 @@ class TestYearOverview : public QObject {
         for (int r = 0; r < pModel->rowCount(); ++r)
             QCOMPARE(pModel->index(r, nColumn).data().toString(), QString());
         QCOMPARE(Cell(pModel, nMarch, QStringLiteral("Ist")), worked);
-        QCOMPARE(pModel->index(nMarch, nColumn).data(Qt::ToolTipRole).toString(), QStringLiteral("2011-03.hlx"));
+        QCOMPARE(pModel->index(nMarch, nColumn).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("2011-03.hlx"));
     }
 
     void cancelledPrintDialogPrintsNothing() {
