@@ -44,7 +44,7 @@
 #include <QTableView>
 #include <QThreadPool>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 #include <atomic>
 #include <limits>
 #include <thread>
