@@ -53,11 +53,13 @@ function(horalux_unity target include_dir)
 endfunction()
 
 # Precompiled headers: TARGET gets HEADERS of its own; every target in REUSERS
-# uses TARGET's copy (their flags match). Used for the test programs, each of
-# which parses GoogleTest's or Qt's widget and test headers for one file: for a
-# GUI test that parse was most of its compile time (8.7 s with, 4.2 s without
-# under the sanitizers). The library's folders, compiled as one file each,
-# parse their headers once anyway.
+# uses TARGET's copy (their flags match). Used for GoogleTest only. Qt's widget
+# and test headers precompiled with debug information come to 250 MB, and
+# loading them cost each GUI test as much as parsing what it includes (under
+# the sanitizers: 6.1 s with, 7.0 s without) and its empty moc file 4.5 s
+# more; a GUI test includes <QTest> rather than the whole <QtTest> module
+# instead, which saved 1.8 s of its 8.7 s. The library's folders, compiled as
+# one file each, parse their headers once anyway.
 function(horalux_pch target)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "HEADERS;REUSERS")
   if(NOT HORALUX_PCH)
