@@ -51,8 +51,8 @@
 #include <QTableView>
 #include <QThreadPool>
 #include <QToolButton>
+#include <QTest>
 #include <QToolTip>
-#include <QtTest>
 #include <atomic>
 #include <limits>
 #include <map>
