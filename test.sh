@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: the normal build, the
-# same tests under AddressSanitizer and UndefinedBehaviorSanitizer, the Debian
+# Installs what is missing, builds and runs every test: every test in a debug
+# build under AddressSanitizer and UndefinedBehaviorSanitizer, the Debian
 # package made and checked, and a short bounded run of every fuzz target seeded
 # with the test fixtures. Prints each phase's wall time at the end. Exits
 # non-zero on any failure.
@@ -36,18 +36,16 @@ trap report_phases EXIT
 phase "Install missing packages"
 ./scripts/install-deps.sh
 
-phase "Build (Debug)"
-cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHORALUX_WERROR=$WERROR -DHORALUX_BENCH=ON \
-      -DCMAKE_CXX_FLAGS="$HORALUX_PREFIX_MAP" "${HORALUX_LAUNCHER[@]}" >/dev/null
-cmake --build build/test -j "$JOBS"
-phase "Test (Debug)"
-ctest --test-dir build/test --output-on-failure -j "$JOBS"
-
-phase "Build under ASan and UBSan"
+# One build runs every test: the debug build with AddressSanitizer and
+# UndefinedBehaviorSanitizer, which finds all a plain debug build would and
+# more; a second, plain tree would compile everything once more to run the
+# same tests again. The benchmarks are compiled here too, so they keep
+# building; they are run by hand (bench/).
+phase "Build (Debug, ASan and UBSan)"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DHORALUX_SANITIZE=ON -DHORALUX_WERROR=$WERROR \
-      -DCMAKE_CXX_FLAGS="$HORALUX_PREFIX_MAP" "${HORALUX_LAUNCHER[@]}" >/dev/null
+      -DHORALUX_BENCH=ON -DHORALUX_UNITY=ON -DCMAKE_CXX_FLAGS="$HORALUX_PREFIX_MAP" "${HORALUX_LAUNCHER[@]}" >/dev/null
 cmake --build build/asan -j "$JOBS"
-phase "Test under ASan and UBSan"
+phase "Test (Debug, ASan and UBSan)"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \

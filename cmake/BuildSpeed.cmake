@@ -3,7 +3,7 @@
 # parsing the same Qt and GoogleTest headers again for every file and linking
 # debug programs; these settings keep it affordable.
 
-option(HORALUX_UNITY "Compile each library in a few batches of its sources" OFF)
+option(HORALUX_UNITY "Compile each library in a few batches of its sources" ON)
 option(HORALUX_PCH "Parse GoogleTest's header once for all core tests" ON)
 
 # lld links the many debug test programs in a fraction of ld.bfd's time.
@@ -53,11 +53,13 @@ function(horalux_unity target include_dir)
 endfunction()
 
 # Precompiled headers: TARGET gets HEADERS of its own; every target in REUSERS
-# uses TARGET's copy (their flags match). Used for GoogleTest only: Qt's module
-# headers precompiled with debug information come to 100 to 400 MB, and
-# loading that cost a small file more than parsing the few Qt headers it uses
-# (measured: the version file 9.2 s with, 3.0 s without), while the library's
-# folders, compiled as one file each, parse their headers once anyway.
+# uses TARGET's copy (their flags match). Used for GoogleTest only. Qt's widget
+# and test headers precompiled with debug information come to 250 MB, and
+# loading them cost each GUI test as much as parsing what it includes (under
+# the sanitizers: 6.1 s with, 7.0 s without) and its empty moc file 4.5 s
+# more; a GUI test includes <QTest> rather than the whole <QtTest> module
+# instead, which saved 1.8 s of its 8.7 s. The library's folders, compiled as
+# one file each, parse their headers once anyway.
 function(horalux_pch target)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "HEADERS;REUSERS")
   if(NOT HORALUX_PCH)

@@ -17,14 +17,14 @@ sleep 5
 xdotool search --name "^Horalux - " windowfocus --sync 2>/dev/null || true
 xdotool key alt+f
 sleep 0.5
-# Neu, Öffnen..., Speichern unter..., Drucken, Jahresübersicht...
-xdotool key Down Down Down Down Down Return
-sleep 3
+# "&Jahresübersicht..." by its letter.
+xdotool key j
+sleep 4
 window=$(xdotool search --name "^Jahresübersicht$" | head -1)
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # The heading row lies under the folder and state lines; "Urlaubstage" is the
-# fifth of the thirteen figure columns that share the width after month and status.
-xdotool mousemove $((X + 210 + (WIDTH - 230) * 9 / 26)) $((Y + 92))
+# fifth of the fourteen figure columns that share the width after month and status.
+xdotool mousemove $((X + 210 + (WIDTH - 230) * 7 / 28)) $((Y + 68))
 sleep 2
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$here/year-window.png"
 echo "screenshot written to $here/year-window.png"

@@ -4,6 +4,7 @@
 
 #include "app/MainFrame.h"
 #include "arbzgview/ArbzgCommands.h"
+#include "yearview/YearOverviewWnd.h"
 
 void CHoraluxApp::OnArbzgCheckCommand() {
     if (m_pView)
@@ -15,4 +16,6 @@ void CHoraluxApp::OnArbzgLimitsCommand() {
     if (!OnArbzgLimits(m_pMainFrame.get(), options))
         return;
     m_settings.SetArbzgOptions(options);
+    if (m_pYearOverview)
+        m_pYearOverview->SetArbzgOptions(m_settings.ArbzgOptions());
 }

@@ -22,6 +22,7 @@ void CHoraluxApp::OnYearOverview() {
     const int nYear = bSaved ? DocumentMonth(*m_pDocument).m_nYear : 0;
     if (!m_pYearOverview) {
         m_pYearOverview = new CYearOverviewWnd(m_pMainFrame.get());
+        m_pYearOverview->SetArbzgOptions(m_settings.ArbzgOptions());
         m_pYearOverview->setWindowTitle(PromptTitle(ID_JAHRESUEBERSICHT));
         m_pYearOverview->setWindowIcon(QIcon(QStringLiteral(":/shell/year32.png")));
         connect(m_pYearOverview, &CYearOverviewWnd::FolderChanged, this,

@@ -16,6 +16,7 @@
 #include "view/FormUndo.h"
 #include "view/HoraluxView.h"
 #include "year/YearColumns.h"
+#include "yearview/YearOverviewWnd.h"
 
 #include <QCheckBox>
 #include <QMenu>
@@ -85,6 +86,9 @@ bool CMonthTools::OnChooseState() {
         return false;
     m_app.Settings().SetHolidayState(dlg.m_strStateCode);
     m_app.Settings().Sync();
+    // The state's holidays count in the check, so the year's column follows.
+    if (CYearOverviewWnd* pYear = m_app.YearOverview())
+        pYear->SetArbzgOptions(m_app.Settings().ArbzgOptions());
     return true;
 }
 

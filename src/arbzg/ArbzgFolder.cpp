@@ -90,6 +90,20 @@ SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanPro
     return scan;
 }
 
+void CountArbzgFindings(YearSummary& summary, const std::vector<SArbzgFinding>& findings) {
+    summary.m_bArbzgChecked = true;
+    summary.m_total.m_nArbzgFindings = 0;
+    for (YearMonth& month : summary.m_months) {
+        int64_t& nCount = month.m_figures.m_nArbzgFindings;
+        nCount = 0;
+        if (month.m_eStatus != EMonthStatus::Ok)
+            continue;
+        for (const SArbzgFinding& f : findings)
+            nCount += f.nYear == summary.m_nYear && f.nMonth == month.m_nMonth ? 1 : 0;
+        summary.m_total.m_nArbzgFindings += nCount;
+    }
+}
+
 std::vector<SArbzgMonth> WithMonth(std::vector<SArbzgMonth> months, const SArbzgMonth& month) {
     std::erase_if(months, [&](const SArbzgMonth& m) { return m.nYear == month.nYear && m.nMonth == month.nMonth; });
     months.push_back(month);

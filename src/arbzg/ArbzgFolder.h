@@ -28,6 +28,13 @@ struct SArbzgFolderScan {
 SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanProgress& progress = {},
                                  const std::string& strLeaveOut = {});
 
+// The year overview's column: each counted month of the summary gets the
+// number of findings dated in it, the total those of the year, and the
+// summary is marked as checked. The findings are those of the folder's months
+// (SArbzgFolderScan::m_months), so every finding of the year falls in a
+// counted month.
+void CountArbzgFindings(YearSummary& summary, const std::vector<SArbzgFinding>& findings);
+
 // The months with `month` in place of whatever the folder holds for its month
 // (the document on screen, or the file asked about, comes first).
 std::vector<SArbzgMonth> WithMonth(std::vector<SArbzgMonth> months, const SArbzgMonth& month);

@@ -5,6 +5,7 @@
 #include "cli/CliCommand.h"
 #include "cli/CliSupport.h"
 
+#include "arbzg/ArbzgFolder.h"
 #include "document/DocumentFile.h"
 #include "print/PdfFile.h"
 #include "print/PrintDateNow.h"
@@ -22,23 +23,25 @@ int RunYearPdf(const QStringList& args);
 const SCliCommand kYear = {
     60,
     "year",
-    "[--year JJJJ] [--format table|json|csv] ORDNER",
+    "[--year JJJJ] [--format table|json|csv] [--state KÜRZEL] ORDNER",
     "Rechnet die Monate eines Jahres in ORDNER zusammen: Saldo, Urlaub, Krank-, Sonntags-,"
     " Feiertags- und Nachtstunden.",
     "Liest jede *.hlx-Datei direkt in ORDNER. Ohne --year das späteste gefundene Jahr.\n"
     "table (Vorgabe) ist für Menschen, json für Programme, csv für Tabellenkalkulationen\n"
     "(UTF-8, \";\"). Beschädigte, doppelte und undatierte Dateien werden gemeldet und nie\n"
-    "gezählt; der Rückgabewert bleibt 0. Er ist 1, wenn ORDNER nicht gelesen werden kann.",
+    "gezählt; der Rückgabewert bleibt 0. Er ist 1, wenn ORDNER nicht gelesen werden kann.\n"
+    "Die Spalte ArbZG zählt je Monat die Hinweise, die \"horalux-cli check ORDNER\" nennt;\n"
+    "--state KÜRZEL zählt dabei wie dort die Feiertage des Landes mit.",
     RunYear,
 };
 
 const SCliCommand kYearPdf = {
     70,
     "year-pdf",
-    "[--year JJJJ] ORDNER AUSGABE.pdf",
+    "[--year JJJJ] [--state KÜRZEL] ORDNER AUSGABE.pdf",
     "Druckt die Jahresübersicht von ORDNER in eine PDF-Datei (eine Seite A4 quer).",
     "Die Tabelle der zwölf Monate mit ihren Summen und das Diagramm der Salden, mit dem\n"
-    "heutigen Datum.",
+    "heutigen Datum. --state KÜRZEL wie bei year.",
     RunYearPdf,
 };
 
@@ -50,6 +53,7 @@ enum class EFormat { Table, Json, Csv };
 struct SYearOptions {
     int nYear = 0; // 0: the latest found
     EFormat eFormat = EFormat::Table;
+    std::optional<EState> eState; // whose holidays the column ArbZG counts, as check --state
 };
 
 // Takes --year and --format (with the value as the next argument or after
@@ -67,7 +71,8 @@ bool ParseYearArgs(const SCliCommand& command, const QStringList& args, bool bFo
             value = name.section(QLatin1Char('='), 1);
             name = name.section(QLatin1Char('='), 0, 0);
         }
-        const bool bKnown = name == QLatin1String("--year") || (bFormat && name == QLatin1String("--format"));
+        const bool bKnown = name == QLatin1String("--year") || name == QLatin1String("--state") ||
+                            (bFormat && name == QLatin1String("--format"));
         if (args[i] == QLatin1String("--")) {
             rest << args.mid(i);
             break;
@@ -100,6 +105,9 @@ bool ParseYearArgs(const SCliCommand& command, const QStringList& args, bool bFo
             const int nYear = value.toInt(&bValid);
             bValid = bValid && nYear >= 1 && nYear <= 9999;
             options.nYear = nYear;
+        } else if (name == QLatin1String("--state")) {
+            options.eState = StateFromCode(ToStdString(value));
+            bValid = options.eState.has_value();
         } else if (value == QLatin1String("table")) {
             options.eFormat = EFormat::Table;
         } else if (value == QLatin1String("json")) {
@@ -124,7 +132,9 @@ bool ParseYearArgs(const SCliCommand& command, const QStringList& args, bool bFo
 // cannot be read.
 bool Summarize(const SCliCommand& command, const QString& folder, const SYearOptions& options,
                YearSummary& summary) {
-    const YearFolderScan scan = ScanYearFolder(ToFileName(folder));
+    // The column of the Working Hours Act counts with the Act's limits, as
+    // "horalux-cli check" finds them.
+    SArbzgFolderScan scan = ScanArbzgFolder(ToFileName(folder));
     if (!scan.m_bOk) {
         PrintErr(QStringLiteral("horalux-cli %1: ").arg(QLatin1String(command.szName)) +
                  ToQString(scan.m_strMessage) + QLatin1Char('\n'));
@@ -135,6 +145,7 @@ bool Summarize(const SCliCommand& command, const QString& folder, const SYearOpt
     if (nYear == 0)
         nYear = QDate::currentDate().year();
     summary = SummarizeYear(scan.m_inputs, nYear);
+    CountArbzgFindings(summary, CheckWorkingHoursAct(scan.m_months, SArbzgLimits{}, options.eState));
     return true;
 }
 
@@ -150,7 +161,8 @@ int RunYear(const QStringList& args) {
     std::string out;
     switch (options.eFormat) {
     case EFormat::Table:
-        out = FormatYearTable(summary);
+        // The column counts hints, so the table says what they are worth.
+        out = FormatYearTable(summary) + "\n" + kArbzgNotice + "\n";
         break;
     case EFormat::Json:
         out = FormatYearJson(summary);

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr char kDayName[] = "Tag %1";
-constexpr int kOwnText = 0;
+constexpr int kCaptionIsField = 0;
 
 // A field of the row and the control whose text names its column: the captions
 // above the left column; the notes button carries its name as its own text.
@@ -22,7 +22,7 @@ struct SRowField {
 };
 constexpr SRowField kRowFields[] = {
     {&SDayRow::nHours, 1256}, {&SDayRow::nMinutes, 1242},   {&SDayRow::nHoliday, 1243},
-    {&SDayRow::nShift, 1244}, {&SDayRow::nNotes, kOwnText},
+    {&SDayRow::nShift, 1244}, {&SDayRow::nNotes, kCaptionIsField},
 };
 
 QString TextOf(const QWidget* pControl) {
@@ -50,7 +50,7 @@ void NameRow(const CHoraluxView& view, int nDay) {
     SetControlName(pLabel, strDay);
     for (const SRowField& field : kRowFields) {
         QWidget* pField = view.GetDlgItem(row.*field.pnId);
-        const QWidget* pCaption = field.nCaptionId == kOwnText ? pField : view.GetDlgItem(field.nCaptionId);
+        const QWidget* pCaption = field.nCaptionId == kCaptionIsField ? pField : view.GetDlgItem(field.nCaptionId);
         SetControlName(pField, strRow + QLatin1Char(' ') + TextOf(pCaption));
     }
 }

@@ -4,7 +4,7 @@
 #include <cctype>
 
 namespace {
-std::string Trimmed(const std::string& s) {
+std::string TrimmedName(const std::string& s) {
     const auto bBlank = [](unsigned char c) { return std::isspace(c) != 0; };
     const auto first = std::find_if_not(s.begin(), s.end(), bBlank);
     const auto last = std::find_if_not(s.rbegin(), s.rend(), bBlank).base();
@@ -21,11 +21,11 @@ bool SameName(const std::string& a, const std::string& b) {
 } // namespace
 
 const SShiftTimes* FindShiftTimes(const std::vector<SShiftTimes>& table, const std::string& strShift) {
-    const std::string name = Trimmed(strShift);
+    const std::string name = TrimmedName(strShift);
     if (name.empty())
         return nullptr;
     const auto it = std::find_if(table.begin(), table.end(),
-                                 [&name](const SShiftTimes& e) { return SameName(Trimmed(e.strShift), name); });
+                                 [&name](const SShiftTimes& e) { return SameName(TrimmedName(e.strShift), name); });
     return it == table.end() ? nullptr : &*it;
 }
 

@@ -11,10 +11,10 @@
 
 namespace {
 const char* const kNoShift = "Bitte eine Schicht wählen oder eingeben.";
-const char* const kNoTime = "%1: \"%2\" ist keine Uhrzeit (z. B. 6, 630, 6:30 oder 6.30).";
+const char* const kShiftNoTime = "%1: \"%2\" ist keine Uhrzeit (z. B. 6, 630, 6:30 oder 6.30).";
 const char* const kMissing = "%1: bitte eine Uhrzeit eingeben.";
-const char* const kOnlyAsEnd = "Beginn: 24:00 gibt es nur als Ende.";
-const char* const kNoMinutes = "Pause: \"%1\" ist keine Zahl von Minuten.";
+const char* const kShiftOnlyAsEnd = "Beginn: 24:00 gibt es nur als Ende.";
+const char* const kShiftNoMinutes = "Pause: \"%1\" ist keine Zahl von Minuten.";
 const char* const kEntry = "%1: %2–%3, %4";
 
 QString EntryText(const SShiftTimes& e) {
@@ -117,9 +117,9 @@ bool CSchichtzeitenDlg::ReadEntry(SShiftTimes& entry) {
         else if (ParseClockTime(text.toStdString(), bEnd, nClock))
             refuse(nId, QString());
         else if (!bEnd && ParseClockTime(text.toStdString(), true, nAsEnd))
-            refuse(nId, QString::fromUtf8(kOnlyAsEnd));
+            refuse(nId, QString::fromUtf8(kShiftOnlyAsEnd));
         else
-            refuse(nId, QString::fromUtf8(kNoTime).arg(QLatin1String(pszName), text));
+            refuse(nId, QString::fromUtf8(kShiftNoTime).arg(QLatin1String(pszName), text));
     }
     const QString strBreak = Item<QLineEdit>(kBreak)->text().trimmed();
     bool bNumber = strBreak.isEmpty();
@@ -128,7 +128,7 @@ bool CSchichtzeitenDlg::ReadEntry(SShiftTimes& entry) {
         bNumber = bNumber && entry.times.nBreak >= 0 && entry.times.nBreak < 24 * 60 &&
                   !strBreak.startsWith(QLatin1Char('+'));
     }
-    refuse(kBreak, bNumber ? QString() : QString::fromUtf8(kNoMinutes).arg(strBreak));
+    refuse(kBreak, bNumber ? QString() : QString::fromUtf8(kShiftNoMinutes).arg(strBreak));
     if (entry.strShift.empty() && !pRefused) {
         Item<QComboBox>(kShift)->setFocus();
         pStatus->setText(QString::fromUtf8(kNoShift));

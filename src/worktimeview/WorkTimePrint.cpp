@@ -20,7 +20,7 @@
 #include <optional>
 
 namespace {
-constexpr char kCaption[] = "Arbeitszeitnachweis";
+constexpr char kPrintCaption[] = "Arbeitszeitnachweis";
 constexpr char kPdfCaption[] = "Arbeitszeitnachweis als PDF";
 constexpr char kPdfFilter[] = "PDF-Dateien (*.pdf)";
 const char* const kRefusedDays = "Der Arbeitszeitnachweis kann nicht gedruckt werden:\n\n%1";
@@ -39,7 +39,7 @@ std::optional<CPrintPage> Page(QWidget* pOwner, const CHoraluxDoc& doc) {
         strRefusal = QString::fromUtf8(kRefusedDays).arg(errors.join(QLatin1Char('\n')));
     }
     if (!strRefusal.isEmpty()) {
-        AfxMessageBox(pOwner, strRefusal, QString::fromUtf8(kCaption), MB_OK | MB_ICONINFORMATION);
+        AfxMessageBox(pOwner, strRefusal, QString::fromUtf8(kPrintCaption), MB_OK | MB_ICONINFORMATION);
         return std::nullopt;
     }
     return ComposeTimeRecordFromDocument(doc, PrintDateNow());

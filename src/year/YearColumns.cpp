@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::array<YearColumn, 13> kColumns{{
+constexpr std::array<YearColumn, 14> kColumns{{
     {EYearColumn::Target, EYearValueKind::Duration, "Soll", "Soll", "targetMinutes",
      "Sollzeit des Monats, in Stunden:Minuten", true},
     {EYearColumn::Worked, EYearValueKind::Duration, "Ist", "Ist", "workedMinutes",
@@ -33,8 +33,9 @@ constexpr std::array<YearColumn, 13> kColumns{{
      "nightAllowanceMinutes", "Nachtschichten mal Zuschlag des Monats, in Stunden:Minuten", true},
     {EYearColumn::VacationRemaining, EYearValueKind::Decimal, "Resturlaub", "Resturlaub",
      "vacationRemaining", "laut Urlaubskonto des Monats, in Tagen", false},
+    {EYearColumn::ArbzgFindings, EYearValueKind::Count, "ArbZG", "ArbZG", "arbzgFindings",
+     "Hinweise nach dem Arbeitszeitgesetz im Monat, leer bei ausgeschalteter Prüfung", true},
 }};
-
 
 } // namespace
 
@@ -102,6 +103,8 @@ int64_t YearColumnValue(const YearFigures& f, EYearColumn eColumn) {
         return f.m_nNightAllowanceMinutes;
     case EYearColumn::VacationRemaining:
         return 0;
+    case EYearColumn::ArbzgFindings:
+        return f.m_nArbzgFindings;
     }
     return 0;
 }
@@ -139,6 +142,10 @@ template <typename Shows> std::vector<YearCell> Cells(const YearFigures& figures
 
 std::vector<YearRow> YearRows(const YearSummary& summary) {
     std::vector<YearRow> rows;
+    // Without the check the column says nothing rather than zero.
+    const auto checked = [&summary](const YearColumn& c) {
+        return summary.m_bArbzgChecked || c.m_eColumn != EYearColumn::ArbzgFindings;
+    };
     if (summary.m_bCarried) {
         YearFigures carried;
         carried.m_nCumulativeMinutes = summary.m_nCarriedMinutes;
@@ -151,12 +158,13 @@ std::vector<YearRow> YearRows(const YearSummary& summary) {
         const bool bCounted = month.m_eStatus == EMonthStatus::Ok;
         rows.push_back({EYearRowKind::Month, month.m_nMonth, std::string(GermanMonthName(month.m_nMonth)),
                         std::string(StatusText(month.m_eStatus)),
-                        Cells(month.m_figures, [bCounted](const YearColumn& c) {
-                            return bCounted || c.m_eColumn == EYearColumn::Cumulative;
+                        Cells(month.m_figures, [bCounted, &checked](const YearColumn& c) {
+                            return (bCounted && checked(c)) || c.m_eColumn == EYearColumn::Cumulative;
                         })});
     }
-    rows.push_back({EYearRowKind::Total, 0, kYearTotalRow, "",
-                    Cells(summary.m_total, [](const YearColumn& c) { return c.m_bSums; })});
+    rows.push_back(
+        {EYearRowKind::Total, 0, kYearTotalRow, "",
+         Cells(summary.m_total, [&checked](const YearColumn& c) { return c.m_bSums && checked(c); })});
     const int nClosing = summary.m_nClosingMonth != 0 ? summary.m_nClosingMonth : 12;
     rows.push_back({EYearRowKind::Closing, nClosing, kYearClosingRow + std::string(GermanMonthName(nClosing)), "",
                     Cells(summary.m_total, [](const YearColumn& c) { return !c.m_bSums; })});

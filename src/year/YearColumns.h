@@ -26,6 +26,7 @@ enum class EYearColumn {
     SundayMinutes,
     NightAllowance,
     VacationRemaining,
+    ArbzgFindings,
 };
 
 enum class EYearValueKind {

@@ -49,7 +49,6 @@ std::vector<std::string> CellTexts(const YearRow& row) {
 
 // ---- JSON ----------------------------------------------------------------
 
-
 // The remainder as a JSON number; what is not a finite number ("inf" from an
 // absurd account) has none and is null.
 std::string JsonRemaining(const std::optional<std::string>& strRemaining) {
@@ -58,7 +57,8 @@ std::string JsonRemaining(const std::optional<std::string>& strRemaining) {
     return *strRemaining;
 }
 
-std::string JsonFigures(const YearFigures& f) {
+// bArbzgChecked: the findings' count is a number; without the check it is null.
+std::string JsonFigures(const YearFigures& f, bool bArbzgChecked) {
     std::string out;
     for (const YearColumn& column : YearColumns()) {
         out += ", ";
@@ -68,6 +68,8 @@ std::string JsonFigures(const YearFigures& f) {
             out += JsonRemaining(f.m_strVacationRemaining);
         else if (column.m_eColumn == EYearColumn::Balance && f.m_bNoTarget)
             out += "null"; // no target hours, nothing to compare with
+        else if (column.m_eColumn == EYearColumn::ArbzgFindings && !bArbzgChecked)
+            out += "null";
         else
             out += std::to_string(YearColumnValue(f, column.m_eColumn));
     }
@@ -170,13 +172,14 @@ std::string FormatYearJson(const YearSummary& summary) {
         for (size_t i = 0; i < month.m_strFiles.size(); ++i)
             out += (i ? ", " : "") + JsonString(month.m_strFiles[i]);
         out += "], \"message\": " + JsonString(month.m_strMessage);
-        out += JsonFigures(month.m_figures);
+        out += JsonFigures(month.m_figures, summary.m_bArbzgChecked);
         out += std::string(", \"storedTotalDiffers\": ") +
                (month.m_figures.m_bStoredTotalDiffers ? "true" : "false");
         out += month.m_nMonth < 12 ? "},\n" : "}\n";
     }
     // The same keys as a month's numbers, without the leading ", ".
-    out += "  ],\n  \"total\": {" + JsonFigures(summary.m_total).substr(2) + "},\n  \"unassigned\": [";
+    out += "  ],\n  \"total\": {" + JsonFigures(summary.m_total, summary.m_bArbzgChecked).substr(2) +
+           "},\n  \"unassigned\": [";
     for (size_t i = 0; i < summary.m_unassigned.size(); ++i) {
         const YearUnassigned& file = summary.m_unassigned[i];
         out += (i ? ",\n    " : "\n    ");

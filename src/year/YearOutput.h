@@ -20,7 +20,8 @@ std::string FormatYearTable(const YearSummary& summary);
 // One JSON object, ending with a line break:
 // {"year": …, "carriedMinutes": …, "months": [12 objects], "total": {…},
 //  "unassigned": [{"file", "message"}]}; a month without target hours has the
-// balance null.
+// balance null, and a year not checked against the Working Hours Act has
+// "arbzgFindings" null.
 std::string FormatYearJson(const YearSummary& summary);
 
 // The table for spreadsheets (see csv/Csv.h): a heading row, the rows of

@@ -38,6 +38,10 @@ struct YearFigures {
     int64_t m_nHolidayMinutes = 0;        // worked on those days
     int64_t m_nSundayMinutes = 0;         // worked on Sundays of the calendar
     int64_t m_nNightAllowanceMinutes = 0; // night shifts × the month's allowance
+    // Findings of the check against the Working Hours Act dated in the month
+    // (in the total: in the year); set by whoever ran the check, since it
+    // needs the months around, and counted only where m_bArbzgChecked.
+    int64_t m_nArbzgFindings = 0;
     // The remainder of the vacation account as the vacation dialog shows it
     // ("21.5"); empty when the month keeps no account.
     std::optional<std::string> m_strVacationRemaining;
@@ -116,6 +120,10 @@ struct YearSummary {
     int m_nClosingMonth = 0;
     std::vector<YearUnassigned> m_unassigned; // files with no month, whatever the year
     std::vector<int> m_years;                 // every year some file belongs to, ascending
+    // The months were checked against the Working Hours Act and the figures
+    // carry the findings; otherwise (the check switched off) the column is
+    // empty in every output, not a row of zeros that would read as "all well".
+    bool m_bArbzgChecked = false;
 };
 
 // The years the files belong to, ascending, each once.

@@ -2,6 +2,7 @@
 // following changes to the files and opening a month by double click.
 #include "yearview/YearOverviewWnd.h"
 
+#include "arbzg/ArbzgFolder.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 #include "year/YearColumns.h"
@@ -163,7 +164,8 @@ void CYearOverviewWnd::BuildLayout() {
     pLayout->addLayout(pState);
     pLayout->addWidget(pSplitter, 1);
     pLayout->addLayout(pBottom);
-    resize(1400, 900);
+    // Wide enough for every column of the table at its text's width.
+    resize(1540, 900);
 
     // Two shortcuts on one key would cancel each other out, so each key once.
     // Escape is left to keyPressEvent, as in a dialog: the table claims it
@@ -293,11 +295,19 @@ void CYearOverviewWnd::OnScanProgress(int nDone, int nTotal) {
     m_pProgress->setValue(nDone);
 }
 
+void CYearOverviewWnd::SetArbzgOptions(const SArbzgOptions& options) {
+    m_pScanner->SetArbzgOptions(options);
+    // Shown with the old limits, the column would contradict the dialog.
+    Rescan();
+}
+
 void CYearOverviewWnd::OnScanFinished(const QString& strFolder, const YearFolderScan& scan) {
     // The year shown stays when the same folder is read again and still has it.
     const bool bSameFolder = strFolder == m_strFolder;
     m_strFolder = strFolder;
     m_inputs = scan.m_inputs;
+    m_bArbzgChecked = m_pScanner->ArbzgChecked();
+    m_arbzgFindings = m_pScanner->ArbzgFindings();
     if (!scan.m_bOk) {
         m_pStateLabel->setText(QString::fromUtf8(kReadFailedText).arg(QString::fromStdString(scan.m_strMessage)));
         m_inputs.clear();
@@ -343,7 +353,9 @@ void CYearOverviewWnd::OnYearChosen(int nIndex) {
 
 void CYearOverviewWnd::ShowYear(int nYear) {
     m_summary = SummarizeYear(m_inputs, nYear);
-    m_pModel->SetSummary(m_summary);
+    if (m_bArbzgChecked)
+        CountArbzgFindings(m_summary, m_arbzgFindings);
+    m_pModel->SetSummary(m_summary, FindingsWithin(m_arbzgFindings, nYear));
     m_pChart->SetSummary(m_summary);
     UpdateUnassigned();
     WatchFilesOfYear();

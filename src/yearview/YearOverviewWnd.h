@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arbzg/ArbzgCheck.h"
 #include "year/YearFolder.h"
 #include "year/YearSummary.h"
 
@@ -37,6 +38,9 @@ class CYearOverviewWnd : public QWidget {
     int Year() const { return m_summary.m_nYear; }
     const YearSummary& Summary() const { return m_summary; }
     bool IsReading() const;
+    // The limits and switch of the check against the Working Hours Act; the
+    // folder shown is read again with them.
+    void SetArbzgOptions(const SArbzgOptions& options);
 
     // The place and size saved when it was last closed; without them (or when
     // they lie off every screen now) beside the main window rather than over it.
@@ -84,6 +88,10 @@ class CYearOverviewWnd : public QWidget {
     QString m_strReading; // being read, or read last; the scanner reports only its last run
     int m_nWantedYear = 0; // to show once the folder being read is read
     std::vector<YearMonthInput> m_inputs;
+    // The check of the folder read: whether it ran, and what it found in
+    // every year of the folder.
+    bool m_bArbzgChecked = false;
+    std::vector<SArbzgFinding> m_arbzgFindings;
     YearSummary m_summary;
 
     CYearScanner* m_pScanner = nullptr;

@@ -1,5 +1,7 @@
 #include "yearview/YearScanner.h"
 
+#include "arbzg/ArbzgFolder.h"
+
 #include <QPromise>
 #include <QtConcurrent>
 #include <atomic>
@@ -34,7 +36,7 @@ CYearScanner::~CYearScanner() {
     // Workers stop at their next file; none may outlive the scanner, whose
     // tests' hooks refer to what the scanner's owner owns.
     Abandon();
-    for (QFuture<YearFolderScan>& future : m_abandoned)
+    for (QFuture<SResult>& future : m_abandoned)
         future.waitForFinished();
 }
 
@@ -53,13 +55,11 @@ void CYearScanner::Start(const QString& strFolder) {
         emit Progress(m_nDone, m_nTotal);
     });
     connect(pWatcher, &Watcher::finished, this, [this, pWatcher] { OnFinished(pWatcher); });
-    pWatcher->setFuture(QtConcurrent::run([folder = strFolder.toStdString()](QPromise<YearFolderScan>& promise) {
-        size_t nRange = 0;
-        YearFolderScan scan;
-        // A reading that fails (memory, the file system) ends with its reason:
-        // without a result the window could only take it for a cancel.
-        try {
-            scan = ScanYearFolder(folder, [&](size_t nDone, size_t nTotal) {
+    pWatcher->setFuture(QtConcurrent::run(
+        [folder = strFolder.toStdString(), options = m_arbzgOptions](QPromise<SResult>& promise) {
+            size_t nRange = 0;
+            SResult result;
+            const YearScanProgress progress = [&](size_t nDone, size_t nTotal) {
                 if (nTotal != nRange) {
                     nRange = nTotal;
                     promise.setProgressRange(0, static_cast<int>(nTotal));
@@ -67,13 +67,28 @@ void CYearScanner::Start(const QString& strFolder) {
                 promise.setProgressValue(static_cast<int>(nDone));
                 CallFileHook(nDone);
                 return !promise.isCanceled();
-            });
-        } catch (const std::exception& e) {
-            scan = YearFolderScan{};
-            scan.m_strMessage = std::string(kReadError) + e.what();
-        }
-        promise.addResult(std::move(scan));
-    }));
+            };
+            // A reading that fails (memory, the file system) ends with its reason:
+            // without a result the window could only take it for a cancel.
+            try {
+                if (options.bEnabled) {
+                    // One read of the folder serves the overview and the check.
+                    SArbzgFolderScan scan = ScanArbzgFolder(folder, progress);
+                    if (scan.m_bOk && !scan.m_bCancelled) {
+                        result.findings = CheckWorkingHoursAct(scan.m_months, options.limits, options.eState);
+                        result.bArbzgChecked = true;
+                    }
+                    result.scan = {scan.m_bOk, scan.m_bCancelled, std::move(scan.m_strMessage),
+                                   std::move(scan.m_inputs)};
+                } else {
+                    result.scan = ScanYearFolder(folder, progress);
+                }
+            } catch (const std::exception& e) {
+                result = SResult{};
+                result.scan.m_strMessage = std::string(kReadError) + e.what();
+            }
+            promise.addResult(std::move(result));
+        }));
 }
 
 void CYearScanner::Abandon() {
@@ -82,7 +97,7 @@ void CYearScanner::Abandon() {
     Watcher* pWatcher = std::exchange(m_pWatcher, nullptr);
     pWatcher->disconnect(this);
     pWatcher->cancel();
-    m_abandoned.removeIf([](const QFuture<YearFolderScan>& future) { return future.isFinished(); });
+    m_abandoned.removeIf([](const QFuture<SResult>& future) { return future.isFinished(); });
     m_abandoned.append(pWatcher->future());
     // Deleting the watcher takes its waiting notices out of the queue; later,
     // since Start may be reached from a slot its own signal called.
@@ -112,9 +127,12 @@ void CYearScanner::OnFinished(Watcher* pWatcher) {
         emit Cancelled(m_strFolder, m_nDone, m_nTotal);
         return;
     }
-    const YearFolderScan scan = pWatcher->result();
-    if (scan.m_bCancelled)
+    SResult result = pWatcher->result();
+    if (result.scan.m_bCancelled) {
         emit Cancelled(m_strFolder, m_nDone, m_nTotal);
-    else
-        emit Finished(m_strFolder, scan);
+        return;
+    }
+    m_bArbzgChecked = result.bArbzgChecked;
+    m_arbzgFindings = std::move(result.findings);
+    emit Finished(m_strFolder, result.scan);
 }

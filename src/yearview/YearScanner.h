@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arbzg/ArbzgCheck.h"
 #include "year/YearFolder.h"
 
 #include <QFuture>
@@ -25,6 +26,14 @@ class CYearScanner : public QObject {
     explicit CYearScanner(QObject* pParent = nullptr);
     ~CYearScanner() override;
 
+    // The check against the Working Hours Act runs with each scan that starts
+    // after this; switched off, no run checks anything.
+    void SetArbzgOptions(const SArbzgOptions& options) { m_arbzgOptions = options; }
+    // Of the run whose Finished was emitted last: whether it checked the
+    // months, and its findings in date order.
+    bool ArbzgChecked() const { return m_bArbzgChecked; }
+    const std::vector<SArbzgFinding>& ArbzgFindings() const { return m_arbzgFindings; }
+
     void Start(const QString& strFolder);
     // Asks the run to stop at its next file; it still ends with Cancelled.
     void Cancel();
@@ -46,12 +55,20 @@ class CYearScanner : public QObject {
     void Cancelled(const QString& strFolder, int nDone, int nTotal);
 
   private:
-    using Watcher = QFutureWatcher<YearFolderScan>;
+    struct SResult {
+        YearFolderScan scan;
+        bool bArbzgChecked = false;
+        std::vector<SArbzgFinding> findings;
+    };
+    using Watcher = QFutureWatcher<SResult>;
     void Abandon();
     void OnFinished(Watcher* pWatcher);
 
     Watcher* m_pWatcher = nullptr; // the last run's, until its end was reported
-    QList<QFuture<YearFolderScan>> m_abandoned; // workers still to wait for on destruction
+    QList<QFuture<SResult>> m_abandoned; // workers still to wait for on destruction
+    SArbzgOptions m_arbzgOptions;
+    bool m_bArbzgChecked = false;
+    std::vector<SArbzgFinding> m_arbzgFindings;
     QString m_strFolder;
     int m_nDone = 0;
     int m_nTotal = 0;

@@ -8,6 +8,8 @@
 namespace {
 // Minus balances stand in red, as the form shows them.
 const QColor kMinusColour(220, 0, 0);
+// A month of findings on every day still fits on the screen.
+constexpr int kMaxToolTipFindings = 25;
 } // namespace
 
 CYearTableModel::CYearTableModel(QObject* pParent) : QAbstractTableModel(pParent) {
@@ -17,9 +19,10 @@ CYearTableModel::CYearTableModel(QObject* pParent) : QAbstractTableModel(pParent
     m_differsIcon = StoredTotalDiffersIcon();
 }
 
-void CYearTableModel::SetSummary(const YearSummary& summary) {
+void CYearTableModel::SetSummary(const YearSummary& summary, std::vector<SArbzgFinding> findings) {
     beginResetModel();
     m_summary = summary;
+    m_arbzgFindings = std::move(findings);
     m_rows = YearRows(m_summary);
     endResetModel();
 }
@@ -79,7 +82,14 @@ QVariant CYearTableModel::data(const QModelIndex& index, int nRole) const {
             return m_statusIcons[static_cast<size_t>(month.m_eStatus)];
         }
     case Qt::ToolTipRole:
-        return nMonth == 0 ? QVariant() : QVariant(ToolTip(nRow));
+        if (nMonth == 0)
+            return QVariant();
+        if (nColumn >= kFirstFigureColumn && m_summary.m_bArbzgChecked &&
+            m_summary.m_months[static_cast<size_t>(nMonth - 1)].m_eStatus == EMonthStatus::Ok &&
+            YearColumns()[static_cast<size_t>(nColumn - kFirstFigureColumn)].m_eColumn ==
+                EYearColumn::ArbzgFindings)
+            return ArbzgToolTip(nMonth);
+        return ToolTip(nRow);
     default:
         return QVariant();
     }
@@ -103,6 +113,30 @@ QString CYearTableModel::ToolTip(int nRow) const {
     if (!month.m_strMessage.empty())
         lines << QString::fromStdString(month.m_strMessage);
     return lines.join(QLatin1Char('\n'));
+}
+
+// The month's findings as the check lists them: date, rule, what was found;
+// then what they are worth.
+QString CYearTableModel::ArbzgToolTip(int nMonth) const {
+    QStringList lines;
+    int nMore = 0;
+    for (const SArbzgFinding& f : m_arbzgFindings) {
+        if (f.nYear != m_summary.m_nYear || f.nMonth != nMonth)
+            continue;
+        if (lines.size() == kMaxToolTipFindings) {
+            ++nMore;
+            continue;
+        }
+        const QString text = QString::fromStdString(f.strText);
+        const qsizetype nColon = text.indexOf(QLatin1String(": "));
+        lines << text.left(nColon) + QStringLiteral("  ") + QString::fromStdString(f.strRule) +
+                     QStringLiteral("  ") + text.mid(nColon + 2);
+    }
+    if (nMore > 0)
+        lines << QStringLiteral("… und %1 weitere Hinweise").arg(nMore);
+    if (lines.isEmpty())
+        lines << QStringLiteral("Keine Hinweise.");
+    return lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + QString::fromUtf8(kArbzgNotice);
 }
 
 QVariant CYearTableModel::headerData(int nSection, Qt::Orientation orientation, int nRole) const {

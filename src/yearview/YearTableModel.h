@@ -1,5 +1,6 @@
 #pragma once
 
+#include "arbzg/ArbzgCheck.h"
 #include "year/YearColumns.h"
 #include "year/YearSummary.h"
 
@@ -19,7 +20,9 @@ class CYearTableModel : public QAbstractTableModel {
 
     explicit CYearTableModel(QObject* pParent = nullptr);
 
-    void SetSummary(const YearSummary& summary);
+    // findings: those the summary's "ArbZG" column counts, listed in the
+    // tooltips of its cells.
+    void SetSummary(const YearSummary& summary, std::vector<SArbzgFinding> findings = {});
     const YearSummary& Summary() const { return m_summary; }
 
     // The row of a month (1 to 12), and the month of a row (0 for the others).
@@ -35,9 +38,11 @@ class CYearTableModel : public QAbstractTableModel {
   private:
     QVariant Text(int nRow, int nColumn) const;
     QString ToolTip(int nRow) const;
+    QString ArbzgToolTip(int nMonth) const;
 
     YearSummary m_summary;
     std::vector<YearRow> m_rows;
+    std::vector<SArbzgFinding> m_arbzgFindings;
     std::array<QIcon, 4> m_statusIcons;
     QIcon m_differsIcon;
 };

@@ -24,7 +24,7 @@ same_json "$DATA/year/expected-2011.json"
 # A few sums worked out by hand from the fixture's comments: the year's
 # balance, the Sundays (13 Feb, 20 Mar, 7 Aug, 25 Dec) and the night allowance.
 grep -qF '"total": {"targetMinutes": 124470, "workedMinutes": 114420, "balanceMinutes": -10050, "cumulativeMinutes": -10050,' "$WORK/out" || fail "year's totals: $(grep total "$WORK/out")"
-grep -qF '"sundayMinutes": 1395, "nightAllowanceMinutes": 660, "vacationRemaining": 3.5}' "$WORK/out" || fail "Sunday, night and vacation totals"
+grep -qF '"sundayMinutes": 1395, "nightAllowanceMinutes": 660, "vacationRemaining": 3.5, "arbzgFindings": 0}' "$WORK/out" || fail "Sunday, night and vacation totals"
 
 run 0 year --format=csv --year 2011 "$DATA/year"
 cmp -s "$WORK/out" "$DATA/year/expected-2011.csv" || fail "CSV differs: $(diff <(cat "$WORK/out") "$DATA/year/expected-2011.csv" | head -5)"
@@ -33,7 +33,7 @@ run 0 year "$DATA/year"
 head -1 "$WORK/out" | grep -qx "Jahresübersicht 2011" || fail "table title: $(head -1 "$WORK/out")"
 grep -qE '^Januar +OK +168:00 +144:00 +-24:00 +-24:00 +3 ' "$WORK/out" || fail "table January: $(grep Januar "$WORK/out")"
 # "Summe" only sums; the running balance and the remainder are the state after December.
-grep -qE '^Summe +2074:30 +1907:00 +-167:30 +17 +3 +6 +8 +8 +28:00 +23:15 +11:00$' "$WORK/out" ||
+grep -qE '^Summe +2074:30 +1907:00 +-167:30 +17 +3 +6 +8 +8 +28:00 +23:15 +11:00 +0$' "$WORK/out" ||
     fail "table sum row: $(grep Summe "$WORK/out")"
 grep -qE '^Stand Dezember +-167:30 +3,5$' "$WORK/out" || fail "table closing row: $(grep Stand "$WORK/out")"
 grep -qF "Juni: 2011-06.hlx: Die gespeicherte Summe passt nicht zu den Tageszeilen" "$WORK/out" || fail "stale total not named"
@@ -57,7 +57,7 @@ cmp -s "$WORK/out" "$DATA/year_mixed/expected-2012.csv" || fail "mixed CSV diffe
 
 # A year with no file at all: twelve missing months, still status 0.
 run 0 year --year 1999 --format csv "$DATA/year"
-[ "$(grep -c ';fehlt;;;;0:00;;;;;;;;;;;Keine Datei' "$WORK/out")" = 12 ] || fail "empty year"
+[ "$(grep -c ';fehlt;;;;0:00;;;;;;;;;;;;Keine Datei' "$WORK/out")" = 12 ] || fail "empty year"
 mkdir "$WORK/leer"
 run 0 year --format json "$WORK/leer"
 grep -qF "\"year\": $(date +%Y)," "$WORK/out" || fail "empty folder: not the current year"
@@ -72,7 +72,7 @@ grep -qE '^Page size: *84[12](\.[0-9]+)? x 595(\.[0-9]+)? pts \(A4\)' "$WORK/inf
 pdftotext -layout "$WORK/year.pdf" "$WORK/year.txt"
 grep -qF "HORALUX - JAHRESÜBERSICHT 2011" "$WORK/year.txt" || fail "page header"
 grep -qE "DRUCKDATUM: ($today_before|$today_after)" "$WORK/year.txt" || fail "not dated today"
-grep -qE "Summe +2074:30 +1907:00 +-167:30 +17 +3 +6 +8 +8 +28:00 +23:15 +11:00 *$" "$WORK/year.txt" ||
+grep -qE "Summe +2074:30 +1907:00 +-167:30 +17 +3 +6 +8 +8 +28:00 +23:15 +11:00 +0 *$" "$WORK/year.txt" ||
     fail "printed sum row: $(grep Summe "$WORK/year.txt")"
 # German numbers on the page, as in the CSV.
 grep -qE "Stand Dezember +-167:30 +3,5 *$" "$WORK/year.txt" || fail "printed closing row: $(grep Stand "$WORK/year.txt")"
@@ -110,7 +110,7 @@ run 1 year "$WORK/fehlt"
 [ -s "$WORK/out" ] && fail "output for a missing folder"
 run 1 year "$DATA/year/2011-01.hlx"
 run 2 year
-grep -qF "Aufruf: horalux-cli year [--year JJJJ] [--format table|json|csv] ORDNER" "$WORK/err" || fail "usage"
+grep -qF "Aufruf: horalux-cli year [--year JJJJ] [--format table|json|csv] [--state KÜRZEL] ORDNER" "$WORK/err" || fail "usage"
 run 2 year --format xml "$DATA/year"
 grep -qF "ungültiger Wert 'xml' für --format" "$WORK/err" || fail "bad format: $(cat "$WORK/err")"
 run 2 year --year zwei "$DATA/year"
@@ -123,6 +123,6 @@ run 2 year-pdf "$DATA/year"
 run 0 year --help
 grep -qF "year [--year JJJJ]" "$WORK/out" || fail "help"
 run 0 --help
-grep -qF "year-pdf [--year JJJJ] ORDNER AUSGABE.pdf" "$WORK/out" || fail "general help lacks year-pdf"
+grep -qF "year-pdf [--year JJJJ] [--state KÜRZEL] ORDNER AUSGABE.pdf" "$WORK/out" || fail "general help lacks year-pdf"
 
 finish "all passed"

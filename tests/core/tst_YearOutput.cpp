@@ -2,6 +2,7 @@
 // and JSON a spreadsheet or a script gets, and the table for people.
 #include "TestSupport.h"
 
+#include "arbzg/ArbzgFolder.h"
 #include "csv/Csv.h"
 #include "document/FileName.h"
 #include "year/YearColumns.h"
@@ -80,17 +81,25 @@ std::string ReadText(const std::string& path) {
     return std::string(bytes.begin(), bytes.end());
 }
 
+// The folder's months summed and checked against the Working Hours Act with
+// the Act's limits, as horalux-cli year does.
+YearSummary CheckedYear(const SArbzgFolderScan& scan, int nYear) {
+    YearSummary summary = SummarizeYear(scan.m_inputs, nYear);
+    CountArbzgFindings(summary, CheckWorkingHoursAct(scan.m_months, SArbzgLimits{}));
+    return summary;
+}
+
 TEST(YearFolder, FullYearGivesTheExpectedCsvByteForByte) {
-    const YearFolderScan scan = ScanYearFolder(DataPath("year"));
+    const SArbzgFolderScan scan = ScanArbzgFolder(DataPath("year"));
     ASSERT_TRUE(scan.m_bOk) << scan.m_strMessage;
     EXPECT_EQ(scan.m_inputs.size(), 12u);
     EXPECT_EQ(LatestYear(scan.m_inputs), 2011);
-    const std::string csv = FormatYearCsv(SummarizeYear(scan.m_inputs, 2011));
+    const std::string csv = FormatYearCsv(CheckedYear(scan, 2011));
     EXPECT_EQ(csv, ReadText(DataPath("year/expected-2011.csv")));
 }
 
 TEST(YearFolder, WhatIsNotCountedIsReported) {
-    const YearFolderScan scan = ScanYearFolder(DataPath("year_mixed"));
+    const SArbzgFolderScan scan = ScanArbzgFolder(DataPath("year_mixed"));
     ASSERT_TRUE(scan.m_bOk) << scan.m_strMessage;
     // Neither the sub-folder's month nor the text file is read.
     std::vector<std::string> files;
@@ -101,7 +110,7 @@ TEST(YearFolder, WhatIsNotCountedIsReported) {
                                                "kaputt.hlx", "leer.hlx", "ohne Datum.hlx"}));
     EXPECT_EQ(YearsFound(scan.m_inputs), (std::vector<int>{2011, 2012}));
 
-    const YearSummary s = SummarizeYear(scan.m_inputs, 2012);
+    const YearSummary s = CheckedYear(scan, 2012);
     const EMonthStatus kStatus[12] = {EMonthStatus::Ok,      EMonthStatus::Missing, EMonthStatus::Duplicate,
                                       EMonthStatus::Missing, EMonthStatus::Ok,      EMonthStatus::Ok,
                                       EMonthStatus::Missing, EMonthStatus::Missing, EMonthStatus::Missing,
@@ -252,7 +261,7 @@ TEST(YearTexts, JsonHasEveryKeyInOrderAndEscapes) {
         "-195, "
         "\"vacationDays\": 0, \"sickDays\": 0, \"freeDays\": 0, \"nightShifts\": 2, \"holidayDays\": 0, "
         "\"holidayMinutes\": 0, \"sundayMinutes\": 0, \"nightAllowanceMinutes\": 0, \"vacationRemaining\": "
-        "21.5, "
+        "21.5, \"arbzgFindings\": null, "
         "\"storedTotalDiffers\": true},\n";
     EXPECT_NE(json.find(kJanuary), std::string::npos) << json;
     const std::string kFebruary = "    {\"month\": 2, \"status\": \"error\", \"files\": [\"2011-02.hlx\"], "
@@ -263,13 +272,15 @@ TEST(YearTexts, JsonHasEveryKeyInOrderAndEscapes) {
                   "diesen Monat.\", \"targetMinutes\": 0, \"workedMinutes\": 0, \"balanceMinutes\": 0, "
                   "\"cumulativeMinutes\": -195,"),
         std::string::npos);
-    EXPECT_NE(json.find("\"vacationRemaining\": null, \"storedTotalDiffers\": false}\n  ],\n"),
-              std::string::npos);
+    EXPECT_NE(
+        json.find(
+            "\"vacationRemaining\": null, \"arbzgFindings\": null, \"storedTotalDiffers\": false}\n  ],\n"),
+        std::string::npos);
     EXPECT_NE(
         json.find("  \"total\": {\"targetMinutes\": 600, \"workedMinutes\": 405, \"balanceMinutes\": -195, "
                   "\"cumulativeMinutes\": -195, \"vacationDays\": 0, \"sickDays\": 0, \"freeDays\": 0, "
                   "\"nightShifts\": 2, \"holidayDays\": 0, \"holidayMinutes\": 0, \"sundayMinutes\": 0, "
-                  "\"nightAllowanceMinutes\": 0, \"vacationRemaining\": 21.5},\n"),
+                  "\"nightAllowanceMinutes\": 0, \"vacationRemaining\": 21.5, \"arbzgFindings\": null},\n"),
         std::string::npos);
     EXPECT_NE(
         json.find("  \"unassigned\": [\n    {\"file\": \"x\xEF\xBF\xBD.hlx\", \"message\": \"Kein Datum"),
@@ -286,7 +297,8 @@ TEST(YearTexts, JsonRemainderThatIsNoNumberIsNull) {
     for (const char* pszText : {"inf", "-inf", "nan", "-nan"}) {
         jan.m_figures.m_strVacationRemaining = pszText;
         const std::string json = FormatYearJson(SummarizeYear({jan}, 2011));
-        EXPECT_NE(json.find("\"vacationRemaining\": null, \"storedTotalDiffers\""), std::string::npos)
+        EXPECT_NE(json.find("\"vacationRemaining\": null, \"arbzgFindings\": null, \"storedTotalDiffers\""),
+                  std::string::npos)
             << pszText;
         EXPECT_EQ(json.find(pszText), std::string::npos) << pszText;
     }
@@ -337,7 +349,7 @@ TEST(YearTexts, EveryOutputIsUtf8AndListsTheFilesWithoutMonth) {
         EXPECT_TRUE(FileName::IsUtf8(text)) << text;
     const std::string csv = FormatYearCsv(s);
     // Below the state row, with the reason.
-    const size_t nUnassigned = csv.find("\r\nOhne Monat;;;;;;;;;;;;;;;x\xC3\xBF.hlx;Kein Datum");
+    const size_t nUnassigned = csv.find("\r\nOhne Monat;;;;;;;;;;;;;;;;x\xC3\xBF.hlx;Kein Datum");
     EXPECT_NE(nUnassigned, std::string::npos) << csv;
     EXPECT_LT(csv.find("\r\nStand Januar;"), nUnassigned);
 }
@@ -376,7 +388,8 @@ TEST(YearTexts, CarryOverAndMonthsWithoutTarget) {
               std::string::npos);
 
     const std::string csv = FormatYearCsv(s);
-    EXPECT_NE(csv.find("\r\nÜbertrag aus 2010;;;;;2:30;;;;;;;;;;;\r\nJanuar;fehlt;;;;2:30;"), std::string::npos)
+    EXPECT_NE(csv.find("\r\nÜbertrag aus 2010;;;;;2:30;;;;;;;;;;;;\r\nJanuar;fehlt;;;;2:30;"),
+              std::string::npos)
         << csv;
     EXPECT_NE(csv.find("\r\nJuni;OK;0:00;12:30;kein Soll;2:30;"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\r\nStand Juni;;;;;2:30;"), std::string::npos) << csv;
@@ -387,6 +400,65 @@ TEST(YearTexts, CarryOverAndMonthsWithoutTarget) {
     // Without the year before in the folder there is no carry-over row.
     EXPECT_EQ(FormatYearCsv(SummarizeYear({june}, 2011)).find("Übertrag"), std::string::npos);
     EXPECT_NE(FormatYearJson(SummarizeYear({june}, 2011)).find("\"carriedMinutes\": 0,"), std::string::npos);
+}
+
+// The column of the Working Hours Act: a count where the months were checked,
+// in every output; nothing at all where they were not.
+TEST(YearTexts, ArbzgCountsOnlyWhereTheMonthsWereChecked) {
+    YearMonthInput jan;
+    jan.m_strFile = "2011-01.hlx";
+    jan.m_bLoaded = true;
+    jan.m_nYear = 2011;
+    jan.m_nMonth = 1;
+    YearMonthInput mar = jan;
+    mar.m_strFile = "2011-03.hlx";
+    mar.m_nMonth = 3;
+    YearMonthInput marCopy = mar;
+    marCopy.m_strFile = "2011-03 Kopie.hlx";
+    YearSummary s = SummarizeYear({jan, mar, marCopy}, 2011);
+
+    EXPECT_NE(FormatYearJson(s).find(
+                  "\"arbzgFindings\": null, \"storedTotalDiffers\": false},\n    {\"month\": 2,"),
+              std::string::npos);
+    EXPECT_NE(FormatYearJson(s).find("\"vacationRemaining\": null, \"arbzgFindings\": null}"),
+              std::string::npos);
+    EXPECT_NE(
+        FormatYearCsv(s).find("\r\nJanuar;OK;0:00;0:00;0:00;0:00;0;0;0;0;0;0:00;0:00;0:00;;;2011-01.hlx;"),
+        std::string::npos)
+        << FormatYearCsv(s);
+
+    const SArbzgFinding kFindings[] = {{2011, 1, 3, "§3", "03.01.2011: a"},
+                                       {2011, 1, 31, "§5", "31.01.2011: b"},
+                                       {2011, 3, 6, "§11-3", "06.03.2011: c"}, // March has two files
+                                       {2012, 1, 3, "§3", "03.01.2012: d"}};   // another year
+    CountArbzgFindings(s, {std::begin(kFindings), std::end(kFindings)});
+    const std::string json = FormatYearJson(s);
+    EXPECT_NE(json.find("\"arbzgFindings\": 2, \"storedTotalDiffers\": false},\n    {\"month\": 2,"),
+              std::string::npos)
+        << json;
+    EXPECT_NE(json.find("\"month\": 3, \"status\": \"duplicate\""), std::string::npos);
+    EXPECT_NE(json.find("\"arbzgFindings\": 0, \"storedTotalDiffers\": false},\n    {\"month\": 4,"),
+              std::string::npos);
+    EXPECT_NE(json.find("\"vacationRemaining\": null, \"arbzgFindings\": 2}"), std::string::npos);
+    const std::string csv = FormatYearCsv(s);
+    EXPECT_NE(csv.find("\r\nJanuar;OK;0:00;0:00;0:00;0:00;0;0;0;0;0;0:00;0:00;0:00;;2;2011-01.hlx;"),
+              std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find("\r\nMärz;doppelt;;;;0:00;;;;;;;;;;;2011-03 Kopie.hlx, 2011-03.hlx;"),
+              std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find("\r\nSumme;;0:00;0:00;0:00;;0;0;0;0;0;0:00;0:00;0:00;;2;;\r\n"), std::string::npos)
+        << csv;
+    // In the table the count is the last cell of its rows, under "ArbZG".
+    const std::string table = FormatYearTable(s);
+    const auto line = [&table](const char* pszStart) {
+        const size_t nStart = table.find(std::string("\n") + pszStart) + 1;
+        return table.substr(nStart, table.find('\n', nStart) - nStart);
+    };
+    EXPECT_TRUE(line("Monat ").ends_with("  ArbZG")) << table;
+    EXPECT_TRUE(line("Januar ").ends_with("      2")) << table;
+    EXPECT_TRUE(line("Summe ").ends_with("      2")) << table;
+    EXPECT_TRUE(line("März ").ends_with(" 0:00")) << table;
 }
 
 TEST(YearTexts, EveryOutputNamesEveryColumn) {

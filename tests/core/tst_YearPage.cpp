@@ -2,6 +2,7 @@
 // table of the months and the chart of the balances, composed without a device.
 #include "print/page/YearPage.h"
 
+#include "arbzg/ArbzgFolder.h"
 #include "year/YearColumns.h"
 #include "year/YearSummary.h"
 
@@ -59,6 +60,14 @@ std::vector<CTextRun> RowOf(const CPrintPage& page, const std::string& strFirst)
     return row;
 }
 
+// The place of a column among the number columns.
+size_t ColumnIndex(EYearColumn eColumn) {
+    const auto columns = YearColumns();
+    return size_t(std::find_if(columns.begin(), columns.end(),
+                               [eColumn](const YearColumn& c) { return c.m_eColumn == eColumn; }) -
+                  columns.begin());
+}
+
 // Bars are the wide green and red rectangles inside the chart.
 std::vector<CPrintRect> Bars(const CPrintPage& page) {
     std::vector<CPrintRect> bars;
@@ -92,9 +101,11 @@ TEST(YearPage, TableRowsCarryTheMonthsValuesInColumnOrder) {
         EXPECT_EQ(row[1].colour, month.m_eStatus == EMonthStatus::Ok ? kPrintBlack : kPrintRed);
         for (size_t c = 0; c < columns.size(); ++c) {
             const CTextRun& cell = row[2 + c];
-            // A month that is not counted shows only the running balance.
+            // A month that is not counted shows only the running balance; a
+            // year not checked against the Working Hours Act has no count.
             const bool bShown =
-                month.m_eStatus == EMonthStatus::Ok || columns[c].m_eColumn == EYearColumn::Cumulative;
+                (month.m_eStatus == EMonthStatus::Ok && columns[c].m_eColumn != EYearColumn::ArbzgFindings) ||
+                columns[c].m_eColumn == EYearColumn::Cumulative;
             EXPECT_EQ(cell.strText, bShown ? YearCellText(month.m_figures, columns[c]) : "");
             EXPECT_EQ(cell.eAlign, EPrintAlign::Right);
             if (c > 0) {
@@ -203,8 +214,9 @@ TEST(YearPage, CarryOverRowAndTheLineFromIt) {
     EXPECT_GT(carried[0].nY, RowOf(page, "Januar")[0].nY);
     EXPECT_EQ(RowOf(page, "Januar")[2 + 3].strText, "8:30");
     EXPECT_EQ(RowOf(page, "Stand Februar")[2 + 3].strText, "8:00");
-    EXPECT_EQ(RowOf(page, "Stand Februar").back().strText, "27,5");
-    EXPECT_EQ(RowOf(page, "Februar").back().strText, "27,5");
+    const size_t nRemainder = 2 + ColumnIndex(EYearColumn::VacationRemaining);
+    EXPECT_EQ(RowOf(page, "Stand Februar")[nRemainder].strText, "27,5");
+    EXPECT_EQ(RowOf(page, "Februar")[nRemainder].strText, "27,5");
 
     // Twelve segments: the first from the carry-over at the chart's left edge.
     std::vector<CPrintLine> segments;
@@ -215,6 +227,47 @@ TEST(YearPage, CarryOverRowAndTheLineFromIt) {
     EXPECT_LT(segments[0].nX1, segments[0].nX2);
     // 7:30 lies above zero, 8:30 higher still.
     EXPECT_GT(segments[0].nY2, segments[0].nY1);
+}
+
+SArbzgFinding Finding(int nYear, int nMonth, int nDay) {
+    return {nYear, nMonth, nDay, "§3", "x"};
+}
+
+TEST(YearPage, ArbzgColumnCountsTheFindingsAndSaysWhatTheyAre) {
+    // The most a page holds above the chart: the carry-over row and three
+    // lines of notes, the third of which says more follow.
+    std::vector<YearMonthInput> inputs{Month(1, 0), Month(2, 0), Month(12, 0)};
+    inputs.back().m_nYear = 2010;
+    for (const char* pszName : {"a.hlx", "b.hlx", "c.hlx", "d.hlx"})
+        inputs.push_back(MonthInputFromError(pszName, "Unerwartetes Dateiformat."));
+    YearSummary summary = SummarizeYear(inputs, 2011);
+    const size_t nColumn = 2 + ColumnIndex(EYearColumn::ArbzgFindings);
+
+    // Unchecked: nothing in the column, and no word about findings.
+    CPrintPage page = ComposeYearPage(summary, kDate);
+    EXPECT_EQ(RowOf(page, "Januar")[nColumn].strText, "");
+    EXPECT_EQ(RowOf(page, "Summe")[nColumn].strText, "");
+    EXPECT_EQ(FindRun(page, kArbzgNotice), nullptr);
+
+    // Findings in January, twice in February, one of the year before and one
+    // in March, which has no file and so no figures.
+    CountArbzgFindings(summary, {Finding(2010, 12, 31), Finding(2011, 1, 5), Finding(2011, 2, 1),
+                                 Finding(2011, 2, 28), Finding(2011, 3, 1)});
+    page = ComposeYearPage(summary, kDate);
+    EXPECT_EQ(RowOf(page, "Januar")[nColumn].strText, "1");
+    EXPECT_EQ(RowOf(page, "Februar")[nColumn].strText, "2");
+    EXPECT_EQ(RowOf(page, "März")[nColumn].strText, ""); // not counted: no figures
+    EXPECT_EQ(RowOf(page, "April")[nColumn].strText, "");
+    EXPECT_EQ(RowOf(page, "Summe")[nColumn].strText, "3");
+    EXPECT_EQ(RowOf(page, "Stand Februar")[nColumn].strText, "");
+    const CTextRun* pNotice = FindRun(page, kArbzgNotice);
+    ASSERT_NE(pNotice, nullptr);
+    // Below the legend, clear of the chart's title.
+    const CTextRun* pTitle = FindRun(page, kYearChartTitle);
+    ASSERT_NE(pTitle, nullptr);
+    EXPECT_GT(pNotice->nY, pTitle->nY + 30);
+    for (const YearColumn& column : YearColumns())
+        EXPECT_GT(FindRun(page, YearColumnExplanation(column, true))->nY, pNotice->nY);
 }
 
 TEST(YearPage, EverythingStaysOnThePageWhateverTheNumbers) {

@@ -202,6 +202,7 @@ def main():
 # program, so that the overview's tests compare two independent sums.
 
 import calendar
+import collections
 import datetime
 import json
 
@@ -343,10 +344,10 @@ def year_2011():
 SHIFT_KINDS = {"urlaub": "vacationDays", "krank": "sickDays", "frei": "freeDays", "nachtschicht": "nightShifts"}
 NUMBER_KEYS = ["targetMinutes", "workedMinutes", "balanceMinutes", "cumulativeMinutes", "vacationDays",
                "sickDays", "freeDays", "nightShifts", "holidayDays", "holidayMinutes", "sundayMinutes",
-               "nightAllowanceMinutes", "vacationRemaining"]
+               "nightAllowanceMinutes", "vacationRemaining", "arbzgFindings"]
 CSV_HEADERS = ["Monat", "Status", "Soll", "Ist", "Saldo", "Saldo kumuliert", "Urlaubstage", "Krankheitstage",
                "Freie Tage", "Nachtschichten", "Feiertage", "Feiertagsstunden", "Sonntagsstunden",
-               "Nachtzuschlag", "Resturlaub", "Dateien", "Hinweis"]
+               "Nachtzuschlag", "Resturlaub", "ArbZG", "Dateien", "Hinweis"]
 STATUS_TEXT = {"ok": "OK", "missing": "fehlt", "error": "Fehler", "duplicate": "doppelt"}
 MSG_MISSING = "Keine Datei für diesen Monat."
 MSG_DUPLICATE = "Mehrere Dateien für diesen Monat: keine wird gezählt."
@@ -388,11 +389,63 @@ def month_figures(d, y, m):
     return f
 
 
-def expected_year(year, files, unassigned, carried=None):
+def arbzg_counts(counted):
+    """Findings of the Working Hours Act per (year, month) over the counted
+    months {(y, m): doc} of a folder, with the Act's limits, for months
+    without begin and end times: days over 10 hours, 24 calendar weeks over
+    48 hours on average, fewer than 15 free Sundays in a year, Sundays and
+    ticked weekday holidays worked without a weekday off around them."""
+    found = collections.Counter()
+    runs, last = [], None
+    for y, m in sorted(counted):
+        if last is None or (y, m) != ((last[0] + (last[1] == 12)), last[1] % 12 + 1):
+            runs.append([])
+        last = (y, m)
+        d = counted[(y, m)]
+        for i in range(calendar.monthrange(y, m)[1]):
+            runs[-1].append((datetime.date(y, m, i + 1), max(0, 60 * d["hours"][i] + d["minutes"][i]),
+                             d["holidays"][i]))
+    worked_sundays = collections.defaultdict(list)
+    for run in runs:
+        for date, minutes, _ in run:
+            if minutes > 600:
+                found[(date.year, date.month)] += 1
+            if date.weekday() == 6 and minutes > 0:
+                worked_sundays[date.year].append(date)
+        start, over = (7 - run[0][0].weekday()) % 7, False
+        while start + 168 <= len(run):
+            now = sum(minutes for _, minutes, _ in run[start:start + 168]) > 24 * 48 * 60
+            if now and not over:
+                last_sunday = run[start + 167][0]
+                found[(last_sunday.year, last_sunday.month)] += 1
+            over, start = now, start + 7
+        for i, (date, minutes, holiday) in enumerate(run):
+            reach = 14 if date.weekday() == 6 else 56 if holiday else 0
+            if not reach or minutes == 0 or i < reach or i + reach >= len(run):
+                continue
+            if not any(d.weekday() != 6 and not h and mi == 0 for d, mi, h in run[i - reach:i + reach + 1]):
+                found[(date.year, date.month)] += 1
+    for y in {y for y, _ in counted}:
+        sundays = sum(1 for k in range(366) if (datetime.date(y, 1, 1) + datetime.timedelta(k)).year == y
+                      and (datetime.date(y, 1, 1) + datetime.timedelta(k)).weekday() == 6)
+        worked = sorted(worked_sundays[y])
+        if sundays - len(worked) >= 15:
+            continue
+        if sum(1 for yy, _ in counted if yy == y) == 12:
+            found[(y, 12)] += 1
+        elif worked:
+            tipping = worked[min(max(sundays - 15 + 1, 1), len(worked)) - 1]
+            found[(y, tipping.month)] += 1
+    return found
+
+
+def expected_year(year, files, unassigned, carried=None, counted=None):
     """files: {month: [(name, doc or None for a broken file)]}; unassigned: [(name, message)];
-    carried: the closing balance of the year before when the folder holds it."""
+    carried: the closing balance of the year before when the folder holds it;
+    counted: every counted month of the folder {(y, m): doc}, for the check."""
     months, cumulative, latest, closing = [], carried or 0, None, 0
     total = dict.fromkeys(NUMBER_KEYS, 0)
+    findings = arbzg_counts(counted or {})
     for m in range(1, 13):
         entries = sorted(files.get(m, []), key=lambda e: e[0].encode())
         row = {"month": m, "files": [e[0] for e in entries]}
@@ -407,9 +460,11 @@ def expected_year(year, files, unassigned, carried=None):
             row["status"], row["message"] = "error", MSG_BROKEN
         else:
             figures = month_figures(entries[0][1], year, m)
+            figures["arbzgFindings"] = findings[(year, m)]
             row["status"], row["message"] = "ok", MSG_STALE if figures["storedTotalDiffers"] else ""
-            for k in NUMBER_KEYS[:-1]:
-                total[k] += figures[k] or 0
+            for k in NUMBER_KEYS:
+                if k != "vacationRemaining":
+                    total[k] += figures[k] or 0
             latest, closing = figures["vacationRemaining"], m
         cumulative += figures["balanceMinutes"] or 0
         figures["cumulativeMinutes"] = cumulative
@@ -488,7 +543,8 @@ def write_year_fixtures():
     months = year_2011()
     for m, d in months.items():
         write("year/2011-%02d.hlx" % m, encode(d))
-    full = expected_year(2011, {m: [("2011-%02d.hlx" % m, d)] for m, d in months.items()}, [])
+    full = expected_year(2011, {m: [("2011-%02d.hlx" % m, d)] for m, d in months.items()}, [],
+                         counted={(2011, m): d for m, d in months.items()})
     write_json("year/expected-2011.json", full)
     write("year/expected-2011.csv", expected_csv(full))
 
@@ -526,12 +582,13 @@ def write_year_fixtures():
     write("year_mixed/archiv/2012-06.hlx", encode(year_month_doc(2012, 6, (160, 0))))
     write("year_mixed/liesmich.txt", b"Keine Monatsdatei.\n")
     unassigned = [("kaputt.hlx", MSG_BROKEN), ("leer.hlx", MSG_NO_DATE), ("ohne Datum.hlx", MSG_NO_DATE)]
-    year_before = expected_year(2011, {12: [("2011-12.hlx", december)]}, unassigned)
+    counted = {(2011, 12): december, (2012, 1): january, (2012, 5): may, (2012, 6): june}
+    year_before = expected_year(2011, {12: [("2011-12.hlx", december)]}, unassigned, counted=counted)
     mixed_2012 = expected_year(
         2012, {1: [("2012-01.hlx", january)], 3: [("2012-02.hlx", None), ("2012-03.hlx", march),
                                                   ("2012-03 Kopie.hlx", march_copy)],
                5: [("Mai.hlx", may)], 6: [("Juni ohne Soll.hlx", june)], 10: [("Oktober.hlx", None)]},
-        unassigned, carried=year_before["total"]["cumulativeMinutes"])
+        unassigned, carried=year_before["total"]["cumulativeMinutes"], counted=counted)
     write_json("year_mixed/expected-2012.json", mixed_2012)
     write("year_mixed/expected-2012.csv", expected_csv(mixed_2012))
     write_json("year_mixed/expected-2011.json", year_before)

@@ -25,7 +25,7 @@
 #include <QSettings>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 namespace {

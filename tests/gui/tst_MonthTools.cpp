@@ -29,7 +29,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 #include <functional>
 

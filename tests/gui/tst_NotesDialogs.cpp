@@ -10,7 +10,7 @@
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QPlainTextEdit* Box(CDialog& d) {

@@ -11,7 +11,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QPlainTextEdit* Box(CDialog& d) { return d.Item<QPlainTextEdit>(1001); }

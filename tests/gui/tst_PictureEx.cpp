@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QMovie>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace {

@@ -13,7 +13,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QLineEdit* Edit(CDialog& d, int nId) { return d.Item<QLineEdit>(nId); }

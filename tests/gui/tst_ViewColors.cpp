@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QtTest>
+#include <QTest>
 #include <algorithm>
 
 namespace {

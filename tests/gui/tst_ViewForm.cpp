@@ -13,7 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 const QString kBlank18 = QString(18, QLatin1Char(' '));

@@ -8,7 +8,7 @@
 
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 int Top(CViewFixture& f, int nId) {

@@ -34,7 +34,7 @@
 #include <QPushButton>
 #include <QTimeZone>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 namespace {

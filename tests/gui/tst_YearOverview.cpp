@@ -8,34 +8,41 @@
 #include "app/CommandTable.h"
 #include "app/HoraluxApp.h"
 #include "app/MainFrame.h"
+#include "arbzgview/ArbzgGrenzenDlg.h"
 #include "calendar/DateText.h"
 #include "document/DocumentFile.h"
 #include "document/HoraluxDoc.h"
 #include "platform/Clock.h"
+#include "platform/Dialog.h"
 #include "platform/FileDialogs.h"
 #include "print/PrintDialogSeam.h"
 #include "support/AppFixture.h"
 #include "support/PdfReader.h"
 #include "support/TestSupport.h"
+#include "view/DayRows.h"
+#include "view/HoraluxView.h"
 #include "yearview/YearChart.h"
 #include "yearview/YearOverviewWnd.h"
 #include "yearview/YearScanner.h"
 #include "yearview/YearTableModel.h"
 
 #include <QBarSet>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QPointer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -44,10 +51,13 @@
 #include <QTableView>
 #include <QThreadPool>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
+#include <QToolTip>
 #include <atomic>
 #include <limits>
+#include <map>
 #include <thread>
+#include <tuple>
 
 namespace {
 
@@ -1091,18 +1101,135 @@ class TestYearOverview : public QObject {
         QVERIFY(text.bOk);
         QCOMPARE(text.nPages, 1);
         QVERIFY(qAbs(text.pageSize.width() - 297) < 1 && qAbs(text.pageSize.height() - 210) < 1);
-        QStringList words;
-        for (const CPdfWord& word : text.words)
-            words << word.strText;
-        const QString all = words.join(QLatin1Char(' '));
-        for (const char* pszText :
-             {"HORALUX - JAHRESÜBERSICHT 2011", "DRUCKDATUM: 15.01.2012", "Summe",
-              "2074:30 1907:00 -167:30 17 3 6 8 8 28:00 23:15 11:00", "Stand Dezember -167:30 3,5",
-              "Monatssaldo über Soll"})
+        // The page's lines as a reader sees them: the words of one baseline,
+        // left to right, whatever order the text extraction finds them in.
+        QList<CPdfWord> words = text.words;
+        std::sort(words.begin(), words.end(),
+                  [](const CPdfWord& a, const CPdfWord& b) { return a.rBottom < b.rBottom; });
+        QStringList lines;
+        for (qsizetype i = 0; i < words.size();) {
+            qsizetype nEnd = i;
+            while (nEnd < words.size() && words[nEnd].rBottom - words[i].rBottom < 0.5)
+                ++nEnd;
+            QList<CPdfWord> line = words.mid(i, nEnd - i);
+            std::sort(line.begin(), line.end(),
+                      [](const CPdfWord& a, const CPdfWord& b) { return a.rLeft < b.rLeft; });
+            QStringList texts;
+            for (const CPdfWord& word : line)
+                texts << word.strText;
+            lines << texts.join(QLatin1Char(' '));
+            i = nEnd;
+        }
+        const QString all = lines.join(QLatin1Char('\n'));
+        for (const char* pszText : {"HORALUX - JAHRESÜBERSICHT 2011", "DRUCKDATUM: 15.01.2012",
+                                    "Summe 2074:30 1907:00 -167:30 17 3 6 8 8 28:00 23:15 11:00 0",
+                                    "Stand Dezember -167:30 3,5", "Monatssaldo über Soll",
+                                    "Hinweise nach dem Arbeitszeitgesetz, keine Rechtsberatung. "
+                                    "Tarifverträge können andere Grenzen "
+                                    "erlauben."})
             QVERIFY2(all.contains(QString::fromUtf8(pszText)), pszText);
         // Only the PDF: no temporary file is left beside it.
         QCOMPARE(QDir(F().Path(QString())).entryList({QStringLiteral("jahr.pdf*")}, QDir::Files),
                  QStringList{QStringLiteral("jahr.pdf")});
+    }
+
+    // The column "ArbZG": per month as many findings as "horalux-cli check"
+    // lists for the same folder; the tooltip of a cell, reached by the mouse,
+    // names them with the notice; switched off in the settings, the column is
+    // empty.
+    void arbzgColumnCountsWhatTheCheckFinds() {
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-03.hlx")));
+        QVERIFY(pWnd);
+        auto* pTable = Child<QTableView>(pWnd, "YearTable");
+        const auto* pModel = static_cast<const CYearTableModel*>(pTable->model());
+        const int nColumn = ColumnOf(pModel, QStringLiteral("ArbZG"));
+        QVERIFY(nColumn >= CYearTableModel::kFirstFigureColumn);
+        const int nMarch = pModel->RowOfMonth(3);
+        QCOMPARE(Cell(pModel, nMarch, QStringLiteral("ArbZG")), QStringLiteral("0"));
+
+        // March with 11:00 on Tuesday the 1st, 10:01 on the 2nd and 10:00 on
+        // the 3rd, typed into the form and saved; the window reads the folder
+        // again.
+        for (const auto& [nDay, pszHours, pszMinutes] :
+             {std::tuple{1, "11", "0"}, {2, "10", "1"}, {3, "10", "0"}}) {
+            for (const auto& [nId, pszKeys] :
+                 {std::pair{DayRow(nDay).nHours, pszHours}, {DayRow(nDay).nMinutes, pszMinutes}}) {
+                auto* pEdit = qobject_cast<QLineEdit*>(pApp->View()->GetDlgItem(nId));
+                QVERIFY(pEdit);
+                pEdit->setFocus(Qt::TabFocusReason);
+                pEdit->selectAll();
+                QTest::keyClicks(pEdit, QString::fromLatin1(pszKeys));
+            }
+        }
+        pApp->OnCommand(ID_FILE_SAVE);
+        QTRY_COMPARE(Cell(pModel, nMarch, QStringLiteral("ArbZG")), QStringLiteral("2"));
+
+        QProcess cli;
+        cli.start(QStringLiteral(HORALUX_CLI_BINARY), {QStringLiteral("check"), QStringLiteral("--format"),
+                                                       QStringLiteral("json"), Year().absolutePath()});
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 0);
+        const QJsonArray findings =
+            QJsonDocument::fromJson(cli.readAllStandardOutput())["findings"].toArray();
+        std::map<int, int> perMonth;
+        QStringList marchLines;
+        for (const QJsonValue& f : findings) {
+            const QString date = f["date"].toString();
+            QVERIFY(date.startsWith(QStringLiteral("2011-")));
+            ++perMonth[date.mid(5, 2).toInt()];
+            if (date.startsWith(QStringLiteral("2011-03"))) {
+                const QString text = f["text"].toString();
+                const qsizetype nColon = text.indexOf(QStringLiteral(": "));
+                marchLines << text.left(nColon) + QStringLiteral("  ") + f["rule"].toString() +
+                                  QStringLiteral("  ") + text.mid(nColon + 2);
+            }
+        }
+        QCOMPARE(findings.size(), 2);
+        for (int m = 1; m <= 12; ++m)
+            QCOMPARE(Cell(pModel, pModel->RowOfMonth(m), QStringLiteral("ArbZG")),
+                     QString::number(perMonth[m]));
+        QCOMPARE(Cell(pModel, pModel->RowOfMonth(12) + 1, QStringLiteral("ArbZG")), QStringLiteral("2"));
+        QCOMPARE(
+            marchLines.first(),
+            QStringLiteral(
+                "01.03.2011  §3  11:00 Stunden gearbeitet, erlaubt sind höchstens 10 Stunden (§ 3 ArbZG)."));
+
+        // The tooltip as the mouse brings it up: over another cell first, so
+        // that the move onto March's is one.
+        pWnd->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(pWnd));
+        const QModelIndex cell = pModel->index(nMarch, nColumn);
+        pTable->scrollTo(cell);
+        QWidget* pViewport = pTable->viewport();
+        QTest::mouseMove(pWnd->windowHandle(),
+                         InWindow(pViewport, pTable->visualRect(pModel->index(nMarch, 0)).center()));
+        QTest::mouseMove(pWnd->windowHandle(), InWindow(pViewport, pTable->visualRect(cell).center()));
+        const QString tip = marchLines.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
+                            QStringLiteral("Hinweise nach dem Arbeitszeitgesetz, keine Rechtsberatung. "
+                                           "Tarifverträge können andere Grenzen erlauben.");
+        QTRY_COMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tip);
+        // A month without findings says so, with the same notice.
+        QTest::mouseMove(
+            pWnd->windowHandle(),
+            InWindow(pViewport, pTable->visualRect(pModel->index(pModel->RowOfMonth(4), nColumn)).center()));
+        QTRY_VERIFY(QToolTip::isVisible() &&
+                    QToolTip::text().startsWith(QStringLiteral("Keine Hinweise.\n\nHinweise nach")));
+
+        // Switched off in the settings: the window reads the folder again and
+        // the column says nothing, not even zero.
+        const QString worked = Cell(pModel, nMarch, QStringLiteral("Ist"));
+        CDialog::QueueTestHandler([](CDialog& d) {
+            QTest::mouseClick(d.Item<QCheckBox>(CArbzgGrenzenDlg::kEnabled), Qt::LeftButton);
+            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+        });
+        pApp->OnCommand(ID_ARBZG_GRENZEN);
+        QTRY_COMPARE(Cell(pModel, nMarch, QStringLiteral("ArbZG")), QString());
+        for (int r = 0; r < pModel->rowCount(); ++r)
+            QCOMPARE(pModel->index(r, nColumn).data().toString(), QString());
+        QCOMPARE(Cell(pModel, nMarch, QStringLiteral("Ist")), worked);
+        QCOMPARE(pModel->index(nMarch, nColumn).data(Qt::ToolTipRole).toString(),
+                 QStringLiteral("2011-03.hlx"));
     }
 
     void cancelledPrintDialogPrintsNothing() {

@@ -23,7 +23,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -8,7 +8,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 #include <cerrno>
 #include <cstdlib>
 #include <limits>

@@ -15,7 +15,7 @@
 
 #include <QAbstractButton>
 #include <QDir>
-#include <QtTest>
+#include <QTest>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>

@@ -20,7 +20,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
-#include <QtTest>
+#include <QTest>
 #include <unistd.h>
 
 namespace {

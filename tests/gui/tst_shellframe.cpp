@@ -19,7 +19,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QStringList MenuTexts(const QMenu* pMenu) {

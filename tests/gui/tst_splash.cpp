@@ -5,7 +5,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QPoint ScreenCentre(const QWidget& w) {

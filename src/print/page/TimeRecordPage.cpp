@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr int kLeft = 100;
-constexpr int kRight = 2000;
+constexpr int kRecordLeft = 100;
+constexpr int kRecordRight = 2000;
 constexpr int kRowHeight = 62;
-constexpr int kFirstRowY = -470; // baseline of day 1
+constexpr int kRecordFirstRowY = -470; // baseline of day 1
 constexpr int kTextHeight = 33;
 constexpr CPrintColour kWeekendFill{232, 232, 232};
 
@@ -22,7 +22,7 @@ struct SColumn {
 // Times and durations right-aligned so that their colons stand under one
 // another.
 constexpr std::array<SColumn, 9> kColumns{{
-    {"Datum", kLeft, EPrintAlign::Left},
+    {"Datum", kRecordLeft, EPrintAlign::Left},
     {"Tag", 330, EPrintAlign::Left},
     {"Beginn", 620, EPrintAlign::Right},
     {"Ende", 800, EPrintAlign::Right},
@@ -34,7 +34,7 @@ constexpr std::array<SColumn, 9> kColumns{{
 }};
 
 int RowY(int nIndex) {
-    return kFirstRowY - kRowHeight * nIndex;
+    return kRecordFirstRowY - kRowHeight * nIndex;
 }
 
 void Cell(CPrintPage& page, size_t nColumn, int nY, std::string strText) {
@@ -63,21 +63,21 @@ CPrintPage ComposeTimeRecordPage(const SMonthRecord& record, const std::string& 
                      (record.nYear ? std::to_string(record.nYear) : std::string()));
     page.SetTextHeight(40);
     page.SetAlign(EPrintAlign::Left);
-    page.TextOut(kLeft, -320, "Name: " + record.strEmployee);
+    page.TextOut(kRecordLeft, -320, "Name: " + record.strEmployee);
     page.SetTextHeight(0);
 
     const int nHeadY = RowY(-1);
     for (size_t c = 0; c < kColumns.size(); ++c)
         Cell(page, c, nHeadY, kColumns[c].szHead);
-    page.Line(kLeft, nHeadY - 20, kRight, nHeadY - 20, 4);
+    page.Line(kRecordLeft, nHeadY - 20, kRecordRight, nHeadY - 20, 4);
 
     for (size_t i = 0; i < record.days.size(); ++i) {
         const SRecordDay& day = record.days[i];
         const int nY = RowY(int(i));
         // Weekends shaded, as a reader of the sheet looks for them first.
         if (day.nWeekday == 0 || day.nWeekday == 6)
-            page.FillRect(kLeft, nY + kRowHeight - 20, kRight - kLeft, kRowHeight, kWeekendFill);
-        page.Line(kLeft, nY - 20, kRight, nY - 20);
+            page.FillRect(kRecordLeft, nY + kRowHeight - 20, kRecordRight - kRecordLeft, kRowHeight, kWeekendFill);
+        page.Line(kRecordLeft, nY - 20, kRecordRight, nY - 20);
         Cell(page, 0, nY, WorkDayText(record.nYear, record.nMonth, day.nDay));
         Cell(page, 1, nY, std::string(WorkWeekdayName(day.nWeekday)));
         Cell(page, 8, nY, day.strShift);
@@ -94,20 +94,20 @@ CPrintPage ComposeTimeRecordPage(const SMonthRecord& record, const std::string& 
     }
 
     const int nSumY = RowY(int(record.days.size())) - 20;
-    page.Line(kLeft, nSumY + 38, kRight, nSumY + 38, 4);
+    page.Line(kRecordLeft, nSumY + 38, kRecordRight, nSumY + 38, 4);
     page.SetTextHeight(40);
     page.SetAlign(EPrintAlign::Left);
-    page.TextOut(kLeft, nSumY - 20, "Summe der Arbeitszeit");
+    page.TextOut(kRecordLeft, nSumY - 20, "Summe der Arbeitszeit");
     page.SetAlign(EPrintAlign::Right);
     page.TextOut(kColumns[7].nX, nSumY - 20, DurationText(record.nWorked) + " Std.");
     page.SetTextHeight(0);
 
     // The signatures: a line each, the words beneath.
     constexpr int nSignY = -2760;
-    page.Line(kLeft, nSignY, 950, nSignY, 3);
-    page.Line(1150, nSignY, kRight, nSignY, 3);
+    page.Line(kRecordLeft, nSignY, 950, nSignY, 3);
+    page.Line(1150, nSignY, kRecordRight, nSignY, 3);
     page.SetAlign(EPrintAlign::Left);
-    page.TextOut(kLeft, nSignY - 45, "Datum, Unterschrift Arbeitnehmer/in");
+    page.TextOut(kRecordLeft, nSignY - 45, "Datum, Unterschrift Arbeitnehmer/in");
     page.TextOut(1150, nSignY - 45, "Datum, Unterschrift Arbeitgeber");
     return page;
 }

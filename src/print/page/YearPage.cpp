@@ -1,5 +1,6 @@
 #include "print/page/YearPage.h"
 
+#include "arbzg/ArbzgCheck.h"
 #include "csv/Csv.h"
 #include "document/FileName.h"
 #include "year/YearColumns.h"
@@ -25,8 +26,7 @@ constexpr int kFirstRowY = -225; // baseline of the first row
 constexpr int kRowPitch = 42;
 constexpr int kMonthColumnX = kLeft; // left ends
 constexpr int kStatusColumnX = 330;
-constexpr int kFirstNumberRight = 790; // right end of the first number column
-constexpr int kNumberPitch = (kRight - kFirstNumberRight) / 12;
+constexpr int kFirstNumberRight = 760; // right end of the first number column
 constexpr int kNoteLines = 3;
 constexpr int kNoteText = 22;
 constexpr int kNotePitch = 28;
@@ -52,8 +52,9 @@ std::string ShortMonthName(int nMonth) {
     return std::string(name.substr(0, nEnd));
 }
 
+// The number columns share the width after the first one evenly.
 int NumberColumnRight(size_t nColumn) {
-    return kFirstNumberRight + int(nColumn) * kNumberPitch;
+    return kFirstNumberRight + int(nColumn) * ((kRight - kFirstNumberRight) / int(YearColumns().size() - 1));
 }
 
 void TableRow(CPrintPage& page, int nY, const YearRow& row, CPrintColour statusColour) {
@@ -133,6 +134,9 @@ void ComposeNotes(CPrintPage& page, const YearSummary& summary, int nY) {
     for (size_t c = 0; c < columns.size(); ++c)
         page.TextOut(kLeft + int(c) / nRows * nColumnWidth, nY - int(c) % nRows * kLegendPitch,
                      YearColumnExplanation(columns[c], true));
+    // The column counts hints, never breaches.
+    if (summary.m_bArbzgChecked)
+        page.TextOut(kLeft, nY - nRows * kLegendPitch, kArbzgNotice);
 }
 
 // A step of whole hours that divides the range into at most eight parts.

@@ -8,7 +8,7 @@
 #include "print/PrintDialogSeam.h"
 
 #include <QPrinter>
-#include <QtTest>
+#include <QTest>
 
 void ResetForTest() {
     ResetGlobals();

@@ -8,7 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 #include <cstdio>
 
 CViewFixture::CViewFixture(EOrigin origin) {
