@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/HoraluxDoc.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

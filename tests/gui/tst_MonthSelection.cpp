@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 #include "support/ViewFixture.h"
 #include "view/DatumDlg.h"
+#include "TestPaths.h"
 
 #include <QDateEdit>
 #include <QLabel>
@@ -60,7 +61,7 @@ class TestMonthSelection : public QObject {
 private slots:
     void init() {
         ResetForTest();
-        SetDataFolderForTesting(QStringLiteral(HORALUX_TEST_DATA "/../.."));
+        SetDataFolderForTesting((QString::fromUtf8(HORALUX_TEST_DATA) + QStringLiteral("/../..")));
     }
     void cleanup() { SetDataFolderForTesting(QString()); }
 

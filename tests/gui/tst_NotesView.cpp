@@ -8,6 +8,7 @@
 #include "view/DayRows.h"
 #include "view/GrossNotizenDlg.h"
 #include "view/NotizenDlg.h"
+#include "TestPaths.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -31,7 +32,7 @@ class TestNotesView : public QObject {
 private slots:
     void init() {
         ResetForTest();
-        SetDataFolderForTesting(QStringLiteral(HORALUX_TEST_DATA "/../.."));
+        SetDataFolderForTesting((QString::fromUtf8(HORALUX_TEST_DATA) + QStringLiteral("/../..")));
     }
     void cleanup() { SetDataFolderForTesting(QString()); }
 

@@ -2,6 +2,7 @@
 #include "platform/DataFolder.h"
 #include "platform/PictureEx.h"
 #include "support/TestSupport.h"
+#include "TestPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +13,7 @@
 #include <memory>
 
 namespace {
-const QString kSourceDir = QStringLiteral(HORALUX_TEST_DATA "/../..");
+const QString kSourceDir = (QString::fromUtf8(HORALUX_TEST_DATA) + QStringLiteral("/../.."));
 } // namespace
 
 class TestPictureEx : public QObject {

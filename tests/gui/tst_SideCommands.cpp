@@ -6,6 +6,7 @@
 #include "support/TestSupport.h"
 #include "support/ViewFixture.h"
 #include "view/NachtDlg.h"
+#include "TestPaths.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -58,7 +59,7 @@ private slots:
 
     void init() {
         ResetForTest();
-        SetDataFolderForTesting(QStringLiteral(HORALUX_TEST_DATA "/../.."));
+        SetDataFolderForTesting((QString::fromUtf8(HORALUX_TEST_DATA) + QStringLiteral("/../..")));
         m_catcher.m_urls.clear();
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_catcher, "open");
         m_strPath = qgetenv("PATH");

@@ -25,6 +25,7 @@
 #include "yearview/YearOverviewWnd.h"
 #include "yearview/YearScanner.h"
 #include "yearview/YearTableModel.h"
+#include "TestPaths.h"
 
 #include <QBarSet>
 #include <QCheckBox>
@@ -65,7 +66,7 @@ namespace {
 bool CopyFolder(const QString& strFixture, const QDir& target) {
     if (!QDir().mkpath(target.path()))
         return false;
-    const QDir source(QStringLiteral(HORALUX_TEST_DATA "/") + strFixture);
+    const QDir source((QString::fromUtf8(HORALUX_TEST_DATA) + QStringLiteral("/")) + strFixture);
     for (const QString& name : source.entryList(QDir::Files)) {
         const QString to = target.filePath(name);
         if (!QFile::copy(source.filePath(name), to) ||
@@ -77,7 +78,7 @@ bool CopyFolder(const QString& strFixture, const QDir& target) {
 
 // The fixture's expected CSV as rows of cells, without its byte-order mark.
 QList<QStringList> ExpectedCsvRows(const QString& strFixture, int nYear) {
-    QFile file(QStringLiteral(HORALUX_TEST_DATA "/%1/expected-%2.csv").arg(strFixture).arg(nYear));
+    QFile file((QString::fromUtf8(HORALUX_TEST_DATA) + QStringLiteral("/%1/expected-%2.csv")).arg(strFixture).arg(nYear));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QString text = QString::fromUtf8(file.readAll());
@@ -1015,14 +1016,14 @@ class TestYearOverview : public QObject {
                  QStringLiteral("CSV-Datei gespeichert: ") + QDir::toNativeSeparators(target));
 
         QProcess cli;
-        cli.start(QStringLiteral(HORALUX_CLI_BINARY),
+        cli.start(QString::fromUtf8(HORALUX_CLI_BINARY),
                   {QStringLiteral("year"), QStringLiteral("--format"), QStringLiteral("csv"),
                    QStringLiteral("--year"), QString::number(year), folder.absolutePath()});
         QVERIFY(cli.waitForFinished(60000));
         QCOMPARE(cli.exitCode(), 0);
         QCOMPARE(bytes, cli.readAllStandardOutput());
         if (!mixed || year == 2012) {
-            QFile expected(QStringLiteral(HORALUX_TEST_DATA "/%1/expected-%2.csv")
+            QFile expected((QString::fromUtf8(HORALUX_TEST_DATA) + QStringLiteral("/%1/expected-%2.csv"))
                                .arg(QLatin1String(mixed ? "year_mixed" : "year"))
                                .arg(year));
             QVERIFY(expected.open(QIODevice::ReadOnly));
@@ -1166,7 +1167,7 @@ class TestYearOverview : public QObject {
         QTRY_COMPARE(Cell(pModel, nMarch, QStringLiteral("ArbZG")), QStringLiteral("2"));
 
         QProcess cli;
-        cli.start(QStringLiteral(HORALUX_CLI_BINARY), {QStringLiteral("check"), QStringLiteral("--format"),
+        cli.start(QString::fromUtf8(HORALUX_CLI_BINARY), {QStringLiteral("check"), QStringLiteral("--format"),
                                                        QStringLiteral("json"), Year().absolutePath()});
         QVERIFY(cli.waitForFinished(60000));
         QCOMPARE(cli.exitCode(), 0);

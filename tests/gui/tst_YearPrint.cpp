@@ -7,6 +7,7 @@
 #include "support/PageCheck.h"
 #include "support/PdfReader.h"
 #include "year/YearFolder.h"
+#include "TestPaths.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>

@@ -1,6 +1,7 @@
 // Desktop registration at start: the user's desktop learns the ".hlx" type and
 // this program as its opener, once, and again when the program file moved.
 #include "app/DesktopIntegration.h"
+#include "TestPaths.h"
 
 #include <QFile>
 #include <QProcess>
@@ -47,7 +48,7 @@ class TestDesktop : public QObject {
     }
 
     void firstStartWritesTypeEntryAndIcon() {
-        CDesktopIntegration desktop = Make(QStringLiteral(HORALUX_BINARY));
+        CDesktopIntegration desktop = Make(QString::fromUtf8(HORALUX_BINARY));
         const QStringList written = desktop.Ensure();
         QCOMPARE(written, QStringList({desktop.MimeFile(), desktop.DesktopFile(), desktop.IconFile()}));
         QCOMPARE(desktop.MimeFile(), Home() + QStringLiteral("/mime/packages/horalux.xml"));
@@ -60,7 +61,7 @@ class TestDesktop : public QObject {
         QVERIFY(mime.contains(QStringLiteral("<comment>Horalux.Document</comment>")));
 
         const QString entry = Read(desktop.DesktopFile());
-        QVERIFY(entry.contains(QStringLiteral("\nExec=") + QStringLiteral(HORALUX_BINARY) +
+        QVERIFY(entry.contains(QStringLiteral("\nExec=") + QString::fromUtf8(HORALUX_BINARY) +
                                QStringLiteral(" %f\n")));
         QVERIFY(entry.contains(QStringLiteral("\nMimeType=application/x-horalux;\n")));
         QCOMPARE(QImage(desktop.IconFile()).size(), QSize(128, 128));
@@ -80,14 +81,14 @@ class TestDesktop : public QObject {
     }
 
     void laterStartsWriteNothing() {
-        Make(QStringLiteral(HORALUX_BINARY)).Ensure();
+        Make(QString::fromUtf8(HORALUX_BINARY)).Ensure();
         m_refreshed.clear();
-        QVERIFY(Make(QStringLiteral(HORALUX_BINARY)).Ensure().isEmpty());
+        QVERIFY(Make(QString::fromUtf8(HORALUX_BINARY)).Ensure().isEmpty());
         QVERIFY(m_refreshed.isEmpty());
     }
 
     void movedProgramIsRegisteredAgain() {
-        Make(QStringLiteral(HORALUX_BINARY)).Ensure();
+        Make(QString::fromUtf8(HORALUX_BINARY)).Ensure();
         m_refreshed.clear();
         const QString moved = m_dir.filePath(QStringLiteral("Meine Programme/horalux"));
         CDesktopIntegration desktop = Make(moved);
@@ -109,7 +110,7 @@ class TestDesktop : public QObject {
         const QByteArray own = CDesktopIntegration::DesktopEntry(QStringLiteral("/somewhere/else/horalux"));
         Write(Home() + QStringLiteral("/applications/horalux.desktop"), own);
 
-        CDesktopIntegration desktop = Make(QStringLiteral(HORALUX_BINARY));
+        CDesktopIntegration desktop = Make(QString::fromUtf8(HORALUX_BINARY));
         QVERIFY(desktop.Ensure().isEmpty());
         QCOMPARE(Read(desktop.DesktopFile()).toUtf8(), own);
         QVERIFY(m_refreshed.isEmpty());

@@ -13,6 +13,7 @@
 #include "platform/FileDialogs.h"
 #include "support/AppFixture.h"
 #include "view/HoraluxView.h"
+#include "TestPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,7 +70,7 @@ void PressCtrl(CHoraluxApp& app, Qt::Key key) {
 // day 1 at nHours.
 void RewriteWithTool(const QString& path, int nHours) {
     QProcess tool;
-    tool.start(QStringLiteral(HORALUX_CLI_BINARY), {QStringLiteral("to-json"), path});
+    tool.start(QString::fromUtf8(HORALUX_CLI_BINARY), {QStringLiteral("to-json"), path});
     QVERIFY(tool.waitForFinished(60000));
     QCOMPARE(tool.exitCode(), 0);
     const QJsonDocument parsed = QJsonDocument::fromJson(tool.readAllStandardOutput());
@@ -81,7 +82,7 @@ void RewriteWithTool(const QString& path, int nHours) {
     month[QStringLiteral("hours")] = hours;
     const QString jsonPath = path + QStringLiteral(".json");
     PutBytes(jsonPath, QJsonDocument(month).toJson());
-    tool.start(QStringLiteral(HORALUX_CLI_BINARY), {QStringLiteral("from-json"), jsonPath, path});
+    tool.start(QString::fromUtf8(HORALUX_CLI_BINARY), {QStringLiteral("from-json"), jsonPath, path});
     QVERIFY(tool.waitForFinished(60000));
     QCOMPARE(tool.exitCode(), 0);
     QFile::remove(jsonPath);
@@ -103,7 +104,7 @@ class COtherHoralux {
         m_process.setStandardOutputFile(QProcess::nullDevice());
         m_process.setStandardErrorFile(QProcess::nullDevice());
         m_nBefore = QDateTime::currentSecsSinceEpoch();
-        m_process.start(QStringLiteral(HORALUX_BINARY), {file});
+        m_process.start(QString::fromUtf8(HORALUX_BINARY), {file});
     }
     ~COtherHoralux() { Kill(); }
 
@@ -239,7 +240,7 @@ class TestFileGuard : public QObject {
     void initTestCase() {
         QVERIFY(m_otherDir.isValid());
         m_held = m_otherDir.filePath(QStringLiteral("März.hlx"));
-        QVERIFY(QFile::copy(QStringLiteral(HORALUX_TEST_DATA "/rich.hlx"), m_held));
+        QVERIFY(QFile::copy((QString::fromUtf8(HORALUX_TEST_DATA) + QStringLiteral("/rich.hlx")), m_held));
         QFile::setPermissions(m_held, QFile::ReadOwner | QFile::WriteOwner);
         m_heldBytes = Bytes(m_held);
         m_pOther = std::make_unique<COtherHoralux>(m_otherDir.filePath(QStringLiteral("home")), m_held);
@@ -345,7 +346,7 @@ class TestFileGuard : public QObject {
         const QString folder = F().Path(QStringLiteral("cd"));
         QVERIFY(QDir().mkpath(folder));
         const QString file = folder + QStringLiteral("/Mai.hlx");
-        QVERIFY(QFile::copy(QStringLiteral(HORALUX_TEST_DATA "/rich.hlx"), file));
+        QVERIFY(QFile::copy((QString::fromUtf8(HORALUX_TEST_DATA) + QStringLiteral("/rich.hlx")), file));
         QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0555) == 0);
         std::unique_ptr<CHoraluxApp> pApp;
         {

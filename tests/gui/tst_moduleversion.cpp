@@ -3,6 +3,7 @@
 // it and on damaged copies.
 #include "app/ModuleVersion.h"
 #include "app/SplashWnd.h"
+#include "TestPaths.h"
 
 #include <QFile>
 #include <QProcess>
@@ -57,16 +58,16 @@ class TestModuleVersion : public QObject {
     void filesWithoutIt_data() {
         QTest::addColumn<QString>("path");
         // The command-line tool is built from the same sources but does not carry the block.
-        QTest::newRow("other program") << QStringLiteral(HORALUX_CLI_BINARY);
+        QTest::newRow("other program") << QString::fromUtf8(HORALUX_CLI_BINARY);
         QTest::newRow("missing file") << Scratch(QStringLiteral("does-not-exist"));
-        QTest::newRow("text file") << QStringLiteral(HORALUX_TEST_DATA "/../CMakeLists.txt");
+        QTest::newRow("text file") << (QString::fromUtf8(HORALUX_TEST_DATA) + QStringLiteral("/../CMakeLists.txt"));
         QTest::newRow("empty file") << Scratch(QStringLiteral("empty"));
         QTest::newRow("program cut after its header") << Scratch(QStringLiteral("cut-header"));
         QTest::newRow("program cut in half") << Scratch(QStringLiteral("cut-half"));
     }
     void filesWithoutIt() {
         QFETCH(QString, path);
-        QFile program(QStringLiteral(HORALUX_BINARY));
+        QFile program(QString::fromUtf8(HORALUX_BINARY));
         QVERIFY(program.open(QIODevice::ReadOnly));
         const QByteArray bytes = program.readAll();
         auto write = [&](const QString& name, const QByteArray& data) {
@@ -96,7 +97,7 @@ class TestModuleVersion : public QObject {
         const QString patched = Scratch(QStringLiteral("horalux-patched"));
         if (!Run(QStringLiteral("objcopy"),
                  {QStringLiteral("--dump-section"), QStringLiteral(".horalux_version=") + block,
-                  QStringLiteral(HORALUX_BINARY), Scratch(QStringLiteral("unused"))}))
+                  QString::fromUtf8(HORALUX_BINARY), Scratch(QStringLiteral("unused"))}))
             QSKIP("objcopy is not installed");
         QFile file(block);
         QVERIFY(file.open(QIODevice::ReadWrite));
@@ -110,7 +111,7 @@ class TestModuleVersion : public QObject {
         file.close();
         QVERIFY(Run(QStringLiteral("objcopy"),
                     {QStringLiteral("--update-section"), QStringLiteral(".horalux_version=") + block,
-                     QStringLiteral(HORALUX_BINARY), patched}));
+                     QString::fromUtf8(HORALUX_BINARY), patched}));
 
         CModuleVersion version;
         QVERIFY(!version.ReadVersionInfo(patched.toStdString()));
@@ -135,7 +136,7 @@ class TestModuleVersion : public QObject {
     }
 
     void splashTextsComeFromTheProgramFile() {
-        CSplashWnd splash(QStringLiteral(HORALUX_BINARY));
+        CSplashWnd splash(QString::fromUtf8(HORALUX_BINARY));
         QCOMPARE(splash.ProductName(), QStringLiteral("Horalux"));
         QCOMPARE(splash.Version(), QStringLiteral("Build:1.0.0.9"));
         QCOMPARE(splash.Legal(), QStringLiteral("© Zeraverevevad"));

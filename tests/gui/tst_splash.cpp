@@ -1,6 +1,7 @@
 // The splash window: one at a time, two seconds, centred, and its size rule.
 #include "app/SplashWnd.h"
 #include "support/TestSupport.h"
+#include "TestPaths.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -25,7 +26,7 @@ class TestSplash : public QObject {
 
     void showsOnceForTwoSeconds() {
         QWidget owner;
-        QVERIFY(ShowSplash(&owner, QStringLiteral(HORALUX_BINARY)));
+        QVERIFY(ShowSplash(&owner, QString::fromUtf8(HORALUX_BINARY)));
         CSplashWnd* pSplash = g_pSplash;
         QVERIFY(pSplash);
         QVERIFY(pSplash->isVisible());
@@ -33,7 +34,7 @@ class TestSplash : public QObject {
         QCOMPARE(pSplash->ProductName(), QStringLiteral("Horalux"));
 
         // A second call while it is shown creates nothing.
-        QVERIFY(!ShowSplash(&owner, QStringLiteral(HORALUX_BINARY)));
+        QVERIFY(!ShowSplash(&owner, QString::fromUtf8(HORALUX_BINARY)));
         QCOMPARE(g_pSplash, pSplash);
         QCOMPARE(owner.findChildren<CSplashWnd*>().size(), 1);
 
@@ -44,12 +45,12 @@ class TestSplash : public QObject {
         QVERIFY(owner.findChildren<CSplashWnd*>().isEmpty());
 
         // Once it has gone, another may be shown.
-        QVERIFY(ShowSplash(&owner, QStringLiteral(HORALUX_BINARY)));
+        QVERIFY(ShowSplash(&owner, QString::fromUtf8(HORALUX_BINARY)));
     }
 
     void closesWithItsOwner() {
         auto* pOwner = new QWidget;
-        QVERIFY(ShowSplash(pOwner, QStringLiteral(HORALUX_BINARY)));
+        QVERIFY(ShowSplash(pOwner, QString::fromUtf8(HORALUX_BINARY)));
         delete pOwner;
         QVERIFY(!g_pSplash);
     }

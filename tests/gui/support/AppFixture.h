@@ -2,6 +2,7 @@
 
 #include "platform/MessageBox.h"
 #include "support/TestSupport.h"
+#include "TestPaths.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,12 +27,10 @@ class CAppFixture {
     QString RecoveryFolder() const { return m_dir.filePath(QStringLiteral("state")); }
     // Copies a file into the scratch folder, writable; returns the copy's path.
     QString CopyFile(const QString& source, const QString& name);
-#ifdef HORALUX_TEST_DATA
     // The same for a fixture of tests/data.
     QString CopyFixture(const QString& fixture, const QString& name) {
-        return CopyFile(QStringLiteral(HORALUX_TEST_DATA "/") + fixture, name);
+        return CopyFile((QString::fromUtf8(HORALUX_TEST_DATA) + QStringLiteral("/")) + fixture, name);
     }
-#endif
 
   private:
     QTemporaryDir m_dir;
