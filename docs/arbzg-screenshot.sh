@@ -35,16 +35,9 @@ for f in "$scratch"/Zeiten/*.json; do
     rm "$f"
 done
 
-"$build/src/horalux" "$scratch/Zeiten/2026-03.hlx" &
-pid=$!
-trap 'kill $pid 2>/dev/null; rm -rf "$scratch"' EXIT
-sleep 5
-xdotool search --name "^Horalux - " windowfocus --sync 2>/dev/null || true
-xdotool key alt+f
-sleep 0.5
+start_program "$scratch/Zeiten/2026-03.hlx"
 # "Arbeitszeit&gesetz prüfen..." by its letter, as a keyboard user opens it.
-xdotool key g
-sleep 3
+file_menu_entry g 3
 # The title without its umlaut: the search runs in the C locale.
 window=$(xdotool search --name "^Arbeitszeitgesetz pr" | head -1)
 import -window "$window" "$here/arbzg-dialog.png"

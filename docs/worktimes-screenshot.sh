@@ -29,11 +29,7 @@ Shifts\4\Break=45
 Shifts\size=4
 INI
 
-"$build/src/horalux" "$scratch/maerz.hlx" &
-pid=$!
-trap 'kill $pid 2>/dev/null; rm -rf "$scratch"' EXIT
-sleep 5
-xdotool search --name "^Horalux - " windowfocus --sync 2>/dev/null || true
+start_program "$scratch/maerz.hlx"
 xdotool key ctrl+r
 sleep 2
 window=$(xdotool search --name "^Arbeitszeiten$" | head -1)

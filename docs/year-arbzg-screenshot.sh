@@ -34,16 +34,9 @@ json.dump(d, open(sys.argv[1], "w"))
 PY
 "$build/src/horalux-cli" from-json "$scratch/maerz.json" "$march"
 
-"$build/src/horalux" "$march" &
-pid=$!
-trap 'kill $pid 2>/dev/null; rm -rf "$scratch"' EXIT
-sleep 5
-xdotool search --name "^Horalux - " windowfocus --sync 2>/dev/null || true
-xdotool key alt+f
-sleep 0.5
+start_program "$march"
 # "&Jahresübersicht..." by its letter.
-xdotool key j
-sleep 4
+file_menu_entry j 4
 window=$(xdotool search --name "^Jahresübersicht$" | head -1)
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # "ArbZG" is the last of the fourteen figure columns that share the width

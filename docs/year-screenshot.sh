@@ -10,16 +10,9 @@
 mkdir "$scratch/Zeiten"
 cp "$here/../tests/data/year_mixed/"*.hlx "$scratch/Zeiten/"
 
-"$build/src/horalux" "$scratch/Zeiten/2012-01.hlx" &
-pid=$!
-trap 'kill $pid 2>/dev/null; rm -rf "$scratch"' EXIT
-sleep 5
-xdotool search --name "^Horalux - " windowfocus --sync 2>/dev/null || true
-xdotool key alt+f
-sleep 0.5
+start_program "$scratch/Zeiten/2012-01.hlx"
 # "&Jahresübersicht..." by its letter.
-xdotool key j
-sleep 4
+file_menu_entry j 4
 window=$(xdotool search --name "^Jahresübersicht$" | head -1)
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # The heading row lies under the folder and state lines; "Urlaubstage" is the
