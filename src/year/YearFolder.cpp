@@ -50,13 +50,13 @@ bool ListMonthFiles(const std::string& strFolder, std::vector<std::string>& strF
 
 namespace {
 
-YearMonthInput ReadMonth(const fs::path& path, const std::string& strName, CHoraluxDoc& doc) {
+YearMonthInput ReadMonth(const std::string& strPath, const std::string& strName, CHoraluxDoc& doc) {
     // The loader refuses a file too large for a month before reading it.
     // A fresh month each time: an empty file loads without reading and would
     // otherwise keep the previous month's values.
     doc.OnNewDocument();
     // No figure of the overview, nor any reader of its scan, looks at a note.
-    const LoadResult result = LoadDocumentFileForReport(path.string(), doc, ELoadNotes::Skip);
+    const LoadResult result = LoadDocumentFileForReport(strPath, doc, ELoadNotes::Skip);
     if (result.ok)
         return MonthInputFromDocument(doc, strName);
     // A damaged month still tells its date when the damage comes after it.
@@ -75,9 +75,16 @@ YearFolderScan ScanYearFolder(const std::string& strFolder, const YearScanProgre
     scan.m_inputs.reserve(strFiles.size());
 
     CHoraluxDoc doc;
-    const fs::path folder(strFolder);
+    // Each file's path joined as text: a path object per file took the
+    // folder's components apart every time.
+    std::string strPath = strFolder;
+    if (!strPath.empty() && strPath.back() != '/')
+        strPath += '/';
+    const size_t nFolderLength = strPath.size();
     for (size_t i = 0; i < strFiles.size(); ++i) {
-        scan.m_inputs.push_back(ReadMonth(folder / strFiles[i], strFiles[i], doc));
+        strPath.resize(nFolderLength);
+        strPath += strFiles[i];
+        scan.m_inputs.push_back(ReadMonth(strPath, strFiles[i], doc));
         if (sink && scan.m_inputs.back().m_bLoaded)
             sink(i, doc, scan.m_inputs.back());
         if (progress && !progress(i + 1, strFiles.size())) {

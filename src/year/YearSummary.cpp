@@ -81,6 +81,8 @@ YearFigures MonthFigures(const CHoraluxDoc& doc, MonthPlace place) {
     // still count in the worked time above, as in the form.
     const int nRows = place.m_nYear != 0 ? RowsShown(place.m_nMonth) : 0;
     const int nDaysInMonth = place.m_nYear != 0 ? DaysInMonth(place.m_nYear, place.m_nMonth) : 0;
+    // Weekday of the 1st, Sunday 0: day d + 1 falls on (nFirstWeekday + d) % 7.
+    const int nFirstWeekday = nDaysInMonth > 0 ? DayOfWeek(place.m_nYear, place.m_nMonth, 1) : 0;
     for (int d = 0; d < nRows; ++d) {
         const int64_t nDayMinutes = 60 * int64_t(doc.m_nHours[d]) + doc.m_nMinutes[d];
         switch (ShiftKind(doc.m_strShift[d])) {
@@ -106,7 +108,7 @@ YearFigures MonthFigures(const CHoraluxDoc& doc, MonthPlace place) {
             f.m_nHolidayMinutes += nDayMinutes;
         }
         // The weekday comes from the calendar, not from the label's text.
-        if (d < nDaysInMonth && DayOfWeek(place.m_nYear, place.m_nMonth, d + 1) == 0)
+        if (d < nDaysInMonth && (nFirstWeekday + d) % 7 == 0)
             f.m_nSundayMinutes += nDayMinutes;
     }
     f.m_nNightAllowanceMinutes = f.m_nNightShifts * int64_t(doc.m_nNightMinutes);
