@@ -3,6 +3,7 @@
 // every rule, against its floor, reading the same files' bytes and nothing else.
 
 #include "FullMonth.h"
+#include "ReadBytesFloor.h"
 
 #include "arbzg/ArbzgCheck.h"
 #include "arbzg/ArbzgFolder.h"
@@ -107,24 +108,10 @@ void BM_RulesOverTenTimedYears(benchmark::State& state) {
 }
 BENCHMARK(BM_RulesOverTenTimedYears)->Unit(benchmark::kMicrosecond);
 
-// The floor: the bytes of the same files, each opened and read whole into one
-// reused buffer, without listing the folder or looking at a byte.
+// The floor: reading the same files' bytes.
 void BM_ReadBytesOfTenTimedYearsFloor(benchmark::State& state) {
     const CTenTimedYears& folder = Folder();
-    std::vector<char> buffer(1 << 20);
-    for (auto _ : state) {
-        size_t nTotal = 0;
-        for (const std::string& path : folder.m_files) {
-            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-            for (ssize_t n; (n = ::read(fd, buffer.data(), buffer.size())) > 0;)
-                nTotal += size_t(n);
-            ::close(fd);
-        }
-        benchmark::DoNotOptimize(nTotal);
-        if (nTotal != folder.m_nBytes)
-            state.SkipWithError("not every byte was read");
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(folder.m_nBytes));
+    ReadBytesFloor(state, folder.m_files, folder.m_nBytes);
 }
 BENCHMARK(BM_ReadBytesOfTenTimedYearsFloor)->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,7 @@
 // against its floor, reading the same files' bytes and nothing else.
 
 #include "FullMonth.h"
+#include "ReadBytesFloor.h"
 
 #include "document/DocumentFile.h"
 #include "document/HoraluxDoc.h"
@@ -62,24 +63,10 @@ void BM_YearOverviewOfTenYears(benchmark::State& state) {
 }
 BENCHMARK(BM_YearOverviewOfTenYears)->Unit(benchmark::kMicrosecond);
 
-// The floor: the bytes of the same files, each opened and read whole into one
-// reused buffer, without listing the folder or looking at a byte.
+// The floor: reading the same files' bytes.
 void BM_ReadBytesOfTenYearsFloor(benchmark::State& state) {
     const CTenYears& folder = Folder();
-    std::vector<char> buffer(1 << 20);
-    for (auto _ : state) {
-        size_t nTotal = 0;
-        for (const std::string& path : folder.m_files) {
-            const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-            for (ssize_t n; (n = ::read(fd, buffer.data(), buffer.size())) > 0;)
-                nTotal += size_t(n);
-            ::close(fd);
-        }
-        benchmark::DoNotOptimize(nTotal);
-        if (nTotal != folder.m_nBytes)
-            state.SkipWithError("not every byte was read");
-    }
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(folder.m_nBytes));
+    ReadBytesFloor(state, folder.m_files, folder.m_nBytes);
 }
 BENCHMARK(BM_ReadBytesOfTenYearsFloor)->Unit(benchmark::kMicrosecond);
 
