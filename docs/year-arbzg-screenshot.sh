@@ -37,7 +37,8 @@ PY
 start_program "$march"
 # "&Jahresübersicht..." by its letter.
 file_menu_entry j 4
-window=$(xdotool search --name "^Jahresübersicht$" | head -1)
+# The title without its umlaut: the search runs in the C locale.
+window=$(xdotool search --name "^Jahres" | head -1)
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # "ArbZG" is the last of the fourteen figure columns that share the width
 # after month and status; March is the third row under the headings.

@@ -13,7 +13,8 @@ cp "$here/../tests/data/year_mixed/"*.hlx "$scratch/Zeiten/"
 start_program "$scratch/Zeiten/2012-01.hlx"
 # "&Jahresübersicht..." by its letter.
 file_menu_entry j 4
-window=$(xdotool search --name "^Jahresübersicht$" | head -1)
+# The title without its umlaut: the search runs in the C locale.
+window=$(xdotool search --name "^Jahres" | head -1)
 eval "$(xdotool getwindowgeometry --shell "$window")"
 # The heading row lies under the folder and state lines; "Urlaubstage" is the
 # fifth of the fourteen figure columns that share the width after month and status.
