@@ -46,8 +46,8 @@ int MonthLength(int nYear, int nMonth) {
 
 // ---- Texts ----
 
-// Findings come by the thousand from a folder of years: each text is put
-// together in one piece, its parts short enough to need no memory of their own.
+// A finding's text is put together in one piece, its parts short enough to
+// need no memory of their own: the tool words thousands of them at a time.
 template <typename... TParts> std::string Concat(const TParts&... parts) {
     std::string str;
     str.reserve((std::string_view(parts).size() + ...));
@@ -88,20 +88,34 @@ std::string BerlinClock(int64_t nUtcMinutes, int64_t& nLocalDay) {
 
 // ---- The months laid out as runs of known days ----
 
-struct SKnownDay {
-    // The month's own day: ten years of days are not copied.
-    const SArbzgDay* pDay = nullptr;
-    const SArbzgDay& Day() const { return *pDay; }
-    bool bPublicHoliday = false;        // ticked, or one of the state's
-    std::string_view strHolidayName;   // of the state's list; empty when only ticked
-};
-
 // Consecutive months with files. Between two runs lies at least one month
-// nobody knows anything about, which every rule treats as unknown.
+// nobody knows anything about, which every rule treats as unknown. Its days
+// are the months' own (ten years of days are not copied), found through the
+// month each day lies in; its public holidays are flags beside them. The rules
+// walk these lists day by day, so they stay small.
 struct SRun {
     int64_t nFirstDay = 0; // days since 1970-01-01
-    std::vector<SKnownDay> days;
+    std::vector<const SArbzgMonth*> months;
+    std::vector<size_t> monthStart;   // the index of each month's first day
+    std::vector<uint32_t> monthOfDay; // by day index, into months
+    std::vector<uint8_t> publicHoliday; // ticked, or one of the state's
+    // The state's holidays by day index, in order; a ticked day has no name.
+    std::vector<std::pair<size_t, std::string_view>> holidayNames;
+
+    size_t Size() const { return monthOfDay.size(); }
     int64_t DayNumber(size_t i) const { return nFirstDay + int64_t(i); }
+    const SArbzgDay& Day(size_t i) const {
+        const size_t m = monthOfDay[i];
+        return months[m]->days[i - monthStart[m]];
+    }
+    // Minutes since 1970-01-01 00:00 UTC; only for a day with times.
+    int64_t FirstBeginUtc(size_t i) const { return DayNumber(i) * 1440 + Day(i).nFirstBegin; }
+    int64_t LastEndUtc(size_t i) const { return DayNumber(i) * 1440 + Day(i).nLastEnd; }
+    std::string_view HolidayName(size_t i) const {
+        const auto it = std::lower_bound(holidayNames.begin(), holidayNames.end(), i,
+                                         [](const auto& named, size_t n) { return named.first < n; });
+        return it != holidayNames.end() && it->first == i ? it->second : std::string_view();
+    }
 };
 
 struct SContext {
@@ -129,56 +143,97 @@ SContext LayOut(const std::vector<SArbzgMonth>& monthsIn, const SArbzgLimits& li
 
     SContext context{{}, {}, limits};
     int nPrevious = -2;
+    // A state's holidays are worked out once a year, not once a month.
+    int nHolidayYear = 0;
+    std::vector<SHoliday> holidays;
     for (size_t m = 0; m < months.size(); ++m) {
         const SArbzgMonth* pMonth = months[m];
         const int nIndex = MonthIndex(*pMonth);
         if (nIndex != nPrevious + 1) {
             context.runs.emplace_back();
-            context.runs.back().nFirstDay = DaysFromCivil(pMonth->nYear, pMonth->nMonth, 1);
+            SRun& run = context.runs.back();
+            run.nFirstDay = DaysFromCivil(pMonth->nYear, pMonth->nMonth, 1);
             // A run of ten years grows by a month at a time: its days are counted first.
             size_t nDays = 0;
             for (size_t k = m; k < months.size() && MonthIndex(*months[k]) == nIndex + int(k - m); ++k)
                 nDays += size_t(MonthLength(months[k]->nYear, months[k]->nMonth));
-            context.runs.back().days.reserve(nDays);
+            run.monthOfDay.reserve(nDays);
+            run.publicHoliday.reserve(nDays);
         }
         nPrevious = nIndex;
         ++context.monthsKnown[pMonth->nYear];
 
         SRun& run = context.runs.back();
-        const size_t nStart = run.days.size();
+        const size_t nStart = run.Size();
         const int nLength = MonthLength(pMonth->nYear, pMonth->nMonth);
-        run.days.resize(nStart + size_t(nLength));
+        run.monthStart.push_back(nStart);
+        run.months.push_back(pMonth);
         for (int d = 0; d < nLength; ++d) {
-            SKnownDay& known = run.days[nStart + size_t(d)];
-            known.pDay = &pMonth->days[size_t(d)];
-            known.bPublicHoliday = known.Day().bHoliday;
+            run.monthOfDay.push_back(uint32_t(run.months.size() - 1));
+            run.publicHoliday.push_back(pMonth->days[size_t(d)].bHoliday);
         }
-        if (eState && pMonth->nYear >= kFirstHolidayYear && pMonth->nYear <= kLastHolidayYear)
-            for (const SHoliday& h : PublicHolidaysOfMonth(pMonth->nYear, pMonth->nMonth, *eState)) {
-                SKnownDay& known = run.days[nStart + size_t(h.date.nDay - 1)];
-                known.bPublicHoliday = true;
-                known.strHolidayName = h.strName;
+        if (!eState || pMonth->nYear < kFirstHolidayYear || pMonth->nYear > kLastHolidayYear)
+            continue;
+        if (nHolidayYear != pMonth->nYear) {
+            nHolidayYear = pMonth->nYear;
+            holidays = PublicHolidays(nHolidayYear, *eState);
+        }
+        for (const SHoliday& h : holidays)
+            if (h.date.nMonth == pMonth->nMonth) {
+                const size_t i = nStart + size_t(h.date.nDay - 1);
+                run.publicHoliday[i] = true;
+                run.holidayNames.emplace_back(i, h.strName);
             }
     }
     return context;
 }
 
-template <typename... TParts>
-void Add(std::vector<SArbzgFinding>& findings, int64_t nDay, const char* szRule, const TParts&... parts) {
+// ---- The rules ----
+//
+// Each rule finds where it applies and keeps the figures; the findings are
+// worded only when shown.
+
+SArbzgFinding Finding(int64_t nDay, const char* szRule) {
     const SCivil c = CivilFromDays(nDay);
-    findings.push_back(
-        {c.nYear, c.nMonth, c.nDay, szRule, Concat(WorkDayText(c.nYear, c.nMonth, c.nDay), ": ", parts...)});
+    SArbzgFinding f;
+    f.nYear = c.nYear;
+    f.nMonth = c.nMonth;
+    f.nDay = c.nDay;
+    f.strRule = szRule;
+    return f;
 }
 
-// ---- The rules ----
+// Where the rules put their findings. The rules run twice: first only to
+// count, then into a list made once at its size. A list grown by doubling
+// holds up to twice its findings while it moves them, and the findings of a
+// folder of years are the largest memory the check takes.
+class CFindings {
+  public:
+    explicit CFindings(std::vector<SArbzgFinding>* pList) : m_pList(pList) {}
+    // The finding to fill in.
+    SArbzgFinding& Add(int64_t nDay, const char* szRule) {
+        ++m_nCount;
+        if (!m_pList) {
+            m_counted = {};
+            return m_counted;
+        }
+        return m_pList->emplace_back(Finding(nDay, szRule));
+    }
+    size_t Count() const { return m_nCount; }
 
-void CheckLongDays(const SContext& context, std::vector<SArbzgFinding>& findings) {
-    const int64_t nLimit = context.limits.nMaxDayMinutes;
-    for (const SRun& run : context.runs)
-        for (size_t i = 0; i < run.days.size(); ++i)
-            if (run.days[i].Day().nWorked > nLimit)
-                Add(findings, run.DayNumber(i), "§3", Duration(run.days[i].Day().nWorked),
-                    " Stunden gearbeitet, erlaubt sind höchstens ", LimitHours(nLimit), " (§ 3 ArbZG).");
+  private:
+    std::vector<SArbzgFinding>* m_pList;
+    SArbzgFinding m_counted;
+    size_t m_nCount = 0;
+};
+
+int64_t DayNumber(const SArbzgFinding& f) {
+    return DaysFromCivil(f.nYear, f.nMonth, f.nDay);
+}
+
+// "05.03.2026: " and the parts.
+template <typename... TParts> std::string Text(const SArbzgFinding& f, const TParts&... parts) {
+    return Concat(WorkDayText(f.nYear, f.nMonth, f.nDay), ": ", parts...);
 }
 
 // Rounded down, an average one minute over would read as the limit itself.
@@ -186,85 +241,120 @@ int64_t AverageRoundedUp(int64_t nSum) {
     return (nSum + SArbzgLimits::kAverageWeeks - 1) / SArbzgLimits::kAverageWeeks;
 }
 
+void FindLongDays(const SContext& context, const char* szRule, CFindings& findings) {
+    const int nLimit = context.limits.nMaxDayMinutes;
+    for (const SRun& run : context.runs)
+        for (size_t i = 0; i < run.Size(); ++i)
+            if (run.Day(i).nWorked > nLimit) {
+                SArbzgFinding& f = findings.Add(run.DayNumber(i), szRule);
+                f.nMinutes = run.Day(i).nWorked;
+                f.nLimit = nLimit;
+            }
+}
+
+std::string LongDayText(const SArbzgFinding& f) {
+    return Text(f, Duration(f.nMinutes), " Stunden gearbeitet, erlaubt sind höchstens ", LimitHours(f.nLimit),
+                " (§ 3 ArbZG).");
+}
+
 // Windows of whole calendar weeks, every day of them known; a run of windows
 // over the limit is one finding, at the end of its first window.
-void CheckWeeklyAverage(const SContext& context, std::vector<SArbzgFinding>& findings) {
+void FindWeeklyAverage(const SContext& context, const char* szRule, CFindings& findings) {
     constexpr size_t kWindow = 7 * SArbzgLimits::kAverageWeeks;
     const int64_t nLimit = int64_t(SArbzgLimits::kAverageWeeks) * context.limits.nMaxWeeklyAverageMinutes;
     for (const SRun& run : context.runs) {
-        if (run.days.size() < kWindow)
-            continue;
-        std::vector<int64_t> sums(run.days.size() + 1, 0);
-        for (size_t i = 0; i < run.days.size(); ++i)
-            sums[i + 1] = sums[i] + run.days[i].Day().nWorked;
         size_t nStart = size_t((8 - Weekday(run.nFirstDay)) % 7); // the first Monday
+        if (nStart + kWindow > run.Size())
+            continue;
+        // The window slides a week at a time: its sum takes the week that
+        // comes in and gives back the one that goes out.
+        int64_t nSum = 0;
+        for (size_t i = nStart; i < nStart + kWindow; ++i)
+            nSum += run.Day(i).nWorked;
         bool bPreviousOver = false;
-        for (; nStart + kWindow <= run.days.size(); nStart += 7) {
-            const int64_t nSum = sums[nStart + kWindow] - sums[nStart];
+        for (;;) {
             const bool bOver = nSum > nLimit;
             if (bOver && !bPreviousOver) {
-                const int64_t nLastSunday = run.DayNumber(nStart + kWindow - 1);
-                Add(findings, nLastSunday, "§3-avg", Duration(nSum), " Stunden in den ",
-                    std::to_string(SArbzgLimits::kAverageWeeks), " Wochen vom ",
-                    DateText(run.DayNumber(nStart)), " bis ", DateText(nLastSunday), ", im Durchschnitt ",
-                    Duration(AverageRoundedUp(nSum)), " Stunden je Woche, erlaubt sind höchstens ",
-                    LimitHours(context.limits.nMaxWeeklyAverageMinutes), " (§ 3 ArbZG).");
+                SArbzgFinding& f = findings.Add(run.DayNumber(nStart + kWindow - 1), szRule);
+                f.nMinutes = nSum;
+                f.nFrom = run.DayNumber(nStart);
+                f.nLimit = context.limits.nMaxWeeklyAverageMinutes;
             }
             bPreviousOver = bOver;
+            if (nStart + kWindow + 7 > run.Size())
+                break;
+            for (size_t d = 0; d < 7; ++d)
+                nSum += run.Day(nStart + kWindow + d).nWorked - run.Day(nStart + d).nWorked;
+            nStart += 7;
         }
     }
 }
 
-void CheckBreaks(const SContext& context, std::vector<SArbzgFinding>& findings) {
+std::string WeeklyAverageText(const SArbzgFinding& f) {
+    return Text(f, Duration(f.nMinutes), " Stunden in den ", std::to_string(SArbzgLimits::kAverageWeeks),
+                " Wochen vom ", DateText(f.nFrom), " bis ", DateText(DayNumber(f)), ", im Durchschnitt ",
+                Duration(AverageRoundedUp(f.nMinutes)), " Stunden je Woche, erlaubt sind höchstens ",
+                LimitHours(f.nLimit), " (§ 3 ArbZG).");
+}
+
+void FindShortBreaks(const SContext& context, const char* szRule, CFindings& findings) {
     for (const SRun& run : context.runs)
-        for (size_t i = 0; i < run.days.size(); ++i) {
-            const SArbzgDay& day = run.days[i].Day();
+        for (size_t i = 0; i < run.Size(); ++i) {
+            const SArbzgDay& day = run.Day(i);
             if (!day.bTimed)
                 continue;
-            const int nWorked = int(std::min<int64_t>(day.nWorked, 48 * 60));
-            const int nRequired = LegalMinimumBreak(nWorked);
+            const int nRequired = LegalMinimumBreak(int(std::min<int64_t>(day.nWorked, 48 * 60)));
             if (day.nBreak >= nRequired)
                 continue;
-            const std::string_view strShortBreaks =
-                day.nEnteredBreak > 0 && day.nBreak == 0 ? "Pausen unter 15 Minuten zählen nicht, " : "";
-            Add(findings, run.DayNumber(i), "§4", std::to_string(day.nEnteredBreak), " Minuten Pause bei ",
-                Duration(day.nWorked), " Stunden Arbeitszeit, ", strShortBreaks,
-                "vorgeschrieben sind mindestens ", std::to_string(nRequired), " Minuten (§ 4 ArbZG).");
+            SArbzgFinding& f = findings.Add(run.DayNumber(i), szRule);
+            f.nMinutes = day.nWorked;
+            f.nCount = day.nEnteredBreak;
+            f.nOf = nRequired;
+            f.bAside = day.nEnteredBreak > 0 && day.nBreak == 0;
         }
 }
 
-void CheckRest(const SContext& context, std::vector<SArbzgFinding>& findings) {
-    const int64_t nLimit = context.limits.nMinRestMinutes;
+std::string ShortBreakText(const SArbzgFinding& f) {
+    return Text(f, std::to_string(f.nCount), " Minuten Pause bei ", Duration(f.nMinutes), " Stunden Arbeitszeit, ",
+                f.bAside ? "Pausen unter 15 Minuten zählen nicht, " : "", "vorgeschrieben sind mindestens ",
+                std::to_string(f.nOf), " Minuten (§ 4 ArbZG).");
+}
+
+void FindShortRests(const SContext& context, const char* szRule, CFindings& findings) {
+    const int nLimit = context.limits.nMinRestMinutes;
     for (const SRun& run : context.runs) {
-        const SArbzgDay* pPrevious = nullptr;
-        for (size_t i = 0; i < run.days.size(); ++i) {
-            const SArbzgDay& day = run.days[i].Day();
-            if (!day.bTimed)
+        std::optional<int64_t> previousEnd;
+        for (size_t i = 0; i < run.Size(); ++i) {
+            if (!run.Day(i).bTimed)
                 continue;
-            if (pPrevious) {
-                const int64_t nRest = day.nFirstBeginUtc - pPrevious->nLastEndUtc;
-                if (nRest < nLimit) {
-                    int64_t nEndDay = 0;
-                    const std::string strClock = BerlinClock(pPrevious->nLastEndUtc, nEndDay);
-                    Add(findings, run.DayNumber(i), "§5", Duration(nRest),
-                        " Stunden Ruhezeit nach dem Arbeitsende am ", DateText(nEndDay), " um ", strClock,
-                        ", vorgeschrieben sind mindestens ", LimitHours(nLimit), " (§ 5 ArbZG).");
-                }
+            const int64_t nBegin = run.FirstBeginUtc(i);
+            if (previousEnd && nBegin - *previousEnd < nLimit) {
+                SArbzgFinding& f = findings.Add(run.DayNumber(i), szRule);
+                f.nMinutes = nBegin - *previousEnd;
+                f.nFrom = *previousEnd;
+                f.nLimit = nLimit;
             }
-            pPrevious = &day;
+            previousEnd = run.LastEndUtc(i);
         }
     }
+}
+
+std::string ShortRestText(const SArbzgFinding& f) {
+    int64_t nEndDay = 0;
+    const std::string strClock = BerlinClock(f.nFrom, nEndDay);
+    return Text(f, Duration(f.nMinutes), " Stunden Ruhezeit nach dem Arbeitsende am ", DateText(nEndDay), " um ",
+                strClock, ", vorgeschrieben sind mindestens ", LimitHours(f.nLimit), " (§ 5 ArbZG).");
 }
 
 // The Sundays of a year without work: reported on 31 December of a year whose
 // months all have files, else as soon as the worked ones leave too few.
-void CheckFreeSundays(const SContext& context, std::vector<SArbzgFinding>& findings) {
+void FindFewFreeSundays(const SContext& context, const char* szRule, CFindings& findings) {
     const int nMinimum = context.limits.nMinFreeSundays;
     std::map<int, std::vector<int64_t>> workedSundays;
     for (const SRun& run : context.runs) {
         size_t i = size_t((7 - Weekday(run.nFirstDay)) % 7);
-        for (; i < run.days.size(); i += 7)
-            if (run.days[i].Day().nWorked > 0)
+        for (; i < run.Size(); i += 7)
+            if (run.Day(i).nWorked > 0)
                 workedSundays[CivilFromDays(run.DayNumber(i)).nYear].push_back(run.DayNumber(i));
     }
     for (const auto& [nYear, nKnown] : context.monthsKnown) {
@@ -277,69 +367,128 @@ void CheckFreeSundays(const SContext& context, std::vector<SArbzgFinding>& findi
         const int nFree = nSundays - nWorked;
         if (nFree >= nMinimum)
             continue;
-        const std::string strYear = std::to_string(nYear);
         if (nKnown == 12) {
-            Add(findings, nLast, "§11-1", std::to_string(nFree), " Sonntage ohne Arbeit im Jahr ", strYear,
-                ", vorgeschrieben sind mindestens ", std::to_string(nMinimum), " (§ 11 Abs. 1 ArbZG).");
+            SArbzgFinding& f = findings.Add(nLast, szRule);
+            f.nCount = nFree;
+            f.nLimit = nMinimum;
         } else if (nWorked > 0) {
             // The worked Sunday after which fewer than the minimum can stay free.
             const int nTipping = std::clamp(nSundays - nMinimum + 1, 1, nWorked);
-            Add(findings, it->second[size_t(nTipping - 1)], "§11-1", "der ", std::to_string(nTipping),
-                ". Sonntag mit Arbeit im Jahr ", strYear, ", höchstens ", std::to_string(nSundays - nTipping),
-                " Sonntage können noch ohne Arbeit bleiben, vorgeschrieben sind mindestens ",
-                std::to_string(nMinimum), " (§ 11 Abs. 1 ArbZG).");
+            SArbzgFinding& f = findings.Add(it->second[size_t(nTipping - 1)], szRule);
+            f.nCount = nTipping;
+            f.nOf = nSundays;
+            f.nLimit = nMinimum;
         }
     }
+}
+
+std::string FewFreeSundaysText(const SArbzgFinding& f) {
+    const std::string strYear = std::to_string(f.nYear);
+    if (f.nOf == 0)
+        return Text(f, std::to_string(f.nCount), " Sonntage ohne Arbeit im Jahr ", strYear,
+                    ", vorgeschrieben sind mindestens ", std::to_string(f.nLimit), " (§ 11 Abs. 1 ArbZG).");
+    return Text(f, "der ", std::to_string(f.nCount), ". Sonntag mit Arbeit im Jahr ", strYear, ", höchstens ",
+                std::to_string(f.nOf - f.nCount),
+                " Sonntage können noch ohne Arbeit bleiben, vorgeschrieben sind mindestens ",
+                std::to_string(f.nLimit), " (§ 11 Abs. 1 ArbZG).");
 }
 
 // A Sunday or weekday holiday worked needs a weekday off (no work, no holiday)
 // within the window around it; a window reaching into unknown days may hold one.
-void CheckReplacementRestDays(const SContext& context, std::vector<SArbzgFinding>& findings) {
+void FindMissingRestDays(const SContext& context, const char* szRule, CFindings& findings) {
     for (const SRun& run : context.runs) {
-        const size_t n = run.days.size();
-        std::vector<int> daysOff(n + 1, 0);
+        const size_t n = run.Size();
+        const auto isDayOff = [&](size_t i) {
+            return Weekday(run.DayNumber(i)) != 0 && !run.publicHoliday[i] && run.Day(i).nWorked == 0;
+        };
+        // The latest day off so far, and the first not yet ruled out ahead:
+        // each day is looked at a bounded number of times.
+        std::optional<size_t> lastOff;
+        size_t nAhead = 0;
         for (size_t i = 0; i < n; ++i) {
-            const SKnownDay& k = run.days[i];
-            const bool bOff = Weekday(run.DayNumber(i)) != 0 && !k.bPublicHoliday && k.Day().nWorked == 0;
-            daysOff[i + 1] = daysOff[i] + (bOff ? 1 : 0);
-        }
-        for (size_t i = 0; i < n; ++i) {
-            const SKnownDay& k = run.days[i];
-            if (k.Day().nWorked <= 0)
+            if (isDayOff(i))
+                lastOff = i;
+            if (run.Day(i).nWorked <= 0)
                 continue;
             const bool bSunday = Weekday(run.DayNumber(i)) == 0;
-            if (!bSunday && !k.bPublicHoliday)
+            if (!bSunday && !run.publicHoliday[i])
                 continue;
             const size_t nReach = bSunday ? 14 : 56;
             if (i < nReach || i + nReach >= n)
                 continue;
-            if (daysOff[i + nReach + 1] - daysOff[i - nReach] > 0)
+            if (lastOff && i - *lastOff <= nReach)
                 continue;
-            if (bSunday)
-                Add(findings, run.DayNumber(i), "§11-3", Duration(k.Day().nWorked),
-                    " Stunden am Sonntag gearbeitet, ohne einen freien Werktag als Ersatzruhetag "
-                    "innerhalb von zwei Wochen davor oder danach (§ 11 Abs. 3 ArbZG).");
-            else
-                Add(findings, run.DayNumber(i), "§11-3", Duration(k.Day().nWorked), " Stunden am Feiertag",
-                    k.strHolidayName.empty() ? "" : " ", k.strHolidayName,
-                    " gearbeitet, ohne einen freien Werktag als Ersatzruhetag innerhalb von acht Wochen "
-                    "davor oder danach (§ 11 Abs. 3 ArbZG).");
+            nAhead = std::max(nAhead, i + 1);
+            while (nAhead <= i + nReach && !isDayOff(nAhead))
+                ++nAhead;
+            if (nAhead <= i + nReach)
+                continue;
+            SArbzgFinding& f = findings.Add(run.DayNumber(i), szRule);
+            f.nMinutes = run.Day(i).nWorked;
+            f.bAside = !bSunday;
+            if (f.bAside)
+                f.strHoliday = run.HolidayName(i);
         }
     }
 }
 
+std::string MissingRestDayText(const SArbzgFinding& f) {
+    if (!f.bAside)
+        return Text(f, Duration(f.nMinutes),
+                    " Stunden am Sonntag gearbeitet, ohne einen freien Werktag als Ersatzruhetag "
+                    "innerhalb von zwei Wochen davor oder danach (§ 11 Abs. 3 ArbZG).");
+    return Text(f, Duration(f.nMinutes), " Stunden am Feiertag", f.strHoliday.empty() ? "" : " ", f.strHoliday,
+                " gearbeitet, ohne einen freien Werktag als Ersatzruhetag innerhalb von acht Wochen "
+                "davor oder danach (§ 11 Abs. 3 ArbZG).");
+}
+
 struct SRule {
     const char* szName;
-    void (*pfnCheck)(const SContext&, std::vector<SArbzgFinding>&);
+    void (*pfnFind)(const SContext&, const char* szRule, CFindings&); // in date order
+    std::string (*pfnText)(const SArbzgFinding&);
 };
 
 // In the order findings of one day are listed.
 constexpr SRule kRules[] = {
-    {"§3", CheckLongDays},      {"§3-avg", CheckWeeklyAverage},   {"§4", CheckBreaks},
-    {"§5", CheckRest},          {"§11-1", CheckFreeSundays},      {"§11-3", CheckReplacementRestDays},
+    {"§3", FindLongDays, LongDayText},
+    {"§3-avg", FindWeeklyAverage, WeeklyAverageText},
+    {"§4", FindShortBreaks, ShortBreakText},
+    {"§5", FindShortRests, ShortRestText},
+    {"§11-1", FindFewFreeSundays, FewFreeSundaysText},
+    {"§11-3", FindMissingRestDays, MissingRestDayText},
 };
 
+int64_t DateKey(const SArbzgFinding& f) {
+    return int64_t(f.nYear) * 10000 + f.nMonth * 100 + f.nDay;
+}
+
+// Puts the findings into the order of their indexes, moving each once along
+// its cycle, so that no second list of them is made.
+void Permute(std::vector<SArbzgFinding>& findings, std::vector<uint32_t>& order) {
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (order[i] == i)
+            continue;
+        SArbzgFinding held = findings[i];
+        size_t j = i;
+        while (order[j] != i) {
+            const size_t k = order[j];
+            findings[j] = findings[k];
+            order[j] = uint32_t(j);
+            j = k;
+        }
+        findings[j] = held;
+        order[j] = uint32_t(j);
+    }
+}
+
 } // namespace
+
+std::string SArbzgFinding::Text() const {
+    for (const SRule& rule : kRules)
+        if (strRule == rule.szName)
+            return rule.pfnText(*this);
+    return WorkDayText(nYear, nMonth, nDay) + ": " + std::string(strRule);
+}
 
 const std::vector<std::string>& ArbzgRuleNames() {
     static const std::vector<std::string> names = [] {
@@ -351,38 +500,26 @@ const std::vector<std::string>& ArbzgRuleNames() {
     return names;
 }
 
-namespace {
-
-int64_t DateKey(const SArbzgFinding& f) {
-    return int64_t(f.nYear) * 10000 + f.nMonth * 100 + f.nDay;
-}
-
-} // namespace
-
 std::vector<SArbzgFinding> CheckWorkingHoursAct(const std::vector<SArbzgMonth>& months,
                                                 const SArbzgLimits& limits, std::optional<EState> eState) {
     const SContext context = LayOut(months, limits, eState);
-    // Each rule lists its findings in date order, in a list of its own; the
-    // lists are merged into one made once at its size, a day's findings in
-    // the order of the rules.
-    constexpr size_t kRuleCount = std::size(kRules);
-    std::array<std::vector<SArbzgFinding>, kRuleCount> byRule;
-    size_t nTotal = 0;
-    for (size_t r = 0; r < kRuleCount; ++r) {
-        kRules[r].pfnCheck(context, byRule[r]);
-        nTotal += byRule[r].size();
-    }
+    // The rules, in their order, add to one list, each in date order; a
+    // stable sort of its indexes by date then lists a day's findings in the
+    // order of the rules.
+    CFindings counted(nullptr);
+    for (const SRule& rule : kRules)
+        rule.pfnFind(context, rule.szName, counted);
     std::vector<SArbzgFinding> findings;
-    findings.reserve(nTotal);
-    std::array<size_t, kRuleCount> next{};
-    while (findings.size() < nTotal) {
-        size_t nBest = kRuleCount;
-        for (size_t r = 0; r < kRuleCount; ++r)
-            if (next[r] < byRule[r].size() &&
-                (nBest == kRuleCount || DateKey(byRule[r][next[r]]) < DateKey(byRule[nBest][next[nBest]])))
-                nBest = r;
-        findings.push_back(std::move(byRule[nBest][next[nBest]++]));
-    }
+    findings.reserve(counted.Count());
+    CFindings listed(&findings);
+    for (const SRule& rule : kRules)
+        rule.pfnFind(context, rule.szName, listed);
+    std::vector<uint32_t> order(findings.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = uint32_t(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](uint32_t a, uint32_t b) { return DateKey(findings[a]) < DateKey(findings[b]); });
+    Permute(findings, order);
     return findings;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The check of months against the Working Hours Act (ArbZG): what a day
@@ -29,16 +30,19 @@ struct SArbzgOptions {
     std::optional<EState> eState; // the state whose holidays count, beside the ticked ones
 };
 
-// One day of a month as the rules see it.
+// One day of a month as the rules see it. Ten years of them are read at a
+// time, so a day takes 16 bytes.
 struct SArbzgDay {
-    int64_t nWorked = 0; // minutes: the record's working time where the day has times, else the form's
-    bool bTimed = false; // the record has a complete period that evaluates
-    bool bHoliday = false; // the form's holiday mark
-    // Only where bTimed:
-    int nBreak = 0;         // as the law counts it: breaks under 15 minutes are none
-    int nEnteredBreak = 0;  // what the record holds (or suggests), for the text
-    int64_t nFirstBeginUtc = 0; // minutes since 1970-01-01 00:00 UTC
-    int64_t nLastEndUtc = 0;
+    // Minutes: the record's working time where the day has times, else the form's.
+    int64_t nWorked : 62 = 0;
+    bool bTimed : 1 = false;   // the record has a complete period that evaluates
+    bool bHoliday : 1 = false; // the form's holiday mark
+    // Only where bTimed, in minutes from 00:00 UTC of the day's date (a begin
+    // just after midnight in Germany lies before it):
+    int16_t nFirstBegin = 0;
+    int16_t nLastEnd = 0;
+    int16_t nBreak = 0;        // as the law counts it: breaks under 15 minutes are none
+    int16_t nEnteredBreak = 0; // what the record holds (or suggests), for the text
     bool operator==(const SArbzgDay&) const = default;
 };
 
@@ -50,13 +54,26 @@ struct SArbzgMonth {
     bool operator==(const SArbzgMonth&) const = default;
 };
 
+// A finding keeps its figures; its text is worded when it is shown, so that a
+// folder of years can be counted (as the year overview does) without wording
+// thousands of sentences nobody reads.
 struct SArbzgFinding {
     int nYear = 0;
     int nMonth = 0;
     int nDay = 0;
-    std::string strRule; // "§3", "§3-avg", "§4", "§5", "§11-1", "§11-3"
-    std::string strText; // German, starts with the date: "05.03.2026: ..."
+    std::string_view strRule; // "§3", "§3-avg", "§4", "§5", "§11-1", "§11-3"
+    // The figures of the text, by rule:
+    int64_t nMinutes = 0; // §3, §4, §11-3: worked; §3-avg: the weeks' sum; §5: the rest
+    int64_t nFrom = 0;    // §3-avg: the weeks' first day (days since 1970-01-01); §5: the end before (UTC minutes)
+    int nLimit = 0;       // §3, §3-avg, §5: in minutes; §11-1: Sundays
+    int nCount = 0;       // §4: the break entered; §11-1: free Sundays, or the count of the Sunday worked
+    int nOf = 0;          // §4: the break required; §11-1: the year's Sundays, where nCount counts a Sunday worked
+    bool bAside = false;  // §4: breaks under 15 minutes were entered; §11-3: a holiday, not a Sunday
+    std::string_view strHoliday; // §11-3: the state's name of the holiday, if it has one
     bool operator==(const SArbzgFinding&) const = default;
+
+    // German, starts with the date: "05.03.2026: ..."
+    std::string Text() const;
 };
 
 // Shown wherever findings are shown.

@@ -1,6 +1,7 @@
 #include "arbzg/ArbzgFolder.h"
 
 #include "document/HoraluxDoc.h"
+#include "worktime/BerlinTime.h"
 #include "worktime/WorkTimes.h"
 
 #include <algorithm>
@@ -38,12 +39,14 @@ SArbzgMonth ArbzgMonthFromDocument(const CHoraluxDoc& doc, int nYear, int nMonth
         // A day whose times do not hold (a clock time the day lacks) keeps the form's hours.
         if (!eval.bOk)
             continue;
+        // A day's clock times and breaks are within two days of its date.
+        const int64_t nMidnightUtc = BerlinTime::DaysFromCivil(nYear, nMonth, d + 1) * 1440;
         day.bTimed = true;
         day.nWorked = eval.nWorked;
-        day.nEnteredBreak = eval.nBreak;
-        day.nBreak = (eval.nBreak >= 15 ? eval.nBreak : 0) + GapBetweenPeriods(times);
-        day.nFirstBeginUtc = eval.nFirstBeginUtc;
-        day.nLastEndUtc = eval.nLastEndUtc;
+        day.nEnteredBreak = int16_t(eval.nBreak);
+        day.nBreak = int16_t((eval.nBreak >= 15 ? eval.nBreak : 0) + GapBetweenPeriods(times));
+        day.nFirstBegin = int16_t(eval.nFirstBeginUtc - nMidnightUtc);
+        day.nLastEnd = int16_t(eval.nLastEndUtc - nMidnightUtc);
     }
     return month;
 }
@@ -54,9 +57,11 @@ SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanPro
     // months are taken from each loaded document on the way.
     std::vector<SArbzgMonth> loaded; // by file index; nYear 0 where nothing counts
     YearFolderScan yearScan = ScanYearFolder(
-        strFolder, progress, [&](size_t nIndex, const CHoraluxDoc& doc, const YearMonthInput& input) {
-            if (loaded.size() <= nIndex)
-                loaded.resize(nIndex + 1);
+        strFolder, progress, [&](size_t nIndex, size_t nFiles, const CHoraluxDoc& doc, const YearMonthInput& input) {
+            // Made once at its size: grown a month at a time, ten years of
+            // months were copied over and over.
+            if (loaded.size() < nFiles)
+                loaded.resize(nFiles);
             if (input.m_nYear != 0)
                 loaded[nIndex] = ArbzgMonthFromDocument(doc, input.m_nYear, input.m_nMonth);
         });

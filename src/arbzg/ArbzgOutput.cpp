@@ -11,7 +11,7 @@ std::string FormatArbzgJson(const std::vector<SArbzgFinding>& findings, int nMon
         const SArbzgFinding& f = findings[i];
         out += (i ? ",\n  " : "\n  ");
         out += "{\"date\": " + JsonString(FindingIsoDate(f)) + ", \"rule\": " + JsonString(f.strRule) +
-               ", \"text\": " + JsonString(f.strText) + "}";
+               ", \"text\": " + JsonString(f.Text()) + "}";
     }
     out += findings.empty() ? "]" : "\n]";
     return out + ", \"months\": " + std::to_string(nMonths) + "}\n";

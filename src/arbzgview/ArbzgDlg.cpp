@@ -27,10 +27,10 @@ bool CArbzgDlg::OnInitDialog() {
     auto* pList = Item<QTreeWidget>(kList);
     pList->clear();
     for (const SArbzgFinding& f : m_findings) {
-        const QString text = QString::fromStdString(f.strText);
+        const QString text = QString::fromStdString(f.Text());
         const qsizetype nColon = text.indexOf(QLatin1String(": "));
         auto* pItem = new QTreeWidgetItem(
-            pList, {text.left(nColon), QString::fromStdString(f.strRule), text.mid(nColon + 2)});
+            pList, {text.left(nColon), QString::fromUtf8(f.strRule.data(), qsizetype(f.strRule.size())), text.mid(nColon + 2)});
         pItem->setData(0, Qt::UserRole, f.nDay);
         pItem->setToolTip(2, text);
     }

@@ -102,7 +102,7 @@ class CFileBytes {
 // Reads at most nLimit bytes; false with bTooLarge when the file has more
 // (it may have grown since its size was asked). The bytes go straight into
 // the buffer, sized for the file as it was asked and one byte more, so that a
-// file that kept its size is read by one call and its end seen by the next.
+// file that kept its size is read, and its end seen, by one call.
 bool ReadAll(int fd, uint64_t nSize, uint64_t nLimit, CFileBytes& bytes, int& nErrno, bool& bTooLarge) {
     constexpr size_t kGrowth = 64 * 1024;
     const size_t nRoom = static_cast<size_t>(nLimit) + 1; // one byte past the limit tells it was passed
@@ -126,6 +126,11 @@ bool ReadAll(int fd, uint64_t nSize, uint64_t nLimit, CFileBytes& bytes, int& nE
         if (n == 0)
             return true;
         bytes.SetSize(nHave + static_cast<size_t>(n));
+        // A plain file that gave exactly the size it was asked about, and not
+        // the one byte more there was room for, has ended there: asking again
+        // only to hear so was a second call for every month of a folder.
+        if (bytes.Size() == nSize && bytes.Size() < bytes.Capacity())
+            return true;
     }
 }
 

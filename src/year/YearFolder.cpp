@@ -86,7 +86,7 @@ YearFolderScan ScanYearFolder(const std::string& strFolder, const YearScanProgre
         strPath += strFiles[i];
         scan.m_inputs.push_back(ReadMonth(strPath, strFiles[i], doc));
         if (sink && scan.m_inputs.back().m_bLoaded)
-            sink(i, doc, scan.m_inputs.back());
+            sink(i, strFiles.size(), doc, scan.m_inputs.back());
         if (progress && !progress(i + 1, strFiles.size())) {
             scan.m_bCancelled = true;
             break;

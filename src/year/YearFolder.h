@@ -27,10 +27,12 @@ using YearScanProgress = std::function<bool(size_t nDone, size_t nTotal)>;
 bool ListMonthFiles(const std::string& strFolder, std::vector<std::string>& strFiles,
                     std::string& strMessage);
 
-// Called with each file's index and its month as loaded, before the next file
-// is read: for readers that need more of a month than the overview keeps. The
-// notes (of each day and the notes pad) are not read: they are empty here.
-using YearDocumentSink = std::function<void(size_t nIndex, const CHoraluxDoc& doc, const YearMonthInput& input)>;
+// Called with each file's index (of nFiles listed) and its month as loaded,
+// before the next file is read: for readers that need more of a month than
+// the overview keeps. The notes (of each day and the notes pad) are not read:
+// they are empty here.
+using YearDocumentSink =
+    std::function<void(size_t nIndex, size_t nFiles, const CHoraluxDoc& doc, const YearMonthInput& input)>;
 
 YearFolderScan ScanYearFolder(const std::string& strFolder, const YearScanProgress& progress = {},
                               const YearDocumentSink& sink = {});

@@ -127,9 +127,9 @@ QString CYearTableModel::ArbzgToolTip(int nMonth) const {
             ++nMore;
             continue;
         }
-        const QString text = QString::fromStdString(f.strText);
+        const QString text = QString::fromStdString(f.Text());
         const qsizetype nColon = text.indexOf(QLatin1String(": "));
-        lines << text.left(nColon) + QStringLiteral("  ") + QString::fromStdString(f.strRule) +
+        lines << text.left(nColon) + QStringLiteral("  ") + QString::fromUtf8(f.strRule.data(), qsizetype(f.strRule.size())) +
                      QStringLiteral("  ") + text.mid(nColon + 2);
     }
     if (nMore > 0)

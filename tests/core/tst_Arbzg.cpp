@@ -95,7 +95,7 @@ class ArbzgCheck : public ScratchFolderTest {
     static std::vector<std::string> Brief(const std::vector<SArbzgFinding>& findings) {
         std::vector<std::string> v;
         for (const SArbzgFinding& f : findings)
-            v.push_back(FindingIsoDate(f) + " " + f.strRule);
+            v.push_back(FindingIsoDate(f) + " " + std::string(f.strRule));
         return v;
     }
     static std::vector<std::string> Brief(const std::vector<SArbzgFinding>& findings, const std::string& strRule) {
@@ -122,7 +122,7 @@ TEST_F(ArbzgCheck, DayOfTenHoursPassesAndOneMinuteMoreIsAFinding) {
     const auto findings = Check();
     EXPECT_EQ(Brief(findings, "§3"), (Strings{"2026-03-05 §3", "2026-03-09 §3", "2026-03-10 §3"}));
     ASSERT_FALSE(findings.empty());
-    EXPECT_EQ(findings[0].strText, "05.03.2026: 10:01 Stunden gearbeitet, erlaubt sind höchstens 10 Stunden (§ 3 ArbZG).");
+    EXPECT_EQ(findings[0].Text(), "05.03.2026: 10:01 Stunden gearbeitet, erlaubt sind höchstens 10 Stunden (§ 3 ArbZG).");
 }
 
 TEST_F(ArbzgCheck, TheRecordCountsWhereTheDayHasTimesTheFormElsewhere) {
@@ -139,7 +139,7 @@ TEST_F(ArbzgCheck, DayLimitOfTheSettingsAndItsText) {
     limits.nMaxDayMinutes = 10 * 60 + 30;
     const auto findings = Check(limits);
     ASSERT_EQ(Brief(findings), (Strings{"2026-03-06 §3"}));
-    EXPECT_EQ(findings[0].strText,
+    EXPECT_EQ(findings[0].Text(),
               "06.03.2026: 10:31 Stunden gearbeitet, erlaubt sind höchstens 10:30 Stunden (§ 3 ArbZG).");
 }
 
@@ -149,7 +149,7 @@ TEST_F(ArbzgCheck, HostileFormEntriesNeitherOverflowNorCountBelowNothing) {
     Month(2026, 4).m_nHours[30] = 30; // row 31 of April: hidden, no day
     const auto findings = Check();
     EXPECT_EQ(Brief(findings), (Strings{"2026-03-05 §3"}));
-    EXPECT_EQ(findings[0].strText, "05.03.2026: 2147483647:59 Stunden gearbeitet, erlaubt sind höchstens 10 Stunden "
+    EXPECT_EQ(findings[0].Text(), "05.03.2026: 2147483647:59 Stunden gearbeitet, erlaubt sind höchstens 10 Stunden "
                                    "(§ 3 ArbZG).");
 }
 
@@ -167,7 +167,7 @@ TEST_F(ArbzgCheck, AverageOverIsOneFindingPerRunOfWindowsAtTheEndOfItsFirst) {
     Hours(2026, 8, 29, 8, 1);  // in those from 16 March on, which end from 30 August
     const auto findings = Check();
     EXPECT_EQ(Brief(findings, "§3-avg"), (Strings{"2026-06-21 §3-avg", "2026-08-30 §3-avg"}));
-    EXPECT_EQ(findings.front().strText,
+    EXPECT_EQ(findings.front().Text(),
               "21.06.2026: 1152:01 Stunden in den 24 Wochen vom 05.01.2026 bis 21.06.2026, im Durchschnitt "
               "48:01 Stunden je Woche, erlaubt sind höchstens 48 Stunden (§ 3 ArbZG).");
 }
@@ -234,9 +234,9 @@ TEST_F(ArbzgCheck, BreakTextsNameWhatCountsAndWhatIsRequired) {
     Times(2026, 3, 6, "6", "1314", 14);
     const auto findings = Check();
     ASSERT_EQ(Brief(findings), (Strings{"2026-03-05 §4", "2026-03-06 §4"}));
-    EXPECT_EQ(findings[0].strText, "05.03.2026: 29 Minuten Pause bei 6:01 Stunden Arbeitszeit, vorgeschrieben sind "
+    EXPECT_EQ(findings[0].Text(), "05.03.2026: 29 Minuten Pause bei 6:01 Stunden Arbeitszeit, vorgeschrieben sind "
                                    "mindestens 30 Minuten (§ 4 ArbZG).");
-    EXPECT_EQ(findings[1].strText, "06.03.2026: 14 Minuten Pause bei 7:00 Stunden Arbeitszeit, Pausen unter 15 "
+    EXPECT_EQ(findings[1].Text(), "06.03.2026: 14 Minuten Pause bei 7:00 Stunden Arbeitszeit, Pausen unter 15 "
                                    "Minuten zählen nicht, vorgeschrieben sind mindestens 30 Minuten (§ 4 ArbZG).");
 }
 
@@ -252,9 +252,9 @@ TEST_F(ArbzgCheck, RestOfElevenHoursPassesAndTenFiftyNineIsAFindingOnTheLaterDay
     const auto findings = Check();
     EXPECT_EQ(Brief(findings, "§5"), (Strings{"2026-03-05 §5", "2026-03-10 §5"}));
     ASSERT_FALSE(findings.empty());
-    EXPECT_EQ(findings[0].strText, "05.03.2026: 10:59 Stunden Ruhezeit nach dem Arbeitsende am 04.03.2026 um 22:00, "
+    EXPECT_EQ(findings[0].Text(), "05.03.2026: 10:59 Stunden Ruhezeit nach dem Arbeitsende am 04.03.2026 um 22:00, "
                                    "vorgeschrieben sind mindestens 11 Stunden (§ 5 ArbZG).");
-    EXPECT_EQ(findings[1].strText, "10.03.2026: 10:59 Stunden Ruhezeit nach dem Arbeitsende am 10.03.2026 um 06:00, "
+    EXPECT_EQ(findings[1].Text(), "10.03.2026: 10:59 Stunden Ruhezeit nach dem Arbeitsende am 10.03.2026 um 06:00, "
                                    "vorgeschrieben sind mindestens 11 Stunden (§ 5 ArbZG).");
 }
 
@@ -306,7 +306,7 @@ TEST_F(ArbzgCheck, FifteenFreeSundaysInACompleteYearPassFourteenAreAFindingOnNew
     Hours(2026, 12, 27, 6); // the 38th
     const auto findings = Check();
     ASSERT_EQ(Brief(findings, "§11-1"), (Strings{"2026-12-31 §11-1"}));
-    EXPECT_EQ(findings.back().strText, "31.12.2026: 14 Sonntage ohne Arbeit im Jahr 2026, vorgeschrieben sind "
+    EXPECT_EQ(findings.back().Text(), "31.12.2026: 14 Sonntage ohne Arbeit im Jahr 2026, vorgeschrieben sind "
                                        "mindestens 15 (§ 11 Abs. 1 ArbZG).");
 }
 
@@ -318,7 +318,7 @@ TEST_F(ArbzgCheck, AYearNotCompleteIsReportedOnTheSundayThatLeavesTooFew) {
     ASSERT_EQ(Brief(findings, "§11-1"), (Strings{"2026-09-20 §11-1"}));
     EXPECT_EQ(std::find_if(findings.begin(), findings.end(),
                            [](const SArbzgFinding& f) { return f.strRule == "§11-1"; })
-                  ->strText,
+                  ->Text(),
               "20.09.2026: der 38. Sonntag mit Arbeit im Jahr 2026, höchstens 14 Sonntage können noch ohne Arbeit "
               "bleiben, vorgeschrieben sind mindestens 15 (§ 11 Abs. 1 ArbZG).");
     SArbzgLimits limits;
@@ -339,7 +339,7 @@ TEST_F(ArbzgCheck, SundayWithoutAWeekdayOffWithinTwoWeeks) {
     ASSERT_EQ(Brief(findings, "§11-3"), (Strings{"2026-03-15 §11-3"}));
     EXPECT_EQ(std::find_if(findings.begin(), findings.end(),
                            [](const SArbzgFinding& f) { return f.strRule == "§11-3"; })
-                  ->strText,
+                  ->Text(),
               "15.03.2026: 6:00 Stunden am Sonntag gearbeitet, ohne einen freien Werktag als Ersatzruhetag "
               "innerhalb von zwei Wochen davor oder danach (§ 11 Abs. 3 ArbZG).");
     Hours(2026, 3, 28, 0); // Saturday, 13 days later
@@ -376,7 +376,7 @@ TEST_F(ArbzgCheck, HolidayWorkedWithoutAWeekdayOffWithinEightWeeks) {
     Hours(2026, 6, 27, 0); // Saturday, 57 days later
     const auto findings = Check();
     ASSERT_EQ(Brief(findings, "§11-3"), (Strings{"2026-05-01 §11-3"}));
-    EXPECT_EQ(findings.back().strText, "01.05.2026: 8:00 Stunden am Feiertag gearbeitet, ohne einen freien Werktag "
+    EXPECT_EQ(findings.back().Text(), "01.05.2026: 8:00 Stunden am Feiertag gearbeitet, ohne einen freien Werktag "
                                        "als Ersatzruhetag innerhalb von acht Wochen davor oder danach "
                                        "(§ 11 Abs. 3 ArbZG).");
 }

@@ -5,7 +5,9 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -284,6 +286,43 @@ TEST(DayEvaluation, InstantsAreUtc) {
     EXPECT_EQ(summer.nFirstBeginUtc, BerlinTime::DaysFromCivil(2026, 7, 1) * 1440 + 20 * 60);
     EXPECT_EQ(summer.nLastEndUtc, BerlinTime::DaysFromCivil(2026, 7, 2) * 1440 + 6 * 60);
     EXPECT_EQ(BerlinTime::DaysFromCivil(1970, 1, 1), 0);
+}
+
+// The instant a German clock shows a local time, by the definition: the
+// earliest moment whose offset turns it into that local time.
+std::optional<int64_t> InstantByOffset(int nYear, int nMonth, int nDay, int nMinute) {
+    const int64_t nLocal = BerlinTime::DaysFromCivil(nYear, nMonth, nDay) * 1440 + nMinute;
+    for (const int nOffset : {120, 60})
+        if (BerlinTime::OffsetMinutes(nLocal - nOffset) == nOffset)
+            return nLocal - nOffset;
+    return std::nullopt;
+}
+
+// Every minute of the days around each change and around New Year, also
+// as the end of a night shift (the minutes of the next day), in years before,
+// at and after each change of the rules.
+TEST(BerlinTime, LocalTimesAroundEveryChangeAndNewYear) {
+    for (const int nYear : {1979, 1980, 1981, 1995, 1996, 2026, 2199, 2200}) {
+        const BerlinTime::STransitions t = BerlinTime::TransitionsOf(nYear);
+        std::vector<int64_t> days = {BerlinTime::DaysFromCivil(nYear, 1, 1) - 1,
+                                     BerlinTime::DaysFromCivil(nYear, 1, 1),
+                                     BerlinTime::DaysFromCivil(nYear, 12, 31)};
+        for (const int64_t nChange : {t.nBeginUtc, t.nEndUtc})
+            if (nChange != 0)
+                for (int64_t d = -1; d <= 1; ++d)
+                    days.push_back(nChange / 1440 + d);
+        for (const int64_t nDay : days) {
+            const BerlinTime::SCivilDate c = BerlinTime::CivilFromDays(nDay);
+            for (int nMinute = 0; nMinute <= 2 * 1440; ++nMinute)
+                ASSERT_EQ(BerlinTime::LocalToUtc(c.nYear, c.nMonth, c.nDay, nMinute),
+                          InstantByOffset(c.nYear, c.nMonth, c.nDay, nMinute))
+                    << c.nYear << "-" << c.nMonth << "-" << c.nDay << " minute " << nMinute;
+        }
+    }
+    // The spring hour that never shows, and the autumn hour that shows twice.
+    EXPECT_FALSE(BerlinTime::LocalToUtc(2026, 3, 29, 2 * 60 + 30));
+    EXPECT_EQ(BerlinTime::LocalToUtc(2026, 10, 25, 2 * 60 + 30),
+              BerlinTime::DaysFromCivil(2026, 10, 25) * 1440 + 30);
 }
 
 TEST(MonthTimes, EmptyOnlyWithoutNameAndWithoutAnyDay) {

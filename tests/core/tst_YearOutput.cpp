@@ -427,10 +427,17 @@ TEST(YearTexts, ArbzgCountsOnlyWhereTheMonthsWereChecked) {
         std::string::npos)
         << FormatYearCsv(s);
 
-    const SArbzgFinding kFindings[] = {{2011, 1, 3, "§3", "03.01.2011: a"},
-                                       {2011, 1, 31, "§5", "31.01.2011: b"},
-                                       {2011, 3, 6, "§11-3", "06.03.2011: c"}, // March has two files
-                                       {2012, 1, 3, "§3", "03.01.2012: d"}};   // another year
+    const auto finding = [](int nYear, int nMonth, int nDay, const char* szRule) {
+        SArbzgFinding f;
+        f.nYear = nYear;
+        f.nMonth = nMonth;
+        f.nDay = nDay;
+        f.strRule = szRule;
+        return f;
+    };
+    const SArbzgFinding kFindings[] = {finding(2011, 1, 3, "§3"), finding(2011, 1, 31, "§5"),
+                                       finding(2011, 3, 6, "§11-3"), // March has two files
+                                       finding(2012, 1, 3, "§3")};   // another year
     CountArbzgFindings(s, {std::begin(kFindings), std::end(kFindings)});
     const std::string json = FormatYearJson(s);
     EXPECT_NE(json.find("\"arbzgFindings\": 2, \"storedTotalDiffers\": false},\n    {\"month\": 2,"),

@@ -230,7 +230,12 @@ TEST(YearPage, CarryOverRowAndTheLineFromIt) {
 }
 
 SArbzgFinding Finding(int nYear, int nMonth, int nDay) {
-    return {nYear, nMonth, nDay, "§3", "x"};
+    SArbzgFinding f;
+    f.nYear = nYear;
+    f.nMonth = nMonth;
+    f.nDay = nDay;
+    f.strRule = "§3";
+    return f;
 }
 
 TEST(YearPage, ArbzgColumnCountsTheFindingsAndSaysWhatTheyAre) {
