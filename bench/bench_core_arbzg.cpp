@@ -80,6 +80,25 @@ void BM_CheckTenTimedYears(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckTenTimedYears)->Unit(benchmark::kMicrosecond);
 
+// The check as the tool runs it for its output: every finding also worded.
+// The year overview only counts them and words those of the month under the
+// mouse.
+void BM_CheckAndWordTenTimedYears(benchmark::State& state) {
+    const CTenTimedYears& folder = Folder();
+    for (auto _ : state) {
+        const SArbzgFolderScan scan = ScanArbzgFolder(folder.m_dir.string());
+        const std::vector<SArbzgFinding> findings = CheckWorkingHoursAct(scan.m_months, SArbzgLimits{}, EState::NW);
+        size_t nBytes = 0;
+        for (const SArbzgFinding& f : findings)
+            nBytes += f.Text().size();
+        benchmark::DoNotOptimize(nBytes);
+        if (nBytes < findings.size() * 60)
+            state.SkipWithError("the findings were not worded");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(folder.m_nBytes));
+}
+BENCHMARK(BM_CheckAndWordTenTimedYears)->Unit(benchmark::kMicrosecond);
+
 // The parts of the above: the folder read into the check's months, and the
 // rules run over months already read, to tell where the time goes.
 void BM_ScanTenTimedYears(benchmark::State& state) {

@@ -231,9 +231,16 @@ LoadResult LoadOpenFile(int fd, const std::string& path, CHoraluxDoc& doc, bool 
         return {false, OpenErrorMessage(nErrno, path)};
     }
     // A document opened from its file is that file's, whatever it was before.
-    if (bytes.Size() == 0) {
-        TakePath(doc, path);
+    // A report only reads the month and names the file itself: working out
+    // the absolute path and title of every month of a folder cost as much as
+    // reading its texts.
+    const auto takePath = [&] {
+        if (!bKeepReadable)
+            TakePath(doc, path);
         doc.m_bRestored = false;
+    };
+    if (bytes.Size() == 0) {
+        takePath();
         return {true, {}, false};
     }
     EArchiveError eError = EArchiveError::None;
@@ -246,8 +253,7 @@ LoadResult LoadOpenFile(int fd, const std::string& path, CHoraluxDoc& doc, bool 
     }
     switch (eError) {
     case EArchiveError::None:
-        TakePath(doc, path);
-        doc.m_bRestored = false;
+        takePath();
         if (doc.m_bTimesDamaged)
             return {true, FormatFileMessage(DocumentMessages::kTimesDamaged, path), true};
         return {true, {}, true};

@@ -69,7 +69,8 @@ LoadResult LoadDocumentFileAt(int nDirFd, const std::string& name, const std::st
 // As LoadDocumentFile, except that contents that are no whole document leave
 // in doc what could be read before the damage (see LoadReadableItems), so that
 // a report can say which month the damaged file was. With ELoadNotes::Skip the
-// notes are checked but left empty (the year overview reads no note).
+// notes are checked but left empty (the year overview reads no note). The
+// document takes no path or title: the report names the file itself.
 LoadResult LoadDocumentFileForReport(const std::string& path, CHoraluxDoc& doc,
                                      ELoadNotes eNotes = ELoadNotes::Read);
 
