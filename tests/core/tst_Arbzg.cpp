@@ -7,6 +7,8 @@
 #include "arbzg/ArbzgFolder.h"
 #include "calendar/MonthCalendar.h"
 #include "document/DocumentFile.h"
+#include "holidays/Holidays.h"
+#include "worktime/BerlinTime.h"
 #include "worktime/WorkTimes.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +16,8 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <optional>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -170,6 +174,18 @@ TEST_F(ArbzgCheck, AverageOverIsOneFindingPerRunOfWindowsAtTheEndOfItsFirst) {
     EXPECT_EQ(findings.front().Text(),
               "21.06.2026: 1152:01 Stunden in den 24 Wochen vom 05.01.2026 bis 21.06.2026, im Durchschnitt "
               "48:01 Stunden je Woche, erlaubt sind höchstens 48 Stunden (§ 3 ArbZG).");
+}
+
+// December 2025 to May 2026 ends on a Sunday: its last window, Monday 15
+// December to Sunday 31 May, fills it to the last day.
+TEST_F(ArbzgCheck, AverageWindowThatEndsOnTheLastKnownDay) {
+    Fill(2025, 12, 12, [](int wd) { return wd == 0 || wd == 6 ? 0 : 8 * 60; });
+    Fill(2026, 1, 5, [](int wd) { return wd == 0 || wd == 6 ? 0 : 8 * 60; });
+    SArbzgLimits limits;
+    limits.nMaxWeeklyAverageMinutes = 40 * 60;
+    EXPECT_EQ(Brief(Check(limits), "§3-avg"), Strings{});
+    Hours(2026, 5, 30, 0, 1); // a Saturday in no window but the last
+    EXPECT_EQ(Brief(Check(limits), "§3-avg"), (Strings{"2026-05-31 §3-avg"}));
 }
 
 TEST_F(ArbzgCheck, AverageNeedsEveryDayOfTheWindowInAMonthWithAFile) {
@@ -373,12 +389,115 @@ TEST_F(ArbzgCheck, HolidayWorkedWithoutAWeekdayOffWithinEightWeeks) {
     Hours(2026, 6, 26, 0); // Friday, 56 days later
     EXPECT_EQ(Brief(Check(), "§11-3"), Strings{});
     Hours(2026, 6, 26, 8);
+    Hours(2026, 3, 6, 0); // Friday, 56 days before
+    EXPECT_EQ(Brief(Check(), "§11-3"), Strings{});
+    Hours(2026, 3, 6, 8);
+    Hours(2026, 3, 5, 0); // Thursday, 57 days before
+    EXPECT_EQ(Brief(Check(), "§11-3"), (Strings{"2026-05-01 §11-3"}));
+    Hours(2026, 3, 5, 8);
     Hours(2026, 6, 27, 0); // Saturday, 57 days later
     const auto findings = Check();
     ASSERT_EQ(Brief(findings, "§11-3"), (Strings{"2026-05-01 §11-3"}));
     EXPECT_EQ(findings.back().Text(), "01.05.2026: 8:00 Stunden am Feiertag gearbeitet, ohne einen freien Werktag "
                                        "als Ersatzruhetag innerhalb von acht Wochen davor oder danach "
                                        "(§ 11 Abs. 3 ArbZG).");
+}
+
+// ---- Against a plain count ----
+
+// Random years of months with gaps: the windows of § 3 (24 weeks) and of
+// § 11 Abs. 3 (two and eight weeks) found as the check finds them, and as
+// counted here day by day over a plain list of the known days.
+TEST_F(ArbzgCheck, WindowRulesAgreeWithAPlainCountOverRandomMonths) {
+    std::mt19937 rng(20261216);
+    const auto chance = [&](int nPercent) { return int(rng() % 100) < nPercent; };
+    for (int nRound = 0; nRound < 8; ++nRound) {
+        m_months.clear();
+        const int nOffPercent = 3 + nRound * 2;
+        for (int nIndex = 0; nIndex < 30; ++nIndex) {
+            const int nYear = 2024 + nIndex / 12;
+            const int nMonth = nIndex % 12 + 1;
+            if (nIndex > 0 && chance(6))
+                continue; // a month without a file
+            Month(nYear, nMonth);
+            for (int d = 1; d <= DaysInMonth(nYear, nMonth); ++d) {
+                Hours(nYear, nMonth, d, chance(nOffPercent) ? 0 : (chance(10) ? 10 : 8), chance(20) ? 30 : 0);
+                Month(nYear, nMonth).m_bHoliday[d - 1] = chance(3);
+            }
+        }
+        SArbzgLimits limits;
+        limits.nMaxWeeklyAverageMinutes = (40 + int(rng() % 10)) * 60;
+        const std::optional<EState> eState = chance(50) ? std::optional<EState>(EState::BY) : std::nullopt;
+
+        // The known days by their number, as the sheets hold them.
+        struct SDay {
+            int64_t nWorked;
+            bool bHoliday;
+            int nWeekday;
+        };
+        std::map<int64_t, SDay> known;
+        for (const auto& [place, doc] : m_months) {
+            const auto [nYear, nMonth] = place;
+            std::vector<SHoliday> stateHolidays;
+            if (eState)
+                stateHolidays = PublicHolidaysOfMonth(nYear, nMonth, *eState);
+            for (int d = 1; d <= DaysInMonth(nYear, nMonth); ++d) {
+                bool bHoliday = doc.m_bHoliday[d - 1];
+                for (const SHoliday& h : stateHolidays)
+                    bHoliday = bHoliday || h.date.nDay == d;
+                known[BerlinTime::DaysFromCivil(nYear, nMonth, d)] = {
+                    int64_t(doc.m_nHours[d - 1]) * 60 + doc.m_nMinutes[d - 1], bHoliday, DayOfWeek(nYear, nMonth, d)};
+            }
+        }
+        const auto isoDate = [](int64_t nDay) {
+            const BerlinTime::SCivilDate c = BerlinTime::CivilFromDays(nDay);
+            char sz[16];
+            std::snprintf(sz, sizeof sz, "%04d-%02d-%02d", c.nYear, c.nMonth, c.nDay);
+            return std::string(sz);
+        };
+        const auto allKnown = [&](int64_t nFrom, int64_t nTo) {
+            for (int64_t n = nFrom; n <= nTo; ++n)
+                if (!known.count(n))
+                    return false;
+            return true;
+        };
+
+        Strings restDays;
+        for (const auto& [nDay, day] : known) {
+            if (day.nWorked <= 0 || (day.nWeekday != 0 && !day.bHoliday))
+                continue;
+            const int64_t nReach = day.nWeekday == 0 ? 14 : 56;
+            if (!allKnown(nDay - nReach, nDay + nReach))
+                continue;
+            bool bDayOff = false;
+            for (int64_t n = nDay - nReach; n <= nDay + nReach; ++n) {
+                const SDay& other = known.at(n);
+                bDayOff = bDayOff || (other.nWeekday != 0 && !other.bHoliday && other.nWorked == 0);
+            }
+            if (!bDayOff)
+                restDays.push_back(isoDate(nDay) + " §11-3");
+        }
+
+        Strings averages;
+        const int64_t nLimit = 24 * int64_t(limits.nMaxWeeklyAverageMinutes);
+        const auto over = [&](int64_t nMonday) {
+            if (!allKnown(nMonday, nMonday + 167))
+                return false;
+            int64_t nSum = 0;
+            for (int64_t n = nMonday; n <= nMonday + 167; ++n)
+                nSum += known.at(n).nWorked;
+            return nSum > nLimit;
+        };
+        for (const auto& [nDay, day] : known)
+            if (day.nWeekday == 1 && over(nDay) && !over(nDay - 7))
+                averages.push_back(isoDate(nDay + 167) + " §3-avg");
+
+        const auto findings = Check(limits, eState);
+        EXPECT_EQ(Brief(findings, "§11-3"), restDays) << "round " << nRound;
+        EXPECT_EQ(Brief(findings, "§3-avg"), averages) << "round " << nRound;
+        // Every round has something to find, or the comparison says little.
+        EXPECT_FALSE(restDays.empty() && averages.empty()) << "round " << nRound;
+    }
 }
 
 // ---- The folder ----
