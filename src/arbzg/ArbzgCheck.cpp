@@ -463,7 +463,9 @@ int64_t DateKey(const SArbzgFinding& f) {
 }
 
 // Puts the findings into the order of their indexes, moving each once along
-// its cycle, so that no second list of them is made.
+// its cycle, so that no second list of them is made: a stable sort of the
+// findings themselves borrows room for half of them, and at ten years that
+// took the check from 28 to 49 page faults.
 void Permute(std::vector<SArbzgFinding>& findings, std::vector<uint32_t>& order) {
     for (size_t i = 0; i < order.size(); ++i) {
         if (order[i] == i)

@@ -30,7 +30,7 @@ bool CArbzgDlg::OnInitDialog() {
         const QString text = QString::fromStdString(f.Text());
         const qsizetype nColon = text.indexOf(QLatin1String(": "));
         auto* pItem = new QTreeWidgetItem(
-            pList, {text.left(nColon), QString::fromUtf8(f.strRule.data(), qsizetype(f.strRule.size())), text.mid(nColon + 2)});
+            pList, {text.left(nColon), QString::fromUtf8(f.strRule), text.mid(nColon + 2)});
         pItem->setData(0, Qt::UserRole, f.nDay);
         pItem->setToolTip(2, text);
     }

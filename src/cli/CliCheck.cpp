@@ -98,7 +98,7 @@ QString FindingsTable(const std::vector<SArbzgFinding>& findings, int nMonths) {
         const QString text = ToQString(f.Text());
         const qsizetype nColon = text.indexOf(QLatin1String(": "));
         out += text.left(nColon) + QStringLiteral("  ") +
-               QString::fromUtf8(f.strRule.data(), qsizetype(f.strRule.size())).leftJustified(7, QLatin1Char(' ')) + VisibleText(text.mid(nColon + 2)) +
+               QString::fromUtf8(f.strRule).leftJustified(7, QLatin1Char(' ')) + VisibleText(text.mid(nColon + 2)) +
                QLatin1Char('\n');
     }
     const QString strMonths = nMonths == 1 ? QStringLiteral("1 Monat") : QStringLiteral("%1 Monaten").arg(nMonths);

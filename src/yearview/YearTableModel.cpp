@@ -129,7 +129,7 @@ QString CYearTableModel::ArbzgToolTip(int nMonth) const {
         }
         const QString text = QString::fromStdString(f.Text());
         const qsizetype nColon = text.indexOf(QLatin1String(": "));
-        lines << text.left(nColon) + QStringLiteral("  ") + QString::fromUtf8(f.strRule.data(), qsizetype(f.strRule.size())) +
+        lines << text.left(nColon) + QStringLiteral("  ") + QString::fromUtf8(f.strRule) +
                      QStringLiteral("  ") + text.mid(nColon + 2);
     }
     if (nMore > 0)
