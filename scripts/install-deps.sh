@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-charts-dev qt6-translations-l10n
   libqt6opengl6-dev
   libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   clang libclang-rt-14-dev llvm
   xvfb xauth imagemagick poppler-utils
   fonts-liberation fonts-dejavu-core

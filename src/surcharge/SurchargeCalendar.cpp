@@ -1,0 +1,47 @@
+#include "surcharge/SurchargeCalendar.h"
+
+#include "holidays/Holidays.h"
+#include "worktime/BerlinTime.h"
+
+#include <algorithm>
+
+CSurchargeCalendar::CSurchargeCalendar(int nYear, int nMonth, const std::array<bool, 31>& marks,
+                                       std::optional<EState> state)
+    : m_nYear(nYear), m_nMonth(nMonth), m_marks(marks), m_state(state) {
+    if (!state)
+        return;
+    // The month's year and the next: a month's last night ends in the next year at most.
+    for (int y = nYear; y <= nYear + 1; ++y)
+        for (const SHoliday& h : PublicHolidays(y, *state))
+            m_stateHolidays.push_back(BerlinTime::DaysFromCivil(h.date.nYear, h.date.nMonth, h.date.nDay));
+}
+
+CSurchargeCalendar::SDay CSurchargeCalendar::Day(int64_t nDays) const {
+    const BerlinTime::SCivilDate date = BerlinTime::CivilFromDays(nDays);
+    SDay day;
+    day.nMonth = date.nMonth;
+    day.nDay = date.nDay;
+    day.nWeekday = int(((nDays + 4) % 7 + 7) % 7); // 1970-01-01 was a Thursday
+    if (date.nYear == m_nYear && date.nMonth == m_nMonth)
+        day.bMarked = m_marks[size_t(date.nDay - 1)];
+    day.bStateHoliday = std::binary_search(m_stateHolidays.begin(), m_stateHolidays.end(), nDays);
+    return day;
+}
+
+std::string DayClassText(const CSurchargeCalendar::SDay& day, std::optional<EState> state) {
+    std::string text;
+    const auto add = [&text](std::string_view part) {
+        if (!text.empty())
+            text += ", ";
+        text += part;
+    };
+    if (day.nWeekday == 0)
+        add("Sonntag");
+    if (day.bStateHoliday && state)
+        add("Feiertag (" + std::string(StateInfo(*state).strName) + ")");
+    if (day.bMarked)
+        add("Feiertag (markiert)");
+    if (day.nMonth == 12 && (day.nDay == 24 || day.nDay == 31))
+        add(day.nDay == 24 ? "24.12. ab 14 Uhr" : "31.12. ab 14 Uhr");
+    return text.empty() ? "Werktag" : text;
+}

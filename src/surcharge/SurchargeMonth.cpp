@@ -1,0 +1,75 @@
+#include "surcharge/SurchargeMonth.h"
+
+#include "surcharge/SurchargeDay.h"
+#include "worktime/MonthRecord.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr int64_t kPercentMinutesPerHour = 100 * 60;
+
+} // namespace
+
+SMonthSurcharges ComputeMonthSurcharges(const SSurchargeInput& input, const SSurchargeSettings& settings) {
+    SMonthSurcharges out;
+    out.rules = settings.rules;
+    out.sums.resize(out.rules.size());
+    if (!input.pRecord || input.pRecord->nYear == 0)
+        return out;
+    const SMonthRecord& record = *input.pRecord;
+    out.nYear = record.nYear;
+    out.nMonth = record.nMonth;
+    const CSurchargeCalendar calendar(record.nYear, record.nMonth, input.holidayMarks, input.state);
+    const CDaySurchargeCounter counter(out.rules, calendar);
+    for (const SRecordDay& rd : record.days) {
+        SDaySurcharge day = counter.Count(record.nYear, record.nMonth, rd);
+        if (!day.strError.empty()) {
+            out.errors.push_back(day.strError);
+            out.days.push_back(std::move(day));
+            continue;
+        }
+        if (!day.HasMinutes())
+            continue;
+        out.bWithoutTimes |= day.bWithoutTimes;
+        out.bBreakProRata |= !day.bWithoutTimes && rd.ev.nBreak > 0;
+        for (size_t i = 0; i < out.sums.size(); ++i) {
+            out.sums[i].exact.Add(day.minutes[i]);
+            out.sums[i].capped.Add(day.capped[i]);
+        }
+        out.days.push_back(std::move(day));
+    }
+    if (const SWageEntry* pWage = WageOfMonth(settings.wages, record.nYear, record.nMonth))
+        out.wageCents = pWage->nCentsPerHour;
+    for (size_t i = 0; i < out.sums.size(); ++i) {
+        SRuleMonthSum& sum = out.sums[i];
+        sum.nMinutes = sum.exact.Rounded();
+        if (!out.wageCents)
+            continue;
+        const int64_t nWage = *out.wageCents;
+        sum.nAmountCents = sum.exact.Rounded(out.rules[i].nPercent * nWage, kPercentMinutesPerHour);
+        sum.nTaxFreeCents = sum.capped.Rounded(std::min(nWage, kTaxFreeWageCapCents), kPercentMinutesPerHour);
+        sum.nSocialFreeCents =
+            sum.capped.Rounded(std::min(nWage, kSocialFreeWageCapCents), kPercentMinutesPerHour);
+        sum.nTaxableCents = sum.nAmountCents - sum.nTaxFreeCents;
+        out.nAmountCents += sum.nAmountCents;
+        out.nTaxFreeCents += sum.nTaxFreeCents;
+        out.nSocialFreeCents += sum.nSocialFreeCents;
+        out.nTaxableCents += sum.nTaxableCents;
+    }
+    return out;
+}
+
+std::string MinutesText(const CExactMinutes& minutes, char cDecimal) {
+    const int64_t nHundredths = minutes.Rounded(100, 1);
+    const int64_t nAbs = nHundredths < 0 ? -nHundredths : nHundredths;
+    std::string text = (nHundredths < 0 ? "-" : "") + std::to_string(nAbs / 100);
+    const int64_t nFraction = nAbs % 100;
+    if (nFraction != 0) {
+        char buf[4];
+        std::snprintf(buf, sizeof buf, "%02d", int(nFraction));
+        text += cDecimal;
+        text += buf[1] == '0' ? std::string(1, buf[0]) : std::string(buf);
+    }
+    return text;
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "holidays/States.h"
+#include "surcharge/ExactMinutes.h"
+#include "surcharge/SurchargeRules.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct SMonthRecord;
+
+// One day's minutes in each rule (in the order of the rules), its break taken
+// from them pro rata. "Capped" are percent-minutes: each minute times the
+// lower of the rule's rate and the rate tax law allows for a surcharge of its
+// kind at that minute, the measure of the tax-free part.
+struct SDaySurcharge {
+    int nDay = 0;
+    int nWeekday = 0;
+    std::string strClass; // "Sonntag", "Feiertag (Bayern)", "Werktag", ...
+    bool bWithoutTimes = false; // the form's hours, counted in whole-day rules only
+    std::string strError;       // times that do not evaluate: nothing counted
+    std::vector<CExactMinutes> minutes;
+    std::vector<CExactMinutes> capped;
+    bool HasMinutes() const;
+};
+
+struct SRuleMonthSum {
+    CExactMinutes exact;
+    CExactMinutes capped;
+    int64_t nMinutes = 0; // rounded once from the exact sum
+    // With a wage only.
+    int64_t nAmountCents = 0;
+    int64_t nTaxFreeCents = 0;
+    int64_t nSocialFreeCents = 0;
+    int64_t nTaxableCents = 0;
+};
+
+struct SMonthSurcharges {
+    int nYear = 0;
+    int nMonth = 0;
+    std::vector<SSurchargeRule> rules;
+    // Days with a surcharge minute, days without times that count, refused days.
+    std::vector<SDaySurcharge> days;
+    std::vector<SRuleMonthSum> sums; // per rule
+    std::optional<int64_t> wageCents;
+    int64_t nAmountCents = 0;
+    int64_t nTaxFreeCents = 0;
+    int64_t nSocialFreeCents = 0;
+    int64_t nTaxableCents = 0;
+    bool bBreakProRata = false; // some day's break was taken from its surcharge minutes
+    bool bWithoutTimes = false; // some day counted without times
+    std::vector<std::string> errors;
+};
+
+struct SSurchargeInput {
+    const SMonthRecord* pRecord = nullptr;
+    std::array<bool, 31> holidayMarks{};
+    std::optional<EState> state;
+};
+
+SMonthSurcharges ComputeMonthSurcharges(const SSurchargeInput& input, const SSurchargeSettings& settings);
+
+// Minutes with up to two decimals, German or with a point: "112,5", "106,67".
+std::string MinutesText(const CExactMinutes& minutes, char cDecimal);
+
+// "Pause anteilig abgezogen"
+inline constexpr const char* kBreakProRataText = "Pause anteilig abgezogen";
+inline constexpr const char* kWithoutTimesText = "ohne Uhrzeiten";
