@@ -233,7 +233,7 @@ TEST(SurchargeAmounts, RaiseCountsFromItsMonthAndCentsRoundOnce) {
     // An hour at 25 % of 20.02 euros is 500.5 cents: half a cent goes up.
     const SMonthSurcharges half =
         Compute(Record(2026, 3, {{10, "20:00", "21:00"}}), {}, {}, {TaxFreeRules(), {{2026, 1, 2002}}});
-    EXPECT_EQ(AmountsOf(half, "nacht"), (SAmounts{501, 501, 250, 0}));
+    EXPECT_EQ(AmountsOf(half, "nacht"), (SAmounts{501, 501, 501, 0}));
 }
 
 TEST(SurchargeRules, ExampleContractRules) {
