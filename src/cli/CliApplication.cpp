@@ -7,7 +7,7 @@
 namespace {
 
 bool DrawsPages(const char* pszCommand) {
-    for (const char* pszName : {"to-pdf", "notes-pdf", "year-pdf", "times-pdf"})
+    for (const char* pszName : {"to-pdf", "notes-pdf", "year-pdf", "times-pdf", "zuschlaege-pdf"})
         if (std::strcmp(pszCommand, pszName) == 0)
             return true;
     return false;

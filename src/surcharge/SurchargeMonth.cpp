@@ -1,5 +1,6 @@
 #include "surcharge/SurchargeMonth.h"
 
+#include "document/HoraluxDoc.h"
 #include "surcharge/SurchargeDay.h"
 #include "worktime/MonthRecord.h"
 
@@ -39,8 +40,10 @@ SMonthSurcharges ComputeMonthSurcharges(const SSurchargeInput& input, const SSur
         }
         out.days.push_back(std::move(day));
     }
-    if (const SWageEntry* pWage = WageOfMonth(settings.wages, record.nYear, record.nMonth))
+    if (const SWageEntry* pWage = WageOfMonth(settings.wages, record.nYear, record.nMonth)) {
         out.wageCents = pWage->nCentsPerHour;
+        out.wage = *pWage;
+    }
     for (size_t i = 0; i < out.sums.size(); ++i) {
         SRuleMonthSum& sum = out.sums[i];
         sum.nMinutes = sum.exact.Rounded();
@@ -72,4 +75,25 @@ std::string MinutesText(const CExactMinutes& minutes, char cDecimal) {
         text += buf[1] == '0' ? std::string(1, buf[0]) : std::string(buf);
     }
     return text;
+}
+
+SMonthSurcharges DocumentSurcharges(const CHoraluxDoc& doc, int nYear, int nMonth, std::optional<EState> state,
+                                    const SSurchargeSettings& settings) {
+    const SMonthRecord record =
+        BuildMonthRecord(nYear, nMonth, doc.m_times, doc.m_nHours, doc.m_nMinutes, doc.m_strShift);
+    SSurchargeInput input;
+    input.pRecord = &record;
+    input.holidayMarks = doc.m_bHoliday;
+    input.state = state;
+    return ComputeMonthSurcharges(input, settings);
+}
+
+std::string EuroText(int64_t nCents) {
+    const uint64_t n = nCents < 0 ? 0 - uint64_t(nCents) : uint64_t(nCents);
+    std::string whole = std::to_string(n / 100);
+    for (size_t i = whole.size(); i > 3; i -= 3)
+        whole.insert(i - 3, ".");
+    char cents[4];
+    std::snprintf(cents, sizeof cents, "%02u", unsigned(n % 100));
+    return (nCents < 0 ? "-" : "") + whole + "," + cents + " €";
 }

@@ -41,11 +41,13 @@ struct SRuleMonthSum {
 struct SMonthSurcharges {
     int nYear = 0;
     int nMonth = 0;
+    std::string strFile; // the month's file, for the reports of a folder
     std::vector<SSurchargeRule> rules;
     // Days with a surcharge minute, days without times that count, refused days.
     std::vector<SDaySurcharge> days;
     std::vector<SRuleMonthSum> sums; // per rule
     std::optional<int64_t> wageCents;
+    SWageEntry wage; // the entry in force, when wageCents is set
     int64_t nAmountCents = 0;
     int64_t nTaxFreeCents = 0;
     int64_t nSocialFreeCents = 0;
@@ -63,9 +65,18 @@ struct SSurchargeInput {
 
 SMonthSurcharges ComputeMonthSurcharges(const SSurchargeInput& input, const SSurchargeSettings& settings);
 
+class CHoraluxDoc;
+// The surcharges of a stored month placed in (nYear, nMonth): its times, its
+// form hours and its holiday marks.
+SMonthSurcharges DocumentSurcharges(const CHoraluxDoc& doc, int nYear, int nMonth, std::optional<EState> state,
+                                    const SSurchargeSettings& settings);
+
 // Minutes with up to two decimals, German or with a point: "112,5", "106,67".
 std::string MinutesText(const CExactMinutes& minutes, char cDecimal);
 
 // "Pause anteilig abgezogen"
 inline constexpr const char* kBreakProRataText = "Pause anteilig abgezogen";
 inline constexpr const char* kWithoutTimesText = "ohne Uhrzeiten";
+
+// "1.234,56 €"; negative amounts keep their sign.
+std::string EuroText(int64_t nCents);

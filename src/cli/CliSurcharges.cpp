@@ -1,0 +1,247 @@
+// horalux-cli zuschlaege / zuschlaege-pdf: what the night, Sunday and holiday
+// hours of a month are worth under the rules the user keeps, with the part
+// free of tax and of social insurance; as a table, JSON or CSV, and as the
+// one-page Zuschlagsübersicht.
+
+#include "cli/CliCommand.h"
+#include "cli/CliSupport.h"
+
+#include "document/HoraluxDoc.h"
+#include "export/DocumentMonth.h"
+#include "print/PdfFile.h"
+#include "print/PrintDateNow.h"
+#include "surcharge/SurchargeFile.h"
+#include "surcharge/SurchargeOutput.h"
+#include "surcharge/SurchargePage.h"
+#include "year/YearSurcharges.h"
+
+#include <QDate>
+#include <QFileInfo>
+
+namespace {
+
+int RunSurcharges(const QStringList& args);
+int RunSurchargesPdf(const QStringList& args);
+
+const SCliCommand kSurcharges = {
+    120,
+    "zuschlaege",
+    "[--state KÜRZEL] [--rules DATEI] [--format table|json|csv] [--year JJJJ] DATEI.hlx|ORDNER",
+    "Nacht-, Sonntags- und Feiertagszuschläge eines Monats oder der Monate eines Ordners.",
+    "Jede gearbeitete Minute zählt nach der Uhr; die Pause wird anteilig abgezogen. Ohne\n"
+    "--rules gelten die Regeln aus $XDG_CONFIG_HOME/horalux/zuschlaege.json (sonst\n"
+    "~/.config/horalux/zuschlaege.json), ohne diese Datei die\n"
+    "steuerfreien Höchstsätze nach § 3b EStG. Mit einem Stundenlohn in der Datei auch\n"
+    "Beträge, steuerfreier, SV-freier und steuerpflichtiger Teil. --state KÜRZEL zählt die\n"
+    "Feiertage des Landes mit, sonst nur die markierten. Für einen ORDNER wählt --year das\n"
+    "Jahr (sonst das späteste gefundene). Tage, deren Zeiten nicht gelten, zählen nicht und\n"
+    "werden genannt, auch auf der Standardfehlerausgabe; der Status ist dann 2.",
+    RunSurcharges,
+};
+
+const SCliCommand kSurchargesPdf = {
+    130,
+    "zuschlaege-pdf",
+    "[--state KÜRZEL] [--rules DATEI] DATEI.hlx AUSGABE.pdf",
+    "Die Zuschlagsübersicht des Monats als einseitige A4-PDF-Datei drucken.",
+    "Die Seite des Befehls \"Zuschläge...\", mit dem heutigen Datum; --state und --rules\n"
+    "wie bei zuschlaege.",
+    RunSurchargesPdf,
+};
+
+const CCliCommandRegistrar s_registerSurcharges(kSurcharges);
+const CCliCommandRegistrar s_registerSurchargesPdf(kSurchargesPdf);
+
+enum class EFormat { Table, Json, Csv };
+
+struct SOptions {
+    EFormat eFormat = EFormat::Table;
+    int nYear = 0;
+    std::optional<EState> state;
+    QString rules; // empty: the user's file
+};
+
+bool UsageError(const SCliCommand& command, const QString& strWhy, int& nExit) {
+    PrintErr(QStringLiteral("horalux-cli %1: %2\n").arg(QLatin1String(command.szName), strWhy) +
+             CommandUsage(command));
+    nExit = CliExit::kUsage;
+    return false;
+}
+
+// Takes the options (value as the next argument or after "=") and leaves the
+// rest to the shared parser.
+bool ParseOptions(const SCliCommand& command, const QStringList& args, bool bReport, int nPositional,
+                  SOptions& options, QStringList& positional, int& nExit) {
+    QStringList rest;
+    QStringList given;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--")) {
+            rest << args.mid(i);
+            break;
+        }
+        QString name = args[i];
+        QString value;
+        const bool bInline = name.startsWith(QLatin1String("--")) && name.contains(QLatin1Char('='));
+        if (bInline) {
+            value = name.section(QLatin1Char('='), 1);
+            name = name.section(QLatin1Char('='), 0, 0);
+        }
+        QStringList known = {QStringLiteral("--state"), QStringLiteral("--rules")};
+        if (bReport)
+            known << QStringLiteral("--format") << QStringLiteral("--year");
+        if (!known.contains(name)) {
+            rest << args[i];
+            continue;
+        }
+        if (given.contains(name))
+            return UsageError(command, QStringLiteral("%1 ist doppelt angegeben").arg(name), nExit);
+        given << name;
+        if (!bInline) {
+            if (i + 1 >= args.size())
+                return UsageError(command, QStringLiteral("%1 braucht einen Wert").arg(name), nExit);
+            value = args[++i];
+        }
+        bool bValid = true;
+        if (name == QLatin1String("--state")) {
+            options.state = StateFromCode(ToStdString(value));
+            bValid = options.state.has_value();
+        } else if (name == QLatin1String("--rules")) {
+            options.rules = value;
+            bValid = !value.isEmpty();
+        } else if (name == QLatin1String("--year")) {
+            options.nYear = value.toInt(&bValid);
+            bValid = bValid && options.nYear >= 1 && options.nYear <= 9999;
+        } else if (value == QLatin1String("table")) {
+            options.eFormat = EFormat::Table;
+        } else if (value == QLatin1String("json")) {
+            options.eFormat = EFormat::Json;
+        } else if (value == QLatin1String("csv")) {
+            options.eFormat = EFormat::Csv;
+        } else {
+            bValid = false;
+        }
+        if (!bValid)
+            return UsageError(command,
+                              QStringLiteral("ungültiger Wert '%1' für %2").arg(VisibleText(value), name), nExit);
+    }
+    return ParseCommandArgs(command, rest, nPositional, positional, nExit);
+}
+
+// The rules and wages, or false after telling why they cannot be used.
+bool LoadSettings(const SCliCommand& command, const SOptions& options, SSurchargeSettings& settings) {
+    const std::string path = options.rules.isEmpty() ? SurchargeSettingsPath() : ToFileName(options.rules);
+    const SSurchargeLoad load = LoadSurchargeSettings(path);
+    // A file named on the command line must be there; the user's own may be missing.
+    if (load.bOk && !(load.bMissing && !options.rules.isEmpty())) {
+        settings = load.settings;
+        return true;
+    }
+    const QString why = load.bOk ? QStringLiteral("%1: Die Datei gibt es nicht.").arg(ReadableFileName(options.rules))
+                                 : ToQString(load.strError);
+    PrintErr(QStringLiteral("horalux-cli %1: %2\n").arg(QLatin1String(command.szName), why));
+    return false;
+}
+
+// The month of one file, or false after telling why there is none.
+bool LoadMonth(const SCliCommand& command, const QString& path, const SOptions& options,
+               const SSurchargeSettings& settings, SMonthSurcharges& month) {
+    CHoraluxDoc doc;
+    if (!LoadOrReport(path, doc))
+        return false;
+    const MonthPlace place = DocumentMonth(doc);
+    if (place.m_nYear == 0) {
+        PrintErr(QStringLiteral("horalux-cli %1: %2\n")
+                     .arg(QLatin1String(command.szName), ToQString(kNoMonthMessage)));
+        return false;
+    }
+    month = DocumentSurcharges(doc, place.m_nYear, place.m_nMonth, options.state, settings);
+    month.strFile = ToStdString(QFileInfo(path).fileName());
+    return true;
+}
+
+void ReportRefused(const SCliCommand& command, const std::vector<SMonthSurcharges>& months) {
+    for (const SMonthSurcharges& m : months)
+        for (const std::string& strError : m.errors)
+            PrintErr(QStringLiteral("horalux-cli %1: %2: %3\n")
+                         .arg(QLatin1String(command.szName), ToQString(m.strFile), ToQString(strError)));
+}
+
+int RunSurcharges(const QStringList& args) {
+    SOptions options;
+    QStringList positional;
+    int nExit = 0;
+    if (!ParseOptions(kSurcharges, args, true, 1, options, positional, nExit))
+        return nExit;
+    SSurchargeSettings settings;
+    if (!LoadSettings(kSurcharges, options, settings))
+        return CliExit::kUsage;
+    std::vector<SMonthSurcharges> months;
+    if (QFileInfo(positional[0]).isDir()) {
+        const SFolderSurcharges folder = ScanFolderSurcharges(ToFileName(positional[0]), options.nYear,
+                                                              QDate::currentDate().year(), options.state, settings);
+        if (!folder.m_bOk) {
+            PrintErr(QStringLiteral("horalux-cli zuschlaege: %1\n").arg(ToQString(folder.m_strMessage)));
+            return CliExit::kFailed;
+        }
+        // What the overview does not count is said, never summed.
+        for (const YearMonth& m : folder.m_summary.m_months)
+            if (m.m_eStatus == EMonthStatus::Error || m.m_eStatus == EMonthStatus::Duplicate)
+                for (const std::string& strFile : m.m_strFiles)
+                    PrintErr(QStringLiteral("horalux-cli zuschlaege: %1: %2\n")
+                                 .arg(VisibleText(ToQString(strFile)), ToQString(m.m_strMessage)));
+        months = folder.m_months;
+    } else {
+        if (options.nYear != 0) {
+            UsageError(kSurcharges, QStringLiteral("--year gilt nur für einen Ordner"), nExit);
+            return nExit;
+        }
+        SMonthSurcharges month;
+        if (!LoadMonth(kSurcharges, positional[0], options, settings, month))
+            return CliExit::kFailed;
+        months.push_back(std::move(month));
+    }
+    switch (options.eFormat) {
+    case EFormat::Table: {
+        QStringList lines = ToQString(FormatSurchargesTable(months)).split(QLatin1Char('\n'));
+        for (QString& line : lines)
+            line = VisibleText(line);
+        PrintOut(lines.join(QLatin1Char('\n')));
+        break;
+    }
+    case EFormat::Json:
+        PrintOut(TerminalSafeJson(ToQString(FormatSurchargesJson(settings.rules, months))));
+        break;
+    case EFormat::Csv:
+        PrintOutBytes(FormatSurchargesCsv(settings.rules, months));
+        break;
+    }
+    ReportRefused(kSurcharges, months);
+    const bool bRefused = std::any_of(months.begin(), months.end(),
+                                      [](const SMonthSurcharges& m) { return !m.errors.empty(); });
+    return bRefused ? CliExit::kUsage : CliExit::kOk;
+}
+
+int RunSurchargesPdf(const QStringList& args) {
+    SOptions options;
+    QStringList positional;
+    int nExit = 0;
+    if (!ParseOptions(kSurchargesPdf, args, false, 2, options, positional, nExit))
+        return nExit;
+    SSurchargeSettings settings;
+    if (!LoadSettings(kSurchargesPdf, options, settings))
+        return CliExit::kUsage;
+    SMonthSurcharges month;
+    if (!LoadMonth(kSurchargesPdf, positional[0], options, settings, month))
+        return CliExit::kFailed;
+    std::string strReason;
+    if (!WritePdfFile(ComposeSurchargePage(month, PrintDateNow()), ToFileName(positional[1]), strReason)) {
+        PrintErr(QStringLiteral("horalux-cli zuschlaege-pdf: %1 kann nicht geschrieben werden: %2\n")
+                     .arg(ReadableFileName(positional[1]), QString::fromLocal8Bit(strReason)));
+        return CliExit::kFailed;
+    }
+    // The page lists the refused days with their messages; the terminal hears of them too.
+    ReportRefused(kSurchargesPdf, {month});
+    return CliExit::kOk;
+}
+
+} // namespace
