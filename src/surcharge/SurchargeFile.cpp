@@ -57,9 +57,10 @@ class CReader {
             throw SFault{m_strWhere + ": erwartet wird ein Objekt."};
     }
     void Known(std::initializer_list<const char*> fields) const {
-        for (const auto& [key, value] : m_object.items()) {
-            if (std::none_of(fields.begin(), fields.end(), [&](const char* f) { return key == f; }))
-                Refuse(m_strWhere, key, "unbekanntes Feld.");
+        for (const auto& item : m_object.items()) {
+            const std::string& strKey = item.key();
+            if (std::none_of(fields.begin(), fields.end(), [&](const char* f) { return strKey == f; }))
+                Refuse(m_strWhere, strKey, "unbekanntes Feld.");
         }
     }
     const Json* Find(const char* szField) const {
@@ -211,9 +212,9 @@ bool ParseSurchargeSettings(std::string_view bytes, SSurchargeSettings& settings
     try {
         if (!top.is_object())
             throw SFault{"Erwartet wird ein Objekt mit \"rules\" und \"wages\"."};
-        for (const auto& [key, value] : top.items())
-            if (key != "rules" && key != "wages")
-                throw SFault{"Feld \"" + key + "\": unbekanntes Feld."};
+        for (const auto& item : top.items())
+            if (item.key() != "rules" && item.key() != "wages")
+                throw SFault{"Feld \"" + item.key() + "\": unbekanntes Feld."};
         SSurchargeSettings read;
         read.rules = TaxFreeRules();
         if (top.contains("rules")) {
@@ -315,7 +316,7 @@ std::string SurchargeSettingsJson(const SSurchargeSettings& settings) {
     for (const SWageEntry& w : settings.wages)
         wages.push_back(Json{{"from", IsoDate(w.nYear, w.nMonth, 1).substr(0, 7)}, {"centsPerHour", w.nCentsPerHour}});
     top["wages"] = wages;
-    return top.dump(2) + "\n";
+    return top.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 std::string SaveSurchargeSettings(const std::string& path, const SSurchargeSettings& settings) {
