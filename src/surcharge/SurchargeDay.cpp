@@ -8,21 +8,11 @@
 namespace {
 
 constexpr int64_t kDayMinutes = 24 * 60;
+// The month's 31 days, the day before and the days a span may reach after it.
+constexpr int64_t kDaysCovered = 36;
 
 int64_t FloorDiv(int64_t a, int64_t b) {
     return a / b - (a % b != 0 && (a < 0) != (b < 0));
-}
-
-// The next change of German time after nUtc, or INT64_MAX.
-int64_t NextTransition(int64_t nUtc) {
-    const int nYear = BerlinTime::CivilFromDays(FloorDiv(nUtc, kDayMinutes)).nYear;
-    for (int y = nYear; y <= nYear + 1; ++y) {
-        const BerlinTime::STransitions t = BerlinTime::TransitionsOf(y);
-        for (const int64_t at : {t.nBeginUtc, t.nEndUtc})
-            if (at != 0 && at > nUtc)
-                return at;
-    }
-    return INT64_MAX;
 }
 
 } // namespace
@@ -32,37 +22,72 @@ bool SDaySurcharge::HasMinutes() const {
 }
 
 CDaySurchargeCounter::CDaySurchargeCounter(const std::vector<SSurchargeRule>& rules,
-                                           const CSurchargeCalendar& calendar)
-    : m_rules(rules), m_calendar(calendar) {
+                                           const CSurchargeCalendar& calendar, int nYear, int nMonth)
+    : m_rules(rules), m_calendar(calendar), m_nYear(nYear), m_nMonth(nMonth) {
+    const std::vector<SSurchargeRule>& law = TaxFreeRules();
     m_cuts = {0, kContinuationEnd};
-    for (const std::vector<SSurchargeRule>* pTable : {&rules, &TaxFreeRules()})
+    for (const std::vector<SSurchargeRule>* pTable : {&rules, &law})
         for (const SSurchargeRule& r : *pTable) {
             m_cuts.push_back(r.nBegin % int(kDayMinutes));
             m_cuts.push_back(r.nEnd % int(kDayMinutes));
         }
     std::sort(m_cuts.begin(), m_cuts.end());
     m_cuts.erase(std::unique(m_cuts.begin(), m_cuts.end()), m_cuts.end());
+
+    m_nFirstDay = BerlinTime::DaysFromCivil(nYear, nMonth, 1) - 1;
+    m_nRulesInAll = rules.size() + law.size();
+    m_applies.resize(size_t(kDaysCovered) * m_nRulesInAll);
+    for (int64_t d = 0; d < kDaysCovered; ++d) {
+        const CSurchargeCalendar::SDay day = calendar.Day(m_nFirstDay + d);
+        for (size_t r = 0; r < m_nRulesInAll; ++r) {
+            const SSurchargeRule& rule = r < rules.size() ? rules[r] : law[r - rules.size()];
+            m_applies[size_t(d) * m_nRulesInAll + r] =
+                RuleAppliesTo(rule, day.nWeekday, day.IsHoliday(), day.nMonth, day.nDay);
+        }
+    }
+    for (int y = nYear; y <= nYear + 1; ++y) {
+        const BerlinTime::STransitions t = BerlinTime::TransitionsOf(y);
+        for (const int64_t at : {t.nBeginUtc, t.nEndUtc})
+            if (at != 0)
+                m_transitions.push_back(at);
+    }
+    m_raw.resize(rules.size());
+    m_rawCapped.resize(rules.size());
 }
 
-bool CDaySurchargeCounter::Covers(const SSurchargeRule& rule, int64_t nLocal, int64_t nSpanBegin) const {
+int64_t CDaySurchargeCounter::NextTransition(int64_t nUtc) const {
+    const auto it = std::upper_bound(m_transitions.begin(), m_transitions.end(), nUtc);
+    return it == m_transitions.end() ? INT64_MAX : *it;
+}
+
+bool CDaySurchargeCounter::Applies(size_t nRule, int64_t nDays) const {
+    const int64_t d = nDays - m_nFirstDay;
+    if (d >= 0 && d < kDaysCovered)
+        return m_applies[size_t(d) * m_nRulesInAll + nRule] != 0;
+    const SSurchargeRule& rule =
+        nRule < m_rules.size() ? m_rules[nRule] : TaxFreeRules()[nRule - m_rules.size()];
+    const CSurchargeCalendar::SDay day = m_calendar.Day(nDays);
+    return RuleAppliesTo(rule, day.nWeekday, day.IsHoliday(), day.nMonth, day.nDay);
+}
+
+bool CDaySurchargeCounter::Covers(const SSurchargeRule& rule, size_t nRule, int64_t nLocal,
+                                  int64_t nSpanBegin) const {
     const int64_t nDays = FloorDiv(nLocal, kDayMinutes);
     const int nClock = int(nLocal - nDays * kDayMinutes);
-    const auto applies = [&](int64_t nOn) {
-        const CSurchargeCalendar::SDay d = m_calendar.Day(nOn);
-        return RuleAppliesTo(rule, d.nWeekday, d.IsHoliday(), d.nMonth, d.nDay);
-    };
     if (rule.HasWindow()) {
         if (rule.nEnd > rule.nBegin) {
-            if (nClock >= rule.nBegin && nClock < rule.nEnd && applies(nDays))
+            if (nClock >= rule.nBegin && nClock < rule.nEnd && Applies(nRule, nDays))
                 return true;
         } else {
-            if (nClock >= rule.nBegin && applies(nDays))
+            // Over midnight: the window belongs to the day it begins on.
+            if (nClock >= rule.nBegin && Applies(nRule, nDays))
                 return true;
-            if (nClock < rule.nEnd && applies(nDays - 1))
+            if (nClock < rule.nEnd && Applies(nRule, nDays - 1))
                 return true;
         }
     }
-    return rule.bNextMorning && nClock < kContinuationEnd && nSpanBegin < nDays * kDayMinutes && applies(nDays - 1);
+    return rule.bNextMorning && nClock < kContinuationEnd && nSpanBegin < nDays * kDayMinutes &&
+           Applies(nRule, nDays - 1);
 }
 
 void CDaySurchargeCounter::Cover(int64_t nLocal, int64_t nSpanBegin, SCover& night, SCover& day) const {
@@ -73,20 +98,21 @@ void CDaySurchargeCounter::Cover(int64_t nLocal, int64_t nSpanBegin, SCover& nig
     for (size_t i = 0; i < m_rules.size(); ++i) {
         const SSurchargeRule& r = m_rules[i];
         int& nBest = r.eKind == ESurchargeKind::Night ? nNightRate : nDayRate;
-        if (r.nPercent > nBest && Covers(r, nLocal, nSpanBegin)) {
+        if (r.nPercent > nBest && Covers(r, i, nLocal, nSpanBegin)) {
             nBest = r.nPercent;
             (r.eKind == ESurchargeKind::Night ? night : day).nRule = int(i);
         }
     }
-    for (const SSurchargeRule& r : TaxFreeRules()) {
+    const std::vector<SSurchargeRule>& law = TaxFreeRules();
+    for (size_t i = 0; i < law.size(); ++i) {
+        const SSurchargeRule& r = law[i];
         SCover& cover = r.eKind == ESurchargeKind::Night ? night : day;
-        if (r.nPercent > cover.nLawRate && Covers(r, nLocal, nSpanBegin))
+        if (cover.nRule >= 0 && r.nPercent > cover.nLawRate && Covers(r, m_rules.size() + i, nLocal, nSpanBegin))
             cover.nLawRate = r.nPercent;
     }
 }
 
-void CDaySurchargeCounter::CountPiece(int64_t nFrom, int64_t nTo, int64_t nSpanBegin, std::vector<int64_t>& raw,
-                                      std::vector<int64_t>& rawCapped) const {
+void CDaySurchargeCounter::CountPiece(int64_t nFrom, int64_t nTo, int64_t nSpanBegin) const {
     // Between two cuts no rule's cover changes: the piece is counted in stretches.
     int64_t nAt = nFrom;
     while (nAt < nTo) {
@@ -101,73 +127,76 @@ void CDaySurchargeCounter::CountPiece(int64_t nFrom, int64_t nTo, int64_t nSpanB
         for (const SCover& c : {night, day}) {
             if (c.nRule < 0)
                 continue;
-            raw[size_t(c.nRule)] += nEnd - nAt;
-            rawCapped[size_t(c.nRule)] += (nEnd - nAt) * std::min(m_rules[size_t(c.nRule)].nPercent, c.nLawRate);
+            m_raw[size_t(c.nRule)] += nEnd - nAt;
+            m_rawCapped[size_t(c.nRule)] += (nEnd - nAt) * std::min(m_rules[size_t(c.nRule)].nPercent, c.nLawRate);
         }
         nAt = nEnd;
     }
 }
 
-SDaySurcharge CDaySurchargeCounter::Count(int nYear, int nMonth, const SRecordDay& rd) const {
+SDaySurcharge CDaySurchargeCounter::Count(const SRecordDay& rd) const {
     SDaySurcharge out;
     out.nDay = rd.nDay;
     out.nWeekday = rd.nWeekday;
-    const int64_t nDays = BerlinTime::DaysFromCivil(nYear, nMonth, rd.nDay);
-    const CSurchargeCalendar::SDay calDay = m_calendar.Day(nDays);
-    out.strClass = DayClassText(calDay, m_calendar.State());
-    out.minutes.resize(m_rules.size());
-    out.capped.resize(m_rules.size());
     if (rd.HasTimes() && !rd.ev.bOk) {
         out.strError = rd.ev.strError;
         return out;
     }
+    const int64_t nDays = m_nFirstDay + rd.nDay;
     if (!rd.HasTimes() || rd.ev.nElapsed == 0) {
         if (rd.nFormMinutes <= 0)
             return out;
         // Without a clock only a rule of the whole day can tell where the hours fall.
-        out.bWithoutTimes = true;
         int nLawRate = 0;
-        for (const SSurchargeRule& r : TaxFreeRules())
-            if (r.eKind == ESurchargeKind::Day && r.CoversWholeDay() &&
-                RuleAppliesTo(r, calDay.nWeekday, calDay.IsHoliday(), calDay.nMonth, calDay.nDay))
-                nLawRate = std::max(nLawRate, r.nPercent);
+        const std::vector<SSurchargeRule>& law = TaxFreeRules();
+        for (size_t i = 0; i < law.size(); ++i)
+            if (law[i].eKind == ESurchargeKind::Day && law[i].CoversWholeDay() && Applies(m_rules.size() + i, nDays))
+                nLawRate = std::max(nLawRate, law[i].nPercent);
         int nBest = -1;
         for (size_t i = 0; i < m_rules.size(); ++i) {
             const SSurchargeRule& r = m_rules[i];
-            if (r.eKind == ESurchargeKind::Day && r.CoversWholeDay() &&
-                RuleAppliesTo(r, calDay.nWeekday, calDay.IsHoliday(), calDay.nMonth, calDay.nDay) &&
+            if (r.eKind == ESurchargeKind::Day && r.CoversWholeDay() && Applies(i, nDays) &&
                 (nBest < 0 || r.nPercent > m_rules[size_t(nBest)].nPercent))
                 nBest = int(i);
         }
         if (nBest >= 0) {
+            out.bWithoutTimes = true;
+            out.minutes.resize(m_rules.size());
+            out.capped.resize(m_rules.size());
             out.minutes[size_t(nBest)] = CExactMinutes(rd.nFormMinutes, 1);
             out.capped[size_t(nBest)] =
                 CExactMinutes(rd.nFormMinutes * std::min(m_rules[size_t(nBest)].nPercent, nLawRate), 1);
         }
         return out;
     }
-    std::vector<int64_t> raw(m_rules.size());
-    std::vector<int64_t> rawCapped(m_rules.size());
+    std::fill(m_raw.begin(), m_raw.end(), 0);
+    std::fill(m_rawCapped.begin(), m_rawCapped.end(), 0);
     for (const SLocalSpan& span : LocalSpans(rd.times)) {
         if (!span.bPresent)
             continue;
-        const int64_t nBeginUtc = *BerlinTime::LocalToUtc(nYear, nMonth, rd.nDay, span.nBegin);
-        const int64_t nEndUtc = *BerlinTime::LocalToUtc(nYear, nMonth, rd.nDay, span.nEnd);
+        const int64_t nBeginUtc = *BerlinTime::LocalToUtc(m_nYear, m_nMonth, rd.nDay, span.nBegin);
+        const int64_t nEndUtc = *BerlinTime::LocalToUtc(m_nYear, m_nMonth, rd.nDay, span.nEnd);
         const int64_t nSpanBegin = nBeginUtc + BerlinTime::OffsetMinutes(nBeginUtc);
         // Each stretch of one offset is a run of clock minutes.
         for (int64_t nAt = nBeginUtc; nAt < nEndUtc;) {
             const int64_t nStop = std::min(nEndUtc, NextTransition(nAt));
             const int nOffset = BerlinTime::OffsetMinutes(nAt);
-            CountPiece(nAt + nOffset, nStop + nOffset, nSpanBegin, raw, rawCapped);
+            CountPiece(nAt + nOffset, nStop + nOffset, nSpanBegin);
             nAt = nStop;
         }
     }
+    if (std::all_of(m_raw.begin(), m_raw.end(), [](int64_t n) { return n == 0; }))
+        return out;
     // The break has no place in the record: it comes off every rule alike.
     const int64_t nElapsed = rd.ev.nElapsed;
     const int64_t nWorked = rd.ev.nWorked;
+    out.minutes.resize(m_rules.size());
+    out.capped.resize(m_rules.size());
     for (size_t i = 0; i < m_rules.size(); ++i) {
-        out.minutes[i] = CExactMinutes(raw[i] * nWorked, nElapsed);
-        out.capped[i] = CExactMinutes(rawCapped[i] * nWorked, nElapsed);
+        if (m_raw[i] == 0)
+            continue;
+        out.minutes[i] = CExactMinutes(m_raw[i] * nWorked, nElapsed);
+        out.capped[i] = CExactMinutes(m_rawCapped[i] * nWorked, nElapsed);
     }
     return out;
 }

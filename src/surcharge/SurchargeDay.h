@@ -11,8 +11,10 @@ struct SRecordDay;
 // break taken from all of them in proportion.
 class CDaySurchargeCounter {
   public:
-    CDaySurchargeCounter(const std::vector<SSurchargeRule>& rules, const CSurchargeCalendar& calendar);
-    SDaySurcharge Count(int nYear, int nMonth, const SRecordDay& day) const;
+    CDaySurchargeCounter(const std::vector<SSurchargeRule>& rules, const CSurchargeCalendar& calendar, int nYear,
+                         int nMonth);
+    // Minutes are filled only when some rule counts; the class is left to the caller.
+    SDaySurcharge Count(const SRecordDay& day) const;
 
   private:
     struct SCover {
@@ -22,11 +24,24 @@ class CDaySurchargeCounter {
     // The covering rules at local minute nLocal (minutes since 1970-01-01 on
     // the German clock) of work whose span began at nSpanBegin.
     void Cover(int64_t nLocal, int64_t nSpanBegin, SCover& night, SCover& day) const;
-    bool Covers(const SSurchargeRule& rule, int64_t nLocal, int64_t nSpanBegin) const;
-    void CountPiece(int64_t nFrom, int64_t nTo, int64_t nSpanBegin, std::vector<int64_t>& raw,
-                    std::vector<int64_t>& rawCapped) const;
+    // nRule indexes the contract's rules, then tax law's.
+    bool Covers(const SSurchargeRule& rule, size_t nRule, int64_t nLocal, int64_t nSpanBegin) const;
+    bool Applies(size_t nRule, int64_t nDays) const;
+    void CountPiece(int64_t nFrom, int64_t nTo, int64_t nSpanBegin) const;
+    int64_t NextTransition(int64_t nUtc) const;
 
     const std::vector<SSurchargeRule>& m_rules;
     const CSurchargeCalendar& m_calendar;
+    int m_nYear;
+    int m_nMonth;
     std::vector<int> m_cuts; // clock minutes at which any rule's cover may change, ascending
+    // Which rule applies on which day, from the day before the month to a few
+    // days after it (a night's work ends there at the latest).
+    int64_t m_nFirstDay = 0;
+    size_t m_nRulesInAll = 0;
+    std::vector<uint8_t> m_applies;
+    std::vector<int64_t> m_transitions; // of the month's year and the next, ascending
+    // Per day, reused: the minutes present in each rule, and their percent-minutes under the law's rate.
+    mutable std::vector<int64_t> m_raw;
+    mutable std::vector<int64_t> m_rawCapped;
 };

@@ -2,6 +2,7 @@
 
 #include "document/HoraluxDoc.h"
 #include "surcharge/SurchargeDay.h"
+#include "worktime/BerlinTime.h"
 #include "worktime/MonthRecord.h"
 
 #include <cstdio>
@@ -22,9 +23,12 @@ SMonthSurcharges ComputeMonthSurcharges(const SSurchargeInput& input, const SSur
     out.nYear = record.nYear;
     out.nMonth = record.nMonth;
     const CSurchargeCalendar calendar(record.nYear, record.nMonth, input.holidayMarks, input.state);
-    const CDaySurchargeCounter counter(out.rules, calendar);
+    const CDaySurchargeCounter counter(out.rules, calendar, record.nYear, record.nMonth);
+    const int64_t nFirstDay = BerlinTime::DaysFromCivil(record.nYear, record.nMonth, 1);
     for (const SRecordDay& rd : record.days) {
-        SDaySurcharge day = counter.Count(record.nYear, record.nMonth, rd);
+        SDaySurcharge day = counter.Count(rd);
+        if (!day.strError.empty() || day.HasMinutes())
+            day.strClass = DayClassText(calendar.Day(nFirstDay + rd.nDay - 1), input.state);
         if (!day.strError.empty()) {
             out.errors.push_back(day.strError);
             out.days.push_back(std::move(day));

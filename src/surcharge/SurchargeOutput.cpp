@@ -197,8 +197,8 @@ std::string FormatSurchargesCsv(const std::vector<SSurchargeRule>& rules,
                                             CsvText(!d.strError.empty() ? d.strError
                                                     : d.bWithoutTimes  ? kWithoutTimesText
                                                                        : "")};
-            for (size_t i = 0; i < rules.size() && i < d.minutes.size(); ++i)
-                row.push_back(MinutesText(d.minutes[i], ','));
+            for (size_t i = 0; i < rules.size(); ++i)
+                row.push_back(i < d.minutes.size() ? MinutesText(d.minutes[i], ',') : std::string());
             out += CsvRow(row);
         }
         const auto sumRow = [&](const char* szWhat, auto value) {

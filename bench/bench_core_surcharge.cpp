@@ -1,0 +1,105 @@
+// Surcharges over ten years of full months with times on every day (120
+// files): each file loaded and placed, its days laid over the tax-free rules
+// with a wage and a state's holidays, against its floor, reading the same
+// files' bytes and nothing else.
+
+#include "FullMonth.h"
+#include "ReadBytesFloor.h"
+
+#include "document/DocumentFile.h"
+#include "document/HoraluxDoc.h"
+#include "export/DocumentMonth.h"
+#include "surcharge/SurchargeMonth.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CTenTimedYears {
+  public:
+    CTenTimedYears() : m_dir(fs::temp_directory_path() / ("hlx-bench-surcharge-" + std::to_string(::getpid()))) {
+        fs::create_directories(m_dir);
+        for (int y = 2010; y < 2020; ++y)
+            for (int m = 1; m <= 12; ++m) {
+                char name[32];
+                std::snprintf(name, sizeof name, "%04d-%02d.hlx", y, m);
+                const fs::path path = m_dir / name;
+                CHoraluxDoc doc = FullMonthWithTimes(y, m);
+                SaveDocumentFile(path.string(), doc);
+                m_files.push_back(path.string());
+                m_nBytes += fs::file_size(path);
+            }
+    }
+    ~CTenTimedYears() { fs::remove_all(m_dir); }
+
+    fs::path m_dir;
+    std::vector<std::string> m_files;
+    size_t m_nBytes = 0;
+};
+
+const CTenTimedYears& Folder() {
+    static const CTenTimedYears s_folder;
+    return s_folder;
+}
+
+const SSurchargeSettings& Settings() {
+    static const SSurchargeSettings s_settings{TaxFreeRules(), {{2010, 1, 1850}, {2015, 7, 2210}}};
+    return s_settings;
+}
+
+int64_t Surcharges(const CHoraluxDoc& doc) {
+    const MonthPlace place = DocumentMonth(doc);
+    const SMonthSurcharges month = DocumentSurcharges(doc, place.m_nYear, place.m_nMonth, EState::BY, Settings());
+    return month.nAmountCents;
+}
+
+void BM_SurchargesTenTimedYears(benchmark::State& state) {
+    const CTenTimedYears& folder = Folder();
+    for (auto _ : state) {
+        int64_t nCents = 0;
+        for (const std::string& path : folder.m_files) {
+            CHoraluxDoc doc;
+            if (!LoadDocumentFileForReport(path, doc, ELoadNotes::Skip).ok)
+                state.SkipWithError("a month did not load");
+            // The times must have come through the file, or this measures less than it says.
+            if (!doc.m_times.days[30].HasTimes())
+                state.SkipWithError("a month lost its times");
+            nCents += Surcharges(doc);
+        }
+        benchmark::DoNotOptimize(nCents);
+        if (nCents <= 0)
+            state.SkipWithError("no surcharge was paid");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(folder.m_nBytes));
+}
+BENCHMARK(BM_SurchargesTenTimedYears)->Unit(benchmark::kMicrosecond);
+
+// The surcharges alone, over months already loaded, to tell where the time goes.
+void BM_SurchargesOfLoadedMonths(benchmark::State& state) {
+    std::vector<CHoraluxDoc> docs;
+    for (const std::string& path : Folder().m_files) {
+        docs.emplace_back();
+        LoadDocumentFileForReport(path, docs.back(), ELoadNotes::Skip);
+    }
+    for (auto _ : state) {
+        int64_t nCents = 0;
+        for (const CHoraluxDoc& doc : docs)
+            nCents += Surcharges(doc);
+        benchmark::DoNotOptimize(nCents);
+    }
+}
+BENCHMARK(BM_SurchargesOfLoadedMonths)->Unit(benchmark::kMicrosecond);
+
+void BM_SurchargesFloor(benchmark::State& state) {
+    ReadBytesFloor(state, Folder().m_files, Folder().m_nBytes);
+}
+BENCHMARK(BM_SurchargesFloor)->Unit(benchmark::kMicrosecond);
+
+} // namespace
