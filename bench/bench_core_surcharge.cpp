@@ -10,6 +10,7 @@
 #include "document/HoraluxDoc.h"
 #include "export/DocumentMonth.h"
 #include "surcharge/SurchargeMonth.h"
+#include "worktime/MonthRecord.h"
 
 #include <benchmark/benchmark.h>
 
@@ -102,4 +103,25 @@ void BM_SurchargesFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_SurchargesFloor)->Unit(benchmark::kMicrosecond);
 
+} // namespace
+
+namespace {
+// The record alone, as the surcharges read it: every day evaluated.
+void BM_RecordsOfLoadedMonths(benchmark::State& state) {
+    std::vector<CHoraluxDoc> docs;
+    for (const std::string& path : Folder().m_files) {
+        docs.emplace_back();
+        LoadDocumentFileForReport(path, docs.back(), ELoadNotes::Skip);
+    }
+    for (auto _ : state) {
+        int64_t nWorked = 0;
+        for (const CHoraluxDoc& doc : docs) {
+            const MonthPlace place = DocumentMonth(doc);
+            nWorked += BuildMonthRecord(place.m_nYear, place.m_nMonth, doc.m_times, doc.m_nHours, doc.m_nMinutes,
+                                        doc.m_strShift).nWorked;
+        }
+        benchmark::DoNotOptimize(nWorked);
+    }
+}
+BENCHMARK(BM_RecordsOfLoadedMonths)->Unit(benchmark::kMicrosecond);
 } // namespace

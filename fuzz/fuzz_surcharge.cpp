@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
             long double night = 0;
             long double dayRules = 0;
             for (size_t i = 0; i < month.rules.size(); ++i)
-                (month.rules[i].eKind == ESurchargeKind::Night ? night : dayRules) += day.minutes[i].Value();
+                (month.rules[i].eKind == ESurchargeKind::Night ? night : dayRules) += day.Minutes(i).Value();
             if (night > worked + 1e-6L || dayRules > worked + 1e-6L)
                 std::abort();
         }

@@ -18,7 +18,7 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 } // namespace
 
 bool SDaySurcharge::HasMinutes() const {
-    return std::any_of(minutes.begin(), minutes.end(), [](const CExactMinutes& m) { return !m.IsZero(); });
+    return nWorked > 0 && std::any_of(present.begin(), present.end(), [](int64_t n) { return n != 0; });
 }
 
 CDaySurchargeCounter::CDaySurchargeCounter(const std::vector<SSurchargeRule>& rules,
@@ -51,6 +51,7 @@ CDaySurchargeCounter::CDaySurchargeCounter(const std::vector<SSurchargeRule>& ru
             if (at != 0)
                 m_transitions.push_back(at);
     }
+    m_covers.resize(size_t(kDaysCovered) * m_cuts.size() * 2);
     m_raw.resize(rules.size());
     m_rawCapped.resize(rules.size());
 }
@@ -123,7 +124,20 @@ void CDaySurchargeCounter::CountPiece(int64_t nFrom, int64_t nTo, int64_t nSpanB
         const int64_t nEnd = std::min(nTo, nCut);
         SCover night;
         SCover day;
-        Cover(nAt, nSpanBegin, night, day);
+        const int64_t d = nDays - m_nFirstDay;
+        if (d >= 0 && d < kDaysCovered) {
+            const size_t nStretch = size_t(next - m_cuts.begin()) - 1; // m_cuts begins with 0
+            SCachedCover& cached =
+                m_covers[(size_t(d) * m_cuts.size() + nStretch) * 2 + (nSpanBegin < nDays * kDayMinutes)];
+            if (!cached.bKnown) {
+                Cover(nAt, nSpanBegin, cached.night, cached.day);
+                cached.bKnown = true;
+            }
+            night = cached.night;
+            day = cached.day;
+        } else {
+            Cover(nAt, nSpanBegin, night, day);
+        }
         for (const SCover& c : {night, day}) {
             if (c.nRule < 0)
                 continue;
@@ -161,11 +175,10 @@ SDaySurcharge CDaySurchargeCounter::Count(const SRecordDay& rd) const {
         }
         if (nBest >= 0) {
             out.bWithoutTimes = true;
-            out.minutes.resize(m_rules.size());
-            out.capped.resize(m_rules.size());
-            out.minutes[size_t(nBest)] = CExactMinutes(rd.nFormMinutes, 1);
-            out.capped[size_t(nBest)] =
-                CExactMinutes(rd.nFormMinutes * std::min(m_rules[size_t(nBest)].nPercent, nLawRate), 1);
+            out.present.resize(m_rules.size());
+            out.presentCapped.resize(m_rules.size());
+            out.present[size_t(nBest)] = rd.nFormMinutes;
+            out.presentCapped[size_t(nBest)] = rd.nFormMinutes * std::min(m_rules[size_t(nBest)].nPercent, nLawRate);
         }
         return out;
     }
@@ -188,15 +201,9 @@ SDaySurcharge CDaySurchargeCounter::Count(const SRecordDay& rd) const {
     if (std::all_of(m_raw.begin(), m_raw.end(), [](int64_t n) { return n == 0; }))
         return out;
     // The break has no place in the record: it comes off every rule alike.
-    const int64_t nElapsed = rd.ev.nElapsed;
-    const int64_t nWorked = rd.ev.nWorked;
-    out.minutes.resize(m_rules.size());
-    out.capped.resize(m_rules.size());
-    for (size_t i = 0; i < m_rules.size(); ++i) {
-        if (m_raw[i] == 0)
-            continue;
-        out.minutes[i] = CExactMinutes(m_raw[i] * nWorked, nElapsed);
-        out.capped[i] = CExactMinutes(m_rawCapped[i] * nWorked, nElapsed);
-    }
+    out.nElapsed = rd.ev.nElapsed;
+    out.nWorked = rd.ev.nWorked;
+    out.present = m_raw;
+    out.presentCapped = m_rawCapped;
     return out;
 }

@@ -42,6 +42,14 @@ class CDaySurchargeCounter {
     std::vector<uint8_t> m_applies;
     std::vector<int64_t> m_transitions; // of the month's year and the next, ascending
     // Per day, reused: the minutes present in each rule, and their percent-minutes under the law's rate.
+    // The covers of each stretch between two cuts of each day, for work begun
+    // before or after that day's midnight, worked out when first needed.
+    struct SCachedCover {
+        bool bKnown = false;
+        SCover night;
+        SCover day;
+    };
+    mutable std::vector<SCachedCover> m_covers;
     mutable std::vector<int64_t> m_raw;
     mutable std::vector<int64_t> m_rawCapped;
 };

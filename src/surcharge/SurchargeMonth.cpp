@@ -25,6 +25,7 @@ SMonthSurcharges ComputeMonthSurcharges(const SSurchargeInput& input, const SSur
     const CSurchargeCalendar calendar(record.nYear, record.nMonth, input.holidayMarks, input.state);
     const CDaySurchargeCounter counter(out.rules, calendar, record.nYear, record.nMonth);
     const int64_t nFirstDay = BerlinTime::DaysFromCivil(record.nYear, record.nMonth, 1);
+    out.days.reserve(record.days.size());
     for (const SRecordDay& rd : record.days) {
         SDaySurcharge day = counter.Count(rd);
         if (!day.strError.empty() || day.HasMinutes())
@@ -39,8 +40,10 @@ SMonthSurcharges ComputeMonthSurcharges(const SSurchargeInput& input, const SSur
         out.bWithoutTimes |= day.bWithoutTimes;
         out.bBreakProRata |= !day.bWithoutTimes && rd.ev.nBreak > 0;
         for (size_t i = 0; i < out.sums.size(); ++i) {
-            out.sums[i].exact.Add(day.minutes[i]);
-            out.sums[i].capped.Add(day.capped[i]);
+            if (day.present[i] == 0)
+                continue;
+            out.sums[i].exact.Add(day.present[i] * day.nWorked, day.nElapsed);
+            out.sums[i].capped.Add(day.presentCapped[i] * day.nWorked, day.nElapsed);
         }
         out.days.push_back(std::move(day));
     }

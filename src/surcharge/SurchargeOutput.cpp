@@ -50,9 +50,9 @@ OrderedJson CentsOrNull(const SMonthSurcharges& m, int64_t nCents) {
 std::string DayMinutesList(const SMonthSurcharges& m, const SDaySurcharge& day) {
     std::string text;
     for (size_t i = 0; i < m.rules.size(); ++i) {
-        if (day.minutes[i].IsZero())
+        if (day.Minutes(i).IsZero())
             continue;
-        text += (text.empty() ? "" : ", ") + m.rules[i].strId + " " + MinutesText(day.minutes[i], ',');
+        text += (text.empty() ? "" : ", ") + m.rules[i].strId + " " + MinutesText(day.Minutes(i), ',');
     }
     return text;
 }
@@ -109,8 +109,8 @@ std::string FormatSurchargesJson(const std::vector<SSurchargeRule>& rules,
             }
             OrderedJson minutes = OrderedJson::object();
             for (size_t i = 0; i < m.rules.size(); ++i)
-                if (!d.minutes[i].IsZero())
-                    minutes[m.rules[i].strId] = DayMinutesJson(d.minutes[i]);
+                if (!d.Minutes(i).IsZero())
+                    minutes[m.rules[i].strId] = DayMinutesJson(d.Minutes(i));
             days.push_back(
                 {{"date", strDate}, {"class", d.strClass}, {"withoutTimes", d.bWithoutTimes}, {"minutes", minutes}});
         }
@@ -198,7 +198,7 @@ std::string FormatSurchargesCsv(const std::vector<SSurchargeRule>& rules,
                                                     : d.bWithoutTimes  ? kWithoutTimesText
                                                                        : "")};
             for (size_t i = 0; i < rules.size(); ++i)
-                row.push_back(i < d.minutes.size() ? MinutesText(d.minutes[i], ',') : std::string());
+                row.push_back(i < d.present.size() ? MinutesText(d.Minutes(i), ',') : std::string());
             out += CsvRow(row);
         }
         const auto sumRow = [&](const char* szWhat, auto value) {

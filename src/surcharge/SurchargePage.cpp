@@ -83,8 +83,8 @@ CPrintPage ComposeSurchargePage(const SMonthSurcharges& month, const std::string
             Text(page, EPrintAlign::Left, 380, nY,
                  Shortened(d.strClass, 30) + (d.bWithoutTimes ? " – " + std::string(kWithoutTimesText) : ""));
             for (size_t c = 0; c < columns.size(); ++c)
-                if (!d.minutes[columns[c]].IsZero())
-                    Text(page, EPrintAlign::Right, columnX(c), nY, MinutesText(d.minutes[columns[c]], ','));
+                if (!d.Minutes(columns[c]).IsZero())
+                    Text(page, EPrintAlign::Right, columnX(c), nY, MinutesText(d.Minutes(columns[c]), ','));
         }
         page.Line(kPageLeft, nY - 18, kPageRight, nY - 18);
         nY -= kDayRow;

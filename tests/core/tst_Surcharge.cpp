@@ -66,8 +66,8 @@ std::map<std::string, std::string> DayMinutes(const SMonthSurcharges& month) {
     if (month.days.empty())
         return out;
     for (size_t i = 0; i < month.rules.size(); ++i)
-        if (!month.days.front().minutes[i].IsZero())
-            out[month.rules[i].strId] = MinutesText(month.days.front().minutes[i], '.');
+        if (!month.days.front().Minutes(i).IsZero())
+            out[month.rules[i].strId] = MinutesText(month.days.front().Minutes(i), '.');
     return out;
 }
 
