@@ -1,6 +1,7 @@
 #include "surcharge/SurchargeDay.h"
 
 #include "worktime/BerlinTime.h"
+#include "worktime/ClockStretches.h"
 #include "worktime/MonthRecord.h"
 
 #include <algorithm>
@@ -45,20 +46,9 @@ CDaySurchargeCounter::CDaySurchargeCounter(const std::vector<SSurchargeRule>& ru
                 RuleAppliesTo(rule, day.nWeekday, day.IsHoliday(), day.nMonth, day.nDay);
         }
     }
-    for (int y = nYear; y <= nYear + 1; ++y) {
-        const BerlinTime::STransitions t = BerlinTime::TransitionsOf(y);
-        for (const int64_t at : {t.nBeginUtc, t.nEndUtc})
-            if (at != 0)
-                m_transitions.push_back(at);
-    }
     m_covers.resize(size_t(kDaysCovered) * m_cuts.size() * 2);
     m_raw.resize(rules.size());
     m_rawCapped.resize(rules.size());
-}
-
-int64_t CDaySurchargeCounter::NextTransition(int64_t nUtc) const {
-    const auto it = std::upper_bound(m_transitions.begin(), m_transitions.end(), nUtc);
-    return it == m_transitions.end() ? INT64_MAX : *it;
 }
 
 bool CDaySurchargeCounter::Applies(size_t nRule, int64_t nDays) const {
@@ -184,20 +174,9 @@ SDaySurcharge CDaySurchargeCounter::Count(const SRecordDay& rd) const {
     }
     std::fill(m_raw.begin(), m_raw.end(), 0);
     std::fill(m_rawCapped.begin(), m_rawCapped.end(), 0);
-    for (const SLocalSpan& span : LocalSpans(rd.times)) {
-        if (!span.bPresent)
-            continue;
-        const int64_t nBeginUtc = *BerlinTime::LocalToUtc(m_nYear, m_nMonth, rd.nDay, span.nBegin);
-        const int64_t nEndUtc = *BerlinTime::LocalToUtc(m_nYear, m_nMonth, rd.nDay, span.nEnd);
-        const int64_t nSpanBegin = nBeginUtc + BerlinTime::OffsetMinutes(nBeginUtc);
-        // Each stretch of one offset is a run of clock minutes.
-        for (int64_t nAt = nBeginUtc; nAt < nEndUtc;) {
-            const int64_t nStop = std::min(nEndUtc, NextTransition(nAt));
-            const int nOffset = BerlinTime::OffsetMinutes(nAt);
-            CountPiece(nAt + nOffset, nStop + nOffset, nSpanBegin);
-            nAt = nStop;
-        }
-    }
+    for (const SClockStretch& stretch :
+         DayClockStretches(m_nYear, m_nMonth, rd.nDay, rd.times))
+        CountPiece(stretch.nFrom, stretch.nTo, stretch.nPeriodBegin);
     if (std::all_of(m_raw.begin(), m_raw.end(), [](int64_t n) { return n == 0; }))
         return out;
     // The break has no place in the record: it comes off every rule alike.

@@ -28,7 +28,6 @@ class CDaySurchargeCounter {
     bool Covers(const SSurchargeRule& rule, size_t nRule, int64_t nLocal, int64_t nSpanBegin) const;
     bool Applies(size_t nRule, int64_t nDays) const;
     void CountPiece(int64_t nFrom, int64_t nTo, int64_t nSpanBegin) const;
-    int64_t NextTransition(int64_t nUtc) const;
 
     const std::vector<SSurchargeRule>& m_rules;
     const CSurchargeCalendar& m_calendar;
@@ -40,7 +39,6 @@ class CDaySurchargeCounter {
     int64_t m_nFirstDay = 0;
     size_t m_nRulesInAll = 0;
     std::vector<uint8_t> m_applies;
-    std::vector<int64_t> m_transitions; // of the month's year and the next, ascending
     // Per day, reused: the minutes present in each rule, and their percent-minutes under the law's rate.
     // The covers of each stretch between two cuts of each day, for work begun
     // before or after that day's midnight, worked out when first needed.

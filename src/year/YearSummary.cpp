@@ -1,5 +1,7 @@
 #include "year/YearSummary.h"
 
+#include "year/YearClock.h"
+
 #include "calc/Totals.h"
 #include "calc/Vacation.h"
 #include "calendar/DateText.h"
@@ -83,7 +85,13 @@ YearFigures MonthFigures(const CHoraluxDoc& doc, MonthPlace place) {
     const int nDaysInMonth = place.m_nYear != 0 ? DaysInMonth(place.m_nYear, place.m_nMonth) : 0;
     // Weekday of the 1st, Sunday 0: day d + 1 falls on (nFirstWeekday + d) % 7.
     const int nFirstWeekday = nDaysInMonth > 0 ? DayOfWeek(place.m_nYear, place.m_nMonth, 1) : 0;
+    // Days with times count their night and their Sunday and holiday hours by the clock.
+    const SYearClockFigures clock = ClockFigures(doc, place);
+    f.m_nNightShifts = clock.nNightShifts;
+    f.m_nSundayMinutes = clock.nSundayMinutes;
+    f.m_nHolidayMinutes = clock.nHolidayMinutes;
     for (int d = 0; d < nRows; ++d) {
+        const bool bByClock = clock.byClock[size_t(d)];
         const int64_t nDayMinutes = 60 * int64_t(doc.m_nHours[d]) + doc.m_nMinutes[d];
         switch (ShiftKind(doc.m_strShift[d])) {
         case EShiftKind::Vacation:
@@ -97,7 +105,7 @@ YearFigures MonthFigures(const CHoraluxDoc& doc, MonthPlace place) {
             break;
         case EShiftKind::Night:
             // A planned night without hours is not yet worked.
-            if (nDayMinutes != 0)
+            if (nDayMinutes != 0 && !bByClock)
                 ++f.m_nNightShifts;
             break;
         case EShiftKind::Other:
@@ -105,10 +113,11 @@ YearFigures MonthFigures(const CHoraluxDoc& doc, MonthPlace place) {
         }
         if (doc.m_bHoliday[d]) {
             ++f.m_nHolidayDays;
-            f.m_nHolidayMinutes += nDayMinutes;
+            if (!bByClock)
+                f.m_nHolidayMinutes += nDayMinutes;
         }
         // The weekday comes from the calendar, not from the label's text.
-        if (d < nDaysInMonth && (nFirstWeekday + d) % 7 == 0)
+        if (d < nDaysInMonth && (nFirstWeekday + d) % 7 == 0 && !bByClock)
             f.m_nSundayMinutes += nDayMinutes;
     }
     f.m_nNightAllowanceMinutes = f.m_nNightShifts * int64_t(doc.m_nNightMinutes);

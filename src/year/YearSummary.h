@@ -33,10 +33,14 @@ struct YearFigures {
     int64_t m_nVacationDays = 0;          // days whose shift text is "Urlaub"
     int64_t m_nSickDays = 0;              // "Krank"
     int64_t m_nFreeDays = 0;              // "Frei"
-    int64_t m_nNightShifts = 0;           // "Nachtschicht" on a day with working time
+    // A day with times: more than two hours of work between 23:00 and 06:00;
+    // a day without: "Nachtschicht" with hours (year/YearClock.h).
+    int64_t m_nNightShifts = 0;
     int64_t m_nHolidayDays = 0;           // days with the holiday mark ticked
-    int64_t m_nHolidayMinutes = 0;        // worked on those days
-    int64_t m_nSundayMinutes = 0;         // worked on Sundays of the calendar
+    // Worked on those days, and on Sundays of the calendar: by the clock where
+    // a day has times, else the day's hours.
+    int64_t m_nHolidayMinutes = 0;
+    int64_t m_nSundayMinutes = 0;
     int64_t m_nNightAllowanceMinutes = 0; // night shifts × the month's allowance
     // Findings of the check against the Working Hours Act dated in the month
     // (in the total: in the year); set by whoever ran the check, since it

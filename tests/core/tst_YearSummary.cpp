@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include "calendar/MonthPlacement.h"
+#include "worktime/WorkTimes.h"
 #include "year/YearSummary.h"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,50 @@ TEST(YearMonthFigures, SumsDoNotOverflowWithExtremeEntries) {
     EXPECT_EQ(f.m_nWorkedMinutes, 31 * (60 * int64_t(INT32_MAX) + INT32_MIN));
     EXPECT_EQ(f.m_nTargetMinutes, 60 * int64_t(INT32_MIN) + INT32_MIN);
     EXPECT_EQ(f.m_nNightAllowanceMinutes, 31 * int64_t(INT32_MAX));
+}
+
+// Days with times count by the clock: seven nights entered as times are seven
+// night shifts whatever their text, and a night's Sunday and holiday hours are
+// those between 0:00 and 24:00 of that day, on whichever row they stand.
+TEST(YearMonthFigures, DaysWithTimesCountByTheClock) {
+    CHoraluxDoc doc = Month(2026, 3); // 1 March 2026 was a Sunday
+    const auto times = [&](int nDay, int nBegin, int nEnd, int nBreak) {
+        SDayTimes& day = doc.m_times.days[size_t(nDay - 1)];
+        day.periods[0] = {nBegin, nEnd};
+        day.nBreak = nBreak;
+        const int nWorked = EvaluateDay(2026, 3, nDay, day).nWorked;
+        doc.m_nHours[size_t(nDay - 1)] = nWorked / 60;
+        doc.m_nMinutes[size_t(nDay - 1)] = nWorked % 60;
+    };
+    for (int nDay = 2; nDay <= 8; ++nDay)
+        times(nDay, 22 * 60, 6 * 60, 0); // Monday to Sunday nights, no shift text
+    // Saturday 7th into Sunday 8th: six hours of Sunday; Sunday 8th into Monday: two.
+    times(14, 22 * 60 + 30, 1 * 60, 0);   // 23:00-01:00 is two hours, not more: no night shift;
+                                          // Saturday into Sunday the 15th: one hour of Sunday
+    times(20, 20 * 60, 23 * 60 + 30, 0);  // half an hour of night
+    doc.m_strShift[19] = "Nachtschicht";  // its text no longer counts
+    doc.m_nHours[0] = 5;                  // Sunday the 1st without times: the form's hours
+    doc.m_bHoliday[9] = true;             // the 10th marked; the night of the 9th brings six hours
+    times(9, 22 * 60, 6 * 60, 60);        // ... of which 7/8 worked after its hour of break
+    doc.m_bHoliday[15] = true;            // a holiday with times that do not evaluate:
+    doc.m_times.days[15].periods[0] = {8 * 60, SWorkPeriod::kEmpty};
+    doc.m_nHours[15] = 2;                 // ... counts by the form
+    const YearFigures f = Figures(doc);
+    EXPECT_EQ(f.m_nNightShifts, 8); // 2nd to 9th
+    EXPECT_EQ(f.m_nSundayMinutes, 5 * 60 + 6 * 60 + 2 * 60 + 60);
+    EXPECT_EQ(f.m_nHolidayMinutes, 315 + 120); // 360 x 7/8, and the form's two hours
+    EXPECT_EQ(f.m_nHolidayDays, 2);
+}
+
+// Day rows without times keep the text rule: a "Nachtschicht" with hours.
+TEST(YearMonthFigures, SundayShiftBegunAt22CountsOnlyItsSundayHours) {
+    CHoraluxDoc doc = Month(2026, 3);
+    doc.m_times.days[0].periods[0] = {22 * 60, 6 * 60}; // Sunday 1st 22:00 to Monday 06:00
+    doc.m_times.days[0].nBreak = 0;
+    doc.m_nHours[0] = 8;
+    EXPECT_EQ(Figures(doc).m_nSundayMinutes, 120);
+    doc.m_times.days[0] = {};
+    EXPECT_EQ(Figures(doc).m_nSundayMinutes, 480);
 }
 
 struct ShiftCase {
