@@ -12,7 +12,7 @@
 #include "print/PrintDateNow.h"
 #include "surcharge/SurchargeFile.h"
 #include "surcharge/SurchargeOutput.h"
-#include "surcharge/SurchargePage.h"
+#include "print/page/SurchargePage.h"
 #include "year/YearSurcharges.h"
 
 #include <QDate>

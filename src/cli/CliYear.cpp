@@ -6,12 +6,16 @@
 #include "cli/CliSupport.h"
 
 #include "arbzg/ArbzgFolder.h"
+#include "csv/Csv.h"
 #include "document/DocumentFile.h"
 #include "print/PdfFile.h"
 #include "print/PrintDateNow.h"
 #include "print/page/YearPage.h"
+#include "print/page/YearSurchargePage.h"
+#include "surcharge/SurchargeFile.h"
 #include "year/YearFolder.h"
 #include "year/YearOutput.h"
+#include "year/YearSurchargeOutput.h"
 
 #include <QDate>
 
@@ -23,7 +27,7 @@ int RunYearPdf(const QStringList& args);
 const SCliCommand kYear = {
     60,
     "year",
-    "[--year JJJJ] [--format table|json|csv] [--state KÜRZEL] ORDNER",
+    "[--year JJJJ] [--format table|json|csv] [--state KÜRZEL] [--zuschlaege [--rules DATEI]] ORDNER",
     "Rechnet die Monate eines Jahres in ORDNER zusammen: Saldo, Urlaub, Krank-, Sonntags-,"
     " Feiertags- und Nachtstunden.",
     "Liest jede *.hlx-Datei direkt in ORDNER. Ohne --year das späteste gefundene Jahr.\n"
@@ -31,17 +35,21 @@ const SCliCommand kYear = {
     "(UTF-8, \";\"). Beschädigte, doppelte und undatierte Dateien werden gemeldet und nie\n"
     "gezählt; der Rückgabewert bleibt 0. Er ist 1, wenn ORDNER nicht gelesen werden kann.\n"
     "Die Spalte ArbZG zählt je Monat die Hinweise, die \"horalux-cli check ORDNER\" nennt;\n"
-    "--state KÜRZEL zählt dabei wie dort die Feiertage des Landes mit.",
+    "--state KÜRZEL zählt dabei wie dort die Feiertage des Landes mit.\n"
+    "--zuschlaege fügt je Monat die Minuten jeder Zuschlagsregel und, mit einem Stundenlohn,\n"
+    "Betrag und steuerfreien Teil an, wie \"horalux-cli zuschlaege ORDNER\" sie rechnet\n"
+    "(--rules DATEI wie dort).",
     RunYear,
 };
 
 const SCliCommand kYearPdf = {
     70,
     "year-pdf",
-    "[--year JJJJ] [--state KÜRZEL] ORDNER AUSGABE.pdf",
+    "[--year JJJJ] [--state KÜRZEL] [--zuschlaege [--rules DATEI]] ORDNER AUSGABE.pdf",
     "Druckt die Jahresübersicht von ORDNER in eine PDF-Datei (eine Seite A4 quer).",
     "Die Tabelle der zwölf Monate mit ihren Summen und das Diagramm der Salden, mit dem\n"
-    "heutigen Datum. --state KÜRZEL wie bei year.",
+    "heutigen Datum. --state KÜRZEL wie bei year. Mit --zuschlaege folgt eine zweite Seite\n"
+    "mit den Zuschlägen des Jahres.",
     RunYearPdf,
 };
 
@@ -54,6 +62,8 @@ struct SYearOptions {
     int nYear = 0; // 0: the latest found
     EFormat eFormat = EFormat::Table;
     std::optional<EState> eState; // whose holidays the column ArbZG counts, as check --state
+    bool bSurcharges = false;     // --zuschlaege
+    QString rules;                // --rules: the surcharge rules instead of the user's
 };
 
 // Takes --year and --format (with the value as the next argument or after
@@ -72,10 +82,14 @@ bool ParseYearArgs(const SCliCommand& command, const QStringList& args, bool bFo
             name = name.section(QLatin1Char('='), 0, 0);
         }
         const bool bKnown = name == QLatin1String("--year") || name == QLatin1String("--state") ||
-                            (bFormat && name == QLatin1String("--format"));
+                            name == QLatin1String("--rules") || (bFormat && name == QLatin1String("--format"));
         if (args[i] == QLatin1String("--")) {
             rest << args.mid(i);
             break;
+        }
+        if (args[i] == QLatin1String("--zuschlaege")) {
+            options.bSurcharges = true;
+            continue;
         }
         if (!bKnown) {
             rest << args[i];
@@ -108,6 +122,9 @@ bool ParseYearArgs(const SCliCommand& command, const QStringList& args, bool bFo
         } else if (name == QLatin1String("--state")) {
             options.eState = StateFromCode(ToStdString(value));
             bValid = options.eState.has_value();
+        } else if (name == QLatin1String("--rules")) {
+            options.rules = value;
+            bValid = !value.isEmpty();
         } else if (value == QLatin1String("table")) {
             options.eFormat = EFormat::Table;
         } else if (value == QLatin1String("json")) {
@@ -125,7 +142,37 @@ bool ParseYearArgs(const SCliCommand& command, const QStringList& args, bool bFo
             return false;
         }
     }
+    if (!options.rules.isEmpty() && !options.bSurcharges) {
+        PrintErr(QStringLiteral("horalux-cli %1: --rules gilt nur mit --zuschlaege\n").arg(QLatin1String(command.szName)) +
+                 CommandUsage(command));
+        exitCode = CliExit::kUsage;
+        return false;
+    }
     return ParseCommandArgs(command, rest, nPositional, positional, exitCode);
+}
+
+// The surcharges of the summed year's months, or false after telling why the
+// rules cannot be used or the folder not read.
+bool YearSurcharges(const SCliCommand& command, const QString& folder, const SYearOptions& options,
+                    const YearSummary& summary, SYearSurcharges& year) {
+    const std::string path = options.rules.isEmpty() ? SurchargeSettingsPath() : ToFileName(options.rules);
+    const SSurchargeLoad load = LoadSurchargeSettings(path);
+    if (!load.bOk || (load.bMissing && !options.rules.isEmpty())) {
+        PrintErr(QStringLiteral("horalux-cli %1: %2\n")
+                     .arg(QLatin1String(command.szName),
+                          load.bOk ? ReadableFileName(options.rules) + QStringLiteral(": Die Datei gibt es nicht.")
+                                   : ToQString(load.strError)));
+        return false;
+    }
+    const SFolderSurcharges scan =
+        ScanFolderSurcharges(ToFileName(folder), summary.m_nYear, summary.m_nYear, options.eState, load.settings);
+    if (!scan.m_bOk) {
+        PrintErr(QStringLiteral("horalux-cli %1: ").arg(QLatin1String(command.szName)) +
+                 ToQString(scan.m_strMessage) + QLatin1Char('\n'));
+        return false;
+    }
+    year = SummarizeYearSurcharges(scan, load.settings.rules);
+    return true;
 }
 
 // Reads the folder and sums the chosen year; false (reported) when the folder
@@ -158,17 +205,27 @@ int RunYear(const QStringList& args) {
     YearSummary summary;
     if (!Summarize(kYear, positional[0], options, summary))
         return CliExit::kFailed;
+    SYearSurcharges surcharges;
+    if (options.bSurcharges && !YearSurcharges(kYear, positional[0], options, summary, surcharges))
+        return CliExit::kUsage;
     std::string out;
     switch (options.eFormat) {
     case EFormat::Table:
         // The column counts hints, so the table says what they are worth.
         out = FormatYearTable(summary) + "\n" + kArbzgNotice + "\n";
+        if (options.bSurcharges)
+            out += "\n" + FormatYearSurchargeTable(surcharges);
         break;
     case EFormat::Json:
         out = FormatYearJson(summary);
+        if (options.bSurcharges)
+            out = AddYearSurchargeJson(out, surcharges);
         break;
     case EFormat::Csv:
         out = FormatYearCsv(summary);
+        // A second table after an empty line, as spreadsheets read a sheet of two tables.
+        if (options.bSurcharges)
+            out += std::string(kCsvLineEnd) + FormatYearSurchargeCsv(surcharges);
         break;
     }
     // The bytes as they are: a detour through QString would drop the CSV's
@@ -186,8 +243,15 @@ int RunYearPdf(const QStringList& args) {
     YearSummary summary;
     if (!Summarize(kYearPdf, positional[0], options, summary))
         return CliExit::kFailed;
+    std::vector<CPrintPage> pages = {ComposeYearPage(summary, PrintDateNow())};
+    if (options.bSurcharges) {
+        SYearSurcharges surcharges;
+        if (!YearSurcharges(kYearPdf, positional[0], options, summary, surcharges))
+            return CliExit::kUsage;
+        pages.push_back(ComposeYearSurchargePage(surcharges, PrintDateNow()));
+    }
     std::string strReason;
-    if (!WritePdfFile(ComposeYearPage(summary, PrintDateNow()), ToFileName(positional[1]), strReason)) {
+    if (!WritePdfPages(pages, ToFileName(positional[1]), strReason)) {
         PrintErr(QStringLiteral("horalux-cli year-pdf: %1 kann nicht geschrieben werden: %2\n")
                      .arg(ReadableFileName(positional[1]), QString::fromLocal8Bit(strReason)));
         return CliExit::kFailed;

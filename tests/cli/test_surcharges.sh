@@ -212,5 +212,40 @@ y_end = has_line("Berechnet", "nach", "den", "eingetragenen", "Regeln;", "ohne",
 assert y_sum < y_wage < y_end, (y_sum, y_wage, y_end)
 PYEOF
 
+# The year overview carries them under --zuschlaege: the same months, each
+# month's minutes rounded once, the year's sum that of the months; and the
+# overview's own columns count days with times by the clock.
+run 0 year --zuschlaege --state BY --year 2026 --format json "$WORK/dir"
+$PY - "$WORK/out" <<'PYEOF' || fail "year --zuschlaege json"
+import json, sys
+d = json.load(open(sys.argv[1]))
+z = d["zuschlaege"]
+assert [r["id"] for r in z["rules"]][:2] == ["nacht", "nacht_0_4"], z["rules"]
+march, april, dec = z["months"][2], z["months"][3], z["months"][11]
+assert march["counted"] and march["minutes"]["nacht"] == 748 and march["minutes"]["feiertag"] == 480, march
+assert march["amountCents"] == 123250 and march["taxFreeCents"] == 102709, march
+assert not april["counted"] and april["amountCents"] is None, april  # two files: not counted
+assert dec["minutes"]["heiligabend_14"] == 480 and dec["minutes"]["feiertag"] == 360, dec
+assert z["total"]["minutes"]["nacht"] == 748 + 120 + 240, z["total"]
+assert z["total"]["amountCents"] == march["amountCents"] + dec["amountCents"], z["total"]
+m = d["months"][2]
+# Three nights entered as times, no shift text: three night shifts; Sunday the 8th
+# gets the Saturday night's hours after midnight (337.5 of them worked, rounded once).
+assert m["nightShifts"] == 3, m
+assert m["sundayMinutes"] == 338, m
+assert m["holidayMinutes"] == 480, m  # the marked 12th without times: its form hours
+PYEOF
+run 0 year --zuschlaege --format csv "$WORK/dir"
+grep -q $'^März;748;692;338;480;0;0;0;1232,50;1027,09\r$' "$WORK/out" || fail "year csv surcharge row"
+run 0 year --zuschlaege "$WORK/dir"
+out_has "Zuschläge 2026 (Minuten je Regel)"
+run 2 year --rules "$WORK/rules.json" "$WORK/dir"
+stderr_has "--rules gilt nur mit --zuschlaege"
+run_headless 0 year-pdf --zuschlaege "$WORK/dir" "$WORK/y.pdf"
+pdfinfo "$WORK/y.pdf" | grep -q '^Pages: *2$' || fail "year-pdf --zuschlaege: not two pages"
+pdftotext -f 2 -l 2 -layout "$WORK/y.pdf" - | grep -qE '^ *März +748 +692 +338 +480 ' || fail "year-pdf page 2 lacks March"
+run 0 year --format json "$WORK/dir"
+grep -q '"zuschlaege"' "$WORK/out" && fail "year without --zuschlaege carries surcharges"
+
 [ "$(sha256sum <"$WORK/2026-03.hlx")" = "$sha_before" ] || fail "computing surcharges changed the month file"
 finish "zuschlaege: all checks passed"

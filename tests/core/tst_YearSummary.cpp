@@ -173,7 +173,7 @@ TEST(YearMonthFigures, DaysWithTimesCountByTheClock) {
     EXPECT_EQ(f.m_nHolidayDays, 2);
 }
 
-// Day rows without times keep the text rule: a "Nachtschicht" with hours.
+// Sunday 22:00 to Monday 06:00 is two hours of Sunday work; without its times the row counts whole.
 TEST(YearMonthFigures, SundayShiftBegunAt22CountsOnlyItsSundayHours) {
     CHoraluxDoc doc = Month(2026, 3);
     doc.m_times.days[0].periods[0] = {22 * 60, 6 * 60}; // Sunday 1st 22:00 to Monday 06:00

@@ -1,4 +1,4 @@
-#include "surcharge/SurchargePage.h"
+#include "print/page/SurchargePage.h"
 
 #include "surcharge/SurchargeOutput.h"
 #include "worktime/MonthRecord.h"
