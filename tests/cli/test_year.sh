@@ -110,7 +110,7 @@ run 1 year "$WORK/fehlt"
 [ -s "$WORK/out" ] && fail "output for a missing folder"
 run 1 year "$DATA/year/2011-01.hlx"
 run 2 year
-grep -qF "Aufruf: horalux-cli year [--year JJJJ] [--format table|json|csv] [--state KÜRZEL] ORDNER" "$WORK/err" || fail "usage"
+grep -qF "Aufruf: horalux-cli year [--year JJJJ] [--format table|json|csv] [--state KÜRZEL] [--zuschlaege [--rules DATEI]] ORDNER" "$WORK/err" || fail "usage"
 run 2 year --format xml "$DATA/year"
 grep -qF "ungültiger Wert 'xml' für --format" "$WORK/err" || fail "bad format: $(cat "$WORK/err")"
 run 2 year --year zwei "$DATA/year"
@@ -123,6 +123,6 @@ run 2 year-pdf "$DATA/year"
 run 0 year --help
 grep -qF "year [--year JJJJ]" "$WORK/out" || fail "help"
 run 0 --help
-grep -qF "year-pdf [--year JJJJ] [--state KÜRZEL] ORDNER AUSGABE.pdf" "$WORK/out" || fail "general help lacks year-pdf"
+grep -qF "year-pdf [--year JJJJ] [--state KÜRZEL] [--zuschlaege [--rules DATEI]] ORDNER AUSGABE.pdf" "$WORK/out" || fail "general help lacks year-pdf"
 
 finish "all passed"
