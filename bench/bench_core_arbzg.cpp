@@ -4,6 +4,7 @@
 
 #include "FullMonth.h"
 #include "ReadBytesFloor.h"
+#include "TenYearsFolder.h"
 
 #include "arbzg/ArbzgCheck.h"
 #include "arbzg/ArbzgFolder.h"
@@ -22,47 +23,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class CTenTimedYears {
-  public:
-    CTenTimedYears()
-        : m_dir(fs::temp_directory_path() / ("hlx-bench-arbzg-" + std::to_string(::getpid()))) {
-        fs::create_directories(m_dir);
-        for (int y = 2010; y < 2020; ++y)
-            for (int m = 1; m <= 12; ++m) {
-                CHoraluxDoc doc = FullMonth(y, m);
-                // Early and late shifts by turns, a night now and then, and
-                // split shifts: every kind of day the rules look at.
-                for (int d = 0; d < CHoraluxDoc::kDays; ++d) {
-                    SDayTimes& day = doc.m_times.days[size_t(d)];
-                    switch (d % 4) {
-                    case 0: day.periods[0] = {6 * 60, 14 * 60 + 30}; break;
-                    case 1: day.periods[0] = {13 * 60 + 45, 22 * 60}; break;
-                    case 2: day.periods[0] = {22 * 60, 6 * 60 + 15}; break;
-                    default:
-                        day.periods[0] = {7 * 60, 11 * 60};
-                        day.periods[1] = {12 * 60, 16 * 60 + 20};
-                        break;
-                    }
-                    day.nBreak = d % 3 == 0 ? SDayTimes::kNoBreak : 30;
-                }
-                doc.m_times.strEmployee = "Jürgen Beispiel";
-                char name[32];
-                std::snprintf(name, sizeof name, "%04d-%02d.hlx", y, m);
-                const fs::path path = m_dir / name;
-                SaveDocumentFile(path.string(), doc);
-                m_files.push_back(path.string());
-                m_nBytes += fs::file_size(path);
-            }
-    }
-    ~CTenTimedYears() { fs::remove_all(m_dir); }
+using CTenTimedYears = CTenYearsFolder;
 
-    fs::path m_dir;
-    std::vector<std::string> m_files;
-    size_t m_nBytes = 0;
-};
+CHoraluxDoc TimedMonth(int y, int m) {
+    CHoraluxDoc doc = FullMonth(y, m);
+    // Early and late shifts by turns, a night now and then, and split shifts:
+    // every kind of day the rules look at.
+    for (int d = 0; d < CHoraluxDoc::kDays; ++d) {
+        SDayTimes& day = doc.m_times.days[size_t(d)];
+        switch (d % 4) {
+        case 0: day.periods[0] = {6 * 60, 14 * 60 + 30}; break;
+        case 1: day.periods[0] = {13 * 60 + 45, 22 * 60}; break;
+        case 2: day.periods[0] = {22 * 60, 6 * 60 + 15}; break;
+        default:
+            day.periods[0] = {7 * 60, 11 * 60};
+            day.periods[1] = {12 * 60, 16 * 60 + 20};
+            break;
+        }
+        day.nBreak = d % 3 == 0 ? SDayTimes::kNoBreak : 30;
+    }
+    doc.m_times.strEmployee = "Jürgen Beispiel";
+    return doc;
+}
 
 const CTenTimedYears& Folder() {
-    static const CTenTimedYears s_folder;
+    static const CTenYearsFolder s_folder("hlx-bench-arbzg", TimedMonth);
     return s_folder;
 }
 

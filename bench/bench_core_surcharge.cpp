@@ -5,6 +5,7 @@
 
 #include "FullMonth.h"
 #include "ReadBytesFloor.h"
+#include "TenYearsFolder.h"
 
 #include "document/DocumentFile.h"
 #include "document/HoraluxDoc.h"
@@ -19,34 +20,13 @@
 #include <unistd.h>
 #include <vector>
 
-namespace fs = std::filesystem;
-
 namespace {
 
-class CTenTimedYears {
-  public:
-    CTenTimedYears() : m_dir(fs::temp_directory_path() / ("hlx-bench-surcharge-" + std::to_string(::getpid()))) {
-        fs::create_directories(m_dir);
-        for (int y = 2010; y < 2020; ++y)
-            for (int m = 1; m <= 12; ++m) {
-                char name[32];
-                std::snprintf(name, sizeof name, "%04d-%02d.hlx", y, m);
-                const fs::path path = m_dir / name;
-                CHoraluxDoc doc = FullMonthWithTimes(y, m);
-                SaveDocumentFile(path.string(), doc);
-                m_files.push_back(path.string());
-                m_nBytes += fs::file_size(path);
-            }
-    }
-    ~CTenTimedYears() { fs::remove_all(m_dir); }
-
-    fs::path m_dir;
-    std::vector<std::string> m_files;
-    size_t m_nBytes = 0;
-};
+using CTenTimedYears = CTenYearsFolder;
 
 const CTenTimedYears& Folder() {
-    static const CTenTimedYears s_folder;
+    static const CTenYearsFolder s_folder("hlx-bench-surcharge",
+                                          [](int y, int m) { return FullMonthWithTimes(y, m); });
     return s_folder;
 }
 

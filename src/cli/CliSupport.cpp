@@ -1,5 +1,7 @@
 #include "cli/CliSupport.h"
 
+#include <algorithm>
+
 #include "document/DocumentFile.h"
 #include "document/HoraluxDoc.h"
 
@@ -123,6 +125,50 @@ bool ParseCommandArgs(const SCliCommand& command, const QStringList& args, int n
         return false;
     }
     return true;
+}
+
+bool ParseCommandOptions(const SCliCommand& command, const QStringList& args, const std::vector<SCliOption>& options,
+                         const std::function<bool(const QString& strName, const QString& strValue)>& fnValue,
+                         int nPositional, QStringList& positional, int& exitCode) {
+    const auto refuse = [&](const QString& strWhy) {
+        PrintErr(QStringLiteral("horalux-cli %1: %2\n").arg(QLatin1String(command.szName), strWhy) +
+                 CommandUsage(command));
+        exitCode = CliExit::kUsage;
+        return false;
+    };
+    QStringList rest;
+    QStringList given;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--")) {
+            rest << args.mid(i);
+            break;
+        }
+        QString name = args[i];
+        QString value;
+        const bool bInline = name.contains(QLatin1Char('='));
+        if (bInline) {
+            value = name.section(QLatin1Char('='), 1);
+            name = name.section(QLatin1Char('='), 0, 0);
+        }
+        const auto option = std::find_if(options.begin(), options.end(),
+                                         [&](const SCliOption& o) { return name == QLatin1String(o.szName); });
+        if (option == options.end() || (!option->bTakesValue && bInline)) {
+            rest << args[i];
+            continue;
+        }
+        // A second value would silently win over the first.
+        if (given.contains(name))
+            return refuse(QStringLiteral("%1 ist doppelt angegeben").arg(name));
+        given << name;
+        if (option->bTakesValue && !bInline) {
+            if (i + 1 >= args.size())
+                return refuse(QStringLiteral("%1 braucht einen Wert").arg(name));
+            value = args[++i];
+        }
+        if (!fnValue(name, value))
+            return refuse(QStringLiteral("ungültiger Wert '%1' für %2").arg(VisibleText(value), name));
+    }
+    return ParseCommandArgs(command, rest, nPositional, positional, exitCode);
 }
 
 bool LoadOrReport(const QString& path, CHoraluxDoc& doc) {

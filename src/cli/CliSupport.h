@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 class CHoraluxDoc;
 
@@ -55,6 +57,18 @@ QString CommandUsage(const SCliCommand& command);
 // exitCode holds the status to end with.
 bool ParseCommandArgs(const SCliCommand& command, const QStringList& args, int nPositional,
                       QStringList& positional, int& exitCode);
+
+// The options of a command before ParseCommandArgs sees the rest: each named
+// one at most once, a value after it or after "=", a flag without one.
+// fnValue keeps a value and says whether it is valid (flags get an empty one).
+// False with the exit status after a wrong use, printed with the usage.
+struct SCliOption {
+    const char* szName; // "--year"
+    bool bTakesValue;
+};
+bool ParseCommandOptions(const SCliCommand& command, const QStringList& args, const std::vector<SCliOption>& options,
+                         const std::function<bool(const QString& strName, const QString& strValue)>& fnValue,
+                         int nPositional, QStringList& positional, int& exitCode);
 
 // Opens a document file; on failure prints the program's message on standard
 // error and returns false. A warning of a loaded file (its working times were

@@ -68,39 +68,12 @@ bool UsageError(const SCliCommand& command, const QString& strWhy, int& nExit) {
     return false;
 }
 
-// Takes the options (value as the next argument or after "=") and leaves the
-// rest to the shared parser.
 bool ParseOptions(const SCliCommand& command, const QStringList& args, bool bReport, int nPositional,
                   SOptions& options, QStringList& positional, int& nExit) {
-    QStringList rest;
-    QStringList given;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--")) {
-            rest << args.mid(i);
-            break;
-        }
-        QString name = args[i];
-        QString value;
-        const bool bInline = name.startsWith(QLatin1String("--")) && name.contains(QLatin1Char('='));
-        if (bInline) {
-            value = name.section(QLatin1Char('='), 1);
-            name = name.section(QLatin1Char('='), 0, 0);
-        }
-        QStringList known = {QStringLiteral("--state"), QStringLiteral("--rules")};
-        if (bReport)
-            known << QStringLiteral("--format") << QStringLiteral("--year");
-        if (!known.contains(name)) {
-            rest << args[i];
-            continue;
-        }
-        if (given.contains(name))
-            return UsageError(command, QStringLiteral("%1 ist doppelt angegeben").arg(name), nExit);
-        given << name;
-        if (!bInline) {
-            if (i + 1 >= args.size())
-                return UsageError(command, QStringLiteral("%1 braucht einen Wert").arg(name), nExit);
-            value = args[++i];
-        }
+    std::vector<SCliOption> known = {{"--state", true}, {"--rules", true}};
+    if (bReport)
+        known.insert(known.end(), {{"--format", true}, {"--year", true}});
+    const auto take = [&](const QString& name, const QString& value) {
         bool bValid = true;
         if (name == QLatin1String("--state")) {
             options.state = StateFromCode(ToStdString(value));
@@ -120,11 +93,9 @@ bool ParseOptions(const SCliCommand& command, const QStringList& args, bool bRep
         } else {
             bValid = false;
         }
-        if (!bValid)
-            return UsageError(command,
-                              QStringLiteral("ungültiger Wert '%1' für %2").arg(VisibleText(value), name), nExit);
-    }
-    return ParseCommandArgs(command, rest, nPositional, positional, nExit);
+        return bValid;
+    };
+    return ParseCommandOptions(command, args, known, take, nPositional, positional, nExit);
 }
 
 // The rules and wages, or false after telling why they cannot be used.

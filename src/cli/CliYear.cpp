@@ -66,54 +66,16 @@ struct SYearOptions {
     QString rules;                // --rules: the surcharge rules instead of the user's
 };
 
-// Takes --year and --format (with the value as the next argument or after
-// "="), then leaves the rest to the shared parser. False with the exit status
-// on wrong usage or after --help.
+// Takes --year, --state, --format, --zuschlaege and --rules, then leaves the
+// rest to the shared parser. False with the exit status on wrong usage or
+// after --help.
 bool ParseYearArgs(const SCliCommand& command, const QStringList& args, bool bFormat, int nPositional,
                    SYearOptions& options, QStringList& positional, int& exitCode) {
-    QStringList rest;
-    QStringList given;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        QString name = args[i];
-        QString value;
-        const bool bInline = name.contains(QLatin1Char('='));
-        if (bInline) {
-            value = name.section(QLatin1Char('='), 1);
-            name = name.section(QLatin1Char('='), 0, 0);
-        }
-        const bool bKnown = name == QLatin1String("--year") || name == QLatin1String("--state") ||
-                            name == QLatin1String("--rules") || (bFormat && name == QLatin1String("--format"));
-        if (args[i] == QLatin1String("--")) {
-            rest << args.mid(i);
-            break;
-        }
-        if (args[i] == QLatin1String("--zuschlaege")) {
-            options.bSurcharges = true;
-            continue;
-        }
-        if (!bKnown) {
-            rest << args[i];
-            continue;
-        }
-        // A second value would silently win over the first.
-        if (given.contains(name)) {
-            PrintErr(QStringLiteral("horalux-cli %1: %2 ist doppelt angegeben\n")
-                         .arg(QLatin1String(command.szName), name) +
-                     CommandUsage(command));
-            exitCode = CliExit::kUsage;
-            return false;
-        }
-        given << name;
-        if (!bInline) {
-            if (i + 1 >= args.size()) {
-                PrintErr(QStringLiteral("horalux-cli %1: %2 braucht einen Wert\n")
-                             .arg(QLatin1String(command.szName), name) +
-                         CommandUsage(command));
-                exitCode = CliExit::kUsage;
-                return false;
-            }
-            value = args[++i];
-        }
+    std::vector<SCliOption> known = {
+        {"--year", true}, {"--state", true}, {"--rules", true}, {"--zuschlaege", false}};
+    if (bFormat)
+        known.push_back({"--format", true});
+    const auto take = [&](const QString& name, const QString& value) {
         bool bValid = true;
         if (name == QLatin1String("--year")) {
             const int nYear = value.toInt(&bValid);
@@ -125,6 +87,8 @@ bool ParseYearArgs(const SCliCommand& command, const QStringList& args, bool bFo
         } else if (name == QLatin1String("--rules")) {
             options.rules = value;
             bValid = !value.isEmpty();
+        } else if (name == QLatin1String("--zuschlaege")) {
+            options.bSurcharges = true;
         } else if (value == QLatin1String("table")) {
             options.eFormat = EFormat::Table;
         } else if (value == QLatin1String("json")) {
@@ -134,21 +98,17 @@ bool ParseYearArgs(const SCliCommand& command, const QStringList& args, bool bFo
         } else {
             bValid = false;
         }
-        if (!bValid) {
-            PrintErr(QStringLiteral("horalux-cli %1: ungültiger Wert '%2' für %3\n")
-                         .arg(QLatin1String(command.szName), value, name) +
-                     CommandUsage(command));
-            exitCode = CliExit::kUsage;
-            return false;
-        }
-    }
+        return bValid;
+    };
+    if (!ParseCommandOptions(command, args, known, take, nPositional, positional, exitCode))
+        return false;
     if (!options.rules.isEmpty() && !options.bSurcharges) {
         PrintErr(QStringLiteral("horalux-cli %1: --rules gilt nur mit --zuschlaege\n").arg(QLatin1String(command.szName)) +
                  CommandUsage(command));
         exitCode = CliExit::kUsage;
         return false;
     }
-    return ParseCommandArgs(command, rest, nPositional, positional, exitCode);
+    return true;
 }
 
 // The surcharges of the summed year's months, or false after telling why the

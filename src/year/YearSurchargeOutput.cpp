@@ -35,6 +35,14 @@ std::string RowName(const SYearSurchargeRow& row) {
 
 } // namespace
 
+std::vector<const SYearSurchargeRow*> YearSurchargeRows(const SYearSurcharges& year) {
+    std::vector<const SYearSurchargeRow*> rows;
+    for (const SYearSurchargeRow& row : year.months)
+        rows.push_back(&row);
+    rows.push_back(&year.total);
+    return rows;
+}
+
 SYearSurcharges SummarizeYearSurcharges(const SFolderSurcharges& folder, const std::vector<SSurchargeRule>& rules) {
     SYearSurcharges year;
     year.nYear = folder.m_summary.m_nYear;
@@ -60,10 +68,7 @@ std::string FormatYearSurchargeTable(const SYearSurcharges& year) {
     head.push_back("Betrag");
     head.push_back("steuerfrei");
     cells.push_back(head);
-    for (const SYearSurchargeRow* pRow : {&year.months[0], &year.months[1], &year.months[2], &year.months[3],
-                                          &year.months[4], &year.months[5], &year.months[6], &year.months[7],
-                                          &year.months[8], &year.months[9], &year.months[10], &year.months[11],
-                                          &year.total}) {
+    for (const SYearSurchargeRow* pRow : YearSurchargeRows(year)) {
         std::vector<std::string> row = {RowName(*pRow)};
         for (const int64_t n : pRow->minutes)
             row.push_back(pRow->bCounted ? std::to_string(n) : "–");
@@ -100,10 +105,7 @@ std::string FormatYearSurchargeCsv(const SYearSurcharges& year) {
     head.push_back("Betrag (€)");
     head.push_back("steuerfrei (€)");
     std::string out = CsvRow(head);
-    for (const SYearSurchargeRow* pRow : {&year.months[0], &year.months[1], &year.months[2], &year.months[3],
-                                          &year.months[4], &year.months[5], &year.months[6], &year.months[7],
-                                          &year.months[8], &year.months[9], &year.months[10], &year.months[11],
-                                          &year.total}) {
+    for (const SYearSurchargeRow* pRow : YearSurchargeRows(year)) {
         std::vector<std::string> row = {RowName(*pRow)};
         for (const int64_t n : pRow->minutes)
             row.push_back(pRow->bCounted ? std::to_string(n) : "");

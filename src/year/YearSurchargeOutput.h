@@ -26,6 +26,9 @@ struct SYearSurcharges {
     SYearSurchargeRow total;
 };
 
+// The twelve months, then the year's sum: the rows of every output.
+std::vector<const SYearSurchargeRow*> YearSurchargeRows(const SYearSurcharges& year);
+
 SYearSurcharges SummarizeYearSurcharges(const SFolderSurcharges& folder, const std::vector<SSurchargeRule>& rules);
 
 // Under the overview's table: "Zuschläge <year>" and a row per month.

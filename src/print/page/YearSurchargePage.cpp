@@ -42,11 +42,7 @@ CPrintPage ComposeYearSurchargePage(const SYearSurcharges& year, const std::stri
     page.TextOut(kYearRight, kYearFirstRow, "steuerfrei");
     page.Line(kYearLeft, kYearFirstRow - 25, kYearRight, kYearFirstRow - 25, 4);
     int nY = kYearFirstRow - kYearRow;
-    std::vector<const SYearSurchargeRow*> rows;
-    for (const SYearSurchargeRow& row : year.months)
-        rows.push_back(&row);
-    rows.push_back(&year.total);
-    for (const SYearSurchargeRow* pRow : rows) {
+    for (const SYearSurchargeRow* pRow : YearSurchargeRows(year)) {
         if (pRow == &year.total)
             page.Line(kYearLeft, nY + kYearRow - 25, kYearRight, nY + kYearRow - 25, 4);
         page.SetAlign(EPrintAlign::Left);
