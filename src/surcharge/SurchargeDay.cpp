@@ -46,7 +46,19 @@ CDaySurchargeCounter::CDaySurchargeCounter(const std::vector<SSurchargeRule>& ru
                 RuleAppliesTo(rule, day.nWeekday, day.IsHoliday(), day.nMonth, day.nDay);
         }
     }
-    m_covers.resize(size_t(kDaysCovered) * m_cuts.size() * 2);
+    for (int64_t d = 0; d < kDaysCovered; ++d) {
+        const auto row = m_applies.begin() + d * int64_t(m_nRulesInAll);
+        size_t nClass = m_nClasses;
+        for (int64_t e = 0; e < d; ++e)
+            if (std::equal(row, row + int64_t(m_nRulesInAll), m_applies.begin() + e * int64_t(m_nRulesInAll))) {
+                nClass = m_classOf[size_t(e)];
+                break;
+            }
+        if (nClass == m_nClasses)
+            ++m_nClasses;
+        m_classOf.push_back(nClass);
+    }
+    m_covers.resize(m_nClasses * m_nClasses * m_cuts.size() * 2);
     m_raw.resize(rules.size());
     m_rawCapped.resize(rules.size());
 }
@@ -115,10 +127,11 @@ void CDaySurchargeCounter::CountPiece(int64_t nFrom, int64_t nTo, int64_t nSpanB
         SCover night;
         SCover day;
         const int64_t d = nDays - m_nFirstDay;
-        if (d >= 0 && d < kDaysCovered) {
+        if (d >= 1 && d < kDaysCovered) {
             const size_t nStretch = size_t(next - m_cuts.begin()) - 1; // m_cuts begins with 0
+            const size_t nPair = m_classOf[size_t(d)] * m_nClasses + m_classOf[size_t(d - 1)];
             SCachedCover& cached =
-                m_covers[(size_t(d) * m_cuts.size() + nStretch) * 2 + (nSpanBegin < nDays * kDayMinutes)];
+                m_covers[(nPair * m_cuts.size() + nStretch) * 2 + (nSpanBegin < nDays * kDayMinutes)];
             if (!cached.bKnown) {
                 Cover(nAt, nSpanBegin, cached.night, cached.day);
                 cached.bKnown = true;

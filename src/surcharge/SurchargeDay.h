@@ -40,8 +40,12 @@ class CDaySurchargeCounter {
     size_t m_nRulesInAll = 0;
     std::vector<uint8_t> m_applies;
     // Per day, reused: the minutes present in each rule, and their percent-minutes under the law's rate.
-    // The covers of each stretch between two cuts of each day, for work begun
-    // before or after that day's midnight, worked out when first needed.
+    // Days on which the same rules apply share a class; a stretch's cover
+    // depends only on the classes of its day and the day before, the stretch
+    // between two cuts, and whether its work began before that day's midnight,
+    // so it is worked out once for each of these, when first needed.
+    std::vector<size_t> m_classOf; // per day of m_applies
+    size_t m_nClasses = 0;
     struct SCachedCover {
         bool bKnown = false;
         SCover night;
