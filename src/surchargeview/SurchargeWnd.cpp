@@ -16,6 +16,7 @@
 #include "worktime/MonthRecord.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -104,6 +105,11 @@ CSurchargeWnd::CSurchargeWnd(const CHoraluxDoc& doc, StateSource fnState, QWidge
 
 CSurchargeWnd::~CSurchargeWnd() {
     qApp->removeEventFilter(this);
+}
+
+void CSurchargeWnd::closeEvent(QCloseEvent* pEvent) {
+    emit Closed();
+    QWidget::closeEvent(pEvent);
 }
 
 bool CSurchargeWnd::eventFilter(QObject* pWatched, QEvent* pEvent) {

@@ -43,9 +43,12 @@ class CSurchargeWnd : public QWidget {
   signals:
     // The figures shown were computed anew (after a change, or Reload).
     void Updated();
+    // The user closed the window (its place may be kept).
+    void Closed();
 
   protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+    void closeEvent(QCloseEvent* pEvent) override;
 
   private:
     void CheckForChange();
