@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -8,8 +10,6 @@ class CHoraluxDoc;
 class CHoraluxView;
 class QAction;
 class QMenu;
-class QString;
-class QStringList;
 class QWidget;
 
 // What a command's handler reaches of the program: the month shown, its form,
@@ -61,12 +61,12 @@ struct SCommand {
     int nId = 0;
     const char* pszText = "";   // menu text with its underlined letter: "&Neu"
     const char* pszPrompt = ""; // status-bar prompt: the description, "\n", the short title
-    QKeySequence keys;          // empty: none; a window-wide shortcut otherwise
+    QKeySequence keys{};        // empty: none; a window-wide shortcut otherwise
     const char* pszIcon = nullptr; // ":/shell/<name>16.png" and "32.png"; null: no picture
-    std::vector<SMenuPlace> menus;
-    SBarPlace bar;
+    std::vector<SMenuPlace> menus{};
+    SBarPlace bar{};
     // Empty: shown, but greyed (a command without handler).
-    std::function<void(IShell&)> handler;
+    std::function<void(IShell&)> handler{};
     unsigned flags = kNone;
     const char* pszIconText = nullptr; // a shorter text on the bar; null: pszText
 };

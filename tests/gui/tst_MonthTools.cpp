@@ -1,11 +1,11 @@
 // The month tools of the command bar on a shown month: public holidays ticked
 // for the user's state, a shift rota filled in, the month exported. Driven
 // through the bar's buttons, the dialogs' lists and buttons, as a user does.
-#include "app/CommandBar.h"
-#include "app/CommandTable.h"
+#include "shell/CommandBar.h"
+#include "commands/CommandIds.h"
 #include "app/HoraluxApp.h"
-#include "app/MainFrame.h"
-#include "app/Settings.h"
+#include "shell/MainFrame.h"
+#include "platform/Settings.h"
 #include "calendar/MonthCalendar.h"
 #include "document/DocumentFile.h"
 #include "document/Globals.h"

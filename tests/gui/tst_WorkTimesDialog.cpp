@@ -2,11 +2,11 @@
 // by keys and clicks through its window, its way into the form's hours, the
 // shift times, "Kommen" and "Gehen", saving, and the question before a save
 // drops a record that could not be read.
-#include "app/CommandBar.h"
-#include "app/CommandTable.h"
+#include "shell/CommandBar.h"
+#include "commands/CommandIds.h"
 #include "app/HoraluxApp.h"
-#include "app/MainFrame.h"
-#include "app/Settings.h"
+#include "shell/MainFrame.h"
+#include "platform/Settings.h"
 #include "calendar/MonthCalendar.h"
 #include "document/DocumentFile.h"
 #include "document/Globals.h"

@@ -4,10 +4,10 @@
 // through the save question; the window following files saved into the
 // folder; a large folder read on a worker with progress and cancel; and the
 // CSV, print and PDF outputs.
-#include "app/CommandBar.h"
-#include "app/CommandTable.h"
+#include "shell/CommandBar.h"
+#include "commands/CommandIds.h"
 #include "app/HoraluxApp.h"
-#include "app/MainFrame.h"
+#include "shell/MainFrame.h"
 #include "arbzgview/ArbzgGrenzenDlg.h"
 #include "calendar/DateText.h"
 #include "document/DocumentFile.h"

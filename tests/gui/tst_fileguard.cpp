@@ -2,11 +2,11 @@
 // process of its own on the offscreen platform; the file's other writer is the
 // command-line tool. This program's questions are answered by the test.
 #include "../core/NoFileOverride.h"
-#include "app/CommandBar.h"
-#include "app/CommandTable.h"
+#include "shell/CommandBar.h"
+#include "commands/CommandIds.h"
 #include "app/HoraluxApp.h"
-#include "app/MainFrame.h"
-#include "app/Settings.h"
+#include "shell/MainFrame.h"
+#include "platform/Settings.h"
 #include "document/DocumentFile.h"
 #include "document/HoraluxDoc.h"
 #include "guard/DocumentLock.h"

@@ -1,10 +1,10 @@
 // The recovery copy: written while the month holds unsaved changes, gone after
 // a save or a normal end, and offered after a run that ended abnormally.
 #include "app/HoraluxApp.h"
-#include "app/CommandBar.h"
-#include "app/CommandTable.h"
-#include "app/MainFrame.h"
-#include "app/Recovery.h"
+#include "shell/CommandBar.h"
+#include "commands/CommandIds.h"
+#include "shell/MainFrame.h"
+#include "session/Recovery.h"
 #include "document/DocumentFile.h"
 #include "document/Globals.h"
 #include "document/HoraluxDoc.h"

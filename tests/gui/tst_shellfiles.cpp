@@ -2,10 +2,10 @@
 // question before a modified month is replaced, file errors, the command line,
 // recent files and dropped files. Every message box and file dialog is
 // answered by the test.
-#include "app/CommandBar.h"
-#include "app/CommandTable.h"
+#include "shell/CommandBar.h"
+#include "commands/CommandIds.h"
 #include "app/HoraluxApp.h"
-#include "app/MainFrame.h"
+#include "shell/MainFrame.h"
 #include "document/DocumentFile.h"
 #include "document/Globals.h"
 #include "document/HoraluxDoc.h"

@@ -1,12 +1,12 @@
 // The main frame: its command bar with every command, tooltips and key tips,
 // the accelerators, the visual styles and their persistence, the about box.
-#include "app/AboutDlg.h"
-#include "app/CommandBar.h"
-#include "app/CommandTable.h"
+#include "shell/AboutDlg.h"
+#include "shell/CommandBar.h"
+#include "commands/CommandIds.h"
 #include "app/HoraluxApp.h"
-#include "app/MainFrame.h"
-#include "app/RecentFileList.h"
-#include "app/Settings.h"
+#include "shell/MainFrame.h"
+#include "session/RecentFileList.h"
+#include "platform/Settings.h"
 #include "document/HoraluxDoc.h"
 #include "platform/Dialog.h"
 #include "platform/Dlu.h"

@@ -1,8 +1,8 @@
 #include "support/AppFixture.h"
 
 #include "app/HoraluxApp.h"
-#include "app/MainFrame.h"
-#include "app/Settings.h"
+#include "shell/MainFrame.h"
+#include "platform/Settings.h"
 #include "document/DocumentFile.h"
 #include "document/HoraluxDoc.h"
 #include "platform/FileDialogs.h"
