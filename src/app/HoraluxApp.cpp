@@ -8,6 +8,7 @@
 #include "session/DocumentSession.h"
 #include "shell/MainFrame.h"
 #include "shell/ShellCommands.h"
+#include "shell/ShellSettings.h"
 
 #include <QCoreApplication>
 
@@ -75,6 +76,8 @@ int CHoraluxApp::ExitInstance() {
         return 0;
     m_bEnded = true;
     m_pSession->End();
+    // Written even when unchanged, so the file shows what can be set.
+    kPreviewPages.Set(kPreviewPages.Get());
     CSettingsStore::Instance().Sync();
     return 0;
 }

@@ -1,6 +1,7 @@
 // The check against the Working Hours Act in the program: the month shown,
 // with the months of its folder, through the bar's button and the dialog; a
 // double click on a finding; the limits and the switch in the settings.
+#include "arbzgview/ArbzgIds.h"
 #include "shell/CommandBar.h"
 #include "commands/CommandIds.h"
 #include "app/HoraluxApp.h"

@@ -15,13 +15,13 @@ CAppFixture::CAppFixture() {
     ResetForTest();
     FileDialogTest::SetTestMode(true);
     FileDialogTest::Clear();
-    CSettings::SetFileForTesting(SettingsFile());
+    CSettingsStore::ResetForTesting(SettingsFile());
     CHoraluxApp::SetRecoveryFolderForTesting(RecoveryFolder());
     CHoraluxApp::SetDesktopIntegrationForTesting(false);
 }
 
 CAppFixture::~CAppFixture() {
-    CSettings::SetFileForTesting(QString());
+    CSettingsStore::ResetForTesting();
     CHoraluxApp::SetRecoveryFolderForTesting(QString());
     CHoraluxApp::SetDesktopIntegrationForTesting(true);
     FileDialogTest::Clear();
