@@ -11,8 +11,9 @@ HORALUX_FEATURE(arbzgview) {
     registry.AddMenu({.pszName = "ArbzgMenu"});
     registry.Add({.nId = ID_ARBZG_PRUEFEN,
                   .pszText = "Arbeitszeit&gesetz prüfen...",
-                  .pszPrompt = "Zeigt, wo der Monat die Grenzen des Arbeitszeitgesetzes überschreitet: lange Tage, "
-                               "Pausen, Ruhezeiten, Sonntage.\nArbeitszeitgesetz prüfen",
+                  .pszPrompt =
+                      "Zeigt, wo der Monat die Grenzen des Arbeitszeitgesetzes überschreitet: lange Tage, "
+                      "Pausen, Ruhezeiten, Sonntage.\nArbeitszeitgesetz prüfen",
                   .menus = {{"Datei", 2400}, {"ArbzgMenu", 0}},
                   .bar = {"Arbzg", 0},
                   .handler =
@@ -25,14 +26,14 @@ HORALUX_FEATURE(arbzgview) {
                   .pszIconText = "ArbZG prüfen"});
     registry.Add({.nId = ID_ARBZG_GRENZEN,
                   .pszText = "Grenzen nach Arbeitszeitgesetz...",
-                  .pszPrompt = "Legt die Grenzen der Prüfung fest (etwa nach Tarifvertrag) oder schaltet sie aus.\n"
-                               "Grenzen nach Arbeitszeitgesetz",
+                  .pszPrompt =
+                      "Legt die Grenzen der Prüfung fest (etwa nach Tarifvertrag) oder schaltet sie aus.\n"
+                      "Grenzen nach Arbeitszeitgesetz",
                   .menus = {{"ArbzgMenu", 10}},
-                  .handler =
-                      [](IShell& shell) {
-                          // An open year overview follows the new limits.
-                          SArbzgOptions options = ArbzgOptions();
-                          if (OnArbzgLimits(shell.MainWindow(), options))
-                              kArbzgLimits.Set(options);
-                      }});
+                  .handler = [](IShell& shell) {
+                      // An open year overview follows the new limits.
+                      SArbzgOptions options = ArbzgOptions();
+                      if (OnArbzgLimits(shell.MainWindow(), options))
+                          kArbzgLimits.Set(options);
+                  }});
 }

@@ -59,9 +59,9 @@ struct SCommand {
     enum EFlags : unsigned { kNone = 0, kCheckable = 1 };
 
     int nId = 0;
-    const char* pszText = "";   // menu text with its underlined letter: "&Neu"
-    const char* pszPrompt = ""; // status-bar prompt: the description, "\n", the short title
-    QKeySequence keys{};        // empty: none; a window-wide shortcut otherwise
+    const char* pszText = "";      // menu text with its underlined letter: "&Neu"
+    const char* pszPrompt = "";    // status-bar prompt: the description, "\n", the short title
+    QKeySequence keys{};           // empty: none; a window-wide shortcut otherwise
     const char* pszIcon = nullptr; // ":/shell/<name>16.png" and "32.png"; null: no picture
     std::vector<SMenuPlace> menus{};
     SBarPlace bar{};
@@ -85,6 +85,6 @@ struct SMenu {
 // command; the menu "<name>Menu", if one is registered, opens from its arrow.
 struct SBarGroup {
     const char* pszName;
-    int nOrder;                 // the quick-access buttons are 100
+    int nOrder; // the quick-access buttons are 100
     bool bSeparatorBefore = false;
 };

@@ -11,7 +11,8 @@ bool SameName(const char* a, const char* b) {
 }
 
 QString PromptPart(const SCommand* pCommand, int nPart) {
-    return pCommand ? QString::fromUtf8(pCommand->pszPrompt).section(QLatin1Char('\n'), nPart, nPart) : QString();
+    return pCommand ? QString::fromUtf8(pCommand->pszPrompt).section(QLatin1Char('\n'), nPart, nPart)
+                    : QString();
 }
 } // namespace
 
@@ -35,8 +36,8 @@ void CCommandRegistry::OnWindowReady(std::function<void(IShell&)> attach) {
 }
 
 const SCommand* CCommandRegistry::Find(int nId) const {
-    const auto it = std::find_if(m_commands.begin(), m_commands.end(),
-                                 [nId](const SCommand& c) { return c.nId == nId; });
+    const auto it =
+        std::find_if(m_commands.begin(), m_commands.end(), [nId](const SCommand& c) { return c.nId == nId; });
     return it == m_commands.end() ? nullptr : &*it;
 }
 

@@ -36,16 +36,17 @@ void Export(IShell& shell, const QString& strFilter, const QString& strSuffix, c
     QString suggested = doc.m_strPathName.empty() ? QString::fromStdString(doc.m_strTitle)
                                                   : month.dir().filePath(month.completeBaseName());
     suggested += QLatin1Char('.') + strSuffix;
-    const QString path = SaveToChosenFile(shell.MainWindow(),
-                                          {QString::fromUtf8(kExportCaption), suggested, strFilter, strSuffix},
-                                          [&bytes](const std::string& strFileName) {
-                                              const SaveResult result = WriteExportFile(strFileName, bytes);
-                                              return result.ok ? std::string() : result.message;
-                                          });
+    const QString path = SaveToChosenFile(
+        shell.MainWindow(), {QString::fromUtf8(kExportCaption), suggested, strFilter, strSuffix},
+        [&bytes](const std::string& strFileName) {
+            const SaveResult result = WriteExportFile(strFileName, bytes);
+            return result.ok ? std::string() : result.message;
+        });
     // The form has no status line: where the file went is said in a box.
     if (!path.isEmpty())
-        AfxMessageBox(shell.MainWindow(), QString::fromUtf8(kExportWritten).arg(QDir::toNativeSeparators(path)),
-                      QString(), MB_OK | MB_ICONINFORMATION);
+        AfxMessageBox(shell.MainWindow(),
+                      QString::fromUtf8(kExportWritten).arg(QDir::toNativeSeparators(path)), QString(),
+                      MB_OK | MB_ICONINFORMATION);
 }
 
 void OnExportCsv(IShell& shell) {
@@ -81,16 +82,16 @@ void AttachUndo(IShell& shell) {
 
 HORALUX_FEATURE(monthtools) {
     // A focused text field keeps Strg+Z for its own text.
-    registry.Add({.nId = ID_EDIT_UNDO,
-                  .pszText = "&Rückgängig",
-                  .pszPrompt = "Nimmt zurück, was das letzte Monatswerkzeug im Monat geändert hat.\nRückgängig",
-                  .keys = QKeySequence(Qt::CTRL | Qt::Key_Z),
-                  .menus = {{"Datei", 2000}},
-                  .handler =
-                      [](IShell& shell) {
-                          if (CHoraluxView* pView = shell.View())
-                              pView->Undo().Undo();
-                      }});
+    registry.Add(
+        {.nId = ID_EDIT_UNDO,
+         .pszText = "&Rückgängig",
+         .pszPrompt = "Nimmt zurück, was das letzte Monatswerkzeug im Monat geändert hat.\nRückgängig",
+         .keys = QKeySequence(Qt::CTRL | Qt::Key_Z),
+         .menus = {{"Datei", 2000}},
+         .handler = [](IShell& shell) {
+             if (CHoraluxView* pView = shell.View())
+                 pView->Undo().Undo();
+         }});
     // The state is chosen rarely: it sits in the holiday button's own menu.
     registry.AddBarGroup({.pszName = "Feiertage", .nOrder = 300, .bSeparatorBefore = true});
     registry.AddMenu({.pszName = "FeiertageMenu"});
@@ -118,8 +119,9 @@ HORALUX_FEATURE(monthtools) {
     registry.AddBarGroup({.pszName = "Schichtfolge", .nOrder = 310});
     registry.Add({.nId = ID_SCHICHTFOLGE,
                   .pszText = "Schich&tfolge eintragen...",
-                  .pszPrompt = "Trägt eine sich wiederholende Folge von Schichten in die Tage des Monats ein.\n"
-                               "Schichtfolge eintragen",
+                  .pszPrompt =
+                      "Trägt eine sich wiederholende Folge von Schichten in die Tage des Monats ein.\n"
+                      "Schichtfolge eintragen",
                   .keys = QKeySequence(Qt::CTRL | Qt::Key_T),
                   .menus = {{"Datei", 2220}},
                   .bar = {"Schichtfolge", 0},
@@ -129,16 +131,18 @@ HORALUX_FEATURE(monthtools) {
                       .pszParent = "Datei",
                       .nOrder = 2230,
                       .bToolTips = true});
-    registry.Add({.nId = ID_EXPORT_CSV,
-                  .pszText = "&Tabelle (CSV)...",
-                  .pszPrompt = "Speichert den Monat als Tabelle für Tabellenkalkulationen.\nAls Tabelle exportieren",
-                  .menus = {{"Exportieren", 0}},
-                  .handler = &OnExportCsv});
-    registry.Add({.nId = ID_EXPORT_ICS,
-                  .pszText = "&Kalender (iCalendar)...",
-                  .pszPrompt = "Speichert die Schichten des Monats als Kalenderdatei.\nAls Kalender exportieren",
-                  .menus = {{"Exportieren", 10}},
-                  .handler = &OnExportIcs});
+    registry.Add(
+        {.nId = ID_EXPORT_CSV,
+         .pszText = "&Tabelle (CSV)...",
+         .pszPrompt = "Speichert den Monat als Tabelle für Tabellenkalkulationen.\nAls Tabelle exportieren",
+         .menus = {{"Exportieren", 0}},
+         .handler = &OnExportCsv});
+    registry.Add(
+        {.nId = ID_EXPORT_ICS,
+         .pszText = "&Kalender (iCalendar)...",
+         .pszPrompt = "Speichert die Schichten des Monats als Kalenderdatei.\nAls Kalender exportieren",
+         .menus = {{"Exportieren", 10}},
+         .handler = &OnExportIcs});
     registry.OnWindowReady([](IShell& shell) {
         AttachHolidays(shell);
         AttachUndo(shell);

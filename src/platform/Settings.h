@@ -38,8 +38,7 @@ class CSettingsStore : public QObject {
 // How a value of type T is kept under its key: as a QVariant, a value that
 // does not read back as T giving the default. A type kept in several entries
 // (a list of records) brings its own pair of functions.
-template <typename T>
-struct SSettingCodec {
+template <typename T> struct SSettingCodec {
     static T Read(QSettings& store, const QString& strKey, const T& def) {
         const QVariant value = store.value(strKey);
         if (!value.isValid() || !value.canConvert<T>())
@@ -67,8 +66,7 @@ struct SSettingCodec {
 //     inline const CSetting<bool> kAutoTickHolidays{"Holidays/AutoTick", true};
 // Set writes it to the store and, when the value changed, emits
 // CSettingsStore::Changed with its key.
-template <typename T, typename Codec = SSettingCodec<T>>
-class CSetting {
+template <typename T, typename Codec = SSettingCodec<T>> class CSetting {
   public:
     CSetting(const char* pszKey, T def) : m_pszKey(pszKey), m_default(std::move(def)) {}
 
@@ -82,8 +80,7 @@ class CSetting {
     }
 
     // Calls fn (while pContext lives) after each Set that changed this setting.
-    template <typename F>
-    QMetaObject::Connection OnChanged(QObject* pContext, F fn) const {
+    template <typename F> QMetaObject::Connection OnChanged(QObject* pContext, F fn) const {
         return QObject::connect(&CSettingsStore::Instance(), &CSettingsStore::Changed, pContext,
                                 [strKey = Key(), fn](const QString& strChanged) {
                                     if (strChanged == strKey)

@@ -28,7 +28,8 @@ constexpr char kRestoreQuestion[] = "Horalux wurde beim letzten Mal nicht ordnun
 constexpr char kRestoreCaption[] = "Wiederherstellen";
 
 QString Filter() {
-    return QLatin1String(CDocumentSession::kFilter) + QStringLiteral(";;") + QString::fromUtf8(kAllFilesFilter);
+    return QLatin1String(CDocumentSession::kFilter) + QStringLiteral(";;") +
+           QString::fromUtf8(kAllFilesFilter);
 }
 
 bool SamePath(const std::string& a, const QString& b) {
@@ -37,7 +38,8 @@ bool SamePath(const std::string& a, const QString& b) {
 } // namespace
 
 CDocumentSession::CDocumentSession(const QString& strRecoveryFolder)
-    : m_pRecovery(std::make_unique<CRecovery>(strRecoveryFolder)), m_pDocument(std::make_unique<CHoraluxDoc>()) {
+    : m_pRecovery(std::make_unique<CRecovery>(strRecoveryFolder)),
+      m_pDocument(std::make_unique<CHoraluxDoc>()) {
     m_autosaveTimer.setInterval(CRecovery::kAutosaveMs);
     connect(&m_autosaveTimer, &QTimer::timeout, this, &CDocumentSession::OnAutosave);
 }
@@ -209,8 +211,7 @@ bool CDocumentSession::DoSave(const QString& path) {
     const bool bOwnFile = SamePath(m_pDocument->m_strPathName, target);
     if (bOwnFile && !m_guard.ConfirmOverwrite(target))
         return false;
-    if (!ConfirmDroppingDamagedTimes(m_pOwner, *m_pDocument,
-                                     ReadableFileName(QFileInfo(target).fileName())))
+    if (!ConfirmDroppingDamagedTimes(m_pOwner, *m_pDocument, ReadableFileName(QFileInfo(target).fileName())))
         return false;
     // Another file that another Horalux holds is that one's work: asked as on opening it.
     CDocumentLock lock;
@@ -243,8 +244,7 @@ void CDocumentSession::OnFileNew() {
 }
 
 void CDocumentSession::OnFileOpen() {
-    const QString path =
-        getOpenFileName(m_pOwner, QString::fromUtf8(kOpenCaption), QString(), Filter());
+    const QString path = getOpenFileName(m_pOwner, QString::fromUtf8(kOpenCaption), QString(), Filter());
     if (!path.isEmpty())
         OpenDocumentFile(path);
 }

@@ -7,8 +7,8 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QLocale>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace {
 constexpr char kOpenElsewhere[] =
@@ -88,9 +88,8 @@ bool CFileGuard::ConfirmSaveOverHeld(const QString& path, CDocumentLock& lock) {
     const ELock eLock = lock.Acquire(ToFileName(path), m_self, &holder);
     if (eLock != ELock::HeldByOther && eLock != ELock::Unchecked)
         return true;
-    return AfxMessageBox(m_pOwner,
-                         HeldElsewhereText(path, eLock, holder) + QString::fromUtf8(kSaveOverHeld), QString(),
-                         MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+    return AfxMessageBox(m_pOwner, HeldElsewhereText(path, eLock, holder) + QString::fromUtf8(kSaveOverHeld),
+                         QString(), MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
 }
 
 bool CFileGuard::ConfirmOverwrite(const QString& path) {

@@ -19,7 +19,8 @@ struct SLookRow {
     const char* pszPrompt;
 };
 constexpr SLookRow kLooks[] = {
-    {ID_LOOK_OFFICE_2007_BLUE, "Office 2007 (Stil '&Blau')", "Zeigt das Fenster im Stil Office 2007, Farbe Blau.\nBlau"},
+    {ID_LOOK_OFFICE_2007_BLUE, "Office 2007 (Stil '&Blau')",
+     "Zeigt das Fenster im Stil Office 2007, Farbe Blau.\nBlau"},
     {ID_LOOK_OFFICE_2007_BLACK, "Office 2007 (Stil 'S&chwarz')",
      "Zeigt das Fenster im Stil Office 2007, Farbe Schwarz.\nSchwarz"},
     {ID_LOOK_OFFICE_2007_SILVER, "Office 2007 (Stil '&Silber')",
@@ -68,11 +69,10 @@ void AddShellCommands(CCommandRegistry& registry, CDocumentSession& session) {
                   .pszPrompt = "Druckt das aktive Dokument.\nDrucken",
                   .pszIcon = "print",
                   .menus = {{"Datei", 1040}},
-                  .handler =
-                      [](IShell& shell) {
-                          if (CHoraluxView* pView = shell.View())
-                              pView->OnCommand(ID_DRUCKEN);
-                      }});
+                  .handler = [](IShell& shell) {
+                      if (CHoraluxView* pView = shell.View())
+                          pView->OnCommand(ID_DRUCKEN);
+                  }});
     // On the bar, greyed: printing without a question has no handler.
     registry.Add({.nId = ID_FILE_PRINT_DIRECT,
                   .pszText = "Schnelldruck",
@@ -84,11 +84,10 @@ void AddShellCommands(CCommandRegistry& registry, CDocumentSession& session) {
                   .pszPrompt = "Zeigt Programminformationen und die Versionsnummer an.\nInfo über Horalux",
                   .pszIcon = "about",
                   .menus = {{"Datei", 3000}},
-                  .handler =
-                      [](IShell& shell) {
-                          CAboutDlg aboutDlg(shell.MainWindow());
-                          aboutDlg.DoModal();
-                      }});
+                  .handler = [](IShell& shell) {
+                      CAboutDlg aboutDlg(shell.MainWindow());
+                      aboutDlg.DoModal();
+                  }});
     registry.Add({.nId = ID_APP_EXIT,
                   .pszText = "&Beenden",
                   .pszPrompt = "Beendet Horalux; geänderte Daten können vorher gespeichert werden.\nBeenden",

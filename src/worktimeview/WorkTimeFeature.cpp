@@ -24,22 +24,25 @@ HORALUX_FEATURE(worktimeview) {
     registry.AddMenu({.pszName = "ArbeitszeitenMenu", .bToolTips = true});
     registry.Add({.nId = ID_ARBEITSZEITEN,
                   .pszText = "&Arbeitszeiten...",
-                  .pszPrompt = "Erfasst Beginn, Ende und Pausen jedes Tages und überträgt die Arbeitszeit ins "
-                               "Formular.\nArbeitszeiten",
+                  .pszPrompt =
+                      "Erfasst Beginn, Ende und Pausen jedes Tages und überträgt die Arbeitszeit ins "
+                      "Formular.\nArbeitszeiten",
                   .keys = QKeySequence(Qt::CTRL | Qt::Key_R),
                   .menus = {{"Datei", 2300}, {"ArbeitszeitenMenu", 0}},
                   .bar = {"Arbeitszeiten", 0},
                   .handler = &OnWorkTimes});
-    registry.Add({.nId = ID_NACHWEIS_DRUCKEN,
-                  .pszText = "Arbeits&zeitnachweis drucken...",
-                  .pszPrompt = "Druckt Beginn, Ende, Pausen und Arbeitszeit jedes Tages mit Zeilen für die "
-                               "Unterschriften.\nArbeitszeitnachweis drucken",
-                  .menus = {{"Datei", 2310}, {"ArbeitszeitenMenu", 10}},
-                  .handler = [](IShell& shell) { PrintWorkTimeRecord(shell.MainWindow(), shell.Document()); }});
-    registry.Add({.nId = ID_NACHWEIS_PDF,
-                  .pszText = "Arbeitszeitnachweis als &PDF...",
-                  .pszPrompt = "Speichert den Arbeitszeitnachweis des Monats als PDF-Datei.\n"
-                               "Arbeitszeitnachweis als PDF",
-                  .menus = {{"Datei", 2320}, {"ArbeitszeitenMenu", 20}},
-                  .handler = [](IShell& shell) { SaveWorkTimeRecordPdf(shell.MainWindow(), shell.Document()); }});
+    registry.Add(
+        {.nId = ID_NACHWEIS_DRUCKEN,
+         .pszText = "Arbeits&zeitnachweis drucken...",
+         .pszPrompt = "Druckt Beginn, Ende, Pausen und Arbeitszeit jedes Tages mit Zeilen für die "
+                      "Unterschriften.\nArbeitszeitnachweis drucken",
+         .menus = {{"Datei", 2310}, {"ArbeitszeitenMenu", 10}},
+         .handler = [](IShell& shell) { PrintWorkTimeRecord(shell.MainWindow(), shell.Document()); }});
+    registry.Add(
+        {.nId = ID_NACHWEIS_PDF,
+         .pszText = "Arbeitszeitnachweis als &PDF...",
+         .pszPrompt = "Speichert den Arbeitszeitnachweis des Monats als PDF-Datei.\n"
+                      "Arbeitszeitnachweis als PDF",
+         .menus = {{"Datei", 2320}, {"ArbeitszeitenMenu", 20}},
+         .handler = [](IShell& shell) { SaveWorkTimeRecordPdf(shell.MainWindow(), shell.Document()); }});
 }

@@ -10,7 +10,7 @@ constexpr char kShiftTimesBreak[] = "Break";
 // Clock times are kept as "06:00", readable and editable by hand; an entry
 // whose times do not read back is left out rather than offered wrong.
 std::vector<SShiftTimes> SShiftTimesCodec::Read(QSettings& store, const QString& strKey,
-                                                 const std::vector<SShiftTimes>&) {
+                                                const std::vector<SShiftTimes>&) {
     std::vector<SShiftTimes> table;
     const int nCount = store.beginReadArray(strKey);
     for (int i = 0; i < nCount; ++i) {
@@ -44,12 +44,12 @@ bool SShiftTimesCodec::Write(QSettings& store, const QString& strKey, const std:
         store.setArrayIndex(i);
         store.setValue(QLatin1String(kShiftTimesName), QString::fromStdString(entry.strShift));
         store.setValue(QLatin1String(kShiftTimesBegin),
-                           QString::fromStdString(FormatClockTime(entry.times.periods[0].nBegin)));
+                       QString::fromStdString(FormatClockTime(entry.times.periods[0].nBegin)));
         store.setValue(QLatin1String(kShiftTimesEnd),
-                           QString::fromStdString(FormatClockTime(entry.times.periods[0].nEnd)));
+                       QString::fromStdString(FormatClockTime(entry.times.periods[0].nEnd)));
         store.setValue(QLatin1String(kShiftTimesBreak), entry.times.nBreak == SDayTimes::kNoBreak
-                                                                ? QString()
-                                                                : QString::number(entry.times.nBreak));
+                                                            ? QString()
+                                                            : QString::number(entry.times.nBreak));
     }
     store.endArray();
     return true;

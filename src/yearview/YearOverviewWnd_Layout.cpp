@@ -7,14 +7,14 @@
 #include "yearview/YearTableModel.h"
 
 #include <QComboBox>
-#include <QKeySequence>
-#include <QShortcut>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>

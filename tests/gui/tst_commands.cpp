@@ -6,8 +6,8 @@
 #include "support/TestSupport.h"
 
 #include <QMainWindow>
-#include <QSettings>
 #include <QMenu>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,7 +36,10 @@ CCommandRegistry TwoRooms() {
     CCommandRegistry registry;
     registry.AddBarGroup({.pszName = "Zwei", .nOrder = 500, .bSeparatorBefore = true});
     registry.AddMenu({.pszName = "ZweiMenu", .bToolTips = true});
-    registry.Add({.nId = ID_E, .pszText = "&Ende", .pszPrompt = "Beendet.\nEnde", .menus = {{"Datei", 9000}},
+    registry.Add({.nId = ID_E,
+                  .pszText = "&Ende",
+                  .pszPrompt = "Beendet.\nEnde",
+                  .menus = {{"Datei", 9000}},
                   .handler = &Run});
     registry.Add({.nId = ID_D,
                   .pszText = "&Viertes",
@@ -53,8 +56,10 @@ CCommandRegistry TwoRooms() {
                   .handler = &Run,
                   .pszIconText = "Kurz"});
     registry.AddMenu({.pszName = "Unter", .pszTitle = "&Unter", .pszParent = "Datei", .nOrder = 2050});
-    registry.Add({.nId = ID_F, .pszText = "&Fünftes", .pszPrompt = "x\nx", .menus = {{"Unter", 0}}, .handler = &Run});
-    registry.Add({.nId = ID_G, .pszText = "&Info", .pszPrompt = "x\nx", .menus = {{"Datei", 3000}}, .handler = &Run});
+    registry.Add(
+        {.nId = ID_F, .pszText = "&Fünftes", .pszPrompt = "x\nx", .menus = {{"Unter", 0}}, .handler = &Run});
+    registry.Add(
+        {.nId = ID_G, .pszText = "&Info", .pszPrompt = "x\nx", .menus = {{"Datei", 3000}}, .handler = &Run});
     registry.AddBarGroup({.pszName = kQuickAccess, .nOrder = 100});
     registry.Add({.nId = ID_B,
                   .pszText = "&Zweites",
