@@ -60,6 +60,8 @@ CMainFrame::CMainFrame(const CCommandRegistry& registry, CDocumentSession& sessi
 
 CMainFrame::~CMainFrame() {
     qApp->removeEventFilter(this);
+    // The session outlives the window (a start that could not read its file).
+    m_session.SetOwner(nullptr);
 }
 
 void CMainFrame::RunCommand(int nId) {
