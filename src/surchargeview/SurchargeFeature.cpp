@@ -1,4 +1,5 @@
-// The surcharges: "Zuschläge..." in "Datei" and on the command bar (Strg+U)
+// The surcharges: "Zuschläge..." in "Datei" and in the menu of the command
+// bar's "Arbeitszeiten" button (Strg+U)
 // opens the window for the month shown; the state whose holidays count is
 // the one the month tools tick.
 #include "commands/Feature.h"
@@ -36,14 +37,14 @@ void ShowSurcharges(IShell& shell) {
 } // namespace
 
 HORALUX_FEATURE(surchargeview) {
-    registry.AddBarGroup({.pszName = "Zuschlaege", .nOrder = 450});
+    // On the bar in the menu of the "Arbeitszeiten" button, beside the record it is
+    // computed from: a button of its own would push the bar past a small window's width.
     registry.Add({.nId = ID_ZUSCHLAEGE,
-                  .pszText = "&Zuschläge...",
+                  .pszText = "Zus&chläge...",
                   .pszPrompt = "Zeigt, was die Nacht-, Sonntags- und Feiertagsstunden des Monats wert sind, mit "
                                "dem steuerfreien Teil.\nZuschläge",
                   .keys = QKeySequence(Qt::CTRL | Qt::Key_U),
-                  .menus = {{"Datei", 2350}},
-                  .bar = {"Zuschlaege", 0},
+                  .menus = {{"Datei", 2350}, {"ArbeitszeitenMenu", 30}},
                   .handler = ShowSurcharges});
     // A new state's holidays show at once in an open window.
     registry.OnWindowReady([](IShell& shell) {

@@ -2,7 +2,14 @@
 // types hours and ticks a holiday, the rules are edited and refused at their
 // field through keys and clicks, the presets fill the table, and the page
 // goes through the print dialog. Everything through Qt's own delivery.
+#include "app/HoraluxApp.h"
 #include "calendar/MonthCalendar.h"
+#include "document/DocumentFile.h"
+#include "monthtools/MonthToolsSettings.h"
+#include "shell/CommandBar.h"
+#include "shell/MainFrame.h"
+#include "support/AppFixture.h"
+#include "surchargeview/SurchargeIds.h"
 #include "print/PrintDialogSeam.h"
 #include "support/PdfReader.h"
 #include "support/ViewFixture.h"
@@ -15,6 +22,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -206,6 +215,50 @@ class TestSurchargeWnd : public QObject {
         Click(pRules, "SurchargeCancelRules");
         QVERIFY(!pRules->isVisible());
         QVERIFY(!QFile::exists(QString::fromStdString(SurchargeSettingsPath())));
+    }
+
+    // The command of the program: Strg+U in the main window opens the window
+    // for the month shown, with the state the month tools tick; it sits in
+    // "Datei" and in the menu of the bar's "Arbeitszeiten" button.
+    void commandOpensTheWindowForTheMonthShown() {
+        CAppFixture fx;
+        CHoraluxDoc doc;
+        doc.OnNewDocument();
+        FillMarch2026(doc);
+        doc.m_times.days[30].periods[0] = {22 * 60, 6 * 60}; // 31 March into 1 April
+        doc.m_times.days[30].nBreak = 0;
+        doc.m_nHours[30] = 8;
+        const QString path = fx.Path(QStringLiteral("2026-03.hlx"));
+        QVERIFY(SaveDocumentFile(path.toStdString(), doc).ok);
+        kHolidayState.Set(QStringLiteral("BY"));
+        std::unique_ptr<CHoraluxApp> pApp = fx.Start({path});
+        CCommandBar* pBar = pApp->MainFrame()->CommandBar();
+        QAction* pAction = pBar->Action(ID_ZUSCHLAEGE);
+        QVERIFY(pAction);
+        QCOMPARE(pAction->text(), QStringLiteral("Zus&chläge..."));
+        QVERIFY(pBar->FileMenu()->actions().contains(pAction));
+        auto* pButton = pBar->findChild<QToolButton*>(QStringLiteral("ArbeitszeitenButton"));
+        QVERIFY(pButton && pButton->menu() && pButton->menu()->actions().contains(pAction));
+
+        pApp->MainFrame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(pApp->MainFrame()));
+        QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_U, Qt::ControlModifier);
+        auto* pWnd = pApp->MainFrame()->findChild<CSurchargeWnd*>(QStringLiteral("SurchargeWnd"));
+        QVERIFY(pWnd && pWnd->isVisible());
+        QCOMPARE(pWnd->windowTitle(), QStringLiteral("Zuschläge – März 2026"));
+        auto* pDays = pWnd->findChild<QTableWidget*>(QLatin1String(CSurchargeWnd::kDaysName));
+        const QStringList texts = RowTexts(pDays, RowOf(pDays, QStringLiteral("06.03.2026")));
+        QCOMPARE(texts.mid(0, 3), (QStringList{"06.03.2026", "Fr", "Werktag"}));
+        // 1 April is no holiday in Bavaria: only the night counts on the 31st.
+        const QStringList last = RowTexts(pDays, RowOf(pDays, QStringLiteral("31.03.2026")));
+        QCOMPARE(last[ColumnOf(pDays, QStringLiteral("nacht"))], QStringLiteral("240"));
+        QCOMPARE(last[ColumnOf(pDays, QStringLiteral("feiertag"))], QString());
+        auto* pHead = pWnd->findChild<QLabel*>(QLatin1String(CSurchargeWnd::kHeadName));
+        QVERIFY2(pHead->text().contains(QStringLiteral("Feiertage: Bayern und markierte")), qPrintable(pHead->text()));
+        // Again: the same window, not a second one.
+        QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_U, Qt::ControlModifier);
+        QCOMPARE(pApp->MainFrame()->findChildren<CSurchargeWnd*>().size(), 1);
+        pWnd->close();
     }
 
     void printsThroughThePrintDialog() {
