@@ -92,7 +92,7 @@ CSurchargeRulesWnd::CSurchargeRulesWnd(const SSurchargeSettings& settings, QWidg
     button(pRuleButtons, QStringLiteral("Regel &hinzufügen"), "SurchargeAddRule", [this] { AddRule(); });
     button(pRuleButtons, QStringLiteral("Regel &entfernen"), "SurchargeRemoveRule", [this] { RemoveRule(); });
     pRuleButtons->addStretch();
-    button(pRuleButtons, QStringLiteral("Vorlage: &§ 3b EStG"), "SurchargeTaxFreePreset",
+    button(pRuleButtons, QStringLiteral("&Vorlage: § 3b EStG"), "SurchargeTaxFreePreset",
            [this] { FillRules(TaxFreeRules()); });
     button(pRuleButtons, QStringLiteral("Vorlage: Beispiel &Tarifvertrag"), "SurchargeExamplePreset",
            [this] { FillRules(ExampleContractRules()); });
