@@ -124,14 +124,8 @@ bool YearSurcharges(const SCliCommand& command, const QString& folder, const SYe
                                    : ToQString(load.strError)));
         return false;
     }
-    const SFolderSurcharges scan =
-        ScanFolderSurcharges(ToFileName(folder), summary.m_nYear, summary.m_nYear, options.eState, load.settings);
-    if (!scan.m_bOk) {
-        PrintErr(QStringLiteral("horalux-cli %1: ").arg(QLatin1String(command.szName)) +
-                 ToQString(scan.m_strMessage) + QLatin1Char('\n'));
-        return false;
-    }
-    year = SummarizeYearSurcharges(scan, load.settings.rules);
+    year = SummarizeYearSurcharges(SurchargesOfCountedMonths(ToFileName(folder), summary, options.eState, load.settings),
+                                   load.settings.rules);
     return true;
 }
 

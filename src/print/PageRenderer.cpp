@@ -95,10 +95,23 @@ void CPageRenderer::SetUpPrinter(QPrinter& printer, const CPrintPage& page) {
 }
 
 bool CPageRenderer::Print(const CPrintPage& page, QPrinter& printer) {
-    SetUpPrinter(printer, page);
+    return PrintPages({page}, printer);
+}
+
+bool CPageRenderer::PrintPages(const std::vector<CPrintPage>& pages, QPrinter& printer) {
+    if (pages.empty())
+        return false;
+    SetUpPrinter(printer, pages.front());
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    Draw(painter, page);
+    for (size_t i = 0; i < pages.size(); ++i) {
+        if (i > 0) {
+            SetUpPrinter(printer, pages[i]);
+            if (!printer.newPage())
+                return false;
+        }
+        Draw(painter, pages[i]);
+    }
     return painter.end();
 }

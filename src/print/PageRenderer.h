@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "print/page/PrintPage.h"
 
 #include <QFont>
@@ -30,4 +32,6 @@ class CPageRenderer {
     // Prints the page as a document of exactly one page. False when the printer
     // refused to start the document (nothing was printed).
     static bool Print(const CPrintPage& page, QPrinter& printer);
+    // Several pages in one print job, each in its own orientation.
+    static bool PrintPages(const std::vector<CPrintPage>& pages, QPrinter& printer);
 };

@@ -27,6 +27,7 @@ SMonthSurcharges ComputeMonthSurcharges(const SSurchargeInput& input, const SSur
     const int64_t nFirstDay = BerlinTime::DaysFromCivil(record.nYear, record.nMonth, 1);
     out.days.reserve(record.days.size());
     for (const SRecordDay& rd : record.days) {
+        out.bHasTimes |= rd.HasTimes();
         SDaySurcharge day = counter.Count(rd);
         if (!day.strError.empty() || day.HasMinutes())
             day.strClass = DayClassText(calendar.Day(nFirstDay + rd.nDay - 1), input.state);

@@ -64,6 +64,7 @@ struct SMonthSurcharges {
     int64_t nTaxableCents = 0;
     bool bBreakProRata = false; // some day's break was taken from its surcharge minutes
     bool bWithoutTimes = false; // some day counted without times
+    bool bHasTimes = false;     // some day of the month has working times
     std::vector<std::string> errors;
 };
 

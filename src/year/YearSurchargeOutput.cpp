@@ -10,6 +10,7 @@ namespace {
 
 void AddMonth(SYearSurchargeRow& row, const SMonthSurcharges& month) {
     row.bCounted = true;
+    row.bHasTimes |= month.bHasTimes;
     for (size_t i = 0; i < row.minutes.size() && i < month.sums.size(); ++i)
         row.minutes[i] += month.sums[i].nMinutes;
     if (month.wageCents) {

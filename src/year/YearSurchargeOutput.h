@@ -15,6 +15,7 @@ struct SYearSurchargeRow {
     bool bCounted = false;
     std::vector<int64_t> minutes; // per rule
     bool bWage = false;           // some month of the row had a wage
+    bool bHasTimes = false;       // some month of the row has working times
     int64_t nAmountCents = 0;
     int64_t nTaxFreeCents = 0;
 };

@@ -1,37 +1,42 @@
 #include "year/YearSurcharges.h"
 
+#include "document/DocumentFile.h"
+#include "document/HoraluxDoc.h"
 #include "year/YearFolder.h"
 
-#include <map>
+#include <filesystem>
 
 SFolderSurcharges ScanFolderSurcharges(const std::string& strFolder, int nYear, int nCurrentYear,
                                        std::optional<EState> state, const SSurchargeSettings& settings) {
-    SFolderSurcharges out;
-    std::map<std::string, SMonthSurcharges> byFile;
-    const YearFolderScan scan = ScanYearFolder(
-        strFolder, {}, [&](size_t, size_t, const CHoraluxDoc& doc, const YearMonthInput& input) {
-            // Only the year asked for is computed, once it is known; else every placed month.
-            if (input.m_bLoaded && input.m_nYear != 0 && (nYear == 0 || input.m_nYear == nYear)) {
-                SMonthSurcharges month = DocumentSurcharges(doc, input.m_nYear, input.m_nMonth, state, settings);
-                month.strFile = input.m_strFile;
-                byFile.emplace(input.m_strFile, std::move(month));
-            }
-        });
+    const YearFolderScan scan = ScanYearFolder(strFolder);
     if (!scan.m_bOk) {
+        SFolderSurcharges out;
         out.m_strMessage = scan.m_strMessage;
         return out;
     }
-    out.m_bOk = true;
     int nChosen = nYear != 0 ? nYear : LatestYear(scan.m_inputs);
     if (nChosen == 0)
         nChosen = nCurrentYear;
-    out.m_summary = SummarizeYear(scan.m_inputs, nChosen);
-    for (const YearMonth& m : out.m_summary.m_months) {
+    return SurchargesOfCountedMonths(strFolder, SummarizeYear(scan.m_inputs, nChosen), state, settings);
+}
+
+SFolderSurcharges SurchargesOfCountedMonths(const std::string& strFolder, const YearSummary& summary,
+                                            std::optional<EState> state, const SSurchargeSettings& settings) {
+    SFolderSurcharges out;
+    out.m_bOk = true;
+    out.m_summary = summary;
+    for (const YearMonth& m : summary.m_months) {
         if (m.m_eStatus != EMonthStatus::Ok || m.m_strFiles.empty())
             continue;
-        const auto it = byFile.find(m.m_strFiles.front());
-        if (it != byFile.end() && it->second.nYear == nChosen && it->second.nMonth == m.m_nMonth)
-            out.m_months.push_back(std::move(it->second));
+        CHoraluxDoc doc;
+        const std::string path = (std::filesystem::path(strFolder) / m.m_strFiles.front()).string();
+        // A file changed since the summary was read no longer counts for its month.
+        if (!LoadDocumentFileForReport(path, doc, ELoadNotes::Skip).ok ||
+            PlaceDocument(doc) != MonthPlace{summary.m_nYear, m.m_nMonth})
+            continue;
+        SMonthSurcharges month = DocumentSurcharges(doc, summary.m_nYear, m.m_nMonth, state, settings);
+        month.strFile = m.m_strFiles.front();
+        out.m_months.push_back(std::move(month));
     }
     return out;
 }

@@ -20,5 +20,10 @@ struct SFolderSurcharges {
 SFolderSurcharges ScanFolderSurcharges(const std::string& strFolder, int nYear, int nCurrentYear,
                                        std::optional<EState> state, const SSurchargeSettings& settings);
 
+// The same for a year already summed from the folder's files: only the
+// counted months' files are read again.
+SFolderSurcharges SurchargesOfCountedMonths(const std::string& strFolder, const YearSummary& summary,
+                                            std::optional<EState> state, const SSurchargeSettings& settings);
+
 // The surcharge of one counted month of the overview, or nullptr.
 const SMonthSurcharges* SurchargesOfMonth(const SFolderSurcharges& folder, int nMonth);

@@ -20,6 +20,7 @@ CYearOverviewWnd* MakeYearOverview(IShell& shell) {
     QWidget* pMain = shell.MainWindow();
     auto* pYear = new CYearOverviewWnd(pMain);
     pYear->SetArbzgOptions(ArbzgOptions());
+    pYear->SetSurchargeState(StateFromCode(kHolidayState.Get().toStdString()));
     pYear->setWindowTitle(QString::fromUtf8(kPrompt).section(QLatin1Char('\n'), 1, 1));
     pYear->setWindowIcon(QIcon(QStringLiteral(":/shell/year32.png")));
     QObject::connect(pYear, &CYearOverviewWnd::FolderChanged, pYear,
@@ -36,6 +37,7 @@ CYearOverviewWnd* MakeYearOverview(IShell& shell) {
     const auto follow = [pYear] { pYear->SetArbzgOptions(ArbzgOptions()); };
     kArbzgLimits.OnChanged(pYear, follow);
     kHolidayState.OnChanged(pYear, follow);
+    kHolidayState.OnChanged(pYear, [pYear] { pYear->SetSurchargeState(StateFromCode(kHolidayState.Get().toStdString())); });
     pYear->PlaceWindow(kYearOverviewGeometry.Get(), pMain);
     return pYear;
 }

@@ -239,6 +239,7 @@ void CYearOverviewWnd::ShowYear(int nYear) {
     m_pModel->SetSummary(m_summary, FindingsWithin(m_arbzgFindings, nYear));
     m_pChart->SetSummary(m_summary);
     UpdateUnassigned();
+    ShowSurcharges();
     WatchFilesOfYear();
     SetReading(IsReading());
 }

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "arbzg/ArbzgCheck.h"
+#include "holidays/States.h"
 #include "year/YearFolder.h"
 #include "year/YearSummary.h"
+#include "year/YearSurchargeOutput.h"
+
+#include <optional>
 
 #include <QFileSystemWatcher>
 #include <QTimer>
@@ -17,6 +21,7 @@ class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class QTableView;
+class QTableWidget;
 
 // The year overview: a folder of month files, the year chosen from those its
 // files belong to, the table of the twelve months with their sum, and the
@@ -41,6 +46,10 @@ class CYearOverviewWnd : public QWidget {
     // The limits and switch of the check against the Working Hours Act; the
     // folder shown is read again with them.
     void SetArbzgOptions(const SArbzgOptions& options);
+    // Whose holidays the surcharges count; the rules are the user's file.
+    // Shown anew at once.
+    void SetSurchargeState(std::optional<EState> state);
+    const SYearSurcharges& Surcharges() const { return m_surcharges; }
 
     // The place and size saved when it was last closed; without them (or when
     // they lie off every screen now) beside the main window rather than over it.
@@ -82,6 +91,10 @@ class CYearOverviewWnd : public QWidget {
     void OnPrint();
     void OnSavePdf();
     QString SuggestedFile(const char* pszSuffix) const;
+    // The surcharges of the year shown, below its table (YearOverviewWnd_Surcharges.cpp).
+    QWidget* MakeSurchargeTable();
+    void ShowSurcharges();
+    bool HasSurcharges() const;
 
     QString m_strFolder;  // whose months are shown
     QString m_strReading; // being read, or read last; the scanner reports only its last run
@@ -92,6 +105,8 @@ class CYearOverviewWnd : public QWidget {
     bool m_bArbzgChecked = false;
     std::vector<SArbzgFinding> m_arbzgFindings;
     YearSummary m_summary;
+    std::optional<EState> m_surchargeState;
+    SYearSurcharges m_surcharges;
 
     CYearScanner* m_pScanner = nullptr;
     CYearTableModel* m_pModel = nullptr;
@@ -107,6 +122,7 @@ class CYearOverviewWnd : public QWidget {
     QLabel* m_pUnassignedLabel = nullptr;
     QTableView* m_pTable = nullptr;
     CYearChart* m_pChart = nullptr;
+    QTableWidget* m_pSurcharges = nullptr;
     QPushButton* m_pCsvButton = nullptr;
     QPushButton* m_pPrintButton = nullptr;
     QPushButton* m_pPdfButton = nullptr;

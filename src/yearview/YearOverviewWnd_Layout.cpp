@@ -94,8 +94,10 @@ void CYearOverviewWnd::BuildLayout() {
     auto* pSplitter = new QSplitter(Qt::Vertical, this);
     pSplitter->addWidget(m_pTable);
     pSplitter->addWidget(m_pChart);
+    pSplitter->addWidget(MakeSurchargeTable());
     pSplitter->setStretchFactor(0, 3);
     pSplitter->setStretchFactor(1, 2);
+    pSplitter->setStretchFactor(2, 2);
 
     m_pUnassignedLabel = new QLabel(this);
     m_pUnassignedLabel->setObjectName(QStringLiteral("YearUnassigned"));

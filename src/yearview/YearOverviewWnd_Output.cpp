@@ -12,7 +12,9 @@
 #include "print/PdfFile.h"
 #include "print/PrintDateNow.h"
 #include "print/PrintDialogSeam.h"
+#include "csv/Csv.h"
 #include "print/page/YearPage.h"
+#include "print/page/YearSurchargePage.h"
 #include "year/YearOutput.h"
 
 #include <QDir>
@@ -42,21 +44,37 @@ void CYearOverviewWnd::OnExportCsv() {
     const QString path = SaveToChosenFile(
         this, {QString::fromUtf8(kCsvCaption), SuggestedFile("csv"), QString::fromUtf8(kCsvFilter), QStringLiteral("csv")},
         [this](const std::string& strFileName) {
-            const int nErrno = WriteFileAtomically(strFileName, FormatYearCsv(m_summary));
+            // The surcharges, when the year has any, as a second table after an empty line.
+            const std::string csv = FormatYearCsv(m_summary) +
+                                    (HasSurcharges() ? std::string(kCsvLineEnd) + FormatYearSurchargeCsv(m_surcharges)
+                                                     : std::string());
+            const int nErrno = WriteFileAtomically(strFileName, csv);
             return nErrno ? SaveErrorMessage(nErrno, strFileName) : std::string();
         });
     if (!path.isEmpty())
         ReportWritten(kCsvWritten, path);
 }
 
+namespace {
+
+// The overview's page, and the surcharges' when the year has any.
+std::vector<CPrintPage> YearPages(const YearSummary& summary, const SYearSurcharges* pSurcharges) {
+    std::vector<CPrintPage> pages = {ComposeYearPage(summary, PrintDateNow())};
+    if (pSurcharges)
+        pages.push_back(ComposeYearSurchargePage(*pSurcharges, PrintDateNow()));
+    return pages;
+}
+
+} // namespace
+
 void CYearOverviewWnd::OnPrint() {
-    const CPrintPage page = ComposeYearPage(m_summary, PrintDateNow());
+    const std::vector<CPrintPage> pages = YearPages(m_summary, HasSurcharges() ? &m_surcharges : nullptr);
     QPrinter printer(QPrinter::HighResolution);
-    CPageRenderer::SetUpPrinter(printer, page);
+    CPageRenderer::SetUpPrinter(printer, pages.front());
     if (!CPrintDialogSeam::Exec(printer, this))
         return;
     // As with the month: a printer that refuses the document ends the command.
-    CPageRenderer::Print(page, printer);
+    CPageRenderer::PrintPages(pages, printer);
 }
 
 void CYearOverviewWnd::OnSavePdf() {
@@ -66,7 +84,8 @@ void CYearOverviewWnd::OnSavePdf() {
         [this](const std::string& strFileName) {
             std::string strReason;
             int nErrno = 0;
-            return WritePdfFile(ComposeYearPage(m_summary, PrintDateNow()), strFileName, strReason, &nErrno)
+            return WritePdfPages(YearPages(m_summary, HasSurcharges() ? &m_surcharges : nullptr), strFileName,
+                                 strReason, &nErrno)
                        ? std::string()
                        : SaveErrorMessage(nErrno, strFileName);
         });

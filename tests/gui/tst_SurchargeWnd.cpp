@@ -9,7 +9,9 @@
 #include "shell/CommandBar.h"
 #include "shell/MainFrame.h"
 #include "support/AppFixture.h"
+#include "commands/CommandIds.h"
 #include "surchargeview/SurchargeIds.h"
+#include "yearview/YearOverviewWnd.h"
 #include "print/PrintDialogSeam.h"
 #include "support/PdfReader.h"
 #include "support/ViewFixture.h"
@@ -259,6 +261,27 @@ class TestSurchargeWnd : public QObject {
         QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_U, Qt::ControlModifier);
         QCOMPARE(pApp->MainFrame()->findChildren<CSurchargeWnd*>().size(), 1);
         pWnd->close();
+    }
+
+    // The year overview carries the surcharges of a folder kept with times:
+    // a table below the chart, the CSV's second table.
+    void yearOverviewCarriesTheSurcharges() {
+        CAppFixture fx;
+        CHoraluxDoc doc;
+        doc.OnNewDocument();
+        FillMarch2026(doc);
+        const QString path = fx.Path(QStringLiteral("2026-03.hlx"));
+        QVERIFY(SaveDocumentFile(path.toStdString(), doc).ok);
+        std::unique_ptr<CHoraluxApp> pApp = fx.Start({path});
+        pApp->OnCommand(ID_JAHRESUEBERSICHT);
+        CYearOverviewWnd* pYear = FindYearOverview(pApp->MainFrame());
+        QVERIFY(pYear);
+        QTRY_VERIFY(!pYear->IsReading() && pYear->Year() == 2026);
+        auto* pTable = pYear->findChild<QTableWidget*>(QStringLiteral("YearSurcharges"));
+        QVERIFY(pTable && pTable->isVisible());
+        QCOMPARE(RowTexts(pTable, 2).mid(0, 3), (QStringList{"März", "240", "240"}));
+        QCOMPARE(RowTexts(pTable, 0)[1], QStringLiteral("–")); // January has no file
+        QCOMPARE(RowTexts(pTable, 12).mid(0, 3), (QStringList{"Summe", "240", "240"}));
     }
 
     void printsThroughThePrintDialog() {
