@@ -127,6 +127,17 @@ bool ParseCommandArgs(const SCliCommand& command, const QStringList& args, int n
     return true;
 }
 
+bool ReadCliFormat(const QString& strValue, ECliFormat& eFormat) {
+    static const std::pair<const char*, ECliFormat> kFormats[] = {
+        {"table", ECliFormat::Table}, {"json", ECliFormat::Json}, {"csv", ECliFormat::Csv}};
+    for (const auto& [szName, eValue] : kFormats)
+        if (strValue == QLatin1String(szName)) {
+            eFormat = eValue;
+            return true;
+        }
+    return false;
+}
+
 bool ParseCommandOptions(const SCliCommand& command, const QStringList& args, const std::vector<SCliOption>& options,
                          const std::function<bool(const QString& strName, const QString& strValue)>& fnValue,
                          int nPositional, QStringList& positional, int& exitCode) {

@@ -58,6 +58,10 @@ QString CommandUsage(const SCliCommand& command);
 bool ParseCommandArgs(const SCliCommand& command, const QStringList& args, int nPositional,
                       QStringList& positional, int& exitCode);
 
+// The value of --format: table, json or csv; false for anything else.
+enum class ECliFormat { Table, Json, Csv };
+bool ReadCliFormat(const QString& strValue, ECliFormat& eFormat);
+
 // The options of a command before ParseCommandArgs sees the rest: each named
 // one at most once, a value after it or after "=", a flag without one.
 // fnValue keeps a value and says whether it is valid (flags get an empty one).

@@ -4,13 +4,13 @@
 // one-page Zuschlagsübersicht.
 
 #include "cli/CliCommand.h"
+#include "cli/CliSurchargeRules.h"
 #include "cli/CliSupport.h"
 
 #include "document/HoraluxDoc.h"
 #include "export/DocumentMonth.h"
 #include "print/PdfFile.h"
 #include "print/PrintDateNow.h"
-#include "surcharge/SurchargeFile.h"
 #include "surcharge/SurchargeOutput.h"
 #include "print/page/SurchargePage.h"
 #include "year/YearSurcharges.h"
@@ -52,10 +52,8 @@ const SCliCommand kSurchargesPdf = {
 const CCliCommandRegistrar s_registerSurcharges(kSurcharges);
 const CCliCommandRegistrar s_registerSurchargesPdf(kSurchargesPdf);
 
-enum class EFormat { Table, Json, Csv };
-
 struct SOptions {
-    EFormat eFormat = EFormat::Table;
+    ECliFormat eFormat = ECliFormat::Table;
     int nYear = 0;
     std::optional<EState> state;
     QString rules; // empty: the user's file
@@ -84,33 +82,12 @@ bool ParseOptions(const SCliCommand& command, const QStringList& args, bool bRep
         } else if (name == QLatin1String("--year")) {
             options.nYear = value.toInt(&bValid);
             bValid = bValid && options.nYear >= 1 && options.nYear <= 9999;
-        } else if (value == QLatin1String("table")) {
-            options.eFormat = EFormat::Table;
-        } else if (value == QLatin1String("json")) {
-            options.eFormat = EFormat::Json;
-        } else if (value == QLatin1String("csv")) {
-            options.eFormat = EFormat::Csv;
         } else {
-            bValid = false;
+            bValid = ReadCliFormat(value, options.eFormat);
         }
         return bValid;
     };
     return ParseCommandOptions(command, args, known, take, nPositional, positional, nExit);
-}
-
-// The rules and wages, or false after telling why they cannot be used.
-bool LoadSettings(const SCliCommand& command, const SOptions& options, SSurchargeSettings& settings) {
-    const std::string path = options.rules.isEmpty() ? SurchargeSettingsPath() : ToFileName(options.rules);
-    const SSurchargeLoad load = LoadSurchargeSettings(path);
-    // A file named on the command line must be there; the user's own may be missing.
-    if (load.bOk && !(load.bMissing && !options.rules.isEmpty())) {
-        settings = load.settings;
-        return true;
-    }
-    const QString why = load.bOk ? QStringLiteral("%1: Die Datei gibt es nicht.").arg(ReadableFileName(options.rules))
-                                 : ToQString(load.strError);
-    PrintErr(QStringLiteral("horalux-cli %1: %2\n").arg(QLatin1String(command.szName), why));
-    return false;
 }
 
 // The month of one file, or false after telling why there is none.
@@ -144,7 +121,7 @@ int RunSurcharges(const QStringList& args) {
     if (!ParseOptions(kSurcharges, args, true, 1, options, positional, nExit))
         return nExit;
     SSurchargeSettings settings;
-    if (!LoadSettings(kSurcharges, options, settings))
+    if (!LoadCliSurchargeRules(kSurcharges, options.rules, settings))
         return CliExit::kUsage;
     std::vector<SMonthSurcharges> months;
     if (QFileInfo(positional[0]).isDir()) {
@@ -172,17 +149,17 @@ int RunSurcharges(const QStringList& args) {
         months.push_back(std::move(month));
     }
     switch (options.eFormat) {
-    case EFormat::Table: {
+    case ECliFormat::Table: {
         QStringList lines = ToQString(FormatSurchargesTable(months)).split(QLatin1Char('\n'));
         for (QString& line : lines)
             line = VisibleText(line);
         PrintOut(lines.join(QLatin1Char('\n')));
         break;
     }
-    case EFormat::Json:
+    case ECliFormat::Json:
         PrintOut(TerminalSafeJson(ToQString(FormatSurchargesJson(settings.rules, months))));
         break;
-    case EFormat::Csv:
+    case ECliFormat::Csv:
         PrintOutBytes(FormatSurchargesCsv(settings.rules, months));
         break;
     }
@@ -199,7 +176,7 @@ int RunSurchargesPdf(const QStringList& args) {
     if (!ParseOptions(kSurchargesPdf, args, false, 2, options, positional, nExit))
         return nExit;
     SSurchargeSettings settings;
-    if (!LoadSettings(kSurchargesPdf, options, settings))
+    if (!LoadCliSurchargeRules(kSurchargesPdf, options.rules, settings))
         return CliExit::kUsage;
     SMonthSurcharges month;
     if (!LoadMonth(kSurchargesPdf, positional[0], options, settings, month))

@@ -3,6 +3,7 @@
 // landscape PDF through the program's renderer.
 
 #include "cli/CliCommand.h"
+#include "cli/CliSurchargeRules.h"
 #include "cli/CliSupport.h"
 
 #include "arbzg/ArbzgFolder.h"
@@ -12,7 +13,6 @@
 #include "print/PrintDateNow.h"
 #include "print/page/YearPage.h"
 #include "print/page/YearSurchargePage.h"
-#include "surcharge/SurchargeFile.h"
 #include "year/YearFolder.h"
 #include "year/YearOutput.h"
 #include "year/YearSurchargeOutput.h"
@@ -56,11 +56,9 @@ const SCliCommand kYearPdf = {
 const CCliCommandRegistrar s_registerYear(kYear);
 const CCliCommandRegistrar s_registerYearPdf(kYearPdf);
 
-enum class EFormat { Table, Json, Csv };
-
 struct SYearOptions {
     int nYear = 0; // 0: the latest found
-    EFormat eFormat = EFormat::Table;
+    ECliFormat eFormat = ECliFormat::Table;
     std::optional<EState> eState; // whose holidays the column ArbZG counts, as check --state
     bool bSurcharges = false;     // --zuschlaege
     QString rules;                // --rules: the surcharge rules instead of the user's
@@ -89,14 +87,8 @@ bool ParseYearArgs(const SCliCommand& command, const QStringList& args, bool bFo
             bValid = !value.isEmpty();
         } else if (name == QLatin1String("--zuschlaege")) {
             options.bSurcharges = true;
-        } else if (value == QLatin1String("table")) {
-            options.eFormat = EFormat::Table;
-        } else if (value == QLatin1String("json")) {
-            options.eFormat = EFormat::Json;
-        } else if (value == QLatin1String("csv")) {
-            options.eFormat = EFormat::Csv;
         } else {
-            bValid = false;
+            bValid = ReadCliFormat(value, options.eFormat);
         }
         return bValid;
     };
@@ -115,17 +107,11 @@ bool ParseYearArgs(const SCliCommand& command, const QStringList& args, bool bFo
 // rules cannot be used or the folder not read.
 bool YearSurcharges(const SCliCommand& command, const QString& folder, const SYearOptions& options,
                     const YearSummary& summary, SYearSurcharges& year) {
-    const std::string path = options.rules.isEmpty() ? SurchargeSettingsPath() : ToFileName(options.rules);
-    const SSurchargeLoad load = LoadSurchargeSettings(path);
-    if (!load.bOk || (load.bMissing && !options.rules.isEmpty())) {
-        PrintErr(QStringLiteral("horalux-cli %1: %2\n")
-                     .arg(QLatin1String(command.szName),
-                          load.bOk ? ReadableFileName(options.rules) + QStringLiteral(": Die Datei gibt es nicht.")
-                                   : ToQString(load.strError)));
+    SSurchargeSettings settings;
+    if (!LoadCliSurchargeRules(command, options.rules, settings))
         return false;
-    }
-    year = SummarizeYearSurcharges(SurchargesOfCountedMonths(ToFileName(folder), summary, options.eState, load.settings),
-                                   load.settings.rules);
+    year = SummarizeYearSurcharges(SurchargesOfCountedMonths(ToFileName(folder), summary, options.eState, settings),
+                                   settings.rules);
     return true;
 }
 
@@ -164,18 +150,18 @@ int RunYear(const QStringList& args) {
         return CliExit::kUsage;
     std::string out;
     switch (options.eFormat) {
-    case EFormat::Table:
+    case ECliFormat::Table:
         // The column counts hints, so the table says what they are worth.
         out = FormatYearTable(summary) + "\n" + kArbzgNotice + "\n";
         if (options.bSurcharges)
             out += "\n" + FormatYearSurchargeTable(surcharges);
         break;
-    case EFormat::Json:
+    case ECliFormat::Json:
         out = FormatYearJson(summary);
         if (options.bSurcharges)
             out = AddYearSurchargeJson(out, surcharges);
         break;
-    case EFormat::Csv:
+    case ECliFormat::Csv:
         out = FormatYearCsv(summary);
         // A second table after an empty line, as spreadsheets read a sheet of two tables.
         if (options.bSurcharges)
