@@ -1,6 +1,7 @@
 #include "platform/ControlTable.h"
 
 #include "platform/ComboBox.h"
+#include "platform/DatePicker.h"
 #include "platform/Dlu.h"
 #include "platform/GermanUi.h"
 #include "platform/IconButton.h"
@@ -122,7 +123,7 @@ QWidget* Create(QWidget* pParent, const CtlSpec& ctl) {
         return label;
     }
     case CtlKind::DatePicker: {
-        auto* picker = new QDateEdit(pParent);
+        auto* picker = new CDatePicker(pParent);
         picker->setCalendarPopup(true);
         picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         if (ctl.nStyle & CS_DROPRIGHT)

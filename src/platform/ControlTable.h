@@ -18,7 +18,7 @@ enum class CtlKind {
     EtchedHLine,   // QFrame, sunken horizontal line
     BlackFrame,    // QLabel used as a picture host
     Picture,       // QLabel showing an image or icon
-    DatePicker,    // QDateEdit with a drop-down calendar
+    DatePicker,    // CDatePicker (QDateEdit) with a drop-down calendar
     MonthCalendar, // QCalendarWidget
     ListBox,       // QListWidget, one entry selected at a time
     ComboDropList, // CComboBox, not editable: a choice from its list only

@@ -48,8 +48,9 @@ CHoraluxView::CHoraluxView(CHoraluxDoc* pDoc, QWidget* pParent) : QScrollArea(pP
     setObjectName(QStringLiteral("HoraluxView"));
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
-    // The form scrolls sideways only; its height is always the window's.
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The form scrolls sideways, and vertically only where the window is
+    // shorter than the form.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     m_pForm = new CFormSurface(this);
@@ -71,6 +72,7 @@ CHoraluxView::CHoraluxView(CHoraluxDoc* pDoc, QWidget* pParent) : QScrollArea(pP
     InstallDayRowNames(*this);
     InstallColorRequests();
     InstallHelpKey();
+    FollowFocus();
     UpdateScrollSizes();
 }
 

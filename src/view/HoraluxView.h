@@ -33,7 +33,7 @@ struct SBinding;
 // The time-sheet form (template 101): the whole client area of the main window.
 // It keeps a copy of every document member, bound to the controls by data
 // exchange, and writes each edit through to the document at once. The form
-// scrolls horizontally only. Split by concern over HoraluxView*.cpp.
+// scrolls sideways, and vertically when the window is shorter than the form. Split by concern over HoraluxView*.cpp.
 class CHoraluxView : public QScrollArea, public CExchangeHost {
     Q_OBJECT
   public:
@@ -79,8 +79,6 @@ class CHoraluxView : public QScrollArea, public CExchangeHost {
     void OnChangeHidden1001();
     void OnChangeLabel1201();
     void OnSelChangeShift1006();
-    // Days without time lose their holiday tick on screen (not in the document).
-    void ApplyNoTimeRule();
 
     // Month selection and vacation.
     void OnChooseDate();
@@ -198,6 +196,8 @@ class CHoraluxView : public QScrollArea, public CExchangeHost {
     void ApplyMonthRows();
     void SetNoteIcons();
     void UpdateScrollSizes();
+    void FitFormHeight();
+    void FollowFocus();
     void InstallColorRequests();
 
     static constexpr int kFirstId = 1000;

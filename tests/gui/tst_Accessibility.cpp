@@ -108,11 +108,10 @@ class TestAccessibility : public QObject {
         ChooseDate(f, QDate(2010, 4, 1));
         QCOMPARE(AccessibleName(f.Ctl(DayRow(5).nHours)), QStringLiteral("05.04.2010 Stunden"));
         QCOMPARE(AccessibleName(f.Ctl(DayRow(30).nShift)), QStringLiteral("30.04.2010 Schicht"));
-        // A refused date empties the labels of days 2 to 31: the rows go by their number.
+        // A refused date leaves the month and its names as they were.
         ChooseDate(f, QDate(2010, 5, 2));
-        QCOMPARE(f.Edit(DayRow(1).nLabel)->text(), QStringLiteral("Falsches Datum!"));
-        QCOMPARE(AccessibleName(f.Ctl(DayRow(1).nMinutes)), QStringLiteral("Tag 1 Minuten"));
-        QCOMPARE(AccessibleName(f.Ctl(DayRow(12).nHoliday)), QStringLiteral("Tag 12 Feiertag"));
+        QCOMPARE(AccessibleName(f.Ctl(DayRow(1).nMinutes)), QStringLiteral("01.04.2010 Minuten"));
+        QCOMPARE(AccessibleName(f.Ctl(DayRow(12).nHoliday)), QStringLiteral("12.04.2010 Feiertag"));
     }
 
     void aNewMonthWithoutDatesNamesRowsByNumber() {
