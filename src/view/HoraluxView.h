@@ -82,6 +82,7 @@ class CHoraluxView : public QScrollArea, public CExchangeHost {
 
     // Month selection and vacation.
     void OnChooseDate();
+    void ShowSheetMonthInCalendar();
     void OnUrlaub();
     // The vacation hand-over of a document being shown (step 3 of UpdateFromDocument).
     void RunVacationHandover();

@@ -9,6 +9,7 @@
 #include "view/DatumDlg.h"
 #include "TestPaths.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,6 +128,22 @@ private slots:
         QCOMPARE(f.Edit(1208)->palette().color(QPalette::Base), kMint);
         QVERIFY(!f.Ctl(1230)->isVisible());
         QVERIFY(!f.Ctl(1231)->isVisible());
+    }
+
+    // The small calendar turns to the sheet's month: chosen, and loaded.
+    void calendarShowsTheSheetsMonth() {
+        SetCurrentDateTimeForTesting(QDateTime(QDate(2026, 12, 31), QTime(9, 0)));
+        CViewFixture f;
+        f.Reveal();
+        auto* pCalendar = qobject_cast<QCalendarWidget*>(f.Ctl(1239));
+        ChooseDate(f, QDate(2026, 3, 1));
+        QCOMPARE(pCalendar->yearShown(), 2026);
+        QCOMPARE(pCalendar->monthShown(), 3);
+        FillMarch2010Labels(f.m_doc);
+        f.View().OnInitialUpdate();
+        QCOMPARE(pCalendar->yearShown(), 2010);
+        QCOMPARE(pCalendar->monthShown(), 3);
+        SetCurrentDateTimeForTesting(QDateTime());
     }
 
     // A date typed into the picker is taken as typed, whatever day stood there:
