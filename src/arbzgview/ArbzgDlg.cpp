@@ -67,7 +67,10 @@ bool CArbzgDlg::OnInitDialog() {
     if (!m_bRelayoutOnResize) {
         m_bRelayoutOnResize = true;
         pList->setItemDelegate(new CWrappingDelegate(pList));
-        connect(pList->header(), &QHeaderView::sectionResized, pList, [pList] { pList->doItemsLayout(); });
+        // Queued: a layout asked for while the header lays itself out is lost.
+        connect(
+            pList->header(), &QHeaderView::sectionResized, pList, [pList] { pList->doItemsLayout(); },
+            Qt::QueuedConnection);
     }
     m_nChosenDay = 0;
     if (pList->topLevelItemCount() > 0) {
