@@ -191,9 +191,22 @@ CArbeitszeitenDlg::SRowState CArbeitszeitenDlg::ReadRow(int nDay) {
         else
             reasons[kBreak] = QString::fromUtf8(kNoMinutes).arg(strDay, strBreak);
     }
-    row.bRefused = std::any_of(reasons.begin(), reasons.end(), [](const QString& r) { return !r.isEmpty(); });
     row.bOpen = std::any_of(row.times.periods.begin(), row.times.periods.end(),
                             [](const SWorkPeriod& p) { return !p.IsEmpty() && !p.IsComplete(); });
+    // A period with one side only is refused at its empty field, in the words
+    // the record's own check uses for the same day.
+    for (size_t p = 0; p < row.times.periods.size(); ++p) {
+        const SWorkPeriod& period = row.times.periods[p];
+        if (period.IsEmpty() || period.IsComplete())
+            continue;
+        SDayTimes alone;
+        alone.periods[0] = period;
+        const int nMissing = kTimeColumns[2 * p + (period.nBegin == SWorkPeriod::kEmpty ? 0 : 1)];
+        if (reasons[size_t(nMissing)].isEmpty())
+            reasons[size_t(nMissing)] =
+                QString::fromStdString(EvaluateDay(m_nYear, m_nMonth, nDay, alone).strError);
+    }
+    row.bRefused = std::any_of(reasons.begin(), reasons.end(), [](const QString& r) { return !r.isEmpty(); });
 
     if (!row.bRefused) {
         // Only complete periods count; an open one is work still going on.

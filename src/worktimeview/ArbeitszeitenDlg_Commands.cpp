@@ -132,7 +132,11 @@ void CArbeitszeitenDlg::OnClock(bool bBegin) {
     QLineEdit* pField = Field(nDay, nColumn);
     pField->setText(strNow);
     pField->setFocus();
-    if (!m_pFirstRefused)
+    // The open period just stamped is marked at its empty field; the status
+    // line says what was set unless another day stands refused.
+    const bool bOtherRefused =
+        m_pFirstRefused && (ControlId(m_pFirstRefused) - kFirstRowId) / kRowStride + 1 != nDay;
+    if (!bOtherRefused)
         SetStatus(QString::fromUtf8(kClockSet)
                       .arg(QLatin1String(FieldName(nColumn)), DayMonthText(nDay, m_nMonth), strNow),
                   false);

@@ -279,19 +279,25 @@ class TestWorkTimesDialog : public QObject {
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("marked"); // the field that carries the mark, -1: the one typed into
         const QString hint = QStringLiteral(" Möglich sind z. B. 6, 630, 6:30 oder 6.30.");
         QTest::newRow("hour 25") << 5 << int(Dlg::kBegin) << "25:00"
-                                 << "Beginn: \"25:00\" ist am 05.03.2026 keine gültige Uhrzeit." + hint;
+                                 << "Beginn: \"25:00\" ist am 05.03.2026 keine gültige Uhrzeit." + hint << -1;
         QTest::newRow("minute 60") << 5 << int(Dlg::kEnd) << "6:60"
-                                   << "Ende: \"6:60\" ist am 05.03.2026 keine gültige Uhrzeit." + hint;
+                                   << "Ende: \"6:60\" ist am 05.03.2026 keine gültige Uhrzeit." + hint << -1;
         QTest::newRow("letters") << 6 << int(Dlg::kBegin2) << "abc"
-                                 << "Beginn 2: \"abc\" ist am 06.03.2026 keine gültige Uhrzeit." + hint;
+                                 << "Beginn 2: \"abc\" ist am 06.03.2026 keine gültige Uhrzeit." + hint << -1;
         QTest::newRow("24:00 begins") << 5 << int(Dlg::kBegin) << "24:00"
-                                      << "Beginn am 05.03.2026: 24:00 gibt es nur als Ende.";
+                                      << "Beginn am 05.03.2026: 24:00 gibt es nur als Ende." << -1;
         QTest::newRow("break") << 5 << int(Dlg::kBreak) << "1/2"
-                               << "Pause am 05.03.2026: \"1/2\" ist keine Zahl von Minuten.";
+                               << "Pause am 05.03.2026: \"1/2\" ist keine Zahl von Minuten." << -1;
         QTest::newRow("spring gap") << 29 << int(Dlg::kBegin) << "2:30"
-                                    << "02:30 gibt es am 29.03.2026 nicht (Umstellung auf Sommerzeit).";
+                                    << "02:30 gibt es am 29.03.2026 nicht (Umstellung auf Sommerzeit)." << -1;
+        // A period with one side only: the same words as the record's own check.
+        QTest::newRow("Beginn 2 without Ende 2") << 6 << int(Dlg::kBegin2) << "12"
+                                                 << "Am 06.03.2026 fehlt das Ende." << int(Dlg::kEnd2);
+        QTest::newRow("Ende without Beginn") << 6 << int(Dlg::kEnd) << "15" << "Am 06.03.2026 fehlt der Beginn."
+                                             << int(Dlg::kBegin);
     }
 
     // A refused entry is marked on its field with its reason; neither
@@ -301,6 +307,7 @@ class TestWorkTimesDialog : public QObject {
         QFETCH(int, column);
         QFETCH(QString, text);
         QFETCH(QString, reason);
+        QFETCH(int, marked);
         const QString path = WriteMonth(F(), QStringLiteral("maerz.hlx"), 2026, 3);
         auto pApp = F().Start({path});
         Reveal(*pApp);
@@ -310,7 +317,7 @@ class TestWorkTimesDialog : public QObject {
             Retype(d, day, column, text);
             if (column == Dlg::kBegin && day != 5)
                 Retype(d, day, Dlg::kEnd, QStringLiteral("6"));
-            QLineEdit* pRefused = Field(d, day, column);
+            QLineEdit* pRefused = Field(d, day, marked < 0 ? column : marked);
             QCOMPARE(pRefused->toolTip(), reason);
             QCOMPARE(pRefused->accessibleDescription(), reason);
             QCOMPARE(Label(d, Dlg::kStatus), reason);
@@ -324,8 +331,11 @@ class TestWorkTimesDialog : public QObject {
             QVERIFY(d.isVisible());
             QCOMPARE(QApplication::focusWidget(), pRefused);
 
-            // Typed away, the mark goes and OK ends the dialog.
+            // Typed away, the mark goes and OK ends the dialog; an end alone
+            // would be refused in turn.
             Retype(d, day, column, QString());
+            if (column == Dlg::kBegin && day != 5)
+                Retype(d, day, Dlg::kEnd, QString());
             QCOMPARE(pRefused->toolTip(), QString());
             QCOMPARE(RefusedShare(pRefused), 0.0);
             QCOMPARE(Label(d, Dlg::kStatus), QString());
@@ -509,6 +519,13 @@ class TestWorkTimesDialog : public QObject {
             Click(d.GetDlgItem(Dlg::kKommen));
             QCOMPARE(Field(d, 16, Dlg::kBegin)->text(), QStringLiteral("07:58"));
             QCOMPARE(Label(d, Dlg::kStatus), QStringLiteral("Beginn am 16.03. auf 07:58 gesetzt."));
+            // The open period is marked at its end, and nothing leaves the
+            // dialog while it stands.
+            QCOMPARE(Field(d, 16, Dlg::kEnd)->accessibleDescription(),
+                     QStringLiteral("Am 16.03.2026 fehlt das Ende."));
+            Click(d.GetDlgItem(IDOK));
+            QVERIFY(d.isVisible());
+            QCOMPARE(QApplication::focusWidget(), Field(d, 16, Dlg::kEnd));
             Click(d.GetDlgItem(Dlg::kKommen));
             QCOMPARE(Label(d, Dlg::kStatus), QStringLiteral("Für heute steht schon ein Beginn ohne Ende."));
             QCOMPARE(Label(d, Dlg::RowId(16, Dlg::kWorked)), QString());
