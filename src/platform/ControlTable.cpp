@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <limits>
 
 namespace {
@@ -197,7 +198,16 @@ std::vector<QWidget*> CreateControls(QWidget* pParent, const std::vector<CtlSpec
 QWidget* FindControl(const QWidget* pParent, int nId) {
     if (!pParent)
         return nullptr;
-    return pParent->findChild<QWidget*>(QString::number(nId), Qt::FindDirectChildrenOnly);
+    const QString strName = QString::number(nId);
+    if (QWidget* pDirect = pParent->findChild<QWidget*>(strName, Qt::FindDirectChildrenOnly))
+        return pDirect;
+    // A window too tall for the screen scrolls its controls inside a part of
+    // its own (DialogFit.cpp).
+    for (QScrollArea* pScrolled : pParent->findChildren<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly))
+        if (QWidget* pContent = pScrolled->widget())
+            if (QWidget* pControl = pContent->findChild<QWidget*>(strName, Qt::FindDirectChildrenOnly))
+                return pControl;
+    return nullptr;
 }
 
 int ControlId(const QObject* pControl) {

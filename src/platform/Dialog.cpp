@@ -79,8 +79,10 @@ void CDialog::ResetControls() {
 int CDialog::DoModal() {
     EnsureCreated();
     m_nResult = IDCANCEL;
+    UnfitFromScreen();
     ResetControls();
     OnInitDialog();
+    FitToScreen();
     if (!g_testHandlers.empty()) {
         TestHandler handler = std::move(g_testHandlers.front());
         g_testHandlers.pop_front();

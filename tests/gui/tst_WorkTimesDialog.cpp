@@ -17,6 +17,7 @@
 #include "rota/ShiftRota.h"
 #include "platform/FileDialogs.h"
 #include "print/PrintDialogSeam.h"
+#include "platform/Screen.h"
 #include "support/AppFixture.h"
 #include "support/PdfReader.h"
 #include "view/DayRows.h"
@@ -34,7 +35,9 @@
 #include <QPushButton>
 #include <QTimeZone>
 #include <QToolButton>
+#include <QScrollArea>
 #include <QTest>
+#include <QWheelEvent>
 #include <functional>
 
 namespace {
@@ -501,6 +504,64 @@ class TestWorkTimesDialog : public QObject {
         }
         pApp->OnFileSave();
         QCOMPARE(Bytes(path), before);
+    }
+
+    // At 200 % on 1080 lines the dialog is taller than the screen: it takes the
+    // screen's height, its buttons stay in view, and its rows scroll by wheel
+    // and follow the keyboard down to the 31st.
+    void aShortScreenScrollsTheRowsAndKeepsTheButtons() {
+        const QString path = WriteMonth(F(), QStringLiteral("maerz.hlx"), 2026, 3);
+        auto pApp = F().Start({path});
+        Reveal(*pApp);
+        SetAvailableWindowHeightForTesting(500);
+        const auto inView = [](QWidget* w) {
+            const QRect r(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+            QWidget* pArea = w->parentWidget();
+            while (pArea && !qobject_cast<QScrollArea*>(pArea) && pArea != w->window())
+                pArea = pArea->parentWidget();
+            const QRect shown = qobject_cast<QScrollArea*>(pArea)
+                                    ? QRect(pArea->mapTo(w->window(), QPoint(0, 0)),
+                                            static_cast<QScrollArea*>(pArea)->viewport()->size())
+                                    : w->window()->rect();
+            return w->isVisible() && shown.contains(r) && w->window()->rect().contains(r);
+        };
+        OpenByKey(*pApp, [&](CDialog& d) {
+            QCOMPARE(d.height(), 500);
+            for (int nId : {int(Dlg::kApply), int(IDOK), int(IDCANCEL)})
+                QVERIFY2(inView(d.GetDlgItem(nId)), qPrintable(QString::number(nId)));
+            QVERIFY(inView(Field(d, 1, Dlg::kBegin)));
+            QVERIFY(!inView(Field(d, 31, Dlg::kBegin)));
+            // Down from the 1st's "Beginn" to the 31st's.
+            for (int i = 0; i < 30; ++i)
+                Key(d, Qt::Key_Down);
+            QCOMPARE(QApplication::focusWidget(), Field(d, 31, Dlg::kBegin));
+            QVERIFY(inView(Field(d, 31, Dlg::kBegin)));
+            QVERIFY(!inView(Field(d, 1, Dlg::kBegin)));
+            // Typed into the 31st where it now stands.
+            Retype(d, 31, Dlg::kBegin, QStringLiteral("7"));
+            Retype(d, 31, Dlg::kEnd, QStringLiteral("15"));
+            // The wheel brings the first rows back.
+            QWidget* pViewport = d.findChild<QScrollArea*>()->viewport();
+            const QPoint at = pViewport->rect().center();
+            for (int i = 0; i < 40; ++i) {
+                QWheelEvent wheel(at, pViewport->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(pViewport, &wheel);
+            }
+            QVERIFY(inView(Field(d, 1, Dlg::kBegin)));
+            QVERIFY(inView(d.GetDlgItem(IDOK)));
+            Click(d.GetDlgItem(IDOK));
+            QVERIFY(!d.isVisible());
+        });
+        QVERIFY(pApp->Document().m_times.days[30] == Times(7 * 60, 15 * 60));
+        // A short month on a tall screen again: the whole dialog, no scrolling.
+        SetAvailableWindowHeightForTesting(1000);
+        OpenByKey(*pApp, [&](CDialog& d) {
+            QVERIFY(d.height() < 1000);
+            QVERIFY(inView(Field(d, 31, Dlg::kBegin)));
+            QVERIFY(inView(d.GetDlgItem(IDOK)));
+            Click(d.GetDlgItem(IDCANCEL));
+        });
     }
 
     // "Kommen" and "Gehen" write the minute of German time into today's row,

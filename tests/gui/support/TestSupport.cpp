@@ -17,6 +17,8 @@ void ResetForTest() {
     CDialog::SetTestMode(true);
     CDialog::ClearTestHandlers();
     SetScreenHeightForTesting(0);
+    // A 1080-line screen with a panel, whatever the test platform's screen.
+    SetAvailableWindowHeightForTesting(1000);
     SetCurrentDateTimeForTesting(QDateTime());
     FileDialogTest::SetTestMode(true);
     FileDialogTest::Clear();
