@@ -2,6 +2,7 @@
 
 #include "calendar/MonthCalendar.h"
 #include "document/HoraluxDoc.h"
+#include "export/DocumentMonth.h"
 #include "export/DocumentTimes.h"
 #include "print/NoteBoxLines.h"
 #include "print/TimeSheetPrintMapping.h"
@@ -11,6 +12,12 @@
 #include "print/page/TimeSheetPage.h"
 #include "print/page/TimeSheetPrintData.h"
 #include "print/page/TimeSheetPrintText.h"
+
+void NameMonthPage(CPrintPage& page, const CHoraluxDoc& doc, std::string_view strWhat) {
+    const MonthPlace month = DocumentMonth(doc);
+    page.m_strDocName = MonthDocumentTitle(month.m_nYear, month.m_nMonth, strWhat, doc.m_times.strEmployee);
+    page.m_strAuthor = doc.m_times.strEmployee;
+}
 
 CPrintPage ComposeTimeSheetFromDocument(const CHoraluxDoc& doc, const std::string& strPrintDate) {
     CTimeSheetPrintData data = MakeTimeSheetPrintData(
@@ -22,14 +29,18 @@ CPrintPage ComposeTimeSheetFromDocument(const CHoraluxDoc& doc, const std::strin
 
     TimeSheetPrintText text;
     text.Prepare(data);
-    return ComposeTimeSheetPage(data, text, strPrintDate);
+    CPrintPage page = ComposeTimeSheetPage(data, text, strPrintDate);
+    NameMonthPage(page, doc, kTimeSheetTitle);
+    return page;
 }
 
 CPrintPage ComposeNotesFromDocument(const CHoraluxDoc& doc, const std::string& strPrintDate) {
     CNoteBoxLines padBox(CNoteBoxLines::EBox::NotesPad);
     CNotesPrintLines lines;
     lines.Prepare(ToStdLines(padBox.Lines(QString::fromStdString(doc.m_strNotesPad))));
-    return ComposeNotesPage(doc.m_strTitle, lines, strPrintDate);
+    CPrintPage page = ComposeNotesPage(doc.m_strTitle, lines, strPrintDate);
+    NameMonthPage(page, doc, kNotesTitle);
+    return page;
 }
 
 CPrintPage ComposeTimeRecordFromDocument(const CHoraluxDoc& doc, const std::string& strPrintDate) {

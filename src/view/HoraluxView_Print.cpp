@@ -5,6 +5,7 @@
 #include "document/Globals.h"
 #include "document/HoraluxDoc.h"
 #include "print/NoteBoxLines.h"
+#include "print/DocumentPrint.h"
 #include "print/PageRenderer.h"
 #include "print/PrintDateNow.h"
 #include "print/PrintDialogSeam.h"
@@ -45,11 +46,12 @@ void CHoraluxView::OnPrintTimeSheet() {
         {GetDocument()->m_strTitle, g_strBalanceSign, CMonthEnd{g_strHasDay30, g_strHasDay31}});
     data.m_strNoteDisplayLines = prepared.m_strNoteDisplayLines;
 
-    const CPrintPage setup;
+    CPrintPage page = ComposeTimeSheetPage(data, m_printText, PrintDateNow());
+    NameMonthPage(page, *GetDocument(), kTimeSheetTitle);
     QPrinter printer(QPrinter::HighResolution);
-    CPageRenderer::SetUpPrinter(printer, setup);
+    CPageRenderer::SetUpPrinter(printer, page);
     if (!CPrintDialogSeam::Exec(printer, this))
         return;
     // A printer that refuses the document ends the command without a message.
-    CPageRenderer::Print(ComposeTimeSheetPage(data, m_printText, PrintDateNow()), printer);
+    CPageRenderer::Print(page, printer);
 }
