@@ -1,6 +1,8 @@
 #include "platform/Dialog.h"
 
 #include "platform/Dlu.h"
+#include "platform/FocusRing.h"
+#include "platform/Mnemonics.h"
 
 #include <QAbstractButton>
 #include <QTimer>
@@ -25,6 +27,8 @@ void CDialog::EnsureCreated() {
     m_bCreated = true;
     setFixedSize(DluX(m_cx), DluY(m_cy));
     m_controls = CreateControls(this, ControlTable());
+    AssignMnemonics(m_controls);
+    InstallFocusRing();
     for (QWidget* w : m_controls)
         m_initialState.push_back({!w->isHidden(), !w->testAttribute(Qt::WA_ForceDisabled)});
     // OK and Cancel end the dialog through the overridable handlers.

@@ -3,6 +3,7 @@
 // opening to the next, and the two animated pictures.
 #include "view/HoraluxView.h"
 
+#include "platform/FocusRing.h"
 #include "platform/Clock.h"
 #include "platform/ControlTable.h"
 #include "platform/Dlu.h"
@@ -73,6 +74,7 @@ CHoraluxView::CHoraluxView(CHoraluxDoc* pDoc, QWidget* pParent) : QScrollArea(pP
     InstallColorRequests();
     InstallHelpKey();
     FollowFocus();
+    InstallFocusRing();
     UpdateScrollSizes();
 }
 

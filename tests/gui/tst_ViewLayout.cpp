@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QWheelEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 namespace {
@@ -243,6 +245,33 @@ class TestViewLayout : public QObject {
         QVERIFY(v.Form()->height() > v.viewport()->height());
         for (QWidget* w : v.Form()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             QVERIFY2(w->geometry().bottom() < v.Form()->height() - 10, qPrintable(w->objectName()));
+    }
+
+    // Whatever field has the keyboard focus wears a clear frame, black with a
+    // white inner line, in every style the program can be drawn with.
+    void focusedFieldsWearAClearFrame() {
+        const QString strStyle = QApplication::style()->name();
+        for (const QString& key : QStyleFactory::keys()) {
+            QApplication::setStyle(key);
+            CViewFixture f;
+            f.Reveal();
+            for (int nId : {1004, 1003, 1006, 1168, 1165}) {
+                QWidget* pControl = f.Ctl(nId);
+                pControl->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+                QCOMPARE(QApplication::focusWidget() == pControl || pControl->isAncestorOf(QApplication::focusWidget()),
+                         true);
+                auto* pRing = f.View().Form()->findChild<QWidget*>(QStringLiteral("FocusRing"));
+                QVERIFY2(pRing && pRing->isVisible(), qPrintable(key));
+                QVERIFY(pRing->geometry().contains(pControl->geometry()));
+                const QImage shot = f.View().Form()->grab(pRing->geometry()).toImage();
+                QCOMPARE(shot.pixelColor(0, shot.height() / 2), QColor(Qt::black));
+                QCOMPARE(shot.pixelColor(2, shot.height() / 2), QColor(Qt::white));
+                QCOMPARE(shot.pixelColor(shot.width() / 2, 0), QColor(Qt::black));
+            }
+        }
+        QApplication::setStyle(strStyle);
     }
 
     // 200 % scale on 1080 lines: a screen of 540. "Datum wählen..." stays on the

@@ -36,6 +36,7 @@
 #include <QTimeZone>
 #include <QToolButton>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 #include <functional>
@@ -504,6 +505,32 @@ class TestWorkTimesDialog : public QObject {
         }
         pApp->OnFileSave();
         QCOMPARE(Bytes(path), before);
+    }
+
+    // The buttons answer Alt and their underlined letter, as in every desktop
+    // dialog: Alt+Ü is "Übernehmen", and nothing is typed into the field.
+    void buttonsHaveMnemonics() {
+        const QString path = WriteMonth(F(), QStringLiteral("maerz.hlx"), 2026, 3);
+        auto pApp = F().Start({path});
+        Reveal(*pApp);
+        OpenByKey(*pApp, [&](CDialog& d) {
+            QCOMPARE(d.Item<QPushButton>(Dlg::kApply)->text(), QStringLiteral("&Übernehmen"));
+            QCOMPARE(d.Item<QPushButton>(IDOK)->text(), QStringLiteral("&OK"));
+            Retype(d, 2, Dlg::kBegin, QStringLiteral("7"));
+            Retype(d, 2, Dlg::kEnd, QStringLiteral("15"));
+            // A mnemonic clicks its button as a click does, after showing it pressed.
+            QSignalSpy applied(d.Item<QPushButton>(Dlg::kApply), &QPushButton::clicked);
+            Key(d, Qt::Key_Udiaeresis, Qt::AltModifier);
+            QVERIFY(applied.wait());
+            QCOMPARE(Label(d, Dlg::kStatus), QStringLiteral("1 Tag in das Formular übernommen."));
+            QCOMPARE(FormHours(*pApp, 2), QStringLiteral("7:30"));
+            QCOMPARE(Field(d, 2, Dlg::kEnd)->text(), QStringLiteral("15"));
+            QSignalSpy closed(&d, &QDialog::finished);
+            Key(d, Qt::Key_O, Qt::AltModifier);
+            QVERIFY(closed.wait());
+            QVERIFY(!d.isVisible());
+        });
+        QVERIFY(pApp->Document().m_times.days[1] == Times(7 * 60, 15 * 60));
     }
 
     // At 200 % on 1080 lines the dialog is taller than the screen: it takes the

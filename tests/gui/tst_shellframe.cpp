@@ -172,7 +172,7 @@ class TestShellFrame : public QObject {
             QVERIFY(bPicture349);
             auto* pOk = dlg.findChild<QPushButton*>(QStringLiteral("1"));
             QVERIFY(pOk);
-            QCOMPARE(pOk->text(), QStringLiteral("OK"));
+            QCOMPARE(pOk->text(), QStringLiteral("&OK"));
             QVERIFY(pOk->isDefault());
             // White all over: the window, its texts and pictures, the OK button.
             const QImage shot = dlg.grab().toImage();
