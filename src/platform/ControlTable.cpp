@@ -171,6 +171,10 @@ std::vector<QWidget*> CreateControls(QWidget* pParent, const std::vector<CtlSpec
             w->setObjectName(QString::number(ctl.nId));
         if (ctl.pszAccName)
             SetControlName(w, QString::fromUtf8(ctl.pszAccName));
+        else if (const QString strText = QString::fromUtf8(ctl.pszText ? ctl.pszText : "");
+                 (ctl.kind == CtlKind::Static || ctl.kind == CtlKind::GroupBox) && strText.trimmed() != strText)
+            // Blanks that place a caption on the form are no words to read out.
+            w->setAccessibleName(strText.simplified());
         w->setFont(DialogFont());
         QRect rect = DluRect(ctl.x, ctl.y, ctl.cx, ctl.cy);
         if (ctl.kind == CtlKind::ComboDropDown || ctl.kind == CtlKind::ComboDropList) {

@@ -1,5 +1,6 @@
 #include "platform/Dialog.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Dlu.h"
 #include "platform/FocusRing.h"
 #include "platform/Mnemonics.h"
@@ -29,6 +30,7 @@ void CDialog::EnsureCreated() {
     m_controls = CreateControls(this, ControlTable());
     AssignMnemonics(m_controls);
     InstallFocusRing();
+    InstallAccessibility();
     for (QWidget* w : m_controls)
         m_initialState.push_back({!w->isHidden(), !w->testAttribute(Qt::WA_ForceDisabled)});
     // OK and Cancel end the dialog through the overridable handlers.

@@ -82,13 +82,13 @@ QWidget* Framed(QWidget* pFocus) {
 // The ring lives in the window of the focus; when that window goes, so does
 // the ring, and the next focus makes a new one.
 QPointer<CFocusRing> g_pRing;
-bool g_bInstalled = false;
+bool g_bRingInstalled = false;
 } // namespace
 
 void InstallFocusRing() {
-    if (g_bInstalled || !qApp)
+    if (g_bRingInstalled || !qApp)
         return;
-    g_bInstalled = true;
+    g_bRingInstalled = true;
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* pNow) {
         QWidget* pControl = pNow ? Framed(pNow) : nullptr;
         const bool bFramed = pControl && !pControl->isWindow() && !(pControl->window()->windowType() == Qt::Popup) &&

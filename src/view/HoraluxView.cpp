@@ -3,6 +3,7 @@
 // opening to the next, and the two animated pictures.
 #include "view/HoraluxView.h"
 
+#include "platform/Accessibility.h"
 #include "platform/FocusRing.h"
 #include "platform/Clock.h"
 #include "platform/ControlTable.h"
@@ -75,6 +76,7 @@ CHoraluxView::CHoraluxView(CHoraluxDoc* pDoc, QWidget* pParent) : QScrollArea(pP
     InstallHelpKey();
     FollowFocus();
     InstallFocusRing();
+    InstallAccessibility();
     UpdateScrollSizes();
 }
 
