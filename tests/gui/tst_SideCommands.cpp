@@ -63,33 +63,59 @@ private slots:
         m_catcher.m_urls.clear();
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_catcher, "open");
         m_strPath = qgetenv("PATH");
+        m_strDataHome = qgetenv("XDG_DATA_HOME");
+        m_strDataDirs = qgetenv("XDG_DATA_DIRS");
+        m_strCurrent = QDir::currentPath();
     }
     void cleanup() {
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         SetDataFolderForTesting(QString());
         qputenv("PATH", m_strPath);
+        qputenv("XDG_DATA_HOME", m_strDataHome);
+        qputenv("XDG_DATA_DIRS", m_strDataDirs);
+        QDir::setCurrent(m_strCurrent);
         for (QMenu* menu : OpenMenus())
             menu->close();
     }
 
-    void helpOpensTheFileOfTheDataFolder() {
+    // "Hilfe zum Programm" and F1 open the German help page the package
+    // installs in the data folder; without it the user is told.
+    void helpOpensTheInstalledPage() {
+        QTemporaryDir data;
+        QFile page(data.filePath(QStringLiteral("hilfe.html")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html lang=\"de\"></html>");
+        page.close();
         CViewFixture f;
         f.Reveal();
-        SetDataFolderForTesting(QStringLiteral("/opt/horalux-test"));
+        SetDataFolderForTesting(data.path());
         f.View().OnCommand(32772);
         QCOMPARE(m_catcher.m_urls.size(), 1);
-        QCOMPARE(m_catcher.m_urls[0], QUrl::fromLocalFile(QStringLiteral("/opt/horalux-test/Leitfibel.chm")));
-        QCOMPARE(MessageBoxCount(), 0); // whatever the desktop does, nothing is reported
+        QCOMPARE(m_catcher.m_urls[0], QUrl::fromLocalFile(page.fileName()));
+        QCOMPARE(MessageBoxCount(), 0);
+
+        QVERIFY(page.remove());
+        QDir::setCurrent(data.path());
+        f.View().OnCommand(32772);
+        QCOMPARE(m_catcher.m_urls.size(), 1);
+        QCOMPARE(MessageBoxCount(), 1);
+        QCOMPARE(LastMessageBox().strText,
+                 QStringLiteral("Die Hilfe konnte nicht geöffnet werden:\n") + page.fileName());
     }
 
     void helpByF1() {
+        QTemporaryDir data;
+        QFile page(data.filePath(QStringLiteral("hilfe.html")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.close();
         CViewFixture f;
         f.Reveal();
+        SetDataFolderForTesting(data.path());
         QVERIFY(QTest::qWaitForWindowActive(f.m_pView.get()));
         f.Ctl(1004)->setFocus();
         QTest::keyClick(f.Ctl(1004), Qt::Key_F1);
         QCOMPARE(m_catcher.m_urls.size(), 1);
-        QVERIFY(m_catcher.m_urls[0].toLocalFile().endsWith(QStringLiteral("/Leitfibel.chm")));
+        QVERIFY(m_catcher.m_urls[0].toLocalFile().endsWith(QStringLiteral("/hilfe.html")));
     }
 
     // The first of the usual calculators found on the PATH is started, without a shell.
@@ -98,7 +124,9 @@ private slots:
         QTest::addColumn<QString>("started");
         QTest::newRow("only xcalc") << QStringList{"xcalc"} << "xcalc";
         QTest::newRow("kcalc before xcalc") << QStringList{"xcalc", "kcalc"} << "kcalc";
-        QTest::newRow("gnome first") << QStringList{"mate-calc", "gnome-calculator"} << "gnome-calculator";
+        QTest::newRow("gnome first") << QStringList{"xcalc", "gnome-calculator"} << "gnome-calculator";
+        // None of the usual ones: the desktop's entry in the "Calculator" category.
+        QTest::newRow("the desktop's calculator") << QStringList{"mate-calc", "mate-calc.desktop"} << "mate-calc";
         QTest::newRow("none") << QStringList{} << "";
     }
     void calculatorStartsTheFirstFound() {
@@ -107,6 +135,14 @@ private slots:
         QTemporaryDir bin;
         const QString strMarker = bin.filePath(QStringLiteral("started"));
         for (const QString& name : installed) {
+            if (name.endsWith(QLatin1String(".desktop"))) {
+                QVERIFY(QDir(bin.path()).mkpath(QStringLiteral("applications")));
+                QFile entry(bin.filePath(QStringLiteral("applications/") + name));
+                QVERIFY(entry.open(QIODevice::WriteOnly));
+                entry.write("[Desktop Entry]\nType=Application\nName=Rechner\nExec=mate-calc %U\n"
+                            "Categories=GTK;Utility;Calculator;\n");
+                continue;
+            }
             QFile script(bin.filePath(name));
             QVERIFY(script.open(QIODevice::WriteOnly));
             script.write(QStringLiteral("#!/bin/sh\necho %1 > '%2'\n").arg(name, strMarker).toUtf8());
@@ -114,18 +150,22 @@ private slots:
             script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
         qputenv("PATH", bin.path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", bin.path().toLocal8Bit());
+        qputenv("XDG_DATA_DIRS", bin.filePath(QStringLiteral("none")).toLocal8Bit());
         CViewFixture f;
         f.Reveal();
         QTest::mouseClick(qobject_cast<QPushButton*>(f.Ctl(1184)), Qt::LeftButton);
         // Every click restarts the animation before the calculator.
         QVERIFY(f.View().m_picStart->IsPlaying());
         if (started.isEmpty()) {
-            QTest::qWait(200);
+            // Nothing to start: the user is told so at once.
+            QCOMPARE(MessageBoxCount(), 1);
+            QVERIFY(LastMessageBox().strText.startsWith(QStringLiteral("Es ist kein Taschenrechner installiert.")));
             QVERIFY(!QFile::exists(strMarker));
         } else {
             QTRY_COMPARE(ReadFile(strMarker), started);
+            QCOMPARE(MessageBoxCount(), 0);
         }
-        QCOMPARE(MessageBoxCount(), 0);
     }
 
     void conversionTableOpensFromItsButton() {
@@ -248,6 +288,9 @@ private slots:
 private:
     CUrlCatcher m_catcher;
     QByteArray m_strPath;
+    QByteArray m_strDataHome;
+    QByteArray m_strDataDirs;
+    QString m_strCurrent;
 };
 
 QTEST_MAIN(TestSideCommands)
