@@ -2,11 +2,21 @@
 
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace {
 CPrintDialogSeam::Handler g_handler;
 CPrintDialogSeam::DialogHandler g_dialogHandler;
 int g_nExecCount = 0;
+CPrintDialogSeam::Handler g_defaultPrinter;
+
+QPrinterInfo InstalledPrinter() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (!info.isNull())
+        return info;
+    const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
+    return all.isEmpty() ? QPrinterInfo() : all.first();
+}
 
 // Without the page-size option Qt leaves out the printer properties, whose
 // paper size and orientation the page would ignore; one page has no range.
@@ -46,4 +56,26 @@ void CPrintDialogSeam::SetDialogHandlerForTesting(DialogHandler handler) {
 
 int CPrintDialogSeam::ExecCount() {
     return g_nExecCount;
+}
+
+bool CPrintDialogSeam::UseDefaultPrinter(QPrinter& printer) {
+    if (g_defaultPrinter)
+        return g_defaultPrinter(printer);
+    const QPrinterInfo info = InstalledPrinter();
+    if (info.isNull())
+        return false;
+    printer.setPrinterName(info.printerName());
+    return true;
+}
+
+bool CPrintDialogSeam::HasPrinter() {
+    if (g_defaultPrinter) {
+        QPrinter probe;
+        return g_defaultPrinter(probe);
+    }
+    return !InstalledPrinter().isNull();
+}
+
+void CPrintDialogSeam::SetDefaultPrinterForTesting(Handler handler) {
+    g_defaultPrinter = std::move(handler);
 }

@@ -25,6 +25,16 @@ class CPrintDialogSeam {
     // dialog left open counts as cancelled. Replaces a printer handler.
     using DialogHandler = std::function<void(QPrintDialog& dialog)>;
     static void SetDialogHandlerForTesting(DialogHandler handler);
+    // The default printer, or the first installed one where none is the
+    // default: true with the printer pointed at it, false when no printer is
+    // installed. HasPrinter says whether one is, for greying "Schnelldruck".
+    static bool UseDefaultPrinter(QPrinter& printer);
+    static bool HasPrinter();
+    // Tests: the handler stands for the installed printers; it points the
+    // printer at a file and returns true, or returns false for none installed.
+    // An empty handler returns to the system's printers.
+    static void SetDefaultPrinterForTesting(Handler handler);
+
     // How many times Exec was called since a handler was last set.
     static int ExecCount();
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DataExchange.h"
+#include "print/page/PrintPage.h"
 #include "print/page/TimeSheetPrintData.h"
 #include "print/page/TimeSheetPrintText.h"
 
@@ -129,6 +130,8 @@ class CHoraluxView : public QScrollArea, public CExchangeHost {
     // F1 reaches the help as its menu command does.
     void InstallHelpKey();
     void OnPrintTimeSheet();
+    void OnQuickPrint(); // 57608, "Schnelldruck"
+    CPrintPage ComposeFormPage();
     void OnRButtonUp(const QPoint& ptClient);
     void OnContextMenu(const QPoint& ptScreen);
     void OnMouseMove();

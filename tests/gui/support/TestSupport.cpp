@@ -24,6 +24,8 @@ void ResetForTest() {
     FileDialogTest::Clear();
     // A print dialog nobody answered is cancelled rather than shown.
     CPrintDialogSeam::SetHandlerForTesting([](QPrinter&) { return false; });
+    // No printer installed unless a test installs one.
+    CPrintDialogSeam::SetDefaultPrinterForTesting([](QPrinter&) { return false; });
 }
 
 CShownMessageBox LastMessageBox() {
