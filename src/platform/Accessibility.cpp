@@ -10,7 +10,7 @@ namespace {
 
 // A combo box as Qt's own interface shows it, but named by its field.
 class CNamedComboAccessible : public QAccessibleWidget {
-public:
+  public:
     explicit CNamedComboAccessible(QWidget* pWidget) : QAccessibleWidget(pWidget, QAccessible::ComboBox) {}
 
     QString text(QAccessible::Text t) const override {
@@ -21,9 +21,7 @@ public:
             return pCombo->currentText();
         return QAccessibleWidget::text(t);
     }
-    QStringList actionNames() const override {
-        return {showMenuAction(), pressAction()};
-    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
     void doAction(const QString& strAction) override {
         if (strAction == showMenuAction() || strAction == pressAction())
             static_cast<QComboBox*>(widget())->showPopup();
@@ -39,12 +37,13 @@ QAccessibleInterface* NamedComboFactory(const QString& strClass, QObject* pObjec
 // Puts the plain text of every rich tooltip into the control's description,
 // which the reader speaks instead of the tooltip.
 class CToolTipDescriptions : public QObject {
-public:
+  public:
     using QObject::QObject;
 
-protected:
+  protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
-        if ((pEvent->type() == QEvent::ToolTipChange || pEvent->type() == QEvent::Show) && pWatched->isWidgetType()) {
+        if ((pEvent->type() == QEvent::ToolTipChange || pEvent->type() == QEvent::Show) &&
+            pWatched->isWidgetType()) {
             auto* pWidget = static_cast<QWidget*>(pWatched);
             const QString strTip = pWidget->toolTip();
             const bool bOurs = pWidget->property(kOwnDescription).toBool();
@@ -59,7 +58,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     static constexpr const char* kOwnDescription = "horaluxPlainToolTip";
 };
 

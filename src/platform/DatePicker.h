@@ -8,9 +8,9 @@
 // the part too long and keeps the old value: "01" typed over the 31st gave 31.
 class CDatePicker : public QDateEdit {
     Q_OBJECT
-public:
+  public:
     explicit CDatePicker(QWidget* pParent = nullptr);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
 };

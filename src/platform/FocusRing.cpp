@@ -19,7 +19,7 @@ const QColor kRingInner(0xFF, 0xFF, 0xFF);
 
 // Drawn over the control's parent, around the control; the mouse passes through.
 class CFocusRing : public QWidget {
-public:
+  public:
     CFocusRing() {
         setObjectName(QStringLiteral("FocusRing"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -36,11 +36,10 @@ public:
         Place();
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
-        if (pWatched == m_pControl &&
-            (pEvent->type() == QEvent::Move || pEvent->type() == QEvent::Resize || pEvent->type() == QEvent::Hide ||
-             pEvent->type() == QEvent::Show))
+        if (pWatched == m_pControl && (pEvent->type() == QEvent::Move || pEvent->type() == QEvent::Resize ||
+                                       pEvent->type() == QEvent::Hide || pEvent->type() == QEvent::Show))
             Place();
         return false;
     }
@@ -51,7 +50,7 @@ protected:
         painter.drawRect(rect().adjusted(kBand - 1, kBand - 1, -kBand, -kBand));
     }
 
-private:
+  private:
     void Place() {
         QWidget* pControl = m_pControl;
         if (!pControl || !pControl->parentWidget() || !pControl->isVisible()) {
@@ -91,7 +90,8 @@ void InstallFocusRing() {
     g_bRingInstalled = true;
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* pNow) {
         QWidget* pControl = pNow ? Framed(pNow) : nullptr;
-        const bool bFramed = pControl && !pControl->isWindow() && !(pControl->window()->windowType() == Qt::Popup) &&
+        const bool bFramed = pControl && !pControl->isWindow() &&
+                             !(pControl->window()->windowType() == Qt::Popup) &&
                              (pControl->focusPolicy() & Qt::TabFocus);
         if (!g_pRing && !bFramed)
             return;

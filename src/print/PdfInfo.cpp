@@ -2,7 +2,6 @@
 
 #include "platform/Clock.h"
 
-
 namespace {
 
 // A PDF text string: UTF-16BE after its byte-order mark, in hex.
@@ -24,7 +23,8 @@ QString XmlText(QString text) {
 // Reads the decimal number at nPos; -1 for none.
 qsizetype NumberAt(const QByteArray& bytes, qsizetype nPos) {
     qsizetype nValue = -1;
-    while (nPos < bytes.size() && bytes.at(nPos) >= '0' && bytes.at(nPos) <= '9' && nValue < (qsizetype(1) << 40))
+    while (nPos < bytes.size() && bytes.at(nPos) >= '0' && bytes.at(nPos) <= '9' &&
+           nValue < (qsizetype(1) << 40))
         nValue = (nValue < 0 ? 0 : nValue * 10) + (bytes.at(nPos++) - '0');
     return nValue;
 }
@@ -47,10 +47,11 @@ QDateTime PdfCreationTime() {
 }
 
 QByteArray ArchiveXmpMetadata(const SPdfInfo& info) {
-    const QString strAuthor = info.strAuthor.isEmpty()
-                                  ? QString()
-                                  : QStringLiteral("<dc:creator><rdf:Seq><rdf:li>%1</rdf:li></rdf:Seq></dc:creator>\n")
-                                        .arg(XmlText(info.strAuthor));
+    const QString strAuthor =
+        info.strAuthor.isEmpty()
+            ? QString()
+            : QStringLiteral("<dc:creator><rdf:Seq><rdf:li>%1</rdf:li></rdf:Seq></dc:creator>\n")
+                  .arg(XmlText(info.strAuthor));
     return QStringLiteral(
                "<?xpacket begin=\"\uFEFF\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>\n"
                "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
@@ -94,7 +95,8 @@ bool ReplacePdfInfo(QByteArray& pdf, const SPdfInfo& info) {
     if (!info.strAuthor.isEmpty())
         dict += "/Author " + PdfText(info.strAuthor) + '\n';
     dict += "/Creator " + PdfText(info.strCreator) + "\n/Producer " + PdfText(info.strProducer) +
-            "\n/CreationDate (D:" + info.created.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + "Z)\n>>";
+            "\n/CreationDate (D:" + info.created.toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() +
+            "Z)\n>>";
     const qsizetype nDelta = dict.size() - (nEnd - nBody);
 
     // The table: "xref", then sections of "first count" and 20-byte entries.
