@@ -12,6 +12,10 @@
 #include "print/page/TimeSheetPage.h"
 #include "print/page/TimeSheetPrintData.h"
 #include "print/page/TimeSheetPrintText.h"
+#include "platform/FileNames.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 void NameMonthPage(CPrintPage& page, const CHoraluxDoc& doc, std::string_view strWhat) {
     const MonthPlace month = DocumentMonth(doc);
@@ -45,4 +49,13 @@ CPrintPage ComposeNotesFromDocument(const CHoraluxDoc& doc, const std::string& s
 
 CPrintPage ComposeTimeRecordFromDocument(const CHoraluxDoc& doc, const std::string& strPrintDate) {
     return ComposeTimeRecordPage(DocumentTimeRecord(doc), strPrintDate);
+}
+
+QString MonthPdfPath(const CHoraluxDoc& doc, const char* pszEnding) {
+    const QString strEnding = QString::fromUtf8(pszEnding);
+    if (!doc.m_strPathName.empty()) {
+        const QFileInfo file(FromFileName(doc.m_strPathName));
+        return file.absoluteDir().filePath(file.completeBaseName() + strEnding);
+    }
+    return QDir::home().filePath(QFileInfo(QString::fromStdString(doc.m_strTitle)).completeBaseName() + strEnding);
 }

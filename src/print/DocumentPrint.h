@@ -21,3 +21,9 @@ CPrintPage ComposeTimeRecordFromDocument(const CHoraluxDoc& doc, const std::stri
 void NameMonthPage(CPrintPage& page, const CHoraluxDoc& doc, std::string_view strWhat);
 inline constexpr char kTimeSheetTitle[] = "Stundenzettel";
 inline constexpr char kNotesTitle[] = "Notizen";
+
+// The file a print-out of the month is offered as: the month's file name with
+// strEnding (" Arbeitszeitnachweis.pdf"), in the month's folder; a month never
+// saved takes its title in the home folder.
+class QString;
+QString MonthPdfPath(const CHoraluxDoc& doc, const char* pszEnding = ".pdf");

@@ -1,8 +1,10 @@
 #include "print/PrintDialogSeam.h"
 
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QString>
 
 namespace {
 CPrintDialogSeam::Handler g_handler;
@@ -26,12 +28,16 @@ void OfferOnlyWhatWorks(QPrintDialog& dialog) {
 }
 } // namespace
 
-bool CPrintDialogSeam::Exec(QPrinter& printer, QWidget* pOwner) {
+bool CPrintDialogSeam::Exec(QPrinter& printer, QWidget* pOwner, const QString& strPdfPath) {
     ++g_nExecCount;
     if (g_handler)
         return g_handler(printer);
     QPrintDialog dialog(&printer, pOwner);
     OfferOnlyWhatWorks(dialog);
+    // Qt offers the document's name in the working folder; setting the
+    // printer's output file instead would preselect printing to a file.
+    if (auto* pFileName = dialog.findChild<QLineEdit*>(QStringLiteral("filename")); pFileName && !strPdfPath.isEmpty())
+        pFileName->setText(strPdfPath);
     if (g_dialogHandler) {
         dialog.show();
         g_dialogHandler(dialog);

@@ -3,6 +3,7 @@
 #include <functional>
 
 class QPrintDialog;
+class QString;
 class QPrinter;
 class QWidget;
 
@@ -14,7 +15,9 @@ class CPrintDialogSeam {
     // when the user chose to print, false for cancel or close. Every print-out
     // is one A4 portrait page, so the dialog offers no page size, orientation
     // or page range: the printer, the copies and printing to a file remain.
-    static bool Exec(QPrinter& printer, QWidget* pOwner);
+    // strPdfPath is the file the dialog offers for printing to a file (the
+    // month's name with ".pdf", in the month's folder); empty: Qt's own.
+    static bool Exec(QPrinter& printer, QWidget* pOwner, const QString& strPdfPath = QString());
 
     // Tests: every following Exec calls the handler instead of showing a dialog
     // and returns its answer. An empty handler shows the real dialog again.

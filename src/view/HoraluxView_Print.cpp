@@ -62,7 +62,7 @@ void CHoraluxView::OnPrintTimeSheet() {
     const CPrintPage page = ComposeFormPage();
     QPrinter printer(QPrinter::HighResolution);
     CPageRenderer::SetUpPrinter(printer, page);
-    if (!CPrintDialogSeam::Exec(printer, this))
+    if (!CPrintDialogSeam::Exec(printer, this, MonthPdfPath(*GetDocument())))
         return;
     // A printer that refuses the document ends the command without a message.
     CPageRenderer::Print(page, printer);

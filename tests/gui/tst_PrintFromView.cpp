@@ -20,6 +20,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -111,6 +113,7 @@ class TestPrintFromView : public QObject {
     void notesPadPrintsWhatItsBoxShows();
     void notesPadCancelPrintsNothing();
     void quickPrintUsesTheDefaultPrinterWithoutTheDialog();
+    void printDialogOffersTheMonthsNameAsPdf();
 
   private:
     // Answers the next print dialogs by printing to this file (or cancelling).
@@ -415,6 +418,36 @@ void TestPrintFromView::quickPrintUsesTheDefaultPrinterWithoutTheDialog() {
     QCOMPARE(dates.size(), 1);
     QVERIFY(std::abs(marks[0].rBottom - dates[0].rBottom) < 3.0);
     CPrintDialogSeam::SetDefaultPrinterForTesting([](QPrinter&) { return false; });
+}
+
+// Printing to a file, the dialog offers the month's own name with ".pdf" in
+// the month's folder; accepted as offered, the page is written there.
+void TestPrintFromView::printDialogOffersTheMonthsNameAsPdf() {
+    CViewFixture fx(CViewFixture::EOrigin::Loaded);
+    FillMarch2010Labels(fx.m_doc);
+    fx.m_doc.m_strPathName = m_pDir->filePath(QStringLiteral("Maerz 2010.hlx")).toStdString();
+    fx.View().OnInitialUpdate();
+    fx.Reveal();
+    const QString strExpected = m_pDir->filePath(QStringLiteral("Maerz 2010.pdf"));
+    QString strOffered;
+    CPrintDialogSeam::SetDialogHandlerForTesting([&](QPrintDialog& d) {
+        auto* pPrinters = d.findChild<QComboBox*>(QStringLiteral("printers"));
+        QVERIFY(pPrinters);
+        pPrinters->setFocus();
+        QTest::keyClick(pPrinters, Qt::Key_End); // the file printer, the list's last entry
+        auto* pFile = d.findChild<QLineEdit*>(QStringLiteral("filename"));
+        QVERIFY(pFile);
+        strOffered = pFile->text();
+        auto* pBox = d.findChild<QDialogButtonBox*>();
+        for (QAbstractButton* pButton : pBox->buttons())
+            if (pBox->buttonRole(pButton) == QDialogButtonBox::AcceptRole)
+                QTest::mouseClick(pButton, Qt::LeftButton);
+    });
+    fx.View().OnCommand(32774);
+    QCOMPARE(strOffered, strExpected);
+    QTRY_VERIFY(QFile::exists(strExpected));
+    QCOMPARE(ReadPdfText(strExpected).nPages, 1);
+    CPrintDialogSeam::SetHandlerForTesting({});
 }
 
 QTEST_MAIN(TestPrintFromView)
