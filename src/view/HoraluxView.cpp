@@ -3,7 +3,10 @@
 // opening to the next, and the two animated pictures.
 #include "view/HoraluxView.h"
 
+#include "document/HoraluxDoc.h"
 #include "platform/Accessibility.h"
+#include "platform/FileDialogs.h"
+#include "platform/FileNames.h"
 #include "platform/FocusRing.h"
 #include "platform/Clock.h"
 #include "platform/ControlTable.h"
@@ -22,6 +25,7 @@
 #include "view/UmrechnungDlg.h"
 #include "view/UrlaubDlg.h"
 
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,11 +80,17 @@ CHoraluxView::CHoraluxView(CHoraluxDoc* pDoc, QWidget* pParent) : QScrollArea(pP
     InstallHelpKey();
     FollowFocus();
     InstallFocusRing();
+    // File choosers start in the folder of the month shown.
+    SetMonthFolderSource([this] {
+        const std::string& strPath = m_pDocument->m_strPathName;
+        return strPath.empty() ? QString() : QFileInfo(FromFileName(strPath)).absolutePath();
+    });
     InstallAccessibility();
     UpdateScrollSizes();
 }
 
 CHoraluxView::~CHoraluxView() {
+    SetMonthFolderSource({});
     OnDestroy();
     // The controls go while the view is still whole; their last notifications
     // (focus leaving a box) reach no handler.

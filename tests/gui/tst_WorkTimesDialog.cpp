@@ -687,7 +687,8 @@ class TestWorkTimesDialog : public QObject {
         const QString saved = F().Path(QStringLiteral("nachweis.pdf"));
         FileDialogTest::QueueAnswer(saved);
         choose(ID_NACHWEIS_PDF);
-        QCOMPARE(FileDialogTest::Shown().back().strStart, QStringLiteral("maerz Arbeitszeitnachweis.pdf"));
+        // Offered in the month's folder.
+        QCOMPARE(FileDialogTest::Shown().back().strStart, F().Path(QStringLiteral("maerz Arbeitszeitnachweis.pdf")));
         checkPage(saved);
 
         // A day begun and not ended is no record to sign.
