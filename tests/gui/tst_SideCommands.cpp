@@ -1,8 +1,14 @@
 // Side commands of the form: help (also by F1), calculator, conversion table,
 // night-hours allowance and the edit menu.
+#include "app/HoraluxApp.h"
+#include "commands/CommandIds.h"
 #include "document/Globals.h"
 #include "platform/DataFolder.h"
 #include "platform/PictureEx.h"
+#include "print/PrintDialogSeam.h"
+#include "shell/CommandBar.h"
+#include "shell/MainFrame.h"
+#include "support/AppFixture.h"
 #include "support/TestSupport.h"
 #include "support/ViewFixture.h"
 #include "view/NachtDlg.h"
@@ -12,7 +18,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -101,6 +109,50 @@ private slots:
         QCOMPARE(MessageBoxCount(), 1);
         QCOMPARE(LastMessageBox().strText,
                  QStringLiteral("Die Hilfe konnte nicht geöffnet werden:\n") + page.fileName());
+    }
+
+    // From the window: "Hilfe zum Programm" in "Datei" opens the page, and the
+    // "Schnelldruck" button, enabled because a printer is installed, prints
+    // the month there without the print dialog.
+    void helpInTheMenuAndQuickPrintOnTheBar() {
+        QTemporaryDir data;
+        QFile page(data.filePath(QStringLiteral("hilfe.html")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.close();
+        SetDataFolderForTesting(data.path());
+        const QString strPdf = data.filePath(QStringLiteral("schnell.pdf"));
+        CAppFixture fixture;
+        CPrintDialogSeam::SetDefaultPrinterForTesting([strPdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(strPdf);
+            return true;
+        });
+        auto pApp = fixture.Start({fixture.CopyFixture(QStringLiteral("rich.hlx"), QStringLiteral("m.hlx"))});
+        CCommandBar* pBar = pApp->MainFrame()->CommandBar();
+        QAction* pHelp = pBar->Action(ID_HILFE);
+        QVERIFY(pHelp && pBar->FileMenu()->actions().contains(pHelp));
+        QCOMPARE(pHelp->text(), QStringLiteral("&Hilfe zum Programm\tF1"));
+        pApp->MainFrame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(pApp->MainFrame()));
+        QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_F, Qt::AltModifier);
+        QVERIFY(pBar->FileMenu()->isVisible());
+        QTest::mouseClick(pBar->FileMenu(), Qt::LeftButton, {}, pBar->FileMenu()->actionGeometry(pHelp).center());
+        QCOMPARE(m_catcher.m_urls.size(), 1);
+        QCOMPARE(m_catcher.m_urls[0], QUrl::fromLocalFile(page.fileName()));
+
+        QToolButton* pQuick = nullptr;
+        for (QToolButton* pButton : pBar->findChildren<QToolButton*>())
+            if (pButton->defaultAction() == pBar->Action(ID_FILE_PRINT_DIRECT))
+                pQuick = pButton;
+        QVERIFY(pQuick);
+        QVERIFY(pQuick->isEnabled());
+        QTest::mouseClick(pQuick, Qt::LeftButton);
+        QCOMPARE(CPrintDialogSeam::ExecCount(), 0);
+        QTRY_VERIFY(QFile::exists(strPdf));
+        CPrintDialogSeam::SetDefaultPrinterForTesting([](QPrinter&) { return false; });
+        MessageBoxTest::QueueAnswer(IDNO);
+        pApp->MainFrame()->close();
+        pApp->ExitInstance();
     }
 
     void helpByF1() {

@@ -693,6 +693,8 @@ class TestWorkTimesDialog : public QObject {
         // Offered in the month's folder.
         QCOMPARE(FileDialogTest::Shown().back().strStart, F().Path(QStringLiteral("maerz Arbeitszeitnachweis.pdf")));
         checkPage(saved);
+        // It says where the file went, as the exports do.
+        QCOMPARE(LastMessageBox().strText, QStringLiteral("Die Datei wurde gespeichert:\n") + saved);
 
         // A day begun and not ended is no record to sign.
         pApp->Document().m_times.days[4].periods[0].nBegin = 6 * 60;

@@ -60,7 +60,7 @@ class TestShellFrame : public QObject {
                               "&Rückgängig", "&Jahresübersicht...", "&Feiertage eintragen",
                               "Bundesland &wählen...", "Schich&tfolge eintragen...", "&Exportieren", "&Arbeitszeiten...",
                               "Arbeits&zeitnachweis drucken...", "Arbeitszeitnachweis als &PDF...",
-                              "Arbeitszeit&gesetz prüfen...", "&Info",
+                              "Arbeitszeit&gesetz prüfen...", "&Info", "&Hilfe zum Programm\tF1",
                               "&Beenden"}));
         auto* pRecentTitle = pBar->FileMenu()->findChild<QLabel*>(QStringLiteral("RecentTitle"));
         QVERIFY(pRecentTitle);
