@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the screenshots of a new user's first hour at 200 % scale under Xvfb
 # (1920 x 1080) with a window manager: the form, the form scrolled by the wheel
-# to its last rows, "Datum wählen" with a typed date, the "Arbeitszeiten"
+# to its last rows, the focus after Tab, the "Datei" menu, the "Arbeitszeiten"
 # dialog and the check's window. Needs xvfb-run, openbox, ImageMagick's import
 # and xdotool.
 # Usage: docs/firsthour-screenshots.sh <build folder> <output folder>
@@ -15,7 +15,7 @@ fi
 openbox >/dev/null 2>&1 &
 wm=$!
 export QT_SCALE_FACTOR=2
-# March 2026: eight hours on weekdays, a period with a begin and no end on the 3rd.
+# March 2026: eight hours on weekdays, six on Sunday the 1st, eleven on the 5th.
 python3 - "$scratch/maerz.json" <<'PY'
 import datetime, json, sys
 WEEKDAYS = ["Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"]
@@ -23,6 +23,7 @@ first = datetime.date(2026, 3, 1).weekday()
 labels = [" 01.03.2026  (%s)" % WEEKDAYS[first]]
 labels += ["%02d.03.2026  (%s)" % (k, WEEKDAYS[(first + k - 1) % 7]) for k in range(2, 32)]
 hours = [8 if datetime.date(2026, 3, k + 1).weekday() < 5 else 0 for k in range(31)]
+hours[0], hours[4] = 6, 11  # a Sunday worked and a long day: findings of the check
 shifts = ["Frühschicht" if h else "Frei" for h in hours]
 json.dump({"longDate": "Sunday, March 01, 2026", "dayLabels": labels, "hours": hours, "shifts": shifts,
            "targetHours": 176}, open(sys.argv[1], "w"))
@@ -41,9 +42,12 @@ shot form-200-wheel.png
 xdotool search --name "^Horalux - " windowfocus --sync 2>/dev/null || true
 for _ in $(seq 1 40); do xdotool key Tab; done
 shot form-200-tab.png
-# "Datum wählen" by its button's mnemonic-free way: the date dialog opened by
-# clicking the button would need its place; use the keyboard via Tab order.
+# The "Datei" menu with "Hilfe zum Programm".
 xdotool key Escape
+xdotool key alt+f
+shot file-menu-200.png
+xdotool key Escape
+sleep 0.5
 xdotool key ctrl+r
 sleep 2
 shot worktimes-200.png
