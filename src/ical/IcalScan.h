@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What a calendar file shows before libical parses it: whether it starts as a
+// calendar, and the line of every event's BEGIN:VEVENT, so that messages can
+// name an event by its line. Refuses (German message) a file without
+// BEGIN:VCALENDAR at its start, a NUL byte, and more than nMaxEvents events.
+namespace Ical {
+
+struct SScan {
+    bool bOk = false;
+    std::string strError;
+    std::vector<int> eventLines;
+};
+SScan ScanCalendarText(std::string_view bytes, size_t nMaxEvents);
+
+} // namespace Ical
