@@ -19,8 +19,12 @@ std::string_view TrimmedTitle(std::string_view s) {
     return s.substr(nBegin, s.find_last_not_of(" \t") - nBegin + 1);
 }
 
+// A roster repeats a few titles all year: each is matched once.
+using TitleMatches = std::map<std::string, const SRosterMapping*, std::less<>>;
+
 SRosterDay& DayOf(std::map<int, std::map<int, SRosterDay>>& plan, int nMonthIndex, int nDay,
-                  const Ical::SEvent& ev, const std::vector<SRosterMapping>& table, bool& bNew) {
+                  const Ical::SEvent& ev, const std::vector<SRosterMapping>& table, TitleMatches& matches,
+                  bool& bNew) {
     auto& days = plan[nMonthIndex];
     const auto it = days.find(nDay);
     bNew = it == days.end();
@@ -31,7 +35,10 @@ SRosterDay& DayOf(std::map<int, std::map<int, SRosterDay>>& plan, int nMonthInde
     day.strTitle = ev.strSummary;
     day.nLine = ev.nLine;
     day.strUid = ev.strUid;
-    if (const SRosterMapping* pMatch = MatchRosterTitle(table, ev.strSummary)) {
+    auto match = matches.find(ev.strSummary);
+    if (match == matches.end())
+        match = matches.emplace(ev.strSummary, MatchRosterTitle(table, ev.strSummary)).first;
+    if (const SRosterMapping* pMatch = match->second) {
         day.strShift = pMatch->strShift;
         day.bMatched = true;
     } else {
@@ -46,6 +53,7 @@ std::vector<SRosterMonth> PlanRoster(const std::vector<Ical::SEvent>& events,
                                      const std::vector<SRosterMapping>& table, const Ical::SMonthSpan& span) {
     const int nFrom = Ical::MonthIndex(span.from), nTo = Ical::MonthIndex(span.to);
     std::map<int, std::map<int, SRosterDay>> plan;
+    TitleMatches matches;
     for (const Ical::SEvent& ev : events) {
         const int64_t nFirst = BerlinTime::DaysFromCivil(ev.date.nYear, ev.date.nMonth, ev.date.nDay);
         const int nDays = ev.bAllDay ? ev.nDays : 1;
@@ -55,7 +63,7 @@ std::vector<SRosterMonth> PlanRoster(const std::vector<Ical::SEvent>& events,
             if (nMonth < nFrom || nMonth > nTo)
                 continue;
             bool bNew = false;
-            SRosterDay& day = DayOf(plan, nMonth, d.nDay, ev, table, bNew);
+            SRosterDay& day = DayOf(plan, nMonth, d.nDay, ev, table, matches, bNew);
             if (ev.bAllDay || ev.nEndMinute <= ev.nBeginMinute)
                 continue;
             if (ev.nEndMinute - ev.nBeginMinute > kMinutesPerDay) {
