@@ -64,7 +64,23 @@ struct SExpansion {
         pEvents->push_back(Occurrence(item, nKey));
         return true;
     }
+    bool AddStart(const SItem& item, const icaltimetype& t, std::set<int64_t>& seen) {
+        const std::optional<int64_t> key = KeyOf(item, t, item.zone);
+        if (!key) {
+            strError = SkippedClockMessage(item, t);
+            return false;
+        }
+        return Add(item, *key, seen);
+    }
     bool Rule(const SItem& item, const icalrecurrencetype& rule, std::set<int64_t>& seen) {
+        std::vector<icaltimetype> plain;
+        if (PlainRuleStarts(rule, item.start, item.zone, nFromDay, nToDay, plain)) {
+            nSteps += long(plain.size());
+            for (const icaltimetype& t : plain)
+                if (!AddStart(item, t, seen))
+                    return false;
+            return true;
+        }
         icalrecur_iterator* it = icalrecur_iterator_new(rule, item.start);
         if (!it) {
             strError = EventName(item.nLine, item.strUid) + ": die Wiederholung (RRULE) ist nicht lesbar.";
@@ -91,13 +107,7 @@ struct SExpansion {
                 break;
             if (DayOf(t) + (item.bAllDay ? item.nLength : 0) + 1 < nFromDay)
                 continue;
-            const std::optional<int64_t> key = KeyOf(item, t, item.zone);
-            if (!key) {
-                strError = SkippedClockMessage(item, t);
-                bOk = false;
-                break;
-            }
-            if (!Add(item, *key, seen)) {
+            if (!AddStart(item, t, seen)) {
                 bOk = false;
                 break;
             }

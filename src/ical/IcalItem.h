@@ -67,6 +67,11 @@ int64_t DayOf(const icaltimetype& t);
 // The key of a time as an occurrence of item: its day for all-day events, else its UTC minute.
 std::optional<int64_t> KeyOf(const SItem& item, const icaltimetype& t, const SZone& zone);
 SMonth MonthOfDay(int64_t nDay);
+// The starts (as wall times of DTSTART's kind) of a plain DAILY or WEEKLY rule
+// from shortly before nFromDay to shortly after nToDay; false when the rule is
+// none of these, and libical's iterator is to expand it.
+bool PlainRuleStarts(const icalrecurrencetype& rule, const icaltimetype& start, const SZone& zone, int64_t nFromDay,
+                     int64_t nToDay, std::vector<icaltimetype>& starts);
 std::string SkippedClockMessage(const SItem& item, const icaltimetype& t);
 
 } // namespace Ical

@@ -1,5 +1,6 @@
 #include "ical/IcalWriter.h"
 
+#include "document/Cp1252.h"
 #include "worktime/BerlinTime.h"
 
 #include <libical/ical.h>
@@ -143,7 +144,9 @@ std::string CalendarText(std::string_view strText) {
             out += c;
         }
     }
-    return out;
+    // libical folds only between whole characters: a byte that is no UTF-8
+    // would keep a line from being folded at all.
+    return Utf16::ToUtf8(Utf16::FromUtf8(out));
 }
 
 } // namespace Ical

@@ -43,7 +43,7 @@ class CCalendarWriter {
 };
 
 // The text as a TEXT value may hold it: line breaks as LF, other control
-// characters but the tab dropped.
+// characters but the tab dropped, bytes that are no UTF-8 as U+FFFD.
 std::string CalendarText(std::string_view strText);
 
 } // namespace Ical

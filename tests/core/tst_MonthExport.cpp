@@ -395,6 +395,18 @@ TEST_P(IcsFold, FoldsAt75OctetsOnCharacterBoundaries) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "DESCRIPTION:" + value), lines.end());
 }
 
+// Bytes that are no UTF-8 cannot keep a line from being folded: each becomes U+FFFD.
+TEST(IcsFold, BytesThatAreNoUtf8AreReplaced) {
+    const std::string folded = WrittenWithSummary("s", std::string(200, '\xE4'));
+    for (size_t nStart = 0, nEnd; (nEnd = folded.find("\r\n", nStart)) != std::string::npos; nStart = nEnd + 2)
+        EXPECT_LE(nEnd - nStart, 75u);
+    std::string replaced;
+    for (int i = 0; i < 200; ++i)
+        replaced += "\xEF\xBF\xBD";
+    const std::vector<std::string> lines = Unfolded(folded);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "DESCRIPTION:" + replaced), lines.end());
+}
+
 INSTANTIATE_TEST_SUITE_P(Lines, IcsFold,
                          testing::Values(std::string("kurz"), std::string(63, 'x'), std::string(64, 'x'),
                                          std::string(300, 'x'),
