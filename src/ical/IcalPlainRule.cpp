@@ -69,8 +69,9 @@ bool PlainRuleStarts(const icalrecurrencetype& rule, const icaltimetype& start, 
     const auto beyondUntil = [&](const icaltimetype& t) {
         if (!bUntil)
             return false;
+        // A date as UNTIL of timed occurrences counts as its midnight, as libical reads it.
         if (rule.until.is_date)
-            return DayOf(t) > DayOf(rule.until);
+            return t.is_date ? DayOf(t) > DayOf(rule.until) : WallSeconds(t) > DayOf(rule.until) * 86400;
         if (untilUtc) {
             const std::optional<int64_t> at = UtcMinute(t, zone);
             return at && *at > *untilUtc;
@@ -100,10 +101,11 @@ bool PlainRuleStarts(const icalrecurrencetype& rule, const icaltimetype& start, 
         }
         return true;
     }
-    // Weeks begin on WKST (Monday unless the rule says otherwise).
-    const int nWeekStart = rule.week_start >= ICAL_SUNDAY_WEEKDAY && rule.week_start <= ICAL_SATURDAY_WEEKDAY
-                               ? int(rule.week_start)
-                               : int(ICAL_MONDAY_WEEKDAY);
+    // Every n-th week counts weeks from Monday; how libical counts them from
+    // another WKST is its own, so such rules stay with it.
+    const int nWeekStart = int(ICAL_MONDAY_WEEKDAY);
+    if (rule.interval > 1 && rule.week_start != ICAL_MONDAY_WEEKDAY && rule.week_start != ICAL_NO_WEEKDAY)
+        return false;
     const int64_t nWeek0 = nStartDay - (WeekdayOf(nStartDay) - nWeekStart + 7) % 7;
     // Occurrences of the first week before the start do not count.
     int nBefore = 0;

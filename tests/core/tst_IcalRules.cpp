@@ -34,7 +34,8 @@ TEST(IcalRules, PlainRulesGiveWhatLibicalGives) {
                 if (d != nStartWeekday && random() % 3 == 0)
                     list += std::string(",") + days[d];
             text += ";BYDAY=" + list;
-            if (random() % 2)
+            // Another first day of the week only where every week counts.
+            if (nInterval == 1 && random() % 2)
                 text += std::string(";WKST=") + (random() % 2 ? "SU" : "TH");
         }
         if (random() % 2) {
@@ -77,7 +78,7 @@ TEST(IcalRules, OtherRulesAreLeftToLibical) {
     std::vector<icaltimetype> plain;
     for (const char* szRule : {"FREQ=MONTHLY;BYDAY=1MO", "FREQ=WEEKLY;BYDAY=TU", "FREQ=DAILY;BYDAY=MO",
                                "FREQ=WEEKLY;BYMONTH=3", "FREQ=YEARLY", "FREQ=HOURLY", "FREQ=WEEKLY;BYDAY=-1MO",
-                               "FREQ=DAILY;BYHOUR=6,18"})
+                               "FREQ=DAILY;BYHOUR=6,18", "FREQ=WEEKLY;INTERVAL=2;BYDAY=MO;WKST=SU"})
         EXPECT_FALSE(Ical::PlainRuleStarts(icalrecurrencetype_from_string(szRule), start, Ical::SZone{}, 20000, 20100, plain))
             << szRule;
 }
