@@ -128,6 +128,11 @@ std::string CCalendarWriter::Text() const {
     char* sz = icalcomponent_as_ical_string_r(m_pImpl->pCalendar);
     std::string text = sz ? sz : "";
     std::free(sz);
+    // libical 3.0 folds a line whose end falls on the fold between its CR and
+    // LF ("\r" "\r\n " "\n"). No text of ours holds a CR (CalendarText), so
+    // the sequence is always that fold, and is put back to the line's end.
+    for (size_t nAt; (nAt = text.find("\r\r\n \n")) != std::string::npos;)
+        text.replace(nAt, 6, "\r\n");
     return text;
 }
 

@@ -385,6 +385,7 @@ TEST_P(IcsFold, FoldsAt75OctetsOnCharacterBoundaries) {
     for (size_t nStart = 0, nEnd; (nEnd = folded.find("\r\n", nStart)) != std::string::npos; nStart = nEnd + 2) {
         const std::string piece = folded.substr(nStart, nEnd - nStart);
         EXPECT_LE(piece.size(), 75u) << piece;
+        EXPECT_EQ(piece.find_first_of("\r\n"), std::string::npos) << piece;
         const std::string content = !piece.empty() && piece[0] == ' ' ? piece.substr(1) : piece;
         // A piece never starts with a continuation byte.
         if (!content.empty()) {
@@ -415,7 +416,10 @@ INSTANTIATE_TEST_SUITE_P(Lines, IcsFold,
                                          std::string(61, 'a') + "ü" + std::string(100, 'b'),
                                          std::string(62, 'a') + "€€€€€€€€€€€€€€€€€€€€",
                                          std::string(61, 'a') +
-                                             "𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞"));
+                                             "𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞",
+                                         // A line whose end falls on a fold (libical 3.0 folded its CRLF).
+                                         std::string(61, '%') + "�" + std::string(9, '%'),
+                                         std::string(64, '%') + "�" + std::string(6, '%')));
 
 TEST(DocumentMonth, LongDateFirstThenLabel) {
     CHoraluxDoc doc = NewDoc();
