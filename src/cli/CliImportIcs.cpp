@@ -53,34 +53,29 @@ bool ParseImportArgs(const QStringList& args, SOptions& options, QStringList& po
             options.bDryRun = true;
             continue;
         }
-        const bool bMap = arg == QLatin1String("--map"), bFormat = arg == QLatin1String("--format");
         QString value;
-        if (bMap || bFormat) {
-            if (i + 1 >= args.size()) {
-                PrintErr(QStringLiteral("horalux-cli import-ics: %1 braucht einen Wert\n").arg(arg) +
-                         CommandUsage(kImportIcs));
-                nExit = CliExit::kUsage;
-                return false;
-            }
-            value = args[++i];
-        } else if (arg.startsWith(QLatin1String("--map="))) {
-            value = arg.mid(6);
-        } else if (arg.startsWith(QLatin1String("--format="))) {
-            value = arg.mid(9);
-        } else {
+        EOptionValue eMap = TakeOptionValue(kImportIcs, args, i, "--map", value);
+        if (eMap == EOptionValue::Taken) {
+            options.mapPath = value;
+            continue;
+        }
+        const EOptionValue eFormat =
+            eMap == EOptionValue::None ? TakeOptionValue(kImportIcs, args, i, "--format", value) : eMap;
+        if (eFormat == EOptionValue::None) {
             rest << arg;
             continue;
         }
-        if (bMap || arg.startsWith(QLatin1String("--map="))) {
-            options.mapPath = value;
-        } else if (value == QLatin1String("table") || value == QLatin1String("json")) {
-            options.bJson = value == QLatin1String("json");
-        } else {
+        if (eFormat == EOptionValue::Missing) {
+            nExit = CliExit::kUsage;
+            return false;
+        }
+        if (value != QLatin1String("table") && value != QLatin1String("json")) {
             PrintErr(QStringLiteral("horalux-cli import-ics: unbekanntes Format '%1' (table oder json)\n")
                          .arg(VisibleText(value)));
             nExit = CliExit::kUsage;
             return false;
         }
+        options.bJson = value == QLatin1String("json");
     }
     return ParseCommandArgs(kImportIcs, rest, 2, positional, nExit);
 }

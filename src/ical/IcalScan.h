@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,5 +17,9 @@ struct SScan {
     std::vector<int> eventLines;
 };
 SScan ScanCalendarText(std::string_view bytes, size_t nMaxEvents);
+
+// Calls fn with each line of a text and its number from 1: lines end at LF,
+// a CR before it is dropped. Stops early when fn returns false.
+void ForEachTextLine(std::string_view text, const std::function<bool(std::string_view line, int nLine)>& fn);
 
 } // namespace Ical

@@ -1,5 +1,7 @@
 #include "roster/RosterMap.h"
 
+#include "ical/IcalScan.h"
+
 #include <array>
 
 namespace {
@@ -85,25 +87,21 @@ const SRosterMapping* MatchRosterTitle(const std::vector<SRosterMapping>& table,
 
 bool ParseRosterMap(std::string_view text, std::vector<SRosterMapping>& table, std::string& strError) {
     std::vector<SRosterMapping> parsed;
-    int nLine = 0;
-    for (size_t nStart = 0; nStart < text.size();) {
-        size_t nEnd = text.find('\n', nStart);
-        if (nEnd == std::string_view::npos)
-            nEnd = text.size();
-        std::string_view line = text.substr(nStart, nEnd - nStart);
-        nStart = nEnd + 1;
-        ++nLine;
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+    bool bOk = true;
+    Ical::ForEachTextLine(text, [&](std::string_view line, int nLine) {
         if (Trimmed(line).empty() || Trimmed(line)[0] == '#')
-            continue;
+            return true;
         const size_t nEq = line.find('=');
         if (nEq == std::string_view::npos || Trimmed(line.substr(0, nEq)).empty()) {
             strError = "Zeile " + std::to_string(nLine) + " der Zuordnung ist nicht \"Titel=Schicht\".";
+            bOk = false;
             return false;
         }
         parsed.push_back({std::string(Trimmed(line.substr(0, nEq))), std::string(line.substr(nEq + 1))});
-    }
+        return true;
+    });
+    if (!bOk)
+        return false;
     table = std::move(parsed);
     return true;
 }

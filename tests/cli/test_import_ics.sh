@@ -5,13 +5,7 @@
 . "$(dirname "$0")/common.sh"
 PY=/usr/bin/python3
 
-run() { # STATUS ARGS...
-    local want=$1
-    shift
-    "$CLI" "$@" >"$WORK/out" 2>"$WORK/err"
-    local got=$?
-    [ "$got" = "$want" ] || fail "horalux-cli $*: exit $got, expected $want ($(head -c 300 "$WORK/err"))"
-}
+run() { run_headless "$@"; }
 stderr_has() { grep -qF -- "$1" "$WORK/err" || fail "stderr '$(cat "$WORK/err")' lacks '$1'"; }
 stdout_has() { grep -qF -- "$1" "$WORK/out" || fail "stdout '$(cat "$WORK/out")' lacks '$1'"; }
 snapshot() { (cd "$1" && find . -type f -print0 | sort -z | xargs -0 sha256sum) ; }
