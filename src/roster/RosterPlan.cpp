@@ -135,7 +135,6 @@ std::vector<int> ApplyRosterMonth(CHoraluxDoc& doc, const SRosterMonth& plan, co
 }
 
 void NewRosterMonth(CHoraluxDoc& doc, const Ical::SMonth& month) {
-    doc = CHoraluxDoc();
     doc.OnNewDocument();
     const CDateTime first{month.nYear, month.nMonth, 1};
     doc.m_strLongDate = LongDateText(first);
