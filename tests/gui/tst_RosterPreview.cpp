@@ -6,6 +6,7 @@
 #include "calendar/MonthCalendar.h"
 #include "document/HoraluxDoc.h"
 #include "platform/Dialog.h"
+#include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 #include "rosterview/RosterImportCommand.h"
 #include "rosterview/RosterMapDlg.h"
@@ -210,6 +211,25 @@ class TestRosterPreview : public QObject {
         QVERIFY(ShiftShown(f, 1).trimmed().isEmpty());
         QVERIFY(f.m_doc.m_times.IsEmpty());
         QVERIFY(!f.View().Undo().CanUndo());
+    }
+
+    // The command asks for the file with the calendar filter; a cancelled choice changes nothing.
+    void fileChooserOffersCalendars() {
+        CViewFixture f(CViewFixture::EOrigin::Loaded);
+        OctoberInForm(f);
+        FileDialogTest::Clear();
+        FileDialogTest::QueueAnswer(QString());
+        std::vector<SRosterMapping> table = DefaultRosterMap();
+        QVERIFY(!ImportRoster(f.m_pView.get(), f.View(), table));
+        QCOMPARE(FileDialogTest::Shown().size(), size_t(1));
+        QVERIFY(FileDialogTest::Shown().front().strFilter.startsWith(QStringLiteral("Kalender (*.ics)")));
+        QVERIFY(!f.m_doc.IsModified());
+
+        FileDialogTest::QueueAnswer(m_strRoster);
+        CDialog::QueueTestHandler([](CDialog& d) { Click(d, IDOK); });
+        ImportRoster(f.m_pView.get(), f.View(), table);
+        QCOMPARE(ShiftShown(f, 1), QStringLiteral("Frühschicht"));
+        FileDialogTest::Clear();
     }
 
     // A file that is no calendar is refused with the reader's message; no preview opens.
