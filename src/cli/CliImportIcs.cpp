@@ -18,7 +18,7 @@ const SCliCommand kImportIcs = {
     "import-ics",
     "DIENSTPLAN.ics ORDNER [--map DATEI] [--dry-run] [--format table|json]",
     "Trägt einen Dienstplan aus einer Kalenderdatei in die Monate eines Ordners ein.",
-    "Jeder Termin wird der Tag, an dem er beginnt (ganztägige Termine jeder ihrer Tage):\n"
+    "Jeder Termin gehört zu dem Tag, an dem er beginnt (ganztägige Termine zu jedem ihrer Tage):\n"
     "sein Titel wird die Schicht (über die Zuordnung, sonst wie er lautet), ein Termin mit\n"
     "Uhrzeiten der erste Zeitraum des Tages, ein zweiter der zweite; die Pause bleibt leer.\n"
     "Ein Monat, den der Ordner nicht hat, wird angelegt und benannt wie die anderen\n"
