@@ -58,7 +58,8 @@ class TestShellFrame : public QObject {
         QCOMPARE(MenuTexts(pBar->FileMenu()),
                  QStringList({"&Neu", "Öff&nen...", "&Speichern", "Speichern &unter...", "&Drucken",
                               "&Rückgängig", "&Jahresübersicht...", "&Feiertage eintragen",
-                              "Bundesland &wählen...", "Schich&tfolge eintragen...", "&Exportieren", "&Arbeitszeiten...",
+                              "Bundesland &wählen...", "Schich&tfolge eintragen...", "Dienstplan i&mportieren...", "&Exportieren",
+                              "&Arbeitszeiten...",
                               "Arbeits&zeitnachweis drucken...", "Arbeitszeitnachweis als &PDF...",
                               "Arbeitszeit&gesetz prüfen...", "&Info", "&Hilfe zum Programm\tF1",
                               "&Beenden"}));
