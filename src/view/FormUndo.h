@@ -9,6 +9,7 @@
 
 class CHoraluxView;
 
+// The view's own code (HoraluxView_FormUndo.cpp): it works the form's controls.
 // "Rückgängig" for the commands that change many rows of the form at once
 // (the month tools). It keeps, per day, the values such a command changed,
 // before and after, and puts the old ones back the way the user would: the
