@@ -3,7 +3,7 @@
 // undefined behaviour it checks the calendar file's line rules: CRLF ends, no
 // physical line over 75 octets, no bare line feed or carriage return.
 
-#include "document/HlxArchive.h"
+#include "document/DocumentArchive.h"
 #include "document/HoraluxDoc.h"
 #include "export/MonthCsv.h"
 #include "export/MonthIcs.h"

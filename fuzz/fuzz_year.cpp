@@ -4,7 +4,7 @@
 // once, and that every text output is valid UTF-8 whatever the file names hold.
 
 #include "document/Cp1252.h"
-#include "document/HlxArchive.h"
+#include "document/DocumentArchive.h"
 #include "document/HoraluxDoc.h"
 #include "print/page/YearPage.h"
 #include "calendar/MonthPlacement.h"

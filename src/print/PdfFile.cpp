@@ -2,6 +2,7 @@
 
 #include "document/AtomicFile.h"
 #include "print/PageRenderer.h"
+#include "print/PdfInfo.h"
 
 #include <QBuffer>
 
@@ -22,13 +23,26 @@ QPageLayout LayoutOf(const CPrintPage& page) {
     return QPageLayout(QPageSize(QPageSize::A4), eOrientation, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
+// The file's title, author and archive form are those of the first page.
 bool RenderPdf(const std::vector<CPrintPage>& pages, QByteArray& bytes) {
     if (pages.empty())
         return false;
+    const CPrintPage& page = pages.front();
+    SPdfInfo info;
+    info.strTitle = QString::fromStdString(page.m_strDocName);
+    info.strAuthor = QString::fromStdString(page.m_strAuthor);
+    info.strCreator = PdfCreatorName();
+    info.strProducer = QStringLiteral("Qt ") + QLatin1String(qVersion());
+    info.created = PdfCreationTime();
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    writer.setTitle(QString::fromStdString(pages.front().m_strDocName));
+    writer.setTitle(info.strTitle);
+    writer.setCreator(info.strCreator);
+    if (page.m_bArchive) {
+        writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
+        writer.setDocumentXmpMetadata(ArchiveXmpMetadata(info));
+    }
     writer.setResolution(kPdfDpi);
     writer.setPageLayout(LayoutOf(pages.front()));
     QPainter painter;
@@ -42,7 +56,10 @@ bool RenderPdf(const std::vector<CPrintPage>& pages, QByteArray& bytes) {
         }
         CPageRenderer::Draw(painter, pages[i]);
     }
-    return painter.end() && !bytes.isEmpty();
+    if (!painter.end() || bytes.isEmpty())
+        return false;
+    buffer.close();
+    return ReplacePdfInfo(bytes, info);
 }
 
 } // namespace

@@ -18,10 +18,6 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 
 } // namespace
 
-bool SDaySurcharge::HasMinutes() const {
-    return nWorked > 0 && std::any_of(present.begin(), present.end(), [](int64_t n) { return n != 0; });
-}
-
 CDaySurchargeCounter::CDaySurchargeCounter(const std::vector<SSurchargeRule>& rules,
                                            const CSurchargeCalendar& calendar, int nYear, int nMonth)
     : m_rules(rules), m_calendar(calendar), m_nYear(nYear), m_nMonth(nMonth) {

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "surcharge/SurchargeCalendar.h"
-#include "surcharge/SurchargeMonth.h"
+#include "surcharge/DaySurcharge.h"
+#include "surcharge/SurchargeRules.h"
 
 struct SRecordDay;
 
