@@ -129,6 +129,7 @@ std::string FormatSurchargesJson(const std::vector<SSurchargeRule>& rules,
         month["taxableCents"] = CentsOrNull(m, m.nTaxableCents);
         month["wageCents"] = m.wageCents ? OrderedJson(*m.wageCents) : OrderedJson(nullptr);
         month["errors"] = errors;
+        month["notes"] = SurchargeNotes(m);
         jsonMonths.push_back(month);
     }
     top["months"] = jsonMonths;

@@ -12,7 +12,8 @@
 //  "days": [{"date", "class", "withoutTimes", "minutes": {id: minutes with up
 //  to two decimals}}], "minutes": {id: whole minutes}, "amountCents": {id:
 //  cents} or null, "taxFreeCents", "svFreeCents", "taxableCents" (null without
-//  a wage), "wageCents", "errors": [{"date", "message"}]}]}, ending with a line break.
+//  a wage), "wageCents", "errors": [{"date", "message"}], "notes": [the
+//  notes of SurchargeNotes, "Pause anteilig abgezogen: …"]}]}, ending with a line break.
 std::string FormatSurchargesJson(const std::vector<SSurchargeRule>& rules,
                                  const std::vector<SMonthSurcharges>& months);
 

@@ -75,6 +75,8 @@ assert m["minutes"] == {"nacht": 748, "nacht_0_4": 692, "sonntag": 338, "feierta
                         "heiligabend_14": 0, "feiertag_150": 0}, m["minutes"]
 assert m["amountCents"] is None and m["taxFreeCents"] is None and m["svFreeCents"] is None, m
 assert m["errors"] == [], m["errors"]
+assert any(n.startswith("Pause anteilig abgezogen") for n in m["notes"]), m["notes"]
+assert any("ohne Uhrzeiten" in n for n in m["notes"]), m["notes"]
 PYEOF
 
 # The user's rules file with a wage of 60 euros from January.
