@@ -46,9 +46,10 @@ template <typename F> void EachUnmatched(const SFolderImport& import, F f) {
 std::string FormatImportTable(const SFolderImport& import, bool bDryRun) {
     std::string out;
     for (const SFolderMonth& month : import.months) {
+        const bool bOne = month.written.size() == 1;
         out += month.strName + (month.bNew ? " (neu)" : "") + ": " + std::to_string(month.written.size()) +
-               (month.written.size() == 1 ? " Tag" : " Tage") + (bDryRun ? " würden eingetragen" : " eingetragen") +
-               "\n";
+               (bOne ? " Tag" : " Tage") +
+               (bDryRun ? (bOne ? " würde eingetragen" : " würden eingetragen") : " eingetragen") + "\n";
         for (const int nDay : month.written) {
             const SRosterDay* pDay = PlannedDay(month, nDay);
             out += "  " + DateText(month.month, nDay) + "  " + pDay->strShift;
@@ -73,6 +74,9 @@ std::string FormatImportTable(const SFolderImport& import, bool bDryRun) {
         for (const SRosterDay& day : month.pPlan->days)
             for (const std::string& note : day.notes)
                 out += note + "\n";
+    // An empty result is said, so that a wrong file is not taken for an imported one.
+    if (import.months.empty())
+        out += "Der Kalender enthält keine Termine.\n";
     if (bDryRun)
         out += "Probelauf: nichts wurde geschrieben.\n";
     return out;
@@ -84,7 +88,8 @@ std::string FormatImportJson(const SFolderImport& import, bool bDryRun) {
         const SFolderMonth& month = import.months[m];
         char szMonth[16];
         std::snprintf(szMonth, sizeof szMonth, "%04d-%02d", month.month.nYear, month.month.nMonth);
-        out += std::string(m ? ", " : "") + "{\"month\": \"" + szMonth + "\", \"file\": " + JsonQuoted(month.strName) +
+        out += std::string(m ? ", " : "") + "{\"month\": \"" + szMonth +
+               "\", \"file\": " + JsonQuoted(month.strName) +
                ", \"new\": " + (month.bNew ? "true" : "false") + ", \"filled\": [";
         for (size_t i = 0; i < month.written.size(); ++i) {
             const SRosterDay* pDay = PlannedDay(month, month.written[i]);

@@ -123,4 +123,14 @@ run 0 import-ics "$WORK/plan.ics" "$WORK/eigen" --map "$WORK/map.txt"
 stdout_has "24.10.2026  Nachtwache  22:00–06:00"
 stdout_has "30.10.2026  U"
 
+# A calendar without any event, and a single day in a dry run, are said as such.
+printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n' >"$WORK/keine.ics"
+run 0 import-ics "$WORK/keine.ics" "$WORK/leer"
+stdout_has "Der Kalender enthält keine Termine."
+printf 'BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:e\r\nDTSTART;VALUE=DATE:20270105\r\nSUMMARY:Früh\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' \
+    >"$WORK/einer.ics"
+run 0 import-ics "$WORK/einer.ics" "$WORK/leer" --dry-run
+stdout_has "2027-01.hlx (neu): 1 Tag würde eingetragen"
+[ -z "$(ls "$WORK/leer")" ] || fail "a dry run or an empty calendar wrote: $(ls "$WORK/leer")"
+
 finish "import-ics: ok"
