@@ -9,13 +9,7 @@
 PY=/usr/bin/python3
 export XDG_CONFIG_HOME="$WORK/config"
 
-run() { # STATUS ARGS...
-    local want=$1
-    shift
-    "$CLI" "$@" >"$WORK/out" 2>"$WORK/err"
-    local got=$?
-    [ "$got" = "$want" ] || fail "horalux-cli $*: exit $got, expected $want ($(head -c 300 "$WORK/err"))"
-}
+run() { run_headless "$@"; }
 stderr_has() { grep -qF -- "$1" "$WORK/err" || fail "stderr '$(cat "$WORK/err")' lacks '$1'"; }
 out_has() { grep -qF -- "$1" "$WORK/out" || fail "stdout lacks '$1'"; }
 
@@ -188,18 +182,10 @@ run_headless 0 zuschlaege-pdf "$WORK/2026-03.hlx" "$WORK/z.pdf"
 pdfinfo "$WORK/z.pdf" >"$WORK/info" 2>&1 || fail "zuschlaege-pdf wrote no PDF"
 grep -q '^Pages: *1$' "$WORK/info" || fail "zuschlaege-pdf: not one page"
 pdftotext -bbox "$WORK/z.pdf" "$WORK/words.html"
-$PY - "$WORK/words.html" <<'PYEOF' || fail "zuschlaege-pdf words"
-import html, re, sys
-words = [(float(m[0]), float(m[1]), html.unescape(m[2])) for m in
-         re.findall(r'<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>', open(sys.argv[1]).read())]
-def has_line(*seq):
-    for x0, y0, w0 in words:
-        if w0 != seq[0]:
-            continue
-        line = [w for x, y, w in sorted(words) if abs(y - y0) < 2 and x >= x0]
-        if line[:len(seq)] == list(seq):
-            return y0
-    raise AssertionError("no line %s" % (seq,))
+PYTHONPATH="$(dirname "$0")" $PY - "$WORK/words.html" <<'PYEOF' || fail "zuschlaege-pdf words"
+import functools, sys
+import pdf_words
+has_line = functools.partial(pdf_words.has_line, pdf_words.read_words(sys.argv[1]))
 has_line("ZUSCHLAGSÜBERSICHT")
 has_line("März", "2026")
 has_line("Datum", "Tag", "Tagesart", "nacht", "nacht_0_4", "sonntag", "feiertag")

@@ -156,22 +156,15 @@ grep -qF 'März 2026 – Arbeitszeitnachweis – Erika Mustermann</rdf:li>' "$WO
 grep -q 'Syntax Error\|Internal Error' "$WORK/info" && fail "times-pdf: damaged cross-reference table"
 pdftotext -bbox "$WORK/nachweis.pdf" "$WORK/words.html"
 # word_line WORD...: the words follow one another on one line of the page.
-$PY - "$WORK/words.html" "$today_before" "$today_after" <<'PYEOF' || fail "times-pdf words"
-import re, sys
-words = [(float(m[0]), float(m[1]), m[2]) for m in
-         re.findall(r'<word xMin="([0-9.]+)" yMin="([0-9.]+)"[^>]*>([^<]*)</word>', open(sys.argv[1]).read())]
+PYTHONPATH="$(dirname "$0")" $PY - "$WORK/words.html" "$today_before" "$today_after" <<'PYEOF' || fail "times-pdf words"
+import functools, sys
+import pdf_words
+words = pdf_words.read_words(sys.argv[1])
 def line_of(first):
     ys = [y for x, y, w in words if w == first]
     assert ys, first
     return [w for x, y, w in sorted(words) if abs(y - ys[0]) < 2]
-def has_line(*seq):
-    for x0, y0, w0 in words:
-        if w0 != seq[0]:
-            continue
-        line = [w for x, y, w in sorted(words) if abs(y - y0) < 2 and x >= x0]
-        if line[:len(seq)] == list(seq):
-            return True
-    raise AssertionError("no line %s" % (seq,))
+has_line = functools.partial(pdf_words.has_line, words)
 has_line("ARBEITSZEITNACHWEIS")
 has_line("März", "2026")
 has_line("Name:", "Erika", "Mustermann")
