@@ -282,6 +282,23 @@ class TestSurchargeWnd : public QObject {
         QCOMPARE(RowTexts(pTable, 2).mid(0, 3), (QStringList{"März", "240", "240"}));
         QCOMPARE(RowTexts(pTable, 0)[1], QStringLiteral("–")); // January has no file
         QCOMPARE(RowTexts(pTable, 12).mid(0, 3), (QStringList{"Summe", "240", "240"}));
+
+        // Printed, the year's surcharges follow on a page of their own.
+        const QString pdf = fx.Path(QStringLiteral("jahr.pdf"));
+        CPrintDialogSeam::SetHandlerForTesting([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        Click(pYear, "YearPrint");
+        CPrintDialogSeam::SetHandlerForTesting({});
+        const CPdfText text = ReadPdfText(pdf);
+        QVERIFY(text.bOk);
+        QCOMPARE(text.nPages, 2);
+        QStringList words;
+        for (const CPdfWord& w : text.words)
+            words << w.strText;
+        QVERIFY2(words.join(QLatin1Char(' ')).contains(QStringLiteral("ZUSCHLÄGE 2026")), qPrintable(words.join(' ')));
     }
 
     void printsThroughThePrintDialog() {
