@@ -56,12 +56,16 @@ SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanPro
     // One read of the folder, as the year overview reads it; the check's
     // months are taken from each loaded document on the way.
     std::vector<SArbzgMonth> loaded; // by file index; nYear 0 where nothing counts
+    std::vector<uint8_t> damaged;    // by file index: the times block did not load
     YearFolderScan yearScan = ScanYearFolder(
         strFolder, progress, [&](size_t nIndex, size_t nFiles, const CHoraluxDoc& doc, const YearMonthInput& input) {
             // Made once at its size: grown a month at a time, ten years of
             // months were copied over and over.
-            if (loaded.size() < nFiles)
+            if (loaded.size() < nFiles) {
                 loaded.resize(nFiles);
+                damaged.resize(nFiles);
+            }
+            damaged[nIndex] = doc.m_bTimesDamaged;
             if (input.m_nYear != 0)
                 loaded[nIndex] = ArbzgMonthFromDocument(doc, input.m_nYear, input.m_nMonth);
         });
@@ -71,6 +75,7 @@ SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanPro
     scan.m_strMessage = std::move(yearScan.m_strMessage);
     scan.m_inputs = std::move(yearScan.m_inputs);
     loaded.resize(scan.m_inputs.size());
+    damaged.resize(scan.m_inputs.size());
 
     // A month with two files counts neither, as in the overview; one whose
     // only file did not load is unknown.
@@ -83,8 +88,18 @@ SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanPro
     size_t nKept = 0;
     for (size_t i = 0; i < loaded.size(); ++i) {
         const YearMonthInput& input = scan.m_inputs[i];
-        if (input.m_bLoaded && input.m_nYear != 0 && filesPerMonth[{input.m_nYear, input.m_nMonth}] == 1 &&
-            input.m_strFile != strLeaveOut) {
+        if (input.m_strFile == strLeaveOut)
+            continue;
+        const char* szReason = nullptr;
+        if (!input.m_bLoaded || input.m_nYear == 0)
+            szReason = input.m_strMessage.c_str();
+        else if (filesPerMonth[{input.m_nYear, input.m_nMonth}] > 1)
+            szReason = YearMessages::kDuplicate;
+        else if (damaged[i])
+            szReason = kArbzgTimesDamaged;
+        if (szReason) {
+            scan.m_notChecked.push_back({input.m_strFile, szReason});
+        } else {
             if (nKept != i)
                 loaded[nKept] = loaded[i];
             ++nKept;
@@ -95,7 +110,8 @@ SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanPro
     return scan;
 }
 
-void CountArbzgFindings(YearSummary& summary, const std::vector<SArbzgFinding>& findings) {
+void CountArbzgFindings(YearSummary& summary, const std::vector<SArbzgFinding>& findings,
+                        const std::vector<SArbzgNotChecked>& notChecked) {
     summary.m_bArbzgChecked = true;
     summary.m_total.m_nArbzgFindings = 0;
     for (YearMonth& month : summary.m_months) {
@@ -103,6 +119,11 @@ void CountArbzgFindings(YearSummary& summary, const std::vector<SArbzgFinding>& 
         nCount = 0;
         if (month.m_eStatus != EMonthStatus::Ok)
             continue;
+        for (const SArbzgNotChecked& file : notChecked)
+            if (month.m_strFiles.size() == 1 && file.m_strFile == month.m_strFiles.front() &&
+                file.m_strReason == kArbzgTimesDamaged)
+                month.m_strMessage = month.m_strMessage.empty() ? file.m_strReason
+                                                                : month.m_strMessage + " " + file.m_strReason + ".";
         for (const SArbzgFinding& f : findings)
             nCount += f.nYear == summary.m_nYear && f.nMonth == month.m_nMonth ? 1 : 0;
         summary.m_total.m_nArbzgFindings += nCount;
