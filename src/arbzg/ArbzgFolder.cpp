@@ -1,5 +1,6 @@
 #include "arbzg/ArbzgFolder.h"
 
+#include "arbzg/ArbzgDay.h"
 #include "document/HoraluxDoc.h"
 #include "worktime/BerlinTime.h"
 #include "worktime/WorkTimes.h"
@@ -8,46 +9,14 @@
 #include <map>
 #include <utility>
 
-namespace {
-
-// The pause between the two periods of a split shift is a break as the law
-// counts it, as long as it is one (15 minutes or more).
-int GapBetweenPeriods(const SDayTimes& times) {
-    const SWorkPeriod& first = times.periods[0];
-    const SWorkPeriod& second = times.periods[1];
-    if (!first.IsComplete() || !second.IsComplete())
-        return 0;
-    const int nGap = ((second.nBegin - first.nEnd) % 1440 + 1440) % 1440;
-    return nGap >= 15 ? nGap : 0;
-}
-
-} // namespace
-
 SArbzgMonth ArbzgMonthFromDocument(const CHoraluxDoc& doc, int nYear, int nMonth) {
     SArbzgMonth month;
     month.nYear = nYear;
     month.nMonth = nMonth;
-    for (int d = 0; d < CHoraluxDoc::kDays; ++d) {
-        SArbzgDay& day = month.days[size_t(d)];
-        // A negative entry corrects another day; on its own day nobody worked less than nothing.
-        day.nWorked = std::max<int64_t>(0, int64_t(doc.m_nHours[size_t(d)]) * 60 + doc.m_nMinutes[size_t(d)]);
-        day.bHoliday = doc.m_bHoliday[size_t(d)];
-        const SDayTimes& times = doc.m_times.days[size_t(d)];
-        if (!times.periods[0].IsComplete() && !times.periods[1].IsComplete())
-            continue;
-        const SDayEvaluation eval = EvaluateDay(nYear, nMonth, d + 1, times);
-        // A day whose times do not hold (a clock time the day lacks) keeps the form's hours.
-        if (!eval.bOk)
-            continue;
-        // A day's clock times and breaks are within two days of its date.
-        const int64_t nMidnightUtc = BerlinTime::DaysFromCivil(nYear, nMonth, d + 1) * 1440;
-        day.bTimed = true;
-        day.nWorked = eval.nWorked;
-        day.nEnteredBreak = int16_t(eval.nBreak);
-        day.nBreak = int16_t((eval.nBreak >= 15 ? eval.nBreak : 0) + GapBetweenPeriods(times));
-        day.nFirstBegin = int16_t(eval.nFirstBeginUtc - nMidnightUtc);
-        day.nLastEnd = int16_t(eval.nLastEndUtc - nMidnightUtc);
-    }
+    for (int d = 0; d < CHoraluxDoc::kDays; ++d)
+        month.days[size_t(d)] =
+            ArbzgDayFromTimes(nYear, nMonth, d + 1, doc.m_times.days[size_t(d)],
+                              int64_t(doc.m_nHours[size_t(d)]) * 60 + doc.m_nMinutes[size_t(d)], doc.m_bHoliday[size_t(d)]);
     return month;
 }
 

@@ -13,6 +13,12 @@ void FindShortBreaks(const SContext& context, const SRule& rule, CFindings& find
 std::string ShortBreakText(const SArbzgFinding& f);
 void FindShortRests(const SContext& context, const SRule& rule, CFindings& findings);
 std::string ShortRestText(const SArbzgFinding& f);
+void FindUnbrokenRuns(const SContext& context, const SRule& rule, CFindings& findings);
+std::string UnbrokenRunText(const SArbzgFinding& f);
+
+// Of a night worker's months (ArbzgRulesNight.cpp).
+void FindNightWorkerMonths(const SContext& context, const SRule& rule, CFindings& findings);
+std::string NightWorkerMonthText(const SArbzgFinding& f);
 
 // Over weeks and years (ArbzgRulesPeriod.cpp).
 void FindWeeklyAverage(const SContext& context, const SRule& rule, CFindings& findings);

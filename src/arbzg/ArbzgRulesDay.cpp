@@ -9,6 +9,12 @@
 
 namespace ArbzgDetail {
 
+namespace {
+
+constexpr int kMaxUnbrokenMinutes = 6 * 60;
+
+} // namespace
+
 void FindLongDays(const SContext& context, const SRule& rule, CFindings& findings) {
     const int nLimit = rule.Limit(context);
     for (const SRun& run : context.runs)
@@ -71,6 +77,23 @@ std::string ShortRestText(const SArbzgFinding& f) {
     const std::string strClock = BerlinClock(f.nFrom, nEndDay);
     return Text(f, Duration(f.nMinutes), " Stunden Ruhezeit nach dem Arbeitsende am ", DateText(nEndDay), " um ",
                 strClock, ", vorgeschrieben sind mindestens ", LimitHours(f.nLimit));
+}
+
+// Six hours are the most the Act allows without a break, whatever the day's
+// total: a gap between two periods is no break within either.
+void FindUnbrokenRuns(const SContext& context, const SRule& rule, CFindings& findings) {
+    for (const SRun& run : context.runs)
+        for (size_t i = 0; i < run.Size(); ++i)
+            if (run.Day(i).bTimed && run.Day(i).nUnbroken > kMaxUnbrokenMinutes) {
+                SArbzgFinding& f = findings.Add(run.DayNumber(i), rule.szName);
+                f.nMinutes = run.Day(i).nUnbroken;
+                f.nLimit = kMaxUnbrokenMinutes;
+            }
+}
+
+std::string UnbrokenRunText(const SArbzgFinding& f) {
+    return Text(f, Duration(f.nMinutes), " Stunden hintereinander ohne Pause gearbeitet, erlaubt sind höchstens ",
+                LimitHours(f.nLimit));
 }
 
 } // namespace ArbzgDetail

@@ -4,6 +4,7 @@
 #include "arbzg/ArbzgRules.h"
 #include "arbzg/ArbzgText.h"
 
+#include "holidays/Holidays.h"
 #include "worktime/BerlinTime.h"
 
 #include <algorithm>
@@ -107,8 +108,27 @@ std::string FewFreeSundaysText(const SArbzgFinding& f) {
                 std::to_string(f.nLimit));
 }
 
+namespace {
+
+// A day outside the record may be the day off, unless it is a Sunday or one
+// of the state's holidays, which never are.
+bool MayBeDayOff(const SContext& context, int64_t nDay) {
+    if (Weekday(nDay) == 0)
+        return false;
+    if (!context.eState)
+        return true;
+    const SCivil c = CivilFromDays(nDay);
+    for (const SHoliday& h : PublicHolidaysOfMonth(c.nYear, c.nMonth, *context.eState))
+        if (h.date.nDay == c.nDay)
+            return false;
+    return true;
+}
+
+} // namespace
+
 // A Sunday or weekday holiday worked needs a weekday off (no work, no holiday)
-// within the window around it; a window reaching into unknown days may hold one.
+// within the period of two or eight weeks that includes it, so at most 13 or
+// 55 days away; a period reaching into unknown days may hold one.
 void FindMissingRestDays(const SContext& context, const SRule& rule, CFindings& findings) {
     for (const SRun& run : context.runs) {
         const size_t n = run.Size();
@@ -127,15 +147,22 @@ void FindMissingRestDays(const SContext& context, const SRule& rule, CFindings& 
             const bool bSunday = Weekday(run.DayNumber(i)) == 0;
             if (!bSunday && !run.publicHoliday[i])
                 continue;
-            const size_t nReach = bSunday ? 14 : 56;
-            if (i < nReach || i + nReach >= n)
-                continue;
+            const size_t nReach = bSunday ? 13 : 55;
             if (lastOff && i - *lastOff <= nReach)
                 continue;
+            const size_t nLast = std::min(i + nReach, n - 1);
             nAhead = std::max(nAhead, i + 1);
-            while (nAhead <= i + nReach && !isDayOff(nAhead))
+            while (nAhead <= nLast && !isDayOff(nAhead))
                 ++nAhead;
-            if (nAhead <= i + nReach)
+            if (nAhead <= nLast)
+                continue;
+            // The days of the period outside the record.
+            bool bUnknownOff = false;
+            for (size_t k = i; k < nReach && !bUnknownOff; ++k)
+                bUnknownOff = MayBeDayOff(context, run.nFirstDay - int64_t(nReach - k));
+            for (size_t k = n; k <= i + nReach && !bUnknownOff; ++k)
+                bUnknownOff = MayBeDayOff(context, run.DayNumber(k));
+            if (bUnknownOff)
                 continue;
             SArbzgFinding& f = findings.Add(run.DayNumber(i), rule.szName);
             f.nMinutes = run.Day(i).nWorked;

@@ -59,7 +59,7 @@ SContext LayOut(const std::vector<SArbzgMonth>& monthsIn, const SArbzgLimits& li
                              [](const SArbzgMonth* a, const SArbzgMonth* b) { return MonthIndex(*a) == MonthIndex(*b); }),
                  months.end());
 
-    SContext context{{}, {}, limits};
+    SContext context{{}, {}, limits, eState};
     int nPrevious = -2;
     // A state's holidays are worked out once a year, not once a month.
     int nHolidayYear = 0;

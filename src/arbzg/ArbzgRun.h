@@ -56,6 +56,7 @@ struct SContext {
     // Per year: how many of its months have files.
     std::map<int, int> monthsKnown;
     const SArbzgLimits& limits;
+    std::optional<EState> eState;
 };
 
 SContext LayOut(const std::vector<SArbzgMonth>& months, const SArbzgLimits& limits, std::optional<EState> eState);

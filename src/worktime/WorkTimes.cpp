@@ -95,12 +95,21 @@ int LegalMinimumBreak(int nWorkedMinutes) {
     return 0;
 }
 
-int SuggestedBreak(int nElapsedMinutes) {
-    if (LegalMinimumBreak(nElapsedMinutes) == 0)
+int PeriodGap(const SDayTimes& day) {
+    const SWorkPeriod& first = day.periods[0];
+    const SWorkPeriod& second = day.periods[1];
+    if (!first.IsComplete() || !second.IsComplete())
+        return 0;
+    return ((second.nBegin - first.nEnd) % kMinutesPerDay + kMinutesPerDay) % kMinutesPerDay;
+}
+
+int SuggestedBreak(int nElapsedMinutes, int nGapMinutes) {
+    const int nGap = nGapMinutes >= 15 ? nGapMinutes : 0;
+    if (nGap >= LegalMinimumBreak(nElapsedMinutes))
         return 0;
     // Breaks under 15 minutes are no breaks in law; 45 always suffices.
     for (int b = 15; b < 45; ++b) {
-        if (b >= LegalMinimumBreak(nElapsedMinutes - b))
+        if (nGap + b >= LegalMinimumBreak(nElapsedMinutes - b))
             return b;
     }
     return 45;
@@ -210,7 +219,7 @@ SDayEvaluation EvaluateDay(int nYear, int nMonth, int nDay, const SDayTimes& day
         previousEnd = span.nEnd;
     }
     ev.bBreakSuggested = day.nBreak == SDayTimes::kNoBreak;
-    ev.nBreak = ev.bBreakSuggested ? SuggestedBreak(ev.nElapsed) : day.nBreak;
+    ev.nBreak = ev.bBreakSuggested ? SuggestedBreak(ev.nElapsed, PeriodGap(day)) : day.nBreak;
     ev.nWorked = std::max(0, ev.nElapsed - ev.nBreak);
     ev.bOk = true;
     return ev;

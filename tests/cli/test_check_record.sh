@@ -52,7 +52,7 @@ PY
 mkdir "$WORK/damaged"
 month "$WORK/damaged" 2010 3 "1:06:00-17:00/0 2:06:00-17:00/0"
 run 0 check "$WORK/damaged"
-out_has "4 Hinweise in 1 Monat."
+out_has "6 Hinweise in 1 Monat."
 truncate -s -3 "$WORK/damaged/2010-03.hlx"
 run 0 check "$WORK/damaged"
 stderr_has "horalux-cli check: 2010-03.hlx: Arbeitszeiten beschädigt"
