@@ -168,4 +168,60 @@ TEST_F(ArbzgCheck, SubstituteDayCertainlyMissingWhenOnlyAHolidayLiesOutsideTheRe
     EXPECT_EQ(Brief(Check({}, EState::NW), "§11-3"), Strings{"2021-12-19 §11-3"});
 }
 
+// ---- What the rules are given ----
+
+TEST_F(ArbzgCheck, ElevenMonthsAreNoCompleteYearForTheFreeSundays) {
+    // January to November 2026, the first 38 Sundays worked: the 38th leaves 14.
+    int nSundays = 0;
+    Fill(2026, 1, 11, [&](int wd) { return wd == 0 && ++nSundays <= 38 ? 6 * 60 : 0; });
+    const auto findings = Check();
+    ASSERT_EQ(Brief(findings, "§11-1"), Strings{"2026-09-20 §11-1"});
+}
+
+TEST_F(ArbzgCheck, AMonthGivenTwiceCountsOnce) {
+    Hours(2026, 3, 5, 11);
+    const SArbzgMonth month = ArbzgMonthFromDocument(Month(2026, 3), 2026, 3);
+    EXPECT_EQ(Brief(CheckWorkingHoursAct({month, month}, {})), Strings{"2026-03-05 §3"});
+}
+
+TEST_F(ArbzgCheck, TheMonthOnScreenLeavesItsFileOut) {
+    // 2026-03.hlx holds March with a long day; on screen it has become April.
+    Hours(2026, 3, 5, 11);
+    ASSERT_TRUE(SaveDocumentFile(Path("2026-03.hlx"), Month(2026, 3)).ok);
+    const SArbzgFolderScan scan = ScanArbzgFolder(m_dir.string(), {}, "2026-03.hlx");
+    ASSERT_TRUE(scan.m_bOk);
+    EXPECT_TRUE(scan.m_notChecked.empty());
+    const auto findings =
+        CheckWorkingHoursAct(WithMonth(scan.m_months, ArbzgMonthFromDocument(Month(2026, 4), 2026, 4)), {});
+    EXPECT_EQ(Brief(findings), Strings{});
+}
+
+TEST_F(ArbzgCheck, ANegativeEntryIsNoLessThanNothingOnItsDay) {
+    // Monday to Saturday 8:00 from 5 January: 24 weeks of exactly 48:00, one minute more.
+    Fill(2026, 1, 6, [](int wd) { return wd == 0 ? 0 : 8 * 60; });
+    Hours(2026, 1, 5, 8, 1);
+    ASSERT_EQ(Brief(Check(), "§3-avg"), Strings{"2026-06-21 §3-avg"});
+    Hours(2026, 1, 11, -1); // a Sunday's correction of another day
+    EXPECT_EQ(Brief(Check(), "§3-avg"), Strings{"2026-06-21 §3-avg"});
+}
+
+TEST_F(ArbzgCheck, ADayWhoseTimesAreRefusedHasNoBreakToCheck) {
+    // 02:30 on 29 March 2026 does not exist; the form says 7 hours.
+    SDayTimes& day = Month(2026, 3).m_times.days[28];
+    day.periods[0] = {150, 600};
+    day.nBreak = 0;
+    Hours(2026, 3, 29, 7);
+    ASSERT_FALSE(EvaluateDay(2026, 3, 29, day).bOk);
+    EXPECT_EQ(Brief(Check()), Strings{});
+}
+
+TEST_F(ArbzgCheck, TheRestTextShowsTheClockOfSummerTime) {
+    Times(2026, 7, 14, "13", "21", 30);
+    Times(2026, 7, 15, "07", "15", 30);
+    const auto findings = Check();
+    ASSERT_EQ(Brief(findings), Strings{"2026-07-15 §5"});
+    EXPECT_EQ(findings[0].Text(), "15.07.2026: 10:00 Stunden Ruhezeit nach dem Arbeitsende am 14.07.2026 um 21:00, "
+                                   "vorgeschrieben sind mindestens 11 Stunden (§ 5 ArbZG).");
+}
+
 } // namespace
