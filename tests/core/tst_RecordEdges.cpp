@@ -31,7 +31,7 @@ const SDayCase kDayCases[] = {
      "Die Arbeitszeiten am 05.03.2026 überschneiden sich."},
     {"AfterOvernightSecondNextMorning", 2026, 3, 5, {1320, 120}, {180, 360}, 0, 7 * 60, nullptr},
     {"EndPast2400", 2026, 3, 5, {360, 1441}, {}, 0, 0, "Am 05.03.2026 ist eine Uhrzeit ungültig."},
-    {"BeginOf2400", 2026, 3, 5, {1440, 1500}, {}, 0, 0, "Am 05.03.2026 ist eine Uhrzeit ungültig."},
+    {"BeginOf2400", 2026, 3, 5, {1440, 60}, {}, 0, 0, "Am 05.03.2026 ist eine Uhrzeit ungültig."},
     {"BreakPastADay", 2026, 3, 5, {360, 840}, {}, 1441, 0, "Die Pause am 05.03.2026 ist ungültig."},
     {"BreakOfADay", 2026, 3, 5, {360, 840}, {}, 1440, 8 * 60, nullptr},
     // Until 1995 summer time ended on the last Sunday of September.
