@@ -55,3 +55,15 @@ SArbzgDay ArbzgDayFromTimes(int nYear, int nMonth, int nDay, const SDayTimes& ti
     day.nUnbroken = nBreak == 0 ? std::max(nFirst, nSecond) : std::min(nFirst, nSecond);
     return day;
 }
+
+void RefuseOverlapsWithDayBefore(SArbzgMonth& month, const std::array<int32_t, 31>& hours,
+                                 const std::array<int32_t, 31>& minutes) {
+    // Day by day as the record refuses them: a refused day has no times for the day after it.
+    for (size_t d = 1; d < month.days.size(); ++d) {
+        const SArbzgDay& before = month.days[d - 1];
+        SArbzgDay& day = month.days[d];
+        if (before.bTimed && day.bTimed && day.nFirstBegin + 1440 < before.nLastEnd)
+            day = ArbzgDayFromTimes(month.nYear, month.nMonth, int(d) + 1, SDayTimes{},
+                                    int64_t(hours[d]) * 60 + minutes[d], day.bHoliday);
+    }
+}

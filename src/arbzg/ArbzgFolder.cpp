@@ -17,6 +17,7 @@ SArbzgMonth ArbzgMonthFromDocument(const CHoraluxDoc& doc, int nYear, int nMonth
         month.days[size_t(d)] =
             ArbzgDayFromTimes(nYear, nMonth, d + 1, doc.m_times.days[size_t(d)],
                               int64_t(doc.m_nHours[size_t(d)]) * 60 + doc.m_nMinutes[size_t(d)], doc.m_bHoliday[size_t(d)]);
+    RefuseOverlapsWithDayBefore(month, doc.m_nHours, doc.m_nMinutes);
     return month;
 }
 

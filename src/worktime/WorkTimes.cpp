@@ -142,6 +142,24 @@ std::string DateAfter(int nYear, int nMonth, int nDay, int nDays) {
 
 } // namespace
 
+namespace {
+
+bool HasCompletePeriod(const SDayTimes& day) {
+    return day.periods[0].IsComplete() || day.periods[1].IsComplete();
+}
+
+} // namespace
+
+bool OverlapsDayBefore(const SDayTimes& before, const SDayEvaluation& evBefore, const SDayTimes& day,
+                       const SDayEvaluation& ev) {
+    return evBefore.bOk && ev.bOk && HasCompletePeriod(before) && HasCompletePeriod(day) &&
+           ev.nFirstBeginUtc < evBefore.nLastEndUtc;
+}
+
+std::string DayBeforeOverlapError(int nYear, int nMonth, int nDay) {
+    return "Die Arbeitszeiten am " + WorkDayText(nYear, nMonth, nDay) + " überschneiden sich mit denen des Vortags.";
+}
+
 std::string ClockTimeError(int nYear, int nMonth, int nDay, std::string_view text) {
     return "\"" + std::string(Trim(text)) + "\" ist am " + WorkDayText(nYear, nMonth, nDay) +
            " keine gültige Uhrzeit.";

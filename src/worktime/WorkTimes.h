@@ -76,6 +76,13 @@ int SuggestedBreak(int nElapsedMinutes, int nGapMinutes = 0);
 // an error; one that exists twice counts as its first occurrence.
 SDayEvaluation EvaluateDay(int nYear, int nMonth, int nDay, const SDayTimes& day);
 
+// The day's work begins before the work of the day before ended (02.03.
+// 22:00-06:00, then 03.03. 04:00): both evaluated and with a complete period.
+bool OverlapsDayBefore(const SDayTimes& before, const SDayEvaluation& evBefore, const SDayTimes& day,
+                       const SDayEvaluation& ev);
+// "Die Arbeitszeiten am 03.03.2026 überschneiden sich mit denen des Vortags."
+std::string DayBeforeOverlapError(int nYear, int nMonth, int nDay);
+
 // "05.03.2026": how the record's messages name a day.
 std::string WorkDayText(int nYear, int nMonth, int nDay);
 // The message for a typed clock time ParseClockTime refused, naming the day:
