@@ -1,6 +1,7 @@
 #include "arbzg/ArbzgFolder.h"
 
 #include "arbzg/ArbzgDay.h"
+#include "arbzg/ArbzgRefused.h"
 #include "document/HoraluxDoc.h"
 #include "worktime/BerlinTime.h"
 #include "worktime/WorkTimes.h"
@@ -27,6 +28,7 @@ SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanPro
     // months are taken from each loaded document on the way.
     std::vector<SArbzgMonth> loaded; // by file index; nYear 0 where nothing counts
     std::vector<uint8_t> damaged;    // by file index: the times block did not load
+    std::vector<std::vector<SArbzgRefusedDay>> refused; // by file index
     YearFolderScan yearScan = ScanYearFolder(
         strFolder, progress, [&](size_t nIndex, size_t nFiles, const CHoraluxDoc& doc, const YearMonthInput& input) {
             // Made once at its size: grown a month at a time, ten years of
@@ -34,10 +36,13 @@ SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanPro
             if (loaded.size() < nFiles) {
                 loaded.resize(nFiles);
                 damaged.resize(nFiles);
+                refused.resize(nFiles);
             }
             damaged[nIndex] = doc.m_bTimesDamaged;
-            if (input.m_nYear != 0)
+            if (input.m_nYear != 0) {
                 loaded[nIndex] = ArbzgMonthFromDocument(doc, input.m_nYear, input.m_nMonth);
+                refused[nIndex] = RefusedDays(doc, input.m_nYear, input.m_nMonth);
+            }
         });
     SArbzgFolderScan scan;
     scan.m_bOk = yearScan.m_bOk;
@@ -46,6 +51,7 @@ SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanPro
     scan.m_inputs = std::move(yearScan.m_inputs);
     loaded.resize(scan.m_inputs.size());
     damaged.resize(scan.m_inputs.size());
+    refused.resize(scan.m_inputs.size());
 
     // A month with two files counts neither, as in the overview; one whose
     // only file did not load is unknown.
@@ -70,6 +76,8 @@ SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanPro
         if (szReason) {
             scan.m_notChecked.push_back({input.m_strFile, szReason});
         } else {
+            for (const SArbzgRefusedDay& day : refused[i])
+                scan.m_refusedDays.push_back({input.m_strFile, day.strMessage});
             if (nKept != i)
                 loaded[nKept] = loaded[i];
             ++nKept;

@@ -36,6 +36,9 @@ struct SArbzgFolderScan {
     std::vector<YearMonthInput> m_inputs;
     std::vector<SArbzgMonth> m_months;
     std::vector<SArbzgNotChecked> m_notChecked; // in the order of the files' names
+    // Of the months checked, each day whose times are refused: its file and
+    // message (such a day is checked by the form's hours).
+    std::vector<SArbzgNotChecked> m_refusedDays;
 };
 
 // strLeaveOut: a file of the folder not to count, as the month on screen

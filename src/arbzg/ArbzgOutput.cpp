@@ -6,8 +6,22 @@
 #include <cstdio>
 #include <string_view>
 
+namespace {
+
+// [{"file": …, "<key>": …}, …]
+std::string JsonFiles(const std::vector<SArbzgNotChecked>& files, const char* szKey) {
+    std::string out = "[";
+    for (size_t i = 0; i < files.size(); ++i)
+        out += (i ? ",\n  " : "\n  ") + std::string("{\"file\": ") + JsonString(files[i].m_strFile) + ", \"" +
+               szKey + "\": " + JsonString(files[i].m_strReason) + "}";
+    return out + (files.empty() ? "]" : "\n]");
+}
+
+} // namespace
+
 std::string FormatArbzgJson(const std::vector<SArbzgFinding>& findings, int nMonths,
-                            const std::vector<SArbzgNotChecked>& notChecked) {
+                            const std::vector<SArbzgNotChecked>& notChecked,
+                            const std::vector<SArbzgNotChecked>& refusedDays) {
     std::string out = "{\"findings\": [";
     for (size_t i = 0; i < findings.size(); ++i) {
         const SArbzgFinding& f = findings[i];
@@ -16,16 +30,13 @@ std::string FormatArbzgJson(const std::vector<SArbzgFinding>& findings, int nMon
                ", \"text\": " + JsonString(f.Text()) + "}";
     }
     out += findings.empty() ? "]" : "\n]";
-    out += ", \"months\": " + std::to_string(nMonths) + ", \"notChecked\": [";
-    for (size_t i = 0; i < notChecked.size(); ++i)
-        out += (i ? ",\n  " : "\n  ") + std::string("{\"file\": ") + JsonString(notChecked[i].m_strFile) +
-               ", \"reason\": " + JsonString(notChecked[i].m_strReason) + "}";
-    out += notChecked.empty() ? "]" : "\n]";
-    return out + "}\n";
+    out += ", \"months\": " + std::to_string(nMonths) + ", \"notChecked\": " + JsonFiles(notChecked, "reason");
+    return out + ", \"refusedDays\": " + JsonFiles(refusedDays, "message") + "}\n";
 }
 
 std::string FormatArbzgCsv(const std::vector<SArbzgFinding>& findings,
-                           const std::vector<SArbzgNotChecked>& notChecked) {
+                           const std::vector<SArbzgNotChecked>& notChecked,
+                           const std::vector<SArbzgNotChecked>& refusedDays) {
     std::string out(kCsvByteOrderMark);
     out += CsvRow({"Datum", "Regel", "Hinweis"});
     for (const SArbzgFinding& f : findings) {
@@ -38,6 +49,11 @@ std::string FormatArbzgCsv(const std::vector<SArbzgFinding>& findings,
         out += CsvRow({"Datei", "Nicht geprüft"});
         for (const SArbzgNotChecked& file : notChecked)
             out += CsvRow({CsvText(file.m_strFile), CsvText(file.m_strReason)});
+    }
+    if (!refusedDays.empty()) {
+        out += CsvRow({"Datei", "Zeiten ungültig"});
+        for (const SArbzgNotChecked& day : refusedDays)
+            out += CsvRow({CsvText(day.m_strFile), CsvText(day.m_strReason)});
     }
     return out;
 }

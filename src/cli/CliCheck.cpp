@@ -7,6 +7,7 @@
 
 #include "arbzg/ArbzgFolder.h"
 #include "arbzg/ArbzgOutput.h"
+#include "arbzg/ArbzgRefused.h"
 #include "document/HoraluxDoc.h"
 
 #include <QFileInfo>
@@ -100,8 +101,18 @@ bool ParseCheckArgs(const QStringList& args, SCheckOptions& options, QStringList
 
 // The table for people: date, rule, the hint after its date, then the count
 // and the notice. Padding counts characters, not bytes ("§" is two).
+// "  FILE: TEXT" per entry under a heading.
+QString FileLines(const QString& heading, const std::vector<SArbzgNotChecked>& files) {
+    QString out = heading + QLatin1Char('\n');
+    for (const SArbzgNotChecked& file : files)
+        out += QStringLiteral("  ") + VisibleText(ToQString(file.m_strFile)) + QStringLiteral(": ") +
+               VisibleText(ToQString(file.m_strReason)) + QLatin1Char('\n');
+    return out;
+}
+
 QString FindingsTable(const std::vector<SArbzgFinding>& findings, int nMonths,
-                      const std::vector<SArbzgNotChecked>& notChecked) {
+                      const std::vector<SArbzgNotChecked>& notChecked,
+                      const std::vector<SArbzgNotChecked>& refusedDays) {
     QString out;
     for (const SArbzgFinding& f : findings) {
         const QString text = ToQString(f.Text());
@@ -110,14 +121,14 @@ QString FindingsTable(const std::vector<SArbzgFinding>& findings, int nMonths,
                QString::fromUtf8(f.strRule).leftJustified(7, QLatin1Char(' ')) + VisibleText(text.mid(nColon + 2)) +
                QLatin1Char('\n');
     }
-    if (!notChecked.empty()) {
-        out += QStringLiteral("%1Nicht geprüft:\n").arg(findings.empty() ? QString() : QStringLiteral("\n"));
-        for (const SArbzgNotChecked& file : notChecked)
-            out += QStringLiteral("  ") + VisibleText(ToQString(file.m_strFile)) + QStringLiteral(": ") +
-                   VisibleText(ToQString(file.m_strReason)) + QLatin1Char('\n');
-        if (findings.empty())
-            out += QLatin1Char('\n');
-    }
+    QString notes;
+    if (!notChecked.empty())
+        notes += FileLines(QStringLiteral("Nicht geprüft:"), notChecked);
+    if (!refusedDays.empty())
+        notes += FileLines(QStringLiteral("Tage mit ungültigen Zeiten (geprüft mit den Stunden des Formulars):"),
+                           refusedDays);
+    if (!notes.isEmpty())
+        out += (findings.empty() ? QString() : QStringLiteral("\n")) + notes + (findings.empty() ? QStringLiteral("\n") : QString());
     const QString strMonths = nMonths == 1 ? QStringLiteral("1 Monat") : QStringLiteral("%1 Monaten").arg(nMonths);
     if (findings.empty())
         out += QStringLiteral("Keine Hinweise in %1.\n").arg(strMonths);
@@ -149,14 +160,19 @@ int RunCheck(const QStringList& args) {
 
     std::vector<SArbzgFinding> findings;
     std::vector<SArbzgNotChecked> notChecked;
+    std::vector<SArbzgNotChecked> refusedDays;
     int nMonths = 0;
     if (info.isDir()) {
         SArbzgFolderScan scan;
         if (!ReadMonthFolder(kCheck, path, scan))
             return CliExit::kFailed;
         notChecked = scan.m_notChecked;
-        if (options.nYear != 0)
-            std::erase_if(notChecked, [&](const SArbzgNotChecked& file) { return !InYear(scan, file, options.nYear); });
+        refusedDays = scan.m_refusedDays;
+        if (options.nYear != 0) {
+            const auto outside = [&](const SArbzgNotChecked& file) { return !InYear(scan, file, options.nYear); };
+            std::erase_if(notChecked, outside);
+            std::erase_if(refusedDays, outside);
+        }
         findings = CheckWorkingHoursAct(scan.m_months, SArbzgLimits{}, options.eState);
         if (options.nYear != 0)
             findings = FindingsWithin(findings, options.nYear);
@@ -187,19 +203,21 @@ int RunCheck(const QStringList& args) {
             findings = FindingsWithin(CheckWorkingHoursAct(months, SArbzgLimits{}, options.eState),
                                       placed.m_nYear, placed.m_nMonth);
             nMonths = 1;
+            for (const SArbzgRefusedDay& day : RefusedDays(doc, placed.m_nYear, placed.m_nMonth))
+                refusedDays.push_back({ToFileName(info.fileName()), day.strMessage});
         }
     }
 
     // A failed write is reported once, with its reason, by FinishOutput.
     switch (options.eFormat) {
     case EFormat::Table:
-        PrintOut(FindingsTable(findings, nMonths, notChecked));
+        PrintOut(FindingsTable(findings, nMonths, notChecked, refusedDays));
         break;
     case EFormat::Json:
-        PrintOutBytes(FormatArbzgJson(findings, nMonths, notChecked));
+        PrintOutBytes(FormatArbzgJson(findings, nMonths, notChecked, refusedDays));
         break;
     case EFormat::Csv:
-        PrintOutBytes(FormatArbzgCsv(findings, notChecked));
+        PrintOutBytes(FormatArbzgCsv(findings, notChecked, refusedDays));
         break;
     }
     return CliExit::kOk;

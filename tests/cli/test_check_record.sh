@@ -96,4 +96,29 @@ head -c 3 "$WORK/out" | od -An -tx1 | grep -q "ef bb bf" || fail "check csv lack
 grep -qF $'2010-03 Kopie.hlx;Mehrere Dateien für diesen Monat: keine wird gezählt.\r' "$WORK/out" ||
     fail "check csv: $(cat "$WORK/out")"
 
+# Days whose times are refused are checked by the form's hours, and named:
+# 31 April and a night into the next day's work.
+mkdir "$WORK/refused"
+month "$WORK/refused" 2026 4 "1:06:00-14:30/30"
+run 0 to-json "$WORK/refused/2026-04.hlx"
+python3 - "$WORK/out" "$WORK/refused/2026-04.json" <<'PY'
+import json, sys
+d = json.load(open(sys.argv[1]))
+d["times"]["days"].append({"day": 31, "periods": [{"begin": "06:00", "end": "14:30"}], "breakMinutes": 30})
+d["times"]["days"].append({"day": 2, "periods": [{"begin": "22:00", "end": "06:00"}], "breakMinutes": 30})
+d["times"]["days"].append({"day": 3, "periods": [{"begin": "04:00", "end": "12:00"}], "breakMinutes": 30})
+json.dump(d, open(sys.argv[2], "w"))
+PY
+run 0 from-json "$WORK/refused/2026-04.json" "$WORK/refused/2026-04.hlx"
+rm "$WORK/refused/2026-04.json"
+for path in "$WORK/refused" "$WORK/refused/2026-04.hlx"; do
+    run 0 check "$path"
+    out_has "Tage mit ungültigen Zeiten (geprüft mit den Stunden des Formulars):"
+    out_has "  2026-04.hlx: Die Arbeitszeiten am 03.04.2026 überschneiden sich mit denen des Vortags."
+    out_has "  2026-04.hlx: Den 31.04.2026 gibt es nicht."
+    run 0 check --format json "$path"
+    python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); assert [r["message"] for r in d["refusedDays"]] == ["Die Arbeitszeiten am 03.04.2026 überschneiden sich mit denen des Vortags.", "Den 31.04.2026 gibt es nicht."], d' "$WORK/out" ||
+        fail "json of refused days: $(cat "$WORK/out")"
+done
+
 finish "check and year: months not checked are named"

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QFile>
 #include <QSettings>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -174,6 +175,41 @@ class TestArbzgDialogs : public QObject {
             QVERIFY(!d.isVisible());
         }));
         QCOMPARE(pHours9->window()->focusWidget(), pHours9);
+        QCOMPARE(CDialog::UnansweredModalCount(), 0);
+    }
+
+    // The month shown has a night that runs into the next day's work; its
+    // folder holds February twice. Both are listed after the findings, and a
+    // double click on the refused day reaches it too.
+    void refusedDaysAndMonthsNotCheckedAreListed() {
+        const QString feb = WriteMonth(F(), QStringLiteral("2026-02.hlx"), 2026, 2);
+        QFile::copy(feb, F().Path(QStringLiteral("2026-02 Kopie.hlx")));
+        const QString march = WriteMonth(F(), QStringLiteral("2026-03.hlx"), 2026, 3, [](CHoraluxDoc& doc) {
+            doc.m_times.days[1].periods[0] = {22 * 60, 6 * 60};
+            doc.m_times.days[1].nBreak = 30;
+            doc.m_times.days[2].periods[0] = {4 * 60, 12 * 60};
+            doc.m_times.days[2].nBreak = 30;
+            doc.m_nHours[1] = doc.m_nHours[2] = 7;
+            doc.m_nMinutes[1] = doc.m_nMinutes[2] = 30;
+        });
+        auto pApp = F().Start({march});
+        Reveal(*pApp);
+        QWidget* pHours3 = pApp->View()->GetDlgItem(DayRow(3).nHours);
+        QVERIFY(RunCheck(*pApp, [&](CDialog& d) {
+            QCOMPARE(Rows(d), (QStringList{
+                                  QStringLiteral("03.03.2026|Zeiten|Die Arbeitszeiten am 03.03.2026 überschneiden "
+                                                 "sich mit denen des Vortags. Geprüft mit den Stunden des Formulars."),
+                                  QStringLiteral("2026-02 Kopie.hlx|nicht geprüft|Mehrere Dateien für diesen Monat: "
+                                                 "keine wird gezählt."),
+                                  QStringLiteral("2026-02.hlx|nicht geprüft|Mehrere Dateien für diesen Monat: keine "
+                                                 "wird gezählt."),
+                              }));
+            auto* pList = d.Item<QTreeWidget>(CArbzgDlg::kList);
+            const QPoint at = pList->visualItemRect(pList->topLevelItem(0)).center();
+            QTest::mouseDClick(d.windowHandle(), Qt::LeftButton, {}, pList->viewport()->mapTo(&d, at));
+            QVERIFY(!d.isVisible());
+        }));
+        QCOMPARE(pHours3->window()->focusWidget(), pHours3);
         QCOMPARE(CDialog::UnansweredModalCount(), 0);
     }
 
