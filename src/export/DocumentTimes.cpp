@@ -99,6 +99,16 @@ std::string FormatTimesTable(const SMonthRecord& record) {
     out += line + "Schicht\n";
     bool bSuggested = false;
     for (const SRecordDay& day : record.days) {
+        if (!day.HasTimes() && day.nFormMinutes != 0) {
+            line = Pad(std::string(WorkWeekdayShort(day.nWeekday)) + " " + GermanDate(record, day.nDay).substr(0, 6),
+                       kWidths[0]) +
+                   Pad(kUntimedDay, kWidths[1] + kWidths[2] + kWidths[3] + kWidths[4] + kWidths[5] + kWidths[6]) +
+                   Pad(DurationText(day.nFormMinutes), kWidths[7]) + FileName::Visible(day.strShift);
+            while (!line.empty() && line.back() == ' ')
+                line.pop_back();
+            out += line + "\n";
+            continue;
+        }
         if (!day.HasTimes())
             continue;
         bSuggested = bSuggested || (day.ev.bOk && day.ev.bBreakSuggested);
@@ -121,6 +131,8 @@ std::string FormatTimesTable(const SMonthRecord& record) {
         out += line + "\n";
     }
     out += Pad("Summe", 13 + 8 + 8 + 10 + 8 + 7) + DurationText(record.nWorked) + "\n";
+    if (record.nUntimedDays > 0)
+        out += UntimedDaysText(record) + "\n";
     if (bSuggested)
         out += "* vorgeschlagene Pause\n";
     for (const std::string& strError : record.errors)

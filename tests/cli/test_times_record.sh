@@ -76,6 +76,27 @@ stderr_has "Die Datei $WORK/huge.hlx ist zu groß für einen Monat."
 ls -a "$WORK" | grep -q '\.tmp$' && fail "a temporary file was left"
 rm -f "$WORK/huge.json"
 
+# Hours on the form without times: listed with their hours, and said beside
+# the sum, in the table and on the page to sign.
+month "$WORK/untimed.json" 2026 3 '[{"day": 2, "periods": [{"begin": "06:00", "end": "14:30"}], "breakMinutes": 30, "hours": 8}]'
+python3 - "$WORK/untimed.json" <<'PY'
+import json, sys
+d = json.load(open(sys.argv[1]))
+d["hours"][4] = 8
+d["hours"][5] = 7
+json.dump(d, open(sys.argv[1], "w"))
+PY
+run 0 from-json "$WORK/untimed.json" "$WORK/untimed.hlx"
+run 0 times "$WORK/untimed.hlx"
+grep -q "^Do 05.03\. *ohne Uhrzeiten *8:00$" "$WORK/out" || fail "untimed day: $(cat "$WORK/out")"
+grep -q "^Summe .* 8:00$" "$WORK/out" || fail "sum: $(cat "$WORK/out")"
+out_has "Nicht in der Summe: 2 Tage ohne Uhrzeiten mit 15:00 Stunden laut Formular."
+run 0 times-pdf "$WORK/untimed.hlx" "$WORK/untimed.pdf"
+pdftotext -layout "$WORK/untimed.pdf" "$WORK/untimed.txt"
+grep -q "ohne Uhrzeiten *(8:00)" "$WORK/untimed.txt" || fail "page: $(cat "$WORK/untimed.txt")"
+grep -qF "Nicht in der Summe: 2 Tage ohne Uhrzeiten mit 15:00 Stunden laut Formular." "$WORK/untimed.txt" ||
+    fail "page note: $(cat "$WORK/untimed.txt")"
+
 # Texts from the file: escapes in the table and the CSV, to a file as to a
 # terminal; a line break in the name forges no rows; the CSV has its mark.
 month "$WORK/texts.json" 2026 3 '[{"day": 1, "periods": [{"begin": "06:00", "end": "14:30"}], "breakMinutes": 30, "hours": 8}]' \
