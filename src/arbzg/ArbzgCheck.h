@@ -47,7 +47,10 @@ struct SArbzgDay {
     // Only where bTimed: the longest time worked without a break, where it
     // cannot have been interrupted (no break, or two periods of which the
     // break can lie in one only); 0 otherwise.
-    int64_t nUnbroken : 12 = 0;
+    uint64_t nUnbroken : 11 = 0;
+    // Only where bTimed: the minutes of its periods after midnight, on the
+    // next day's clock (a Saturday's night shift is Sunday work from 0:00).
+    uint64_t nNextDay : 11 = 0;
     // Only where bTimed, in minutes from 00:00 UTC of the day's date (a begin
     // just after midnight in Germany lies before it):
     int16_t nFirstBegin = 0;

@@ -52,7 +52,12 @@ SArbzgDay ArbzgDayFromTimes(int nYear, int nMonth, int nDay, const SDayTimes& ti
     // can lie within one period only.
     const int nFirst = spans[0].bPresent ? spans[0].nEnd - spans[0].nBegin : 0;
     const int nSecond = spans[1].bPresent ? spans[1].nEnd - spans[1].nBegin : 0;
-    day.nUnbroken = nBreak == 0 ? std::max(nFirst, nSecond) : std::min(nFirst, nSecond);
+    day.nUnbroken = uint64_t(nBreak == 0 ? std::max(nFirst, nSecond) : std::min(nFirst, nSecond));
+    int nNextDay = 0;
+    for (const SLocalSpan& span : spans)
+        if (span.bPresent)
+            nNextDay += std::max(0, span.nEnd - std::max(span.nBegin, 1440));
+    day.nNextDay = uint64_t(nNextDay);
     return day;
 }
 

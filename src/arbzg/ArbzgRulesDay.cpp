@@ -84,9 +84,9 @@ std::string ShortRestText(const SArbzgFinding& f) {
 void FindUnbrokenRuns(const SContext& context, const SRule& rule, CFindings& findings) {
     for (const SRun& run : context.runs)
         for (size_t i = 0; i < run.Size(); ++i)
-            if (run.Day(i).bTimed && run.Day(i).nUnbroken > kMaxUnbrokenMinutes) {
+            if (run.Day(i).bTimed && int64_t(run.Day(i).nUnbroken) > kMaxUnbrokenMinutes) {
                 SArbzgFinding& f = findings.Add(run.DayNumber(i), rule.szName);
-                f.nMinutes = run.Day(i).nUnbroken;
+                f.nMinutes = int64_t(run.Day(i).nUnbroken);
                 f.nLimit = kMaxUnbrokenMinutes;
             }
 }

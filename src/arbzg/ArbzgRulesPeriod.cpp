@@ -69,7 +69,7 @@ void FindFewFreeSundays(const SContext& context, const SRule& rule, CFindings& f
     for (const SRun& run : context.runs) {
         size_t i = size_t((7 - Weekday(run.nFirstDay)) % 7);
         for (; i < run.Size(); i += 7)
-            if (run.Day(i).nWorked > 0)
+            if (run.WorkOnDay(i) > 0)
                 workedSundays[CivilFromDays(run.DayNumber(i)).nYear].push_back(run.DayNumber(i));
     }
     for (const auto& [nYear, nKnown] : context.monthsKnown) {
@@ -133,7 +133,7 @@ void FindMissingRestDays(const SContext& context, const SRule& rule, CFindings& 
     for (const SRun& run : context.runs) {
         const size_t n = run.Size();
         const auto isDayOff = [&](size_t i) {
-            return Weekday(run.DayNumber(i)) != 0 && !run.publicHoliday[i] && run.Day(i).nWorked == 0;
+            return Weekday(run.DayNumber(i)) != 0 && !run.publicHoliday[i] && run.WorkOnDay(i) == 0;
         };
         // The latest day off so far, and the first not yet ruled out ahead:
         // each day is looked at a bounded number of times.
@@ -142,7 +142,8 @@ void FindMissingRestDays(const SContext& context, const SRule& rule, CFindings& 
         for (size_t i = 0; i < n; ++i) {
             if (isDayOff(i))
                 lastOff = i;
-            if (run.Day(i).nWorked <= 0)
+            const int64_t nWorked = run.WorkOnDay(i);
+            if (nWorked <= 0)
                 continue;
             const bool bSunday = Weekday(run.DayNumber(i)) == 0;
             if (!bSunday && !run.publicHoliday[i])
@@ -165,7 +166,7 @@ void FindMissingRestDays(const SContext& context, const SRule& rule, CFindings& 
             if (bUnknownOff)
                 continue;
             SArbzgFinding& f = findings.Add(run.DayNumber(i), rule.szName);
-            f.nMinutes = run.Day(i).nWorked;
+            f.nMinutes = nWorked;
             f.bAside = !bSunday;
             if (f.bAside)
                 f.strHoliday = run.HolidayName(i);

@@ -5,6 +5,7 @@
 
 #include "arbzg/ArbzgCheck.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -49,6 +50,14 @@ struct SRun {
     int64_t FirstBeginUtc(size_t i) const { return DayNumber(i) * 1440 + Day(i).nFirstBegin; }
     int64_t LastEndUtc(size_t i) const { return DayNumber(i) * 1440 + Day(i).nLastEnd; }
     std::string_view HolidayName(size_t i) const;
+    // Minutes worked on the day by the clock, whichever day's row they were
+    // entered on: its own before midnight and the day before's after it (the
+    // day before the run is unknown, so counts nothing).
+    int64_t WorkOnDay(size_t i) const {
+        const SArbzgDay& day = Day(i);
+        const int64_t nOwn = std::max<int64_t>(0, day.nWorked - int64_t(day.nNextDay));
+        return nOwn + (i > 0 ? int64_t(Day(i - 1).nNextDay) : 0);
+    }
 };
 
 struct SContext {

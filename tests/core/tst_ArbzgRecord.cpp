@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // ---- § 4 sentence 3: six hours in a row ----
@@ -166,6 +168,31 @@ TEST_F(ArbzgCheck, SubstituteDayCertainlyMissingWhenOnlyAHolidayLiesOutsideTheRe
     // A Sunday whose period reaches a weekday without a file stays unknown.
     Hours(2021, 12, 26, 6);
     EXPECT_EQ(Brief(Check({}, EState::NW), "§11-3"), Strings{"2021-12-19 §11-3"});
+}
+
+// ---- § 9: Sunday work by the clock ----
+
+TEST_F(ArbzgCheck, ASaturdayNightShiftIsSundayWorkFromMidnight) {
+    // Every weekday of February to April worked, Sundays free.
+    Fill(2026, 2, 4, [](int wd) { return wd == 0 ? 0 : 8 * 60; });
+    Times(2026, 3, 14, "22", "06", 0); // Saturday 22:00 to Sunday 06:00
+    const auto findings = Check();
+    ASSERT_EQ(Brief(findings, "§11-3"), Strings{"2026-03-15 §11-3"});
+    EXPECT_EQ(std::find_if(findings.begin(), findings.end(),
+                           [](const SArbzgFinding& f) { return f.strRule == "§11-3"; })
+                  ->Text(),
+              "15.03.2026: 6:00 Stunden am Sonntag gearbeitet, ohne einen freien Werktag als Ersatzruhetag "
+              "innerhalb von zwei Wochen davor oder danach (§ 11 Abs. 3 ArbZG).");
+    // A Sunday night shift: two hours of the Sunday, and its Monday is no day off.
+    m_months.clear();
+    Fill(2026, 2, 4, [](int wd) { return wd == 0 ? 0 : 8 * 60; });
+    Hours(2026, 3, 16, 0);             // Monday free by its row
+    Times(2026, 3, 15, "22", "06", 0); // but worked from 00:00 to 06:00
+    const auto night = Check();
+    ASSERT_EQ(Brief(night, "§11-3"), Strings{"2026-03-15 §11-3"});
+    EXPECT_EQ(std::find_if(night.begin(), night.end(), [](const SArbzgFinding& f) { return f.strRule == "§11-3"; })
+                  ->nMinutes,
+              2 * 60);
 }
 
 // ---- What the rules are given ----
