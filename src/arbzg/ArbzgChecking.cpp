@@ -1,3 +1,6 @@
+// The check itself: the rules in their order over the months laid out, their
+// findings in date order.
+
 #include "arbzg/ArbzgCheck.h"
 
 #include "arbzg/ArbzgRun.h"
