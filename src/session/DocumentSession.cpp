@@ -26,6 +26,7 @@ constexpr char kRestoreQuestion[] = "Horalux wurde beim letzten Mal nicht ordnun
                                     "Von \"%1\" gibt es eine automatisch gesicherte Fassung vom %2.\n\n"
                                     "Soll diese Fassung wiederhergestellt werden?";
 constexpr char kRestoreCaption[] = "Wiederherstellen";
+constexpr char kRestoreTimesDamaged[] = "Die Arbeitszeiten in der wiederhergestellten Kopie sind beschädigt.";
 
 QString Filter() {
     return QLatin1String(CDocumentSession::kFilter) + QStringLiteral(";;") +
@@ -114,8 +115,11 @@ void CDocumentSession::OfferRecovery() {
     const auto leftOver = m_pRecovery->FindLeftOver();
     if (!leftOver)
         return;
-    const QString question =
+    QString question =
         QString::fromUtf8(kRestoreQuestion).arg(leftOver->strTitle, CFileGuard::MomentText(leftOver->when));
+    // Said before the answer: restored, the month has no times until they are entered again.
+    if (m_pRecovery->TimesDamaged(*leftOver))
+        question += QStringLiteral("\n\n") + QString::fromUtf8(kRestoreTimesDamaged);
     if (AfxMessageBox(m_pOwner, question, QString::fromUtf8(kRestoreCaption), MB_YESNO | MB_ICONQUESTION) !=
         IDYES) {
         m_pRecovery->Discard(*leftOver);
