@@ -275,6 +275,34 @@ class TestArbzgDialogs : public QObject {
             QStringLiteral("Die Prüfung nach dem Arbeitszeitgesetz ist ausgeschaltet.")));
     }
 
+    // Night work in alternating shifts, ticked: the night worker's month is
+    // checked, and the setting is kept.
+    void theNightWorkerBoxChecksTheMonthsAverage() {
+        const QString march = WriteMonth(F(), QStringLiteral("2026-03.hlx"), 2026, 3, [](CHoraluxDoc& doc) {
+            doc.m_nHours[1] = 9; // 26 working days of 8:00 and one more hour
+        });
+        auto pApp = F().Start({march});
+        Reveal(*pApp);
+        QVERIFY(RunCheck(*pApp, [](CDialog& d) {
+            QCOMPARE(Rows(d), QStringList{});
+            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+        }));
+        CDialog::QueueTestHandler([](CDialog& d) {
+            QVERIFY(!d.Item<QCheckBox>(CArbzgGrenzenDlg::kNightWorker)->isChecked());
+            QTest::mouseClick(d.Item<QCheckBox>(CArbzgGrenzenDlg::kNightWorker), Qt::LeftButton);
+            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+        });
+        BarButton(*pApp)->menu()->actions().at(1)->trigger();
+        QCOMPARE(SettingsValue(F(), QStringLiteral("WorkingHoursAct/NightWorker")), QStringLiteral("true"));
+        QVERIFY(RunCheck(*pApp, [](CDialog& d) {
+            QCOMPARE(Rows(d), (QStringList{QStringLiteral(
+                                  "31.03.2026|§6|als Nachtarbeitnehmer im März 2026 209:00 Stunden an 26 Werktagen, "
+                                  "im Durchschnitt 8:03 Stunden je Werktag, mehr als 8 Stunden am 02.03., erlaubt "
+                                  "sind im Durchschnitt höchstens 8 Stunden je Werktag (§ 6 Abs. 2 ArbZG).")}));
+            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+        }));
+    }
+
     // A month never given a date has nothing to check against; a month never
     // stored is checked alone.
     void aMonthWithoutDateIsNotCheckedANewOneAlone() {
