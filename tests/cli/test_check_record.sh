@@ -6,10 +6,8 @@
 . "$(dirname "$0")/common.sh"
 
 run() { run_headless "$@"; }
-stderr_has() { grep -qF -- "$1" "$WORK/err" || fail "stderr '$(cat "$WORK/err")' lacks '$1'"; }
-out_has() { grep -qF -- "$1" "$WORK/out" || fail "stdout '$(cat "$WORK/out")' lacks '$1'"; }
 
-# month DIR YEAR MONTH 'DAY:BEGIN-END[,BEGIN-END]/BREAK ...' [NIGHTWORKER]:
+# month DIR YEAR MONTH "DAY:BEGIN-END[,BEGIN-END]/BREAK ...":
 # a month as the program stores it (the date dialog's labels, the form's hours
 # from the times as the times dialog enters them); BREAK "-" leaves it empty.
 month() {
@@ -52,23 +50,23 @@ PY
 mkdir "$WORK/damaged"
 month "$WORK/damaged" 2010 3 "1:06:00-17:00/0 2:06:00-17:00/0"
 run 0 check "$WORK/damaged"
-out_has "6 Hinweise in 1 Monat."
+has_out "6 Hinweise in 1 Monat."
 truncate -s -3 "$WORK/damaged/2010-03.hlx"
 run 0 check "$WORK/damaged"
-stderr_has "horalux-cli check: 2010-03.hlx: Arbeitszeiten beschädigt"
-out_has "Nicht geprüft:"
-out_has "  2010-03.hlx: Arbeitszeiten beschädigt"
-out_has "Keine Hinweise in 0 Monaten."
+has_err "horalux-cli check: 2010-03.hlx: Arbeitszeiten beschädigt"
+has_out "Nicht geprüft:"
+has_out "  2010-03.hlx: Arbeitszeiten beschädigt"
+has_out "Keine Hinweise in 0 Monaten."
 grep -qF "in 1 Monat" "$WORK/out" && fail "a damaged month counted as checked"
 run 0 check --format json "$WORK/damaged"
 python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); assert d["months"] == 0 and d["notChecked"] == [{"file": "2010-03.hlx", "reason": "Arbeitszeiten beschädigt"}], d' "$WORK/out" ||
     fail "json of a damaged month: $(cat "$WORK/out")"
 run 0 check "$WORK/damaged/2010-03.hlx"
-out_has "  2010-03.hlx: Arbeitszeiten beschädigt"
-out_has "Keine Hinweise in 0 Monaten."
+has_out "  2010-03.hlx: Arbeitszeiten beschädigt"
+has_out "Keine Hinweise in 0 Monaten."
 # The year overview names it too, beside the month and on standard error.
 run 0 year "$WORK/damaged"
-stderr_has "horalux-cli year: 2010-03.hlx: Arbeitszeiten beschädigt"
+has_err "horalux-cli year: 2010-03.hlx: Arbeitszeiten beschädigt"
 grep "^  März: 2010-03.hlx: " "$WORK/out" | grep -qF "Arbeitszeiten beschädigt" || fail "year: $(cat "$WORK/out")"
 
 # A month and its copy, and a broken file of another month (placed by its
@@ -79,8 +77,8 @@ cp "$WORK/copies/2010-03.hlx" "$WORK/copies/2010-03 Kopie.hlx"
 month "$WORK/copies" 2010 4 "1:06:00-12:00/0"
 head -c 40 "$WORK/copies/2010-04.hlx" >"$WORK/copies/2010-04 kaputt.hlx"
 run 0 check "$WORK/copies"
-out_has "  2010-03 Kopie.hlx: Mehrere Dateien für diesen Monat: keine wird gezählt."
-out_has "  2010-03.hlx: Mehrere Dateien für diesen Monat: keine wird gezählt."
+has_out "  2010-03 Kopie.hlx: Mehrere Dateien für diesen Monat: keine wird gezählt."
+has_out "  2010-03.hlx: Mehrere Dateien für diesen Monat: keine wird gezählt."
 grep -qF "  2010-04 kaputt.hlx: " "$WORK/out" || fail "the broken file is not listed: $(cat "$WORK/out")"
 run 0 check --format json "$WORK/copies"
 python3 -c '
@@ -113,9 +111,9 @@ run 0 from-json "$WORK/refused/2026-04.json" "$WORK/refused/2026-04.hlx"
 rm "$WORK/refused/2026-04.json"
 for path in "$WORK/refused" "$WORK/refused/2026-04.hlx"; do
     run 0 check "$path"
-    out_has "Tage mit ungültigen Zeiten (geprüft mit den Stunden des Formulars):"
-    out_has "  2026-04.hlx: Die Arbeitszeiten am 03.04.2026 überschneiden sich mit denen des Vortags."
-    out_has "  2026-04.hlx: Den 31.04.2026 gibt es nicht."
+    has_out "Tage mit ungültigen Zeiten (geprüft mit den Stunden des Formulars):"
+    has_out "  2026-04.hlx: Die Arbeitszeiten am 03.04.2026 überschneiden sich mit denen des Vortags."
+    has_out "  2026-04.hlx: Den 31.04.2026 gibt es nicht."
     run 0 check --format json "$path"
     python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); assert [r["message"] for r in d["refusedDays"]] == ["Die Arbeitszeiten am 03.04.2026 überschneiden sich mit denen des Vortags.", "Den 31.04.2026 gibt es nicht."], d' "$WORK/out" ||
         fail "json of refused days: $(cat "$WORK/out")"

@@ -6,8 +6,6 @@
 . "$(dirname "$0")/common.sh"
 
 run() { run_headless "$@"; }
-stderr_has() { grep -qF -- "$1" "$WORK/err" || fail "stderr '$(cat "$WORK/err")' lacks '$1'"; }
-out_has() { grep -qF -- "$1" "$WORK/out" || fail "stdout '$(cat -v "$WORK/out")' lacks '$1'"; }
 
 # month OUT.json YEAR MONTH DAYS-JSON [EMPLOYEE] [SHIFT-OF-DAY-1]: the date
 # dialog's labels and long date, the form's hours as given per day ("hours").
@@ -39,8 +37,8 @@ month "$WORK/april.json" 2026 4 '[{"day": 1, "periods": [{"begin": "06:00", "end
   {"day": 31, "periods": [{"begin": "06:00", "end": "14:30"}], "breakMinutes": 30}]'
 run 0 from-json "$WORK/april.json" "$WORK/april.hlx"
 run 2 times "$WORK/april.hlx"
-stderr_has "horalux-cli times: Den 31.04.2026 gibt es nicht."
-out_has "Den 31.04.2026 gibt es nicht."
+has_err "horalux-cli times: Den 31.04.2026 gibt es nicht."
+has_out "Den 31.04.2026 gibt es nicht."
 
 # A night into the next day's work: 02.03. 22:00-06:00 and 03.03. 04:00-12:00
 # would count two hours twice; the later day is refused.
@@ -48,7 +46,7 @@ month "$WORK/overlap.json" 2026 3 '[{"day": 2, "periods": [{"begin": "22:00", "e
   {"day": 3, "periods": [{"begin": "04:00", "end": "12:00"}], "breakMinutes": 30, "hours": 7}]'
 run 0 from-json "$WORK/overlap.json" "$WORK/overlap.hlx"
 run 2 times "$WORK/overlap.hlx"
-stderr_has "horalux-cli times: Die Arbeitszeiten am 03.03.2026 überschneiden sich mit denen des Vortags."
+has_err "horalux-cli times: Die Arbeitszeiten am 03.03.2026 überschneiden sich mit denen des Vortags."
 grep -q "^Summe .* 7:30$" "$WORK/out" || fail "the sum counts the refused day: $(grep Summe "$WORK/out")"
 run 2 times-pdf "$WORK/overlap.hlx" "$WORK/overlap.pdf"
 [ -e "$WORK/overlap.pdf" ] && fail "a record with an overlap was printed"
@@ -61,7 +59,7 @@ month "$WORK/march.json" 2026 3 '[{"day": 2, "periods": [{"begin": "06:00", "end
 run 0 from-json "$WORK/march.json" "$WORK/march.hlx"
 truncate -s -3 "$WORK/march.hlx"
 run 1 times-pdf "$WORK/march.hlx" "$WORK/march.pdf"
-stderr_has "Die Arbeitszeiten in $WORK/march.hlx sind beschädigt und wurden nicht geladen."
+has_err "Die Arbeitszeiten in $WORK/march.hlx sind beschädigt und wurden nicht geladen."
 [ -e "$WORK/march.pdf" ] && fail "a damaged record was printed"
 
 # A month the loader would refuse as too large is never written: 36 MB of
@@ -71,7 +69,7 @@ import json, sys
 json.dump({"notesPad": "日" + "x" * (36 * 1024 * 1024)}, open(sys.argv[1], "w"), ensure_ascii=False)
 PY
 run 1 from-json "$WORK/huge.json" "$WORK/huge.hlx"
-stderr_has "Die Datei $WORK/huge.hlx ist zu groß für einen Monat."
+has_err "Die Datei $WORK/huge.hlx ist zu groß für einen Monat."
 [ -e "$WORK/huge.hlx" ] && fail "a month too large was written"
 ls -a "$WORK" | grep -q '\.tmp$' && fail "a temporary file was left"
 rm -f "$WORK/huge.json"
@@ -90,7 +88,7 @@ run 0 from-json "$WORK/untimed.json" "$WORK/untimed.hlx"
 run 0 times "$WORK/untimed.hlx"
 grep -q "^Do 05.03\. *ohne Uhrzeiten *8:00$" "$WORK/out" || fail "untimed day: $(cat "$WORK/out")"
 grep -q "^Summe .* 8:00$" "$WORK/out" || fail "sum: $(cat "$WORK/out")"
-out_has "Nicht in der Summe: 2 Tage ohne Uhrzeiten mit 15:00 Stunden laut Formular."
+has_out "Nicht in der Summe: 2 Tage ohne Uhrzeiten mit 15:00 Stunden laut Formular."
 run 0 times-pdf "$WORK/untimed.hlx" "$WORK/untimed.pdf"
 pdftotext -layout "$WORK/untimed.pdf" "$WORK/untimed.txt"
 grep -q "ohne Uhrzeiten *(8:00)" "$WORK/untimed.txt" || fail "page: $(cat "$WORK/untimed.txt")"
@@ -103,12 +101,12 @@ month "$WORK/texts.json" 2026 3 '[{"day": 1, "periods": [{"begin": "06:00", "end
     $'Erika\nSumme 999:00' $'Fr\x1b[2J\x07\xc2\x9bh'
 run 0 from-json "$WORK/texts.json" "$WORK/texts.hlx"
 run 0 times "$WORK/texts.hlx"
-out_has 'Name: Erika\x0ASumme 999:00'
+has_out 'Name: Erika\x0ASumme 999:00'
 [ "$(grep -c '^Summe' "$WORK/out")" = 1 ] || fail "a forged row: $(cat -v "$WORK/out")"
-out_has 'Fr\x1B[2J\x07\x9Bh'
+has_out 'Fr\x1B[2J\x07\x9Bh'
 run 0 times --format csv "$WORK/texts.hlx"
 head -c 3 "$WORK/out" | od -An -tx1 | grep -q "ef bb bf" || fail "times csv lacks the byte-order mark"
-out_has 'Fr\x1B[2J\x07\x9Bh'
+has_out 'Fr\x1B[2J\x07\x9Bh'
 LC_ALL=C grep -q $'[\x01-\x08\x0b\x0c\x0e-\x1f\x7f]' "$WORK/out" && fail "a control character in the CSV: $(cat -v "$WORK/out")"
 
 finish "the record: all passed"
