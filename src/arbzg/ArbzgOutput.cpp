@@ -1,6 +1,7 @@
 #include "arbzg/ArbzgOutput.h"
 
 #include "csv/Csv.h"
+#include "document/FileName.h"
 #include "year/YearOutput.h"
 
 #include <cstdio>
@@ -48,12 +49,12 @@ std::string FormatArbzgCsv(const std::vector<SArbzgFinding>& findings,
     if (!notChecked.empty()) {
         out += CsvRow({"Datei", "Nicht geprüft"});
         for (const SArbzgNotChecked& file : notChecked)
-            out += CsvRow({CsvText(file.m_strFile), CsvText(file.m_strReason)});
+            out += CsvRow({CsvText(FileName::Visible(file.m_strFile)), CsvText(file.m_strReason)});
     }
     if (!refusedDays.empty()) {
         out += CsvRow({"Datei", "Zeiten ungültig"});
         for (const SArbzgNotChecked& day : refusedDays)
-            out += CsvRow({CsvText(day.m_strFile), CsvText(day.m_strReason)});
+            out += CsvRow({CsvText(FileName::Visible(day.m_strFile)), CsvText(day.m_strReason)});
     }
     return out;
 }

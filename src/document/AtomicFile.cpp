@@ -330,6 +330,14 @@ void CAtomicFile::Discard() {
     m_bOpen = false;
 }
 
+void RemoveStaleTempFilesIn(const std::string& strFolder) {
+    const int nDirFd = ::open(strFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (nDirFd < 0)
+        return;
+    RemoveStaleTempFiles(nDirFd);
+    ::close(nDirFd);
+}
+
 int WriteFileAtomically(const std::string& path, std::string_view bytes) {
     CAtomicFile file(path);
     if (!file.Open())

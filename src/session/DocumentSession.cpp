@@ -2,6 +2,7 @@
 // start and end of the session with its recovery copy.
 #include "session/DocumentSession.h"
 
+#include "document/AtomicFile.h"
 #include "document/DocumentFile.h"
 #include "document/HoraluxDoc.h"
 #include "platform/FileDialogs.h"
@@ -82,6 +83,9 @@ bool CDocumentSession::Start(const QString& strFile, std::string& strWarning) {
         return false;
     }
     m_guard.TakeFile(std::move(lock), bReadOnly, m_pDocument->m_strPathName);
+    // A save killed in the last run left its temporary file beside the month.
+    if (!bReadOnly)
+        RemoveStaleTempFilesIn(ToFileName(QFileInfo(full).absolutePath()));
     AddToRecentFileList(strOpen);
     emit DocumentShown();
     strWarning = result.message;
