@@ -24,6 +24,8 @@ struct SArbzgLimits {
     // Night work in alternating shifts makes a night worker whatever the
     // count of nights; otherwise the record's count decides.
     bool bNightWorker = false;
+    // § 6 (2): a night worker's average over four weeks instead of the calendar month.
+    bool bNightFourWeeks = false;
     bool operator==(const SArbzgLimits&) const = default;
 };
 
@@ -84,7 +86,7 @@ struct SArbzgFinding {
     int nLimit = 0;       // §3, §3-avg, §5: in minutes; §11-1: Sundays
     int nCount = 0;       // §4: the break entered; §6: working days; §11-1: free Sundays, or the count of the Sunday worked
     int nOf = 0;          // §4: the break required; §11-1: the year's Sundays, where nCount counts a Sunday worked
-    bool bAside = false;  // §4: breaks under 15 minutes were entered; §11-3: a holiday, not a Sunday
+    bool bAside = false;  // §4: breaks under 15 minutes were entered; §6: over four weeks; §11-3: a holiday
     std::string_view strHoliday; // §11-3: the state's name of the holiday, if it has one
     bool operator==(const SArbzgFinding&) const = default;
 

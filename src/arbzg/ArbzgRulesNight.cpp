@@ -33,6 +33,38 @@ std::string DayList(const SArbzgFinding& f) {
 
 } // namespace
 
+// Windows of four calendar weeks, sliding a week at a time, every day known;
+// a run of windows over the average is one finding, at the end of its first.
+void FindNightWorkerWeeks(const SContext& context, const SRule& rule, std::map<int, int>& nightsPerYear,
+                          CFindings& findings) {
+    constexpr size_t kWindow = 28;
+    for (const SRun& run : context.runs) {
+        bool bPreviousOver = false;
+        for (size_t nStart = size_t((8 - Weekday(run.nFirstDay)) % 7); nStart + kWindow <= run.Size(); nStart += 7) {
+            const int nYear = CivilFromDays(run.DayNumber(nStart + kWindow - 1)).nYear;
+            int64_t nSum = 0;
+            int nLongDays = 0;
+            for (size_t i = nStart; i < nStart + kWindow; ++i) {
+                nSum += run.Day(i).nWorked;
+                nLongDays += run.Day(i).nWorked > kNightWorkerDayMinutes ? 1 : 0;
+            }
+            // Four weeks hold 24 working days.
+            const bool bOver = (context.limits.bNightWorker || nightsPerYear[nYear] >= SArbzgLimits::kNightWorkerDays) &&
+                               nLongDays > 0 && nSum > 24 * int64_t(kNightWorkerDayMinutes);
+            if (bOver && !bPreviousOver) {
+                SArbzgFinding& f = findings.Add(run.DayNumber(nStart + kWindow - 1), rule.szName);
+                f.nMinutes = nSum;
+                f.nFrom = run.DayNumber(nStart);
+                f.nCount = 24;
+                f.nOf = nLongDays;
+                f.bAside = true;
+                f.nLimit = kNightWorkerDayMinutes;
+            }
+            bPreviousOver = bOver;
+        }
+    }
+}
+
 void FindNightWorkerMonths(const SContext& context, const SRule& rule, CFindings& findings) {
     // A night worker by the record: night work on so many days of the calendar year.
     std::map<int, int> nightsPerYear;
@@ -40,6 +72,10 @@ void FindNightWorkerMonths(const SContext& context, const SRule& rule, CFindings
         for (size_t i = 0; i < run.Size(); ++i)
             if (run.Day(i).bNightWork)
                 ++nightsPerYear[CivilFromDays(run.DayNumber(i)).nYear];
+    if (context.limits.bNightFourWeeks) {
+        FindNightWorkerWeeks(context, rule, nightsPerYear, findings);
+        return;
+    }
     for (const SRun& run : context.runs)
         for (size_t m = 0; m < run.months.size(); ++m) {
             const SArbzgMonth& month = *run.months[m];
@@ -69,6 +105,13 @@ void FindNightWorkerMonths(const SContext& context, const SRule& rule, CFindings
 std::string NightWorkerMonthText(const SArbzgFinding& f) {
     // Rounded down, an average one minute over would read as the limit itself.
     const int64_t nAverage = (f.nMinutes + f.nCount - 1) / f.nCount;
+    if (f.bAside)
+        return Text(f, "als Nachtarbeitnehmer in den 4 Wochen vom ", DateText(f.nFrom), " bis ",
+                    DateText(DayNumber(f)), " ", Duration(f.nMinutes), " Stunden an ", std::to_string(f.nCount),
+                    " Werktagen, im Durchschnitt ", Duration(nAverage), " Stunden je Werktag, an ",
+                    std::to_string(f.nOf), f.nOf == 1 ? " Tag" : " Tagen",
+                    " mehr als 8 Stunden, erlaubt sind im Durchschnitt höchstens ", LimitHours(f.nLimit),
+                    " je Werktag");
     return Text(f, "als Nachtarbeitnehmer im ", WorkMonthName(f.nMonth), " ", std::to_string(f.nYear), " ",
                 Duration(f.nMinutes), " Stunden an ", std::to_string(f.nCount), " Werktagen, im Durchschnitt ",
                 Duration(nAverage), " Stunden je Werktag, mehr als 8 Stunden am ", DayList(f),

@@ -47,7 +47,7 @@ bool ParseArbzgDuration(const QString& text, int& nMinutes) {
 }
 
 CArbzgGrenzenDlg::CArbzgGrenzenDlg(QWidget* pParent)
-    : CDialog(QStringLiteral("Grenzen nach Arbeitszeitgesetz"), 280, 196, pParent) {
+    : CDialog(QStringLiteral("Grenzen nach Arbeitszeitgesetz"), 280, 212, pParent) {
     setObjectName(QStringLiteral("ArbzgGrenzenDlg"));
 }
 
@@ -64,10 +64,12 @@ std::vector<CtlSpec> CArbzgGrenzenDlg::ControlTable() const {
         {kSundays, CtlKind::Edit, "", 206, 82, 64, 13, CS_DIGITS, "Sonntage ohne Arbeit mindestens"},
         {kNightWorker, CtlKind::CheckBox, "Nachtarbeit in Wechselschicht (Nachtarbeitnehmer, § 6 ArbZG)", 10, 102,
          260, 12},
-        {kActValues, CtlKind::PushButton, "Werte des Gesetzes", 10, 122, 100, 16},
-        {-1, CtlKind::Static, kArbzgNotice, 10, 144, 260, 20},
-        {IDOK, CtlKind::DefPushButton, "Übernehmen", 122, 172, 72, 16},
-        {IDCANCEL, CtlKind::PushButton, "Abbrechen", 198, 172, 72, 16},
+        {kNightFourWeeks, CtlKind::CheckBox, "Nachtarbeit im Schnitt von 4 Wochen statt des Kalendermonats", 10,
+         118, 260, 12},
+        {kActValues, CtlKind::PushButton, "Werte des Gesetzes", 10, 138, 100, 16},
+        {-1, CtlKind::Static, kArbzgNotice, 10, 160, 260, 20},
+        {IDOK, CtlKind::DefPushButton, "Übernehmen", 122, 188, 72, 16},
+        {IDCANCEL, CtlKind::PushButton, "Abbrechen", 198, 188, 72, 16},
     };
 }
 
@@ -77,6 +79,7 @@ void CArbzgGrenzenDlg::ShowLimits(const SArbzgLimits& limits) {
     Item<QLineEdit>(kRest)->setText(ArbzgDurationText(limits.nMinRestMinutes));
     Item<QLineEdit>(kSundays)->setText(QString::number(limits.nMinFreeSundays));
     Item<QCheckBox>(kNightWorker)->setChecked(limits.bNightWorker);
+    Item<QCheckBox>(kNightFourWeeks)->setChecked(limits.bNightFourWeeks);
 }
 
 bool CArbzgGrenzenDlg::OnInitDialog() {
@@ -116,6 +119,7 @@ void CArbzgGrenzenDlg::OnOK() {
         *pTargets[i] = nValue;
     }
     limits.bNightWorker = Item<QCheckBox>(kNightWorker)->isChecked();
+    limits.bNightFourWeeks = Item<QCheckBox>(kNightFourWeeks)->isChecked();
     m_limits = limits;
     m_bEnabled = Item<QCheckBox>(kEnabled)->isChecked();
     EndDialog(IDOK);

@@ -21,6 +21,7 @@ constexpr SLimitKey kLimitKeys[] = {
 constexpr char kEnabledKey[] = "Enabled";
 // Night work in alternating shifts: a night worker whatever the count of nights.
 constexpr char kNightWorkerKey[] = "NightWorker";
+constexpr char kNightFourWeeksKey[] = "NightFourWeeks";
 
 } // namespace
 
@@ -35,6 +36,7 @@ SArbzgOptions SArbzgLimitsCodec::Read(QSettings& store, const QString& strKey, c
     }
     options.bEnabled = store.value(QLatin1String(kEnabledKey), true).toBool();
     options.limits.bNightWorker = store.value(QLatin1String(kNightWorkerKey), false).toBool();
+    options.limits.bNightFourWeeks = store.value(QLatin1String(kNightFourWeeksKey), false).toBool();
     store.endGroup();
     return options;
 }
@@ -45,6 +47,7 @@ bool SArbzgLimitsCodec::Write(QSettings& store, const QString& strKey, const SAr
         store.setValue(QLatin1String(key.pszKey), options.limits.*key.pMember);
     store.setValue(QLatin1String(kEnabledKey), options.bEnabled);
     store.setValue(QLatin1String(kNightWorkerKey), options.limits.bNightWorker);
+    store.setValue(QLatin1String(kNightFourWeeksKey), options.limits.bNightFourWeeks);
     store.endGroup();
     return true;
 }

@@ -126,6 +126,25 @@ TEST_F(ArbzgCheck, NightWorkerMonthAveragesEightHoursPerWorkingDay) {
     EXPECT_EQ(Brief(Check(limits), "§6"), Strings{});
 }
 
+TEST_F(ArbzgCheck, NightWorkerAverageOverFourWeeksInstead) {
+    // Monday to Saturday 8:00 in March 2026; one day of 9:00 and one of 7:00
+    // in the weeks from Monday 2 March.
+    Fill(2026, 3, 3, [](int wd) { return wd == 0 ? 0 : 8 * 60; });
+    Hours(2026, 3, 2, 9);
+    Hours(2026, 3, 3, 7);
+    SArbzgLimits limits;
+    limits.bNightWorker = true;
+    limits.bNightFourWeeks = true;
+    EXPECT_EQ(Brief(Check(limits), "§6"), Strings{});
+    Hours(2026, 3, 3, 7, 1); // 24 x 8:00 and a minute over four weeks
+    const auto findings = Check(limits);
+    ASSERT_EQ(Brief(findings, "§6"), Strings{"2026-03-29 §6"});
+    EXPECT_EQ(findings.back().Text(),
+              "29.03.2026: als Nachtarbeitnehmer in den 4 Wochen vom 02.03.2026 bis 29.03.2026 192:01 Stunden an 24 "
+              "Werktagen, im Durchschnitt 8:01 Stunden je Werktag, an 1 Tag mehr als 8 Stunden, erlaubt sind im "
+              "Durchschnitt höchstens 8 Stunden je Werktag (§ 6 Abs. 2 ArbZG).");
+}
+
 TEST_F(ArbzgCheck, NightWorkIsMoreThanTwoHoursBetweenElevenAndSix) {
     Times(2026, 3, 2, "2101", "01", 0);   // 2:00 of night
     Times(2026, 3, 3, "21", "0101", 30);  // 2:01

@@ -301,6 +301,22 @@ class TestArbzgDialogs : public QObject {
                                   "sind im Durchschnitt höchstens 8 Stunden je Werktag (§ 6 Abs. 2 ArbZG).")}));
             QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
         }));
+        // The four weeks from Monday 2 March instead of the calendar month.
+        CDialog::QueueTestHandler([](CDialog& d) {
+            QVERIFY(d.Item<QCheckBox>(CArbzgGrenzenDlg::kNightWorker)->isChecked());
+            QTest::mouseClick(d.Item<QCheckBox>(CArbzgGrenzenDlg::kNightFourWeeks), Qt::LeftButton);
+            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+        });
+        BarButton(*pApp)->menu()->actions().at(1)->trigger();
+        QCOMPARE(SettingsValue(F(), QStringLiteral("WorkingHoursAct/NightFourWeeks")), QStringLiteral("true"));
+        QVERIFY(RunCheck(*pApp, [](CDialog& d) {
+            const QStringList rows = Rows(d);
+            QCOMPARE(rows.size(), 1);
+            QVERIFY2(rows.front().startsWith(QStringLiteral("29.03.2026|§6|als Nachtarbeitnehmer in den 4 Wochen vom "
+                                                            "02.03.2026 bis 29.03.2026 193:00 Stunden")),
+                     qPrintable(rows.front()));
+            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+        }));
     }
 
     // A month never given a date has nothing to check against; a month never
