@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arbzg/ArbzgCheck.h"
+#include "arbzg/ArbzgFolder.h"
 #include "year/YearFolder.h"
 #include "year/YearSummary.h"
 
@@ -90,6 +91,7 @@ class CYearOverviewWnd : public QWidget {
     // every year of the folder.
     bool m_bArbzgChecked = false;
     std::vector<SArbzgFinding> m_arbzgFindings;
+    std::vector<SArbzgNotChecked> m_arbzgNotChecked;
     YearSummary m_summary;
 
     CYearScanner* m_pScanner = nullptr;
