@@ -16,10 +16,16 @@
 // The four limits the settings keep; the defaults are the Act's own.
 struct SArbzgLimits {
     static constexpr int kAverageWeeks = 24;
+    static constexpr int kNightWorkerDays = 48; // days of night work in a calendar year
     int nMaxDayMinutes = 10 * 60;          // a day's working time
     int nMaxWeeklyAverageMinutes = 48 * 60; // per week, averaged over kAverageWeeks
     int nMinRestMinutes = 11 * 60;         // between one day's end and the next begin
     int nMinFreeSundays = 15;              // Sundays without work in a calendar year
+    // Night work in alternating shifts makes a night worker whatever the
+    // count of nights; otherwise the record's count decides.
+    bool bNightWorker = false;
+    // § 6 (2): a night worker's average over four weeks instead of the calendar month.
+    bool bNightFourWeeks = false;
     bool operator==(const SArbzgLimits&) const = default;
 };
 
@@ -33,10 +39,20 @@ struct SArbzgOptions {
 // One day of a month as the rules see it. Ten years of them are read at a
 // time, so a day takes 16 bytes.
 struct SArbzgDay {
-    // Minutes: the record's working time where the day has times, else the form's.
-    int64_t nWorked : 62 = 0;
-    bool bTimed : 1 = false;   // the record has a complete period that evaluates
-    bool bHoliday : 1 = false; // the form's holiday mark
+    // Minutes: the record's working time where the day has times (a break
+    // under 15 minutes is working time here), else the form's. 38 bits hold
+    // any hours and minutes a file can hold.
+    int64_t nWorked : 38 = 0;
+    bool bTimed : 1 = false;     // the record has a complete period that evaluates
+    bool bHoliday : 1 = false;   // the form's holiday mark
+    bool bNightWork : 1 = false; // more than two hours between 23:00 and 06:00
+    // Only where bTimed: the longest time worked without a break, where it
+    // cannot have been interrupted (no break, or two periods of which the
+    // break can lie in one only); 0 otherwise.
+    uint64_t nUnbroken : 11 = 0;
+    // Only where bTimed: the minutes of its periods after midnight, on the
+    // next day's clock (a Saturday's night shift is Sunday work from 0:00).
+    uint64_t nNextDay : 11 = 0;
     // Only where bTimed, in minutes from 00:00 UTC of the day's date (a begin
     // just after midnight in Germany lies before it):
     int16_t nFirstBegin = 0;
@@ -45,6 +61,7 @@ struct SArbzgDay {
     int16_t nEnteredBreak = 0; // what the record holds (or suggests), for the text
     bool operator==(const SArbzgDay&) const = default;
 };
+static_assert(sizeof(SArbzgDay) == 16);
 
 // A month with a file. Rows beyond the month's length are ignored.
 struct SArbzgMonth {
@@ -61,14 +78,15 @@ struct SArbzgFinding {
     int nYear = 0;
     int nMonth = 0;
     int nDay = 0;
-    std::string_view strRule; // "§3", "§3-avg", "§4", "§5", "§11-1", "§11-3"
+    uint32_t nDays = 0;       // §6: the days over 8 hours, day d as bit d - 1
+    std::string_view strRule; // "§3", "§3-avg", "§4", "§4-6h", "§5", "§6", "§11-1", "§11-3"
     // The figures of the text, by rule:
-    int64_t nMinutes = 0; // §3, §4, §11-3: worked; §3-avg: the weeks' sum; §5: the rest
+    int64_t nMinutes = 0; // §3, §4, §11-3: worked; §3-avg, §6: the sum; §4-6h: unbroken; §5: the rest
     int64_t nFrom = 0;    // §3-avg: the weeks' first day (days since 1970-01-01); §5: the end before (UTC minutes)
     int nLimit = 0;       // §3, §3-avg, §5: in minutes; §11-1: Sundays
-    int nCount = 0;       // §4: the break entered; §11-1: free Sundays, or the count of the Sunday worked
+    int nCount = 0;       // §4: the break entered; §6: working days; §11-1: free Sundays, or the count of the Sunday worked
     int nOf = 0;          // §4: the break required; §11-1: the year's Sundays, where nCount counts a Sunday worked
-    bool bAside = false;  // §4: breaks under 15 minutes were entered; §11-3: a holiday, not a Sunday
+    bool bAside = false;  // §4: breaks under 15 minutes were entered; §6: over four weeks; §11-3: a holiday
     std::string_view strHoliday; // §11-3: the state's name of the holiday, if it has one
     bool operator==(const SArbzgFinding&) const = default;
 

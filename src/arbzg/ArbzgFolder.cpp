@@ -1,5 +1,7 @@
 #include "arbzg/ArbzgFolder.h"
 
+#include "arbzg/ArbzgDay.h"
+#include "arbzg/ArbzgRefused.h"
 #include "document/HoraluxDoc.h"
 #include "worktime/BerlinTime.h"
 #include "worktime/WorkTimes.h"
@@ -8,46 +10,15 @@
 #include <map>
 #include <utility>
 
-namespace {
-
-// The pause between the two periods of a split shift is a break as the law
-// counts it, as long as it is one (15 minutes or more).
-int GapBetweenPeriods(const SDayTimes& times) {
-    const SWorkPeriod& first = times.periods[0];
-    const SWorkPeriod& second = times.periods[1];
-    if (!first.IsComplete() || !second.IsComplete())
-        return 0;
-    const int nGap = ((second.nBegin - first.nEnd) % 1440 + 1440) % 1440;
-    return nGap >= 15 ? nGap : 0;
-}
-
-} // namespace
-
 SArbzgMonth ArbzgMonthFromDocument(const CHoraluxDoc& doc, int nYear, int nMonth) {
     SArbzgMonth month;
     month.nYear = nYear;
     month.nMonth = nMonth;
-    for (int d = 0; d < CHoraluxDoc::kDays; ++d) {
-        SArbzgDay& day = month.days[size_t(d)];
-        // A negative entry corrects another day; on its own day nobody worked less than nothing.
-        day.nWorked = std::max<int64_t>(0, int64_t(doc.m_nHours[size_t(d)]) * 60 + doc.m_nMinutes[size_t(d)]);
-        day.bHoliday = doc.m_bHoliday[size_t(d)];
-        const SDayTimes& times = doc.m_times.days[size_t(d)];
-        if (!times.periods[0].IsComplete() && !times.periods[1].IsComplete())
-            continue;
-        const SDayEvaluation eval = EvaluateDay(nYear, nMonth, d + 1, times);
-        // A day whose times do not hold (a clock time the day lacks) keeps the form's hours.
-        if (!eval.bOk)
-            continue;
-        // A day's clock times and breaks are within two days of its date.
-        const int64_t nMidnightUtc = BerlinTime::DaysFromCivil(nYear, nMonth, d + 1) * 1440;
-        day.bTimed = true;
-        day.nWorked = eval.nWorked;
-        day.nEnteredBreak = int16_t(eval.nBreak);
-        day.nBreak = int16_t((eval.nBreak >= 15 ? eval.nBreak : 0) + GapBetweenPeriods(times));
-        day.nFirstBegin = int16_t(eval.nFirstBeginUtc - nMidnightUtc);
-        day.nLastEnd = int16_t(eval.nLastEndUtc - nMidnightUtc);
-    }
+    for (int d = 0; d < CHoraluxDoc::kDays; ++d)
+        month.days[size_t(d)] =
+            ArbzgDayFromTimes(nYear, nMonth, d + 1, doc.m_times.days[size_t(d)],
+                              int64_t(doc.m_nHours[size_t(d)]) * 60 + doc.m_nMinutes[size_t(d)], doc.m_bHoliday[size_t(d)]);
+    RefuseOverlapsWithDayBefore(month, doc.m_nHours, doc.m_nMinutes);
     return month;
 }
 
@@ -56,14 +27,22 @@ SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanPro
     // One read of the folder, as the year overview reads it; the check's
     // months are taken from each loaded document on the way.
     std::vector<SArbzgMonth> loaded; // by file index; nYear 0 where nothing counts
+    std::vector<uint8_t> damaged;    // by file index: the times block did not load
+    std::vector<std::vector<SArbzgRefusedDay>> refused; // by file index
     YearFolderScan yearScan = ScanYearFolder(
         strFolder, progress, [&](size_t nIndex, size_t nFiles, const CHoraluxDoc& doc, const YearMonthInput& input) {
             // Made once at its size: grown a month at a time, ten years of
             // months were copied over and over.
-            if (loaded.size() < nFiles)
+            if (loaded.size() < nFiles) {
                 loaded.resize(nFiles);
-            if (input.m_nYear != 0)
+                damaged.resize(nFiles);
+                refused.resize(nFiles);
+            }
+            damaged[nIndex] = doc.m_bTimesDamaged;
+            if (input.m_nYear != 0) {
                 loaded[nIndex] = ArbzgMonthFromDocument(doc, input.m_nYear, input.m_nMonth);
+                refused[nIndex] = RefusedDays(doc, input.m_nYear, input.m_nMonth);
+            }
         });
     SArbzgFolderScan scan;
     scan.m_bOk = yearScan.m_bOk;
@@ -71,6 +50,8 @@ SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanPro
     scan.m_strMessage = std::move(yearScan.m_strMessage);
     scan.m_inputs = std::move(yearScan.m_inputs);
     loaded.resize(scan.m_inputs.size());
+    damaged.resize(scan.m_inputs.size());
+    refused.resize(scan.m_inputs.size());
 
     // A month with two files counts neither, as in the overview; one whose
     // only file did not load is unknown.
@@ -83,8 +64,20 @@ SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanPro
     size_t nKept = 0;
     for (size_t i = 0; i < loaded.size(); ++i) {
         const YearMonthInput& input = scan.m_inputs[i];
-        if (input.m_bLoaded && input.m_nYear != 0 && filesPerMonth[{input.m_nYear, input.m_nMonth}] == 1 &&
-            input.m_strFile != strLeaveOut) {
+        if (input.m_strFile == strLeaveOut)
+            continue;
+        const char* szReason = nullptr;
+        if (!input.m_bLoaded || input.m_nYear == 0)
+            szReason = input.m_strMessage.c_str();
+        else if (filesPerMonth[{input.m_nYear, input.m_nMonth}] > 1)
+            szReason = YearMessages::kDuplicate;
+        else if (damaged[i])
+            szReason = kArbzgTimesDamaged;
+        if (szReason) {
+            scan.m_notChecked.push_back({input.m_strFile, szReason});
+        } else {
+            for (const SArbzgRefusedDay& day : refused[i])
+                scan.m_refusedDays.push_back({input.m_strFile, day.strMessage});
             if (nKept != i)
                 loaded[nKept] = loaded[i];
             ++nKept;
@@ -95,7 +88,8 @@ SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanPro
     return scan;
 }
 
-void CountArbzgFindings(YearSummary& summary, const std::vector<SArbzgFinding>& findings) {
+void CountArbzgFindings(YearSummary& summary, const std::vector<SArbzgFinding>& findings,
+                        const std::vector<SArbzgNotChecked>& notChecked) {
     summary.m_bArbzgChecked = true;
     summary.m_total.m_nArbzgFindings = 0;
     for (YearMonth& month : summary.m_months) {
@@ -103,6 +97,11 @@ void CountArbzgFindings(YearSummary& summary, const std::vector<SArbzgFinding>& 
         nCount = 0;
         if (month.m_eStatus != EMonthStatus::Ok)
             continue;
+        for (const SArbzgNotChecked& file : notChecked)
+            if (month.m_strFiles.size() == 1 && file.m_strFile == month.m_strFiles.front() &&
+                file.m_strReason == kArbzgTimesDamaged)
+                month.m_strMessage = month.m_strMessage.empty() ? file.m_strReason
+                                                                : month.m_strMessage + " " + file.m_strReason + ".";
         for (const SArbzgFinding& f : findings)
             nCount += f.nYear == summary.m_nYear && f.nMonth == month.m_nMonth ? 1 : 0;
         summary.m_total.m_nArbzgFindings += nCount;

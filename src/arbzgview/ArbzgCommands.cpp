@@ -36,8 +36,11 @@ SShownMonthFindings CheckShownMonth(const CHoraluxDoc& doc, const SArbzgOptions&
         // The file of the month shown is the form, which may hold changes
         // (even another month) not yet stored.
         const QFileInfo file(QString::fromStdString(doc.m_strPathName));
-        months = ScanArbzgFolder(ToFileName(file.absolutePath()), {}, ToFileName(file.fileName())).m_months;
+        SArbzgFolderScan scan = ScanArbzgFolder(ToFileName(file.absolutePath()), {}, ToFileName(file.fileName()));
+        months = std::move(scan.m_months);
+        result.notChecked = std::move(scan.m_notChecked);
     }
+    result.refusedDays = RefusedDays(doc, result.nYear, result.nMonth);
     months = WithMonth(std::move(months), ArbzgMonthFromDocument(doc, result.nYear, result.nMonth));
     result.findings = FindingsWithin(CheckWorkingHoursAct(months, options.limits, options.eState), result.nYear,
                                      result.nMonth);
@@ -56,7 +59,11 @@ void OnArbzgCheck(CHoraluxView& view, const SArbzgOptions& options) {
     }
     CArbzgDlg dlg(&view);
     dlg.m_strMonth = ArbzgMonthText(shown.nYear, shown.nMonth);
+    dlg.m_nYear = shown.nYear;
+    dlg.m_nMonth = shown.nMonth;
     dlg.m_findings = shown.findings;
+    dlg.m_notChecked = shown.notChecked;
+    dlg.m_refusedDays = shown.refusedDays;
     if (dlg.DoModal() != IDOK || dlg.m_nChosenDay < 1 || dlg.m_nChosenDay > CHoraluxDoc::kDays)
         return;
     QWidget* pHours = view.GetDlgItem(DayRow(dlg.m_nChosenDay).nHours);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "arbzg/ArbzgCheck.h"
+#include "arbzg/ArbzgFolder.h"
+#include "arbzg/ArbzgRefused.h"
 
 #include <QString>
 
@@ -17,6 +19,8 @@ struct SShownMonthFindings {
     int nYear = 0; // 0: the month has no date, so nothing was checked
     int nMonth = 0;
     std::vector<SArbzgFinding> findings; // dated in the month
+    std::vector<SArbzgNotChecked> notChecked;  // files of the folder the check could not read
+    std::vector<SArbzgRefusedDay> refusedDays; // of the month shown, checked by the form's hours
 };
 
 // The month as the form holds it, checked with the other months of its

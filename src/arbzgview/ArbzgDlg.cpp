@@ -1,5 +1,7 @@
 #include "arbzgview/ArbzgDlg.h"
 
+#include "worktime/WorkTimes.h"
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QStyledItemDelegate>
@@ -42,7 +44,7 @@ std::vector<CtlSpec> CArbzgDlg::ControlTable() const {
 bool CArbzgDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     Item<QLabel>(kTitle)->setText(
-        m_findings.empty()
+        m_findings.empty() && m_refusedDays.empty() && m_notChecked.empty()
             ? QStringLiteral("Keine Hinweise für %1.").arg(m_strMonth)
             : QStringLiteral("Hinweise für %1 (Doppelklick: zum Tag im Formular):").arg(m_strMonth));
     Item<QLabel>(kNotice)->setWordWrap(true);
@@ -54,6 +56,21 @@ bool CArbzgDlg::OnInitDialog() {
         auto* pItem = new QTreeWidgetItem(
             pList, {text.left(nColon), QString::fromUtf8(f.strRule), text.mid(nColon + 2)});
         pItem->setData(0, Qt::UserRole, f.nDay);
+        pItem->setToolTip(2, text);
+    }
+    for (const SArbzgRefusedDay& day : m_refusedDays) {
+        const QString text = QString::fromStdString(day.strMessage) + QLatin1Char(' ') +
+                             QString::fromUtf8(kArbzgRefusedDayNote);
+        auto* pItem = new QTreeWidgetItem(
+            pList, {QString::fromStdString(WorkDayText(m_nYear, m_nMonth, day.nDay)), QStringLiteral("Zeiten"), text});
+        pItem->setData(0, Qt::UserRole, day.nDay);
+        pItem->setToolTip(2, text);
+    }
+    for (const SArbzgNotChecked& file : m_notChecked) {
+        const QString text = QString::fromStdString(file.m_strReason);
+        auto* pItem = new QTreeWidgetItem(
+            pList, {QString::fromStdString(file.m_strFile), QStringLiteral("nicht geprüft"), text});
+        pItem->setData(0, Qt::UserRole, 0);
         pItem->setToolTip(2, text);
     }
     // Each finding is read whole: the text wraps in its column, rows as high

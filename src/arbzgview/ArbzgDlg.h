@@ -1,6 +1,8 @@
 #pragma once
 
 #include "arbzg/ArbzgCheck.h"
+#include "arbzg/ArbzgFolder.h"
+#include "arbzg/ArbzgRefused.h"
 #include "platform/Dialog.h"
 
 #include <vector>
@@ -20,7 +22,13 @@ class CArbzgDlg : public CDialog {
     bool OnInitDialog() override;
 
     QString m_strMonth; // "März 2026"
+    int m_nYear = 0;    // of the month, for the dates of its refused days
+    int m_nMonth = 0;
     std::vector<SArbzgFinding> m_findings;
+    // Listed after the findings: the days whose times are refused (a double
+    // click reaches them too), the files of the folder not checked.
+    std::vector<SArbzgRefusedDay> m_refusedDays;
+    std::vector<SArbzgNotChecked> m_notChecked;
     int m_nChosenDay = 0; // after a double click: the day of its row
 
 private:

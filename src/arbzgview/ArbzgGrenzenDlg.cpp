@@ -47,7 +47,7 @@ bool ParseArbzgDuration(const QString& text, int& nMinutes) {
 }
 
 CArbzgGrenzenDlg::CArbzgGrenzenDlg(QWidget* pParent)
-    : CDialog(QStringLiteral("Grenzen nach Arbeitszeitgesetz"), 280, 176, pParent) {
+    : CDialog(QStringLiteral("Grenzen nach Arbeitszeitgesetz"), 280, 212, pParent) {
     setObjectName(QStringLiteral("ArbzgGrenzenDlg"));
 }
 
@@ -62,10 +62,14 @@ std::vector<CtlSpec> CArbzgGrenzenDlg::ControlTable() const {
         {kRest, CtlKind::Edit, "", 206, 64, 64, 13, CS_NONE, "Ruhezeit mindestens"},
         {-1, CtlKind::Static, "Sonntage ohne Arbeit im Jahr mindestens:", 10, 84, 190, 10},
         {kSundays, CtlKind::Edit, "", 206, 82, 64, 13, CS_DIGITS, "Sonntage ohne Arbeit mindestens"},
-        {kActValues, CtlKind::PushButton, "Werte des Gesetzes", 10, 104, 100, 16},
-        {-1, CtlKind::Static, kArbzgNotice, 10, 126, 260, 20},
-        {IDOK, CtlKind::DefPushButton, "Übernehmen", 122, 152, 72, 16},
-        {IDCANCEL, CtlKind::PushButton, "Abbrechen", 198, 152, 72, 16},
+        {kNightWorker, CtlKind::CheckBox, "Nachtarbeit in Wechselschicht (Nachtarbeitnehmer, § 6 ArbZG)", 10, 102,
+         260, 12},
+        {kNightFourWeeks, CtlKind::CheckBox, "Nachtarbeit im Schnitt von 4 Wochen statt des Kalendermonats", 10,
+         118, 260, 12},
+        {kActValues, CtlKind::PushButton, "Werte des Gesetzes", 10, 138, 100, 16},
+        {-1, CtlKind::Static, kArbzgNotice, 10, 160, 260, 20},
+        {IDOK, CtlKind::DefPushButton, "Übernehmen", 122, 188, 72, 16},
+        {IDCANCEL, CtlKind::PushButton, "Abbrechen", 198, 188, 72, 16},
     };
 }
 
@@ -74,6 +78,8 @@ void CArbzgGrenzenDlg::ShowLimits(const SArbzgLimits& limits) {
     Item<QLineEdit>(kWeek)->setText(ArbzgDurationText(limits.nMaxWeeklyAverageMinutes));
     Item<QLineEdit>(kRest)->setText(ArbzgDurationText(limits.nMinRestMinutes));
     Item<QLineEdit>(kSundays)->setText(QString::number(limits.nMinFreeSundays));
+    Item<QCheckBox>(kNightWorker)->setChecked(limits.bNightWorker);
+    Item<QCheckBox>(kNightFourWeeks)->setChecked(limits.bNightFourWeeks);
 }
 
 bool CArbzgGrenzenDlg::OnInitDialog() {
@@ -112,6 +118,8 @@ void CArbzgGrenzenDlg::OnOK() {
         }
         *pTargets[i] = nValue;
     }
+    limits.bNightWorker = Item<QCheckBox>(kNightWorker)->isChecked();
+    limits.bNightFourWeeks = Item<QCheckBox>(kNightFourWeeks)->isChecked();
     m_limits = limits;
     m_bEnabled = Item<QCheckBox>(kEnabled)->isChecked();
     EndDialog(IDOK);

@@ -13,6 +13,8 @@ class CArbzgGrenzenDlg : public CDialog {
     static constexpr int kWeek = 1003;
     static constexpr int kRest = 1004;
     static constexpr int kSundays = 1005;
+    static constexpr int kNightWorker = 1007;
+    static constexpr int kNightFourWeeks = 1008;
     static constexpr int kActValues = 1006;
 
     explicit CArbzgGrenzenDlg(QWidget* pParent = nullptr);

@@ -19,6 +19,9 @@ constexpr SLimitKey kLimitKeys[] = {
     {"MinFreeSundays", &SArbzgLimits::nMinFreeSundays, 0, 53},
 };
 constexpr char kEnabledKey[] = "Enabled";
+// Night work in alternating shifts: a night worker whatever the count of nights.
+constexpr char kNightWorkerKey[] = "NightWorker";
+constexpr char kNightFourWeeksKey[] = "NightFourWeeks";
 
 } // namespace
 
@@ -32,6 +35,8 @@ SArbzgOptions SArbzgLimitsCodec::Read(QSettings& store, const QString& strKey, c
             options.limits.*key.pMember = nValue;
     }
     options.bEnabled = store.value(QLatin1String(kEnabledKey), true).toBool();
+    options.limits.bNightWorker = store.value(QLatin1String(kNightWorkerKey), false).toBool();
+    options.limits.bNightFourWeeks = store.value(QLatin1String(kNightFourWeeksKey), false).toBool();
     store.endGroup();
     return options;
 }
@@ -41,6 +46,8 @@ bool SArbzgLimitsCodec::Write(QSettings& store, const QString& strKey, const SAr
     for (const SLimitKey& key : kLimitKeys)
         store.setValue(QLatin1String(key.pszKey), options.limits.*key.pMember);
     store.setValue(QLatin1String(kEnabledKey), options.bEnabled);
+    store.setValue(QLatin1String(kNightWorkerKey), options.limits.bNightWorker);
+    store.setValue(QLatin1String(kNightFourWeeksKey), options.limits.bNightFourWeeks);
     store.endGroup();
     return true;
 }

@@ -2,10 +2,12 @@
 // Act, as hints in a table or as JSON.
 
 #include "cli/CliCommand.h"
+#include "cli/CliFolder.h"
 #include "cli/CliSupport.h"
 
 #include "arbzg/ArbzgFolder.h"
 #include "arbzg/ArbzgOutput.h"
+#include "arbzg/ArbzgRefused.h"
 #include "document/HoraluxDoc.h"
 
 #include <QFileInfo>
@@ -19,13 +21,15 @@ int RunCheck(const QStringList& args);
 const SCliCommand kCheck = {
     65,
     "check",
-    "[--year JJJJ] [--format table|json] [--state KÜRZEL] PFAD",
+    "[--year JJJJ] [--format table|json|csv] [--state KÜRZEL] PFAD",
     "Prüft Monate gegen das Arbeitszeitgesetz: lange Tage, Pausen, Ruhezeiten, Sonntage.",
     "PFAD ist eine Monatsdatei oder ein Ordner. Bei einer Datei werden die übrigen Monate\n"
     "ihres Ordners mitgelesen und die Hinweise ihres Monats ausgegeben; bei einem Ordner\n"
     "alle Hinweise, mit --year nur die eines Jahres. Grenzen sind die des Gesetzes.\n"
     "--state KÜRZEL (BW BY BE BB HB HH HE MV NI NW RP SL SN ST SH TH) zählt die\n"
     "Feiertage des Landes mit; sonst nur die angekreuzten.\n"
+    "Monate, die nicht geprüft werden können (beschädigt, doppelt, ohne Datum, mit\n"
+    "beschädigten Arbeitszeiten), werden mit ihrem Grund aufgeführt.\n"
     "Der Rückgabewert ist 0 mit und ohne Hinweise, 1 wenn PFAD nicht gelesen werden\n"
     "kann, 2 bei falschem Aufruf.",
     RunCheck,
@@ -33,9 +37,11 @@ const SCliCommand kCheck = {
 
 const CCliCommandRegistrar s_register(kCheck);
 
+enum class EFormat { Table, Json, Csv };
+
 struct SCheckOptions {
     int nYear = 0; // 0: every year
-    bool bJson = false;
+    EFormat eFormat = EFormat::Table;
     std::optional<EState> eState;
 };
 
@@ -76,8 +82,11 @@ bool ParseCheckArgs(const QStringList& args, SCheckOptions& options, QStringList
             options.nYear = value.toInt(&bValid);
             bValid = bValid && options.nYear >= 1 && options.nYear <= 9999;
         } else if (name == QLatin1String("--format")) {
-            bValid = value == QLatin1String("table") || value == QLatin1String("json");
-            options.bJson = value == QLatin1String("json");
+            bValid = value == QLatin1String("table") || value == QLatin1String("json") ||
+                     value == QLatin1String("csv");
+            options.eFormat = value == QLatin1String("json")  ? EFormat::Json
+                              : value == QLatin1String("csv") ? EFormat::Csv
+                                                              : EFormat::Table;
         } else {
             options.eState = StateFromCode(ToStdString(value));
             bValid = options.eState.has_value();
@@ -92,7 +101,18 @@ bool ParseCheckArgs(const QStringList& args, SCheckOptions& options, QStringList
 
 // The table for people: date, rule, the hint after its date, then the count
 // and the notice. Padding counts characters, not bytes ("§" is two).
-QString FindingsTable(const std::vector<SArbzgFinding>& findings, int nMonths) {
+// "  FILE: TEXT" per entry under a heading.
+QString FileLines(const QString& heading, const std::vector<SArbzgNotChecked>& files) {
+    QString out = heading + QLatin1Char('\n');
+    for (const SArbzgNotChecked& file : files)
+        out += QStringLiteral("  ") + VisibleText(ToQString(file.m_strFile)) + QStringLiteral(": ") +
+               VisibleText(ToQString(file.m_strReason)) + QLatin1Char('\n');
+    return out;
+}
+
+QString FindingsTable(const std::vector<SArbzgFinding>& findings, int nMonths,
+                      const std::vector<SArbzgNotChecked>& notChecked,
+                      const std::vector<SArbzgNotChecked>& refusedDays) {
     QString out;
     for (const SArbzgFinding& f : findings) {
         const QString text = ToQString(f.Text());
@@ -101,6 +121,14 @@ QString FindingsTable(const std::vector<SArbzgFinding>& findings, int nMonths) {
                QString::fromUtf8(f.strRule).leftJustified(7, QLatin1Char(' ')) + VisibleText(text.mid(nColon + 2)) +
                QLatin1Char('\n');
     }
+    QString notes;
+    if (!notChecked.empty())
+        notes += FileLines(QStringLiteral("Nicht geprüft:"), notChecked);
+    if (!refusedDays.empty())
+        notes += FileLines(QStringLiteral("Tage mit ungültigen Zeiten (geprüft mit den Stunden des Formulars):"),
+                           refusedDays);
+    if (!notes.isEmpty())
+        out += (findings.empty() ? QString() : QStringLiteral("\n")) + notes + (findings.empty() ? QStringLiteral("\n") : QString());
     const QString strMonths = nMonths == 1 ? QStringLiteral("1 Monat") : QStringLiteral("%1 Monaten").arg(nMonths);
     if (findings.empty())
         out += QStringLiteral("Keine Hinweise in %1.\n").arg(strMonths);
@@ -110,6 +138,15 @@ QString FindingsTable(const std::vector<SArbzgFinding>& findings, int nMonths) {
                                              : QStringLiteral("%1 Hinweise").arg(findings.size()),
                         strMonths);
     return out + QString::fromUtf8(kArbzgNotice) + QLatin1Char('\n');
+}
+
+// A file not checked belongs to the year asked for when its month, as the
+// overview places it, lies in that year; a file with no month belongs to every year.
+bool InYear(const SArbzgFolderScan& scan, const SArbzgNotChecked& file, int nYear) {
+    for (const YearMonthInput& input : scan.m_inputs)
+        if (input.m_strFile == file.m_strFile)
+            return input.m_nYear == 0 || input.m_nYear == nYear;
+    return true;
 }
 
 int RunCheck(const QStringList& args) {
@@ -122,12 +159,19 @@ int RunCheck(const QStringList& args) {
     const QFileInfo info(path);
 
     std::vector<SArbzgFinding> findings;
+    std::vector<SArbzgNotChecked> notChecked;
+    std::vector<SArbzgNotChecked> refusedDays;
     int nMonths = 0;
     if (info.isDir()) {
-        const SArbzgFolderScan scan = ScanArbzgFolder(ToFileName(path));
-        if (!scan.m_bOk) {
-            PrintErr(QStringLiteral("horalux-cli check: ") + ToQString(scan.m_strMessage) + QLatin1Char('\n'));
+        SArbzgFolderScan scan;
+        if (!ReadMonthFolder(kCheck, path, scan))
             return CliExit::kFailed;
+        notChecked = scan.m_notChecked;
+        refusedDays = scan.m_refusedDays;
+        if (options.nYear != 0) {
+            const auto outside = [&](const SArbzgNotChecked& file) { return !InYear(scan, file, options.nYear); };
+            std::erase_if(notChecked, outside);
+            std::erase_if(refusedDays, outside);
         }
         findings = CheckWorkingHoursAct(scan.m_months, SArbzgLimits{}, options.eState);
         if (options.nYear != 0)
@@ -148,20 +192,33 @@ int RunCheck(const QStringList& args) {
         }
         // The neighbours are a help, not a need: a folder that cannot be
         // listed leaves the month on its own.
-        const SArbzgFolderScan scan =
-            ScanArbzgFolder(ToFileName(info.absolutePath()), {}, ToFileName(info.fileName()));
-        const std::vector<SArbzgMonth> months =
-            WithMonth(scan.m_months, ArbzgMonthFromDocument(doc, placed.m_nYear, placed.m_nMonth));
-        findings = FindingsWithin(CheckWorkingHoursAct(months, SArbzgLimits{}, options.eState), placed.m_nYear,
-                                  placed.m_nMonth);
-        nMonths = 1;
+        SArbzgFolderScan scan;
+        ReadMonthFolder(kCheck, info.absolutePath(), scan, info.fileName(), false);
+        if (doc.m_bTimesDamaged) {
+            // Checked without its times, the month would pass as one without findings.
+            notChecked.push_back({ToFileName(info.fileName()), kArbzgTimesDamaged});
+        } else {
+            const std::vector<SArbzgMonth> months =
+                WithMonth(scan.m_months, ArbzgMonthFromDocument(doc, placed.m_nYear, placed.m_nMonth));
+            findings = FindingsWithin(CheckWorkingHoursAct(months, SArbzgLimits{}, options.eState),
+                                      placed.m_nYear, placed.m_nMonth);
+            nMonths = 1;
+            for (const SArbzgRefusedDay& day : RefusedDays(doc, placed.m_nYear, placed.m_nMonth))
+                refusedDays.push_back({ToFileName(info.fileName()), day.strMessage});
+        }
     }
 
-    if (options.bJson) {
-        // A failed write is reported once, with its reason, by FinishOutput.
-        PrintOutBytes(FormatArbzgJson(findings, nMonths));
-    } else {
-        PrintOut(FindingsTable(findings, nMonths));
+    // A failed write is reported once, with its reason, by FinishOutput.
+    switch (options.eFormat) {
+    case EFormat::Table:
+        PrintOut(FindingsTable(findings, nMonths, notChecked, refusedDays));
+        break;
+    case EFormat::Json:
+        PrintOutBytes(FormatArbzgJson(findings, nMonths, notChecked, refusedDays));
+        break;
+    case EFormat::Csv:
+        PrintOutBytes(FormatArbzgCsv(findings, notChecked, refusedDays));
+        break;
     }
     return CliExit::kOk;
 }

@@ -203,8 +203,15 @@ EOptionValue TakeOptionValue(const SCliCommand& command, const QStringList& args
 bool LoadOrReport(const QString& path, CHoraluxDoc& doc) {
     doc.OnNewDocument();
     const LoadResult result = LoadDocumentFile(ToFileName(path), doc);
-    // A loaded month may still bring a warning: its times were damaged.
-    if (!result.message.empty())
-        PrintErr(ToQString(result.message) + QLatin1Char('\n'));
+    // A loaded month may still bring a warning: its times were damaged. A
+    // message that does not name the file ("Unerwartetes Dateiformat.") gets
+    // its name in front.
+    if (!result.message.empty()) {
+        QString message = ToQString(result.message);
+        const QString name = ReadableFileName(path);
+        if (!message.contains(name))
+            message = name + QStringLiteral(": ") + message;
+        PrintErr(QStringLiteral("horalux-cli: ") + message + QLatin1Char('\n'));
+    }
     return result.ok;
 }

@@ -7,6 +7,7 @@
 #include "cli/CliSurchargeRules.h"
 #include "cli/CliSupport.h"
 
+#include "arbzg/ArbzgFolder.h"
 #include "document/HoraluxDoc.h"
 #include "export/DocumentMonth.h"
 #include "print/PdfFile.h"
@@ -96,6 +97,13 @@ bool LoadMonth(const SCliCommand& command, const QString& path, const SOptions& 
     CHoraluxDoc doc;
     if (!LoadOrReport(path, doc))
         return false;
+    // The load has said that the times are damaged; their hours alone would be no record.
+    if (doc.m_bTimesDamaged) {
+        PrintErr(QStringLiteral("horalux-cli %1: %2: %3\n")
+                     .arg(QLatin1String(command.szName), ReadableFileName(path),
+                          QString::fromUtf8(kArbzgTimesDamaged)));
+        return false;
+    }
     const MonthPlace place = DocumentMonth(doc);
     if (place.m_nYear == 0) {
         PrintErr(QStringLiteral("horalux-cli %1: %2\n")
@@ -137,6 +145,9 @@ int RunSurcharges(const QStringList& args) {
                 for (const std::string& strFile : m.m_strFiles)
                     PrintErr(QStringLiteral("horalux-cli zuschlaege: %1: %2\n")
                                  .arg(VisibleText(ToQString(strFile)), ToQString(m.m_strMessage)));
+        for (const std::string& strFile : folder.m_timesDamaged)
+            PrintErr(QStringLiteral("horalux-cli zuschlaege: %1: %2\n")
+                         .arg(VisibleText(ToQString(strFile)), QString::fromUtf8(kArbzgTimesDamaged)));
         months = folder.m_months;
     } else {
         if (options.nYear != 0) {

@@ -36,7 +36,8 @@ const SCliCommand kTimesPdf = {
     "DATEI.hlx AUSGABE.pdf",
     "Den Arbeitszeitnachweis des Monats als einseitige A4-PDF-Datei drucken.",
     "Die Seite des Befehls \"Arbeitszeitnachweis drucken...\", mit dem heutigen Datum.\n"
-    "Ein Monat mit Tagen, deren Zeiten nicht gelten, wird nicht gedruckt (Status 2).",
+    "Ein Monat mit Tagen, deren Zeiten nicht gelten, wird nicht gedruckt (Status 2), einer mit\n"
+    "beschädigten Arbeitszeiten ebenfalls nicht (Status 1).",
     RunTimesPdf,
 };
 
@@ -126,7 +127,8 @@ int RunTimes(const QStringList& args) {
         PrintOut(TerminalSafeJson(ToQString(FormatTimesJson(record))));
         break;
     case EFormat::Csv:
-        PrintOut(ToQString(FormatTimesCsv(record)));
+        // The bytes as they are: a detour through QString would drop the byte-order mark.
+        PrintOutBytes(FormatTimesCsv(record));
         break;
     }
     ReportRefusedDays(kTimes, record);
@@ -140,6 +142,10 @@ int RunTimesPdf(const QStringList& args) {
         return nExit;
     CHoraluxDoc doc;
     if (!LoadOrReport(files[0], doc))
+        return CliExit::kFailed;
+    // The record without its times would be signed as an empty one; the
+    // message of the damage is out already.
+    if (doc.m_bTimesDamaged)
         return CliExit::kFailed;
     const SMonthRecord record = DocumentTimeRecord(doc);
     if (record.nYear == 0) {

@@ -3,6 +3,7 @@
 // landscape PDF through the program's renderer.
 
 #include "cli/CliCommand.h"
+#include "cli/CliFolder.h"
 #include "cli/CliSurchargeRules.h"
 #include "cli/CliSupport.h"
 
@@ -121,18 +122,16 @@ bool Summarize(const SCliCommand& command, const QString& folder, const SYearOpt
                YearSummary& summary) {
     // The column of the Working Hours Act counts with the Act's limits, as
     // "horalux-cli check" finds them.
-    SArbzgFolderScan scan = ScanArbzgFolder(ToFileName(folder));
-    if (!scan.m_bOk) {
-        PrintErr(QStringLiteral("horalux-cli %1: ").arg(QLatin1String(command.szName)) +
-                 ToQString(scan.m_strMessage) + QLatin1Char('\n'));
+    SArbzgFolderScan scan;
+    if (!ReadMonthFolder(command, folder, scan))
         return false;
-    }
     int nYear = options.nYear != 0 ? options.nYear : LatestYear(scan.m_inputs);
     // A folder without any dated month shows the current year, all months missing.
     if (nYear == 0)
         nYear = QDate::currentDate().year();
     summary = SummarizeYear(scan.m_inputs, nYear);
-    CountArbzgFindings(summary, CheckWorkingHoursAct(scan.m_months, SArbzgLimits{}, options.eState));
+    CountArbzgFindings(summary, CheckWorkingHoursAct(scan.m_months, SArbzgLimits{}, options.eState),
+                       scan.m_notChecked);
     return true;
 }
 

@@ -30,26 +30,27 @@ bool AllDigits(std::string_view s) {
     return !s.empty() && s.size() < 11 && s.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// The process that wrote a temporary file of this target, or 0 when the name
-// is not one of ours.
-pid_t WriterOf(std::string_view name, std::string_view prefix) {
-    if (name.size() <= prefix.size() + kTempSuffix.size() || !name.starts_with(prefix) ||
-        !name.ends_with(kTempSuffix))
+// The process that wrote a temporary file of any target
+// (".<target name>.<pid>.<counter>.tmp"), or 0 when the name is not one of ours.
+pid_t WriterOf(std::string_view name) {
+    if (!name.starts_with('.') || !name.ends_with(kTempSuffix))
         return 0;
-    const std::string_view middle =
-        name.substr(prefix.size(), name.size() - prefix.size() - kTempSuffix.size());
-    const size_t nDot = middle.find('.');
-    if (nDot == std::string_view::npos || !AllDigits(middle.substr(0, nDot)) ||
-        !AllDigits(middle.substr(nDot + 1)))
+    std::string_view rest = name.substr(1, name.size() - 1 - kTempSuffix.size());
+    const size_t nCounterDot = rest.rfind('.');
+    if (nCounterDot == std::string_view::npos || !AllDigits(rest.substr(nCounterDot + 1)))
         return 0;
-    const long long nPid = std::stoll(std::string(middle.substr(0, nDot)));
+    rest = rest.substr(0, nCounterDot);
+    const size_t nPidDot = rest.rfind('.');
+    if (nPidDot == std::string_view::npos || nPidDot == 0 || !AllDigits(rest.substr(nPidDot + 1)))
+        return 0;
+    const long long nPid = std::stoll(std::string(rest.substr(nPidDot + 1)));
     return nPid > 0 && nPid <= INT32_MAX ? static_cast<pid_t>(nPid) : 0;
 }
 
-// Removes what a write killed midway left beside the target. A file whose
-// process still runs (this one, or another program saving the same month) stays.
-void RemoveStaleTempFiles(int nDirFd, const std::string& targetName) {
-    const std::string prefix = TempPrefix(targetName);
+// Removes what writes killed midway left in the folder, of any month: a
+// killed save would otherwise leave a month's size behind for good. A file
+// whose process still runs (this one, or another program saving) stays.
+void RemoveStaleTempFiles(int nDirFd) {
     const int fd = ::fcntl(nDirFd, F_DUPFD_CLOEXEC, 0);
     if (fd < 0)
         return;
@@ -61,7 +62,7 @@ void RemoveStaleTempFiles(int nDirFd, const std::string& targetName) {
     ::rewinddir(pDir);
     while (const dirent* pEntry = ::readdir(pDir)) {
         const std::string_view name = pEntry->d_name;
-        const pid_t pid = WriterOf(name, prefix);
+        const pid_t pid = WriterOf(name);
         if (pid == 0 || pid == ::getpid())
             continue;
         if (::kill(pid, 0) == 0 || errno != ESRCH)
@@ -194,7 +195,7 @@ bool CAtomicFile::Open() {
         return Refuse(errno);
     m_bInPlace = bExists && st.st_nlink > 1 && !m_bNoFollow;
 
-    RemoveStaleTempFiles(m_nDirFd, m_targetName);
+    RemoveStaleTempFiles(m_nDirFd);
     // A private file is never wider than asked for, not even for a moment.
     m_fd =
         CreateTempFile(m_nDirFd, m_targetName, m_tempName, m_nErrno, m_nMode >= 0 ? mode_t(m_nMode) : 0666);
@@ -327,6 +328,14 @@ void CAtomicFile::Discard() {
     if (!m_tempName.empty())
         ::unlinkat(m_nDirFd, m_tempName.c_str(), 0);
     m_bOpen = false;
+}
+
+void RemoveStaleTempFilesIn(const std::string& strFolder) {
+    const int nDirFd = ::open(strFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (nDirFd < 0)
+        return;
+    RemoveStaleTempFiles(nDirFd);
+    ::close(nDirFd);
 }
 
 int WriteFileAtomically(const std::string& path, std::string_view bytes) {

@@ -101,3 +101,8 @@ class CAtomicFile {
 
 // Whole contents in one call. Returns 0 or the errno value of the failure.
 int WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+// Removes the temporary files that writes killed midway left in the folder
+// (of any target, whose writing process is gone), as every write into it does
+// first: for a start, which writes nothing yet.
+void RemoveStaleTempFilesIn(const std::string& strFolder);

@@ -23,7 +23,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Writes to a file descriptor through a buffer, keeping the first errno.
+// Writes to a file descriptor through a buffer, keeping the first errno. A
+// month the loader would refuse as too large is never written: the write
+// stops at the loader's limit.
 class CFdSink : public CByteSink {
   public:
     explicit CFdSink(int fd) : m_fd(fd) { m_buffer.reserve(kBufferSize); }
@@ -31,6 +33,12 @@ class CFdSink : public CByteSink {
     bool Write(const uint8_t* pData, size_t nSize) override {
         if (m_nErrno != 0)
             return false;
+        m_nWritten += nSize;
+        if (m_nWritten > kMaxMonthFileSize) {
+            m_bTooLarge = true;
+            m_nErrno = EFBIG;
+            return false;
+        }
         m_buffer.insert(m_buffer.end(), pData, pData + nSize);
         return m_buffer.size() < kBufferSize || Flush();
     }
@@ -51,11 +59,14 @@ class CFdSink : public CByteSink {
     }
 
     int Errno() const { return m_nErrno; }
+    bool TooLarge() const { return m_bTooLarge; }
 
   private:
     static constexpr size_t kBufferSize = 64 * 1024;
     int m_fd;
     int m_nErrno = 0;
+    uint64_t m_nWritten = 0;
+    bool m_bTooLarge = false;
     std::vector<uint8_t> m_buffer;
 };
 
@@ -292,7 +303,8 @@ SaveResult SaveDocumentFile(const std::string& path, CHoraluxDoc& doc) {
     if (StoreDocument(doc, sink) != EArchiveError::None)
         file.Fail(sink.Errno());
     if (!file.Commit())
-        return {false, SaveErrorMessage(file.Errno(), path)};
+        return {false, sink.TooLarge() ? FormatFileMessage(DocumentMessages::kTooLarge, path)
+                                       : SaveErrorMessage(file.Errno(), path)};
 
     TakePath(doc, path);
     // The file now holds what the document holds: nothing damaged is left.

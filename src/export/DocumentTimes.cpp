@@ -1,6 +1,7 @@
 #include "export/DocumentTimes.h"
 
 #include "csv/Csv.h"
+#include "document/FileName.h"
 #include "document/HoraluxDoc.h"
 #include "export/DocumentMonth.h"
 
@@ -86,7 +87,9 @@ std::string JsonQuoted(std::string_view strText) {
 std::string FormatTimesTable(const SMonthRecord& record) {
     std::string out = "Arbeitszeitnachweis " + std::string(WorkMonthName(record.nMonth)) + " " +
                       std::to_string(record.nYear) + "\n";
-    out += "Name: " + record.strEmployee + "\n\n";
+    // Texts from the file as visible escapes: a line break in a name or a
+    // shift would start a row of its own.
+    out += "Name: " + FileName::Visible(record.strEmployee) + "\n\n";
     const size_t kWidths[] = {13, 8, 8, 10, 8, 7, 13, 10};
     const char* kHeads[] = {"Tag",    "Beginn", "Ende",        "Beginn 2",
                             "Ende 2", "Pause",  "Arbeitszeit", "Formular"};
@@ -96,6 +99,16 @@ std::string FormatTimesTable(const SMonthRecord& record) {
     out += line + "Schicht\n";
     bool bSuggested = false;
     for (const SRecordDay& day : record.days) {
+        if (!day.HasTimes() && day.nFormMinutes != 0) {
+            line = Pad(std::string(WorkWeekdayShort(day.nWeekday)) + " " + GermanDate(record, day.nDay).substr(0, 6),
+                       kWidths[0]) +
+                   Pad(kUntimedDay, kWidths[1] + kWidths[2] + kWidths[3] + kWidths[4] + kWidths[5] + kWidths[6]) +
+                   Pad(DurationText(day.nFormMinutes), kWidths[7]) + FileName::Visible(day.strShift);
+            while (!line.empty() && line.back() == ' ')
+                line.pop_back();
+            out += line + "\n";
+            continue;
+        }
         if (!day.HasTimes())
             continue;
         bSuggested = bSuggested || (day.ev.bOk && day.ev.bBreakSuggested);
@@ -112,12 +125,14 @@ std::string FormatTimesTable(const SMonthRecord& record) {
         line.clear();
         for (size_t i = 0; i < std::size(cells); ++i)
             line += Pad(cells[i], kWidths[i]);
-        line += day.strShift;
+        line += FileName::Visible(day.strShift);
         while (!line.empty() && line.back() == ' ')
             line.pop_back();
         out += line + "\n";
     }
     out += Pad("Summe", 13 + 8 + 8 + 10 + 8 + 7) + DurationText(record.nWorked) + "\n";
+    if (record.nUntimedDays > 0)
+        out += UntimedDaysText(record) + "\n";
     if (bSuggested)
         out += "* vorgeschlagene Pause\n";
     for (const std::string& strError : record.errors)
@@ -178,7 +193,8 @@ std::string FormatTimesCsv(const SMonthRecord& record) {
              FormatClockTime(day.times.periods[0].nBegin), FormatClockTime(day.times.periods[0].nEnd),
              FormatClockTime(day.times.periods[1].nBegin), FormatClockTime(day.times.periods[1].nEnd),
              strBreak, day.ev.bOk ? FormatHoursMinutes(day.ev.nWorked) : "",
-             FormatHoursMinutes(day.nFormMinutes), CsvText(day.strShift), day.ev.bOk ? "" : day.ev.strError});
+             FormatHoursMinutes(day.nFormMinutes), CsvText(FileName::Visible(day.strShift)),
+             day.ev.bOk ? "" : day.ev.strError});
     }
     out += CsvRow({"Summe", "", "", "", "", "", "", FormatHoursMinutes(record.nWorked), "", "", ""});
     return out;

@@ -142,17 +142,40 @@ int CreateLockFile(const std::string& lockPath, const std::string& text) {
 }
 
 // Takes away a lock judged stale, unless another program replaced it in the
-// meantime: the file is first moved to a name of our own and only removed if
-// it still is the one judged.
-// False when it cannot be moved (a shared folder where only its owner may).
+// meantime. One program at a time does so: the one that creates the takeover
+// mark beside the lock. Under the mark the lock is read once more and removed
+// only if it still is the one judged; a fresh lock is only ever written where
+// no lock is, so none can appear between that reading and the removal. (A
+// lock moved aside to be looked at, as before, could be a fresh one, and two
+// programs then took it.) The others wait for the mark to go and try again.
+// False when the stale lock cannot be removed (a shared folder where only its
+// owner may) or no mark can be made.
 bool RemoveStale(const std::string& lockPath, const std::optional<CLockOwner>& judged) {
-    const std::string grabbed = lockPath + "." + std::to_string(::getpid()) + ".stale";
-    if (::rename(lockPath.c_str(), grabbed.c_str()) != 0)
-        return errno == ENOENT; // gone meanwhile: free
-    if (ReadLock(grabbed) != judged)
-        (void)::link(grabbed.c_str(), lockPath.c_str()); // a fresh lock goes back
-    ::unlink(grabbed.c_str());
-    return true;
+    const std::string mark = lockPath + ".takeover";
+    const int fd = ::open(mark.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (errno != EEXIST)
+            return false;
+        // A takeover takes moments; a mark older than that was left by a
+        // program that died in it.
+        for (int nWait = 0; nWait < 400; ++nWait) {
+            struct stat st {};
+            if (::lstat(mark.c_str(), &st) != 0)
+                return true;
+            if (std::time(nullptr) - st.st_mtime > 10) {
+                ::unlink(mark.c_str());
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+    ::close(fd);
+    bool bRemoved = true;
+    if (ReadLock(lockPath) == judged && ::unlink(lockPath.c_str()) != 0)
+        bRemoved = errno == ENOENT;
+    ::unlink(mark.c_str());
+    return bRemoved;
 }
 
 bool IsRegularFile(const std::string& path) {
@@ -291,8 +314,9 @@ ELock CDocumentLock::Acquire(const std::string& documentPath, const CLockOwner& 
     Release();
     const std::string lockPath = LockPathFor(documentPath);
     const std::string text = FormatLockFile(self);
-    // A few rounds: a stale lock taken away may be taken by a third program meanwhile.
-    for (int nRound = 0; nRound < 3; ++nRound) {
+    // A few rounds: a stale lock taken away may be taken by a third program
+    // meanwhile, and one waiting for another's takeover tries again.
+    for (int nRound = 0; nRound < 5; ++nRound) {
         const int nErr = CreateLockFile(lockPath, text);
         if (nErr == 0 || (nErr == EEXIST && IsRegularFile(lockPath) && ReadLock(lockPath) == self)) {
             m_strLockPath = lockPath;

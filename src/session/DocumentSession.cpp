@@ -2,6 +2,7 @@
 // start and end of the session with its recovery copy.
 #include "session/DocumentSession.h"
 
+#include "document/AtomicFile.h"
 #include "document/DocumentFile.h"
 #include "document/HoraluxDoc.h"
 #include "platform/FileDialogs.h"
@@ -26,6 +27,7 @@ constexpr char kRestoreQuestion[] = "Horalux wurde beim letzten Mal nicht ordnun
                                     "Von \"%1\" gibt es eine automatisch gesicherte Fassung vom %2.\n\n"
                                     "Soll diese Fassung wiederhergestellt werden?";
 constexpr char kRestoreCaption[] = "Wiederherstellen";
+constexpr char kRestoreTimesDamaged[] = "Die Arbeitszeiten in der wiederhergestellten Kopie sind beschädigt.";
 
 QString Filter() {
     return QLatin1String(CDocumentSession::kFilter) + QStringLiteral(";;") +
@@ -81,6 +83,9 @@ bool CDocumentSession::Start(const QString& strFile, std::string& strWarning) {
         return false;
     }
     m_guard.TakeFile(std::move(lock), bReadOnly, m_pDocument->m_strPathName);
+    // A save killed in the last run left its temporary file beside the month.
+    if (!bReadOnly)
+        RemoveStaleTempFilesIn(ToFileName(QFileInfo(full).absolutePath()));
     AddToRecentFileList(strOpen);
     emit DocumentShown();
     strWarning = result.message;
@@ -114,8 +119,11 @@ void CDocumentSession::OfferRecovery() {
     const auto leftOver = m_pRecovery->FindLeftOver();
     if (!leftOver)
         return;
-    const QString question =
+    QString question =
         QString::fromUtf8(kRestoreQuestion).arg(leftOver->strTitle, CFileGuard::MomentText(leftOver->when));
+    // Said before the answer: restored, the month has no times until they are entered again.
+    if (m_pRecovery->TimesDamaged(*leftOver))
+        question += QStringLiteral("\n\n") + QString::fromUtf8(kRestoreTimesDamaged);
     if (AfxMessageBox(m_pOwner, question, QString::fromUtf8(kRestoreCaption), MB_YESNO | MB_ICONQUESTION) !=
         IDYES) {
         m_pRecovery->Discard(*leftOver);

@@ -233,6 +233,15 @@ std::optional<CRecovery::CLeftOver> CRecovery::FindLeftOver() const {
     return newest;
 }
 
+bool CRecovery::TimesDamaged(const CLeftOver& leftOver) const {
+    CHoraluxDoc doc;
+    doc.OnNewDocument();
+    const LoadResult result =
+        LoadDocumentFileAt(m_nDirFd, Native(QFileInfo(leftOver.strAutosave).fileName()).toStdString(),
+                           leftOver.strAutosave.toStdString(), doc);
+    return result.ok && doc.m_bTimesDamaged;
+}
+
 bool CRecovery::Restore(const CLeftOver& leftOver, CHoraluxDoc& doc, QString* pMessage) {
     const QMap<QString, QString> info = ReadInfo(m_nDirFd, QFileInfo(leftOver.strInfo).fileName());
     const LoadResult result =
@@ -251,9 +260,13 @@ bool CRecovery::Restore(const CLeftOver& leftOver, CHoraluxDoc& doc, QString* pM
     doc.m_bRestored = true;
     doc.SetModifiedFlag(true);
     // This run's own copy takes over before the old one goes, so a second
-    // crash right away still finds it.
+    // crash right away still finds it. A copy with damaged times stays as it
+    // is: this run's copy no longer holds them.
     Autosave(doc);
-    Discard(leftOver);
+    if (doc.m_bTimesDamaged)
+        m_kept = leftOver;
+    else
+        Discard(leftOver);
     return true;
 }
 
@@ -293,6 +306,10 @@ bool CRecovery::Autosave(const CHoraluxDoc& doc) {
 void CRecovery::RemoveAutosave() {
     RemoveFile(QFileInfo(AutosavePath()).fileName());
     RemoveFile(QFileInfo(SessionFile(QStringLiteral(".ini"), m_strSession)).fileName());
+    if (m_kept) {
+        Discard(*m_kept);
+        m_kept.reset();
+    }
 }
 
 bool CRecovery::HasAutosave() const {

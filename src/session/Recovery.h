@@ -47,14 +47,20 @@ class CRecovery {
     // The newest copy of a run that ended abnormally, if any.
     std::optional<CLeftOver> FindLeftOver() const;
 
+    // Whether the copy's working times are damaged (it loads without them).
+    bool TimesDamaged(const CLeftOver& leftOver) const;
     // Loads a left-over copy into doc as the modified document it was, and
-    // removes the copy. False (doc as LoadDocumentFile leaves it) if it could not be read.
+    // removes the copy. A copy whose working times are damaged is kept, its
+    // bytes as they are, until the month is saved or discarded
+    // (RemoveAutosave): the times may still be rescued from it. False (doc as
+    // LoadDocumentFile leaves it) if it could not be read.
     bool Restore(const CLeftOver& leftOver, CHoraluxDoc& doc, QString* pMessage = nullptr);
     void Discard(const CLeftOver& leftOver);
 
     // Writes this run's copy of doc; the document itself is not touched.
     bool Autosave(const CHoraluxDoc& doc);
-    // Removes this run's copy (after a normal save, and at a normal end).
+    // Removes this run's copy (after a normal save, and at a normal end), and
+    // a restored copy kept for its damaged times.
     void RemoveAutosave();
     bool HasAutosave() const;
     QString AutosavePath() const;
@@ -74,4 +80,5 @@ class CRecovery {
     QString m_strSession;
     int m_nDirFd = -1;
     std::unique_ptr<QLockFile> m_pLock;
+    std::optional<CLeftOver> m_kept; // restored with damaged times, not yet saved or discarded
 };

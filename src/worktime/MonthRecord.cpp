@@ -50,6 +50,14 @@ std::string DurationText(int64_t nMinutes) {
     return buf;
 }
 
+std::string UntimedDaysText(const SMonthRecord& record) {
+    if (record.nUntimedDays == 0)
+        return {};
+    return "Nicht in der Summe: " +
+           (record.nUntimedDays == 1 ? std::string("1 Tag ") : std::to_string(record.nUntimedDays) + " Tage ") +
+           kUntimedDay + " mit " + DurationText(record.nUntimedMinutes) + " Stunden laut Formular.";
+}
+
 SMonthRecord BuildMonthRecord(int nYear, int nMonth, const SMonthTimes& times,
                               const std::array<int32_t, SMonthTimes::kDays>& hours,
                               const std::array<int32_t, SMonthTimes::kDays>& minutes,
@@ -70,8 +78,18 @@ SMonthRecord BuildMonthRecord(int nYear, int nMonth, const SMonthTimes& times,
         day.times = times.days[i];
         day.nFormMinutes = 60 * int64_t(hours[i]) + minutes[i];
         day.strShift = Trimmed(shifts[i]);
+        if (!day.HasTimes() && day.nFormMinutes != 0) {
+            ++record.nUntimedDays;
+            record.nUntimedMinutes += day.nFormMinutes;
+        }
         if (day.HasTimes()) {
             day.ev = EvaluateDay(nYear, nMonth, nDay, day.times);
+            // Hours of a night that runs into the next day's work would count twice.
+            if (!record.days.empty() &&
+                OverlapsDayBefore(record.days.back().times, record.days.back().ev, day.times, day.ev)) {
+                day.ev = SDayEvaluation{};
+                day.ev.strError = DayBeforeOverlapError(nYear, nMonth, nDay);
+            }
             if (day.ev.bOk) {
                 record.nWorked += day.ev.nWorked;
                 day.bMatchesForm = day.ev.nWorked == day.nFormMinutes;
@@ -81,5 +99,9 @@ SMonthRecord BuildMonthRecord(int nYear, int nMonth, const SMonthTimes& times,
         }
         record.days.push_back(std::move(day));
     }
+    // Times kept on a day the month does not have (31 April) count nowhere, so they are named.
+    for (int nDay = int(record.days.size()) + 1; nDay <= SMonthTimes::kDays; ++nDay)
+        if (times.days[size_t(nDay - 1)].HasTimes())
+            record.errors.push_back(EvaluateDay(nYear, nMonth, nDay, times.days[size_t(nDay - 1)]).strError);
     return record;
 }

@@ -30,8 +30,17 @@ struct SMonthRecord {
     std::vector<SRecordDay> days;    // every day of the month, in order
     int64_t nWorked = 0;             // the sum over the days that evaluate
     std::vector<std::string> errors; // the refused days' messages, in day order
+    // Days with hours on the form but no times: not in nWorked, so the
+    // record says so beside its sum.
+    int nUntimedDays = 0;
+    int64_t nUntimedMinutes = 0;
     bool Ok() const { return errors.empty(); }
 };
+
+// Marks a day with hours on the form and no times, in every listing of the record.
+inline constexpr char kUntimedDay[] = "ohne Uhrzeiten";
+// "Nicht in der Summe: 2 Tage ohne Uhrzeiten mit 16:00 Stunden laut Formular."; empty without such days.
+std::string UntimedDaysText(const SMonthRecord& record);
 
 SMonthRecord BuildMonthRecord(int nYear, int nMonth, const SMonthTimes& times,
                               const std::array<int32_t, SMonthTimes::kDays>& hours,

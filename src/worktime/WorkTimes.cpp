@@ -95,12 +95,21 @@ int LegalMinimumBreak(int nWorkedMinutes) {
     return 0;
 }
 
-int SuggestedBreak(int nElapsedMinutes) {
-    if (LegalMinimumBreak(nElapsedMinutes) == 0)
+int PeriodGap(const SDayTimes& day) {
+    const SWorkPeriod& first = day.periods[0];
+    const SWorkPeriod& second = day.periods[1];
+    if (!first.IsComplete() || !second.IsComplete())
+        return 0;
+    return ((second.nBegin - first.nEnd) % kMinutesPerDay + kMinutesPerDay) % kMinutesPerDay;
+}
+
+int SuggestedBreak(int nElapsedMinutes, int nGapMinutes) {
+    const int nGap = nGapMinutes >= 15 ? nGapMinutes : 0;
+    if (nGap >= LegalMinimumBreak(nElapsedMinutes))
         return 0;
     // Breaks under 15 minutes are no breaks in law; 45 always suffices.
     for (int b = 15; b < 45; ++b) {
-        if (b >= LegalMinimumBreak(nElapsedMinutes - b))
+        if (nGap + b >= LegalMinimumBreak(nElapsedMinutes - b))
             return b;
     }
     return 45;
@@ -132,6 +141,24 @@ std::string DateAfter(int nYear, int nMonth, int nDay, int nDays) {
 }
 
 } // namespace
+
+namespace {
+
+bool HasCompletePeriod(const SDayTimes& day) {
+    return day.periods[0].IsComplete() || day.periods[1].IsComplete();
+}
+
+} // namespace
+
+bool OverlapsDayBefore(const SDayTimes& before, const SDayEvaluation& evBefore, const SDayTimes& day,
+                       const SDayEvaluation& ev) {
+    return evBefore.bOk && ev.bOk && HasCompletePeriod(before) && HasCompletePeriod(day) &&
+           ev.nFirstBeginUtc < evBefore.nLastEndUtc;
+}
+
+std::string DayBeforeOverlapError(int nYear, int nMonth, int nDay) {
+    return "Die Arbeitszeiten am " + WorkDayText(nYear, nMonth, nDay) + " überschneiden sich mit denen des Vortags.";
+}
 
 std::string ClockTimeError(int nYear, int nMonth, int nDay, std::string_view text) {
     return "\"" + std::string(Trim(text)) + "\" ist am " + WorkDayText(nYear, nMonth, nDay) +
@@ -210,7 +237,7 @@ SDayEvaluation EvaluateDay(int nYear, int nMonth, int nDay, const SDayTimes& day
         previousEnd = span.nEnd;
     }
     ev.bBreakSuggested = day.nBreak == SDayTimes::kNoBreak;
-    ev.nBreak = ev.bBreakSuggested ? SuggestedBreak(ev.nElapsed) : day.nBreak;
+    ev.nBreak = ev.bBreakSuggested ? SuggestedBreak(ev.nElapsed, PeriodGap(day)) : day.nBreak;
     ev.nWorked = std::max(0, ev.nElapsed - ev.nBreak);
     ev.bOk = true;
     return ev;

@@ -63,13 +63,25 @@ std::string FormatClockTime(int nMinutes);
 // The break the law asks for (ArbZG section 4) given the working time after
 // the break: 0, 30 or 45.
 int LegalMinimumBreak(int nWorkedMinutes);
-// The smallest break b (0, or 15 or more) with b >= LegalMinimumBreak(elapsed - b).
-int SuggestedBreak(int nElapsedMinutes);
+// The pause between the two complete periods of a split shift, over midnight
+// too; 0 unless both are complete.
+int PeriodGap(const SDayTimes& day);
+// The smallest break b (0, or 15 or more) with b plus the gap between the
+// periods >= LegalMinimumBreak(elapsed - b). A gap counts only as a break in
+// law does: from 15 minutes on.
+int SuggestedBreak(int nElapsedMinutes, int nGapMinutes = 0);
 
 // Evaluates one day of month (nYear, nMonth, nDay) in Europe/Berlin time,
 // whatever the machine's zone. A clock time that does not exist that day is
 // an error; one that exists twice counts as its first occurrence.
 SDayEvaluation EvaluateDay(int nYear, int nMonth, int nDay, const SDayTimes& day);
+
+// The day's work begins before the work of the day before ended (02.03.
+// 22:00-06:00, then 03.03. 04:00): both evaluated and with a complete period.
+bool OverlapsDayBefore(const SDayTimes& before, const SDayEvaluation& evBefore, const SDayTimes& day,
+                       const SDayEvaluation& ev);
+// "Die Arbeitszeiten am 03.03.2026 überschneiden sich mit denen des Vortags."
+std::string DayBeforeOverlapError(int nYear, int nMonth, int nDay);
 
 // "05.03.2026": how the record's messages name a day.
 std::string WorkDayText(int nYear, int nMonth, int nDay);

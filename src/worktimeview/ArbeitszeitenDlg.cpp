@@ -281,8 +281,15 @@ bool CArbeitszeitenDlg::Refresh() {
             nSum += row.eval.nWorked;
     }
     Item<QLabel>(kSum)->setText(QString::fromUtf8(kSumText).arg(HoursText(nSum)));
+    // Times kept on a day the month lacks (31 April) have no row: named, and kept as they are.
+    QStringList lacking;
+    for (int d = m_nDays + 1; d <= SMonthTimes::kDays; ++d)
+        if (m_times.days[size_t(d - 1)].HasTimes())
+            lacking << QString::fromStdString(EvaluateDay(m_nYear, m_nMonth, d, m_times.days[size_t(d - 1)]).strError);
     if (m_pFirstRefused)
         SetStatus(m_strFirstReason, true);
+    else if (!lacking.isEmpty())
+        SetStatus(lacking.join(QLatin1Char(' ')), true);
     else if (Item<QLabel>(kStatus)->property("error").toBool())
         SetStatus(QString(), false);
     return !m_pFirstRefused;

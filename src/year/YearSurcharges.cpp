@@ -34,6 +34,11 @@ SFolderSurcharges SurchargesOfCountedMonths(const std::string& strFolder, const 
         if (!LoadDocumentFileForReport(path, doc, ELoadNotes::Skip).ok ||
             PlaceDocument(doc) != MonthPlace{summary.m_nYear, m.m_nMonth})
             continue;
+        // Its hours without their times would pass for an estimate of a record that is lost.
+        if (doc.m_bTimesDamaged) {
+            out.m_timesDamaged.push_back(m.m_strFiles.front());
+            continue;
+        }
         SMonthSurcharges month = DocumentSurcharges(doc, summary.m_nYear, m.m_nMonth, state, settings);
         month.strFile = m.m_strFiles.front();
         out.m_months.push_back(std::move(month));

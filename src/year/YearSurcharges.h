@@ -14,6 +14,8 @@ struct SFolderSurcharges {
     std::string m_strMessage; // why the folder could not be read
     YearSummary m_summary;    // which months count, and why the others do not
     std::vector<SMonthSurcharges> m_months; // the counted months, in order
+    // Counted months whose working times are damaged: no figures are given for them.
+    std::vector<std::string> m_timesDamaged;
 };
 
 // nYear 0: the latest year of the folder, or this year when no file has one.

@@ -189,6 +189,7 @@ void CYearOverviewWnd::OnScanFinished(const QString& strFolder, const YearFolder
     m_inputs = scan.m_inputs;
     m_bArbzgChecked = m_pScanner->ArbzgChecked();
     m_arbzgFindings = m_pScanner->ArbzgFindings();
+    m_arbzgNotChecked = m_pScanner->ArbzgNotChecked();
     if (!scan.m_bOk) {
         m_pStateLabel->setText(QString::fromUtf8(kReadFailedText).arg(QString::fromStdString(scan.m_strMessage)));
         m_inputs.clear();
@@ -235,7 +236,7 @@ void CYearOverviewWnd::OnYearChosen(int nIndex) {
 void CYearOverviewWnd::ShowYear(int nYear) {
     m_summary = SummarizeYear(m_inputs, nYear);
     if (m_bArbzgChecked)
-        CountArbzgFindings(m_summary, m_arbzgFindings);
+        CountArbzgFindings(m_summary, m_arbzgFindings, m_arbzgNotChecked);
     m_pModel->SetSummary(m_summary, FindingsWithin(m_arbzgFindings, nYear));
     m_pChart->SetSummary(m_summary);
     UpdateUnassigned();

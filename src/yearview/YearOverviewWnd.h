@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arbzg/ArbzgCheck.h"
+#include "arbzg/ArbzgFolder.h"
 #include "holidays/States.h"
 #include "year/YearFolder.h"
 #include "year/YearSummary.h"
@@ -103,6 +104,7 @@ class CYearOverviewWnd : public QWidget {
     // every year of the folder.
     bool m_bArbzgChecked = false;
     std::vector<SArbzgFinding> m_arbzgFindings;
+    std::vector<SArbzgNotChecked> m_arbzgNotChecked;
     YearSummary m_summary;
     std::optional<EState> m_surchargeState;
     SYearSurcharges m_surcharges;

@@ -77,6 +77,7 @@ void CYearScanner::Start(const QString& strFolder) {
                     if (scan.m_bOk && !scan.m_bCancelled) {
                         result.findings = CheckWorkingHoursAct(scan.m_months, options.limits, options.eState);
                         result.bArbzgChecked = true;
+                        result.notChecked = std::move(scan.m_notChecked);
                     }
                     result.scan = {scan.m_bOk, scan.m_bCancelled, std::move(scan.m_strMessage),
                                    std::move(scan.m_inputs)};
@@ -134,5 +135,6 @@ void CYearScanner::OnFinished(Watcher* pWatcher) {
     }
     m_bArbzgChecked = result.bArbzgChecked;
     m_arbzgFindings = std::move(result.findings);
+    m_arbzgNotChecked = std::move(result.notChecked);
     emit Finished(m_strFolder, result.scan);
 }

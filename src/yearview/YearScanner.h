@@ -1,6 +1,7 @@
 #pragma once
 
 #include "arbzg/ArbzgCheck.h"
+#include "arbzg/ArbzgFolder.h"
 #include "year/YearFolder.h"
 
 #include <QFuture>
@@ -33,6 +34,8 @@ class CYearScanner : public QObject {
     // months, and its findings in date order.
     bool ArbzgChecked() const { return m_bArbzgChecked; }
     const std::vector<SArbzgFinding>& ArbzgFindings() const { return m_arbzgFindings; }
+    // The files whose months the check could not count, and why.
+    const std::vector<SArbzgNotChecked>& ArbzgNotChecked() const { return m_arbzgNotChecked; }
 
     void Start(const QString& strFolder);
     // Asks the run to stop at its next file; it still ends with Cancelled.
@@ -59,6 +62,7 @@ class CYearScanner : public QObject {
         YearFolderScan scan;
         bool bArbzgChecked = false;
         std::vector<SArbzgFinding> findings;
+        std::vector<SArbzgNotChecked> notChecked;
     };
     using Watcher = QFutureWatcher<SResult>;
     void Abandon();
@@ -69,6 +73,7 @@ class CYearScanner : public QObject {
     SArbzgOptions m_arbzgOptions;
     bool m_bArbzgChecked = false;
     std::vector<SArbzgFinding> m_arbzgFindings;
+    std::vector<SArbzgNotChecked> m_arbzgNotChecked;
     QString m_strFolder;
     int m_nDone = 0;
     int m_nTotal = 0;

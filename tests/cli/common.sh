@@ -26,3 +26,6 @@ run_headless() {
     local got=$?
     [ "$got" = "$want" ] || fail "horalux-cli $*: exit $got, expected $want ($(head -c 300 "$WORK/err"))"
 }
+# has_err TEXT / has_out TEXT: standard error or output of the last run holds TEXT.
+has_err() { grep -qF -- "$1" "$WORK/err" || fail "stderr '$(cat "$WORK/err")' lacks '$1'"; }
+has_out() { grep -qF -- "$1" "$WORK/out" || fail "stdout '$(cat -v "$WORK/out")' lacks '$1'"; }

@@ -33,7 +33,7 @@ TIMED = {
     D(2026, 9, 5): ("08:00", "14:31", 30),   # 6:01, break 30: passes
     D(2026, 9, 7): ("08:00", "17:44", 44),   # 9:00, break 44: passes
     D(2026, 9, 8): ("08:00", "17:45", 44),   # 9:01, break 44: §4
-    D(2026, 9, 9): ("08:00", "14:15", 14),   # 6:01, a break of 14 is none: §4
+    D(2026, 9, 9): ("08:00", "14:15", 14),   # a break of 14 is none: 6:15 worked, §4 and §4-6h
     D(2026, 9, 14): ("08:00", "16:00", 30),
     D(2026, 9, 15): ("03:00", "11:00", 30),  # rest 11:00: passes
     D(2026, 9, 16): ("13:00", "21:00", 30),
@@ -105,6 +105,7 @@ expected="2024-12-31 §11-1
 2026-09-04 §4
 2026-09-08 §4
 2026-09-09 §4
+2026-09-09 §4-6h
 2026-09-17 §5
 2026-12-01 §5
 months 36"
@@ -155,10 +156,10 @@ rows = list(csv.reader(io.StringIO(open(sys.argv[1], encoding="utf-8-sig").read(
 col = rows[0].index("ArbZG")
 cells = {r[0]: r[col] for r in rows[1:]}
 sys.exit(0 if (cells["Juni"], cells["Juli"], cells["August"], cells["September"], cells["Dezember"], cells["Summe"])
-         == ("1", "0", "1", "5", "1", "8") else 1)
+         == ("1", "0", "1", "6", "1", "9") else 1)
 PY
 run 0 year --year 2026 "$WORK/grenzen"
-grep -q "^September .* 5$" "$WORK/out" || fail "table row: $(grep September "$WORK/out")"
+grep -q "^September .* 6$" "$WORK/out" || fail "table row: $(grep September "$WORK/out")"
 grep -qxF "Hinweise nach dem Arbeitszeitgesetz, keine Rechtsberatung. Tarifverträge können andere Grenzen erlauben." "$WORK/out" ||
     fail "notice under the year table"
 

@@ -15,18 +15,19 @@ stderr_is() { [ "$(cat "$WORK/err")" = "$1" ] || fail "stderr '$(cat "$WORK/err"
 stderr_has() { grep -qF -- "$1" "$WORK/err" || fail "stderr '$(cat "$WORK/err")' lacks '$1'"; }
 stdout_has() { grep -qF -- "$1" "$WORK/out" || fail "stdout lacks '$1'"; }
 
-# Files that fail to load: the program's message, status 1, nothing on stdout.
-for cmd in show to-json; do
+# Files that fail to load: the program's message with the tool's prefix and
+# the file's name, status 1, nothing on stdout.
+for cmd in show to-json times; do
     run 1 $cmd "$WORK/fehlt.hlx"
-    stderr_is "$WORK/fehlt.hlx wurde nicht gefunden."
+    stderr_is "horalux-cli: $WORK/fehlt.hlx wurde nicht gefunden."
     run 1 $cmd "$DATA/broken/cut_in_bools.hlx"
-    stderr_is "Unerwartetes Dateiformat."
+    stderr_is "horalux-cli: $DATA/broken/cut_in_bools.hlx: Unerwartetes Dateiformat."
     [ -s "$WORK/out" ] && fail "$cmd printed something for a broken file"
     run 1 $cmd "$DATA/broken/len64_too_big.hlx"
-    stderr_is "Fehler beim Öffnen des Dokuments."
+    stderr_is "horalux-cli: $DATA/broken/len64_too_big.hlx: Fehler beim Öffnen des Dokuments."
 done
 run 1 show "$WORK"
-stderr_is "Fehler beim Öffnen des Dokuments."
+stderr_is "horalux-cli: $WORK: Fehler beim Öffnen des Dokuments."
 
 # from-json: bad input names the key, status 2, no output file.
 bad_json() { # KEY-IN-MESSAGE JSON

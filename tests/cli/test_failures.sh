@@ -104,8 +104,8 @@ cli from-json "$T/in.json" "$T/link.hlx" || fail "from-json through a link faile
 cli to-json "$T/real.hlx" | grep -qF '"notesPad": "x"' || fail "the linked file does not hold the month"
 only_entries in.json pipe link-to-pipe real.hlx link.hlx
 
-# A save killed midway left its temporary file; the next save of the same
-# file removes it, once its process is gone.
+# Saves killed midway left their temporary files; the next save into the
+# folder removes them, of any month, once their process is gone.
 fresh
 printf '{}' >"$T/in.json"
 sleep 0.01 &
@@ -114,7 +114,7 @@ wait $gone
 printf 'halb' >"$T/.out.hlx.$gone.0.tmp"
 printf 'fremd' >"$T/.other.hlx.$gone.0.tmp"
 cli from-json "$T/in.json" "$T/out.hlx" || fail "from-json with a stale temporary file failed"
-only_entries in.json out.hlx ".other.hlx.$gone.0.tmp"
+only_entries in.json out.hlx
 
 # Bounded input: 64 MiB are read, more is refused quickly with status 2.
 cli from-json /dev/zero "$WORK/out.hlx" 2>"$WORK/err"

@@ -21,7 +21,7 @@ pdftotext "$WORK/$(printf '\344.pdf')" - | grep -qF "März.hlx" || fail "the PDF
 # Messages show the name readably.
 "$CLI" show "$WORK/$(printf 'fehlt-\344.hlx')" 2>"$WORK/err"
 [ $? = 1 ] || fail "a missing Latin-1 name did not exit 1"
-[ "$(cat "$WORK/err")" = "$WORK/fehlt-ä.hlx wurde nicht gefunden." ] || fail "message '$(cat "$WORK/err")'"
+[ "$(cat "$WORK/err")" = "horalux-cli: $WORK/fehlt-ä.hlx wurde nicht gefunden." ] || fail "message '$(cat "$WORK/err")'"
 
 # Texts of a foreign file: escape sequences, C1 controls and bidirectional
 # overrides show as escapes; the table keeps its shape.

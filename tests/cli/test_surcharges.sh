@@ -176,6 +176,19 @@ assert m["errors"] == [{"date": "2026-03-29", "message": "02:30 gibt es am 29.03
 assert m["minutes"]["nacht"] == 240 and [d["date"] for d in m["days"]] == ["2026-03-06"], m
 PYEOF
 
+# A month whose times are damaged gives no figures, alone or in a folder, and says so.
+cp "$WORK/2026-03.hlx" "$WORK/damaged.hlx"
+truncate -s -3 "$WORK/damaged.hlx"
+run 1 zuschlaege "$WORK/damaged.hlx"
+stderr_has "Die Arbeitszeiten in $WORK/damaged.hlx sind beschädigt und wurden nicht geladen."
+stderr_has "horalux-cli zuschlaege: $WORK/damaged.hlx: Arbeitszeiten beschädigt"
+[ -s "$WORK/out" ] && fail "figures for a month whose times are damaged"
+mkdir "$WORK/ddir"
+cp "$WORK/damaged.hlx" "$WORK/ddir/2026-03.hlx"
+run 0 zuschlaege --format json "$WORK/ddir"
+stderr_has "horalux-cli zuschlaege: 2026-03.hlx: Arbeitszeiten beschädigt"
+$PY -c 'import json,sys; assert json.load(open(sys.argv[1]))["months"] == []' "$WORK/out" || fail "damaged month counted"
+
 # The page, read back word by word.
 echo '{"wages": [{"from": "2026-01", "centsPerHour": 6000}]}' >"$XDG_CONFIG_HOME/horalux/zuschlaege.json"
 run_headless 0 zuschlaege-pdf "$WORK/2026-03.hlx" "$WORK/z.pdf"

@@ -1,7 +1,7 @@
 // The check against the Working Hours Act: each rule at its exact edges, over
 // month and year boundaries, with months missing and months without times.
 // Every fixture is a folder of month files made as the program makes them.
-#include "TestSupport.h"
+#include "ArbzgFixture.h"
 
 #include "arbzg/ArbzgCheck.h"
 #include "arbzg/ArbzgFolder.h"
@@ -23,97 +23,6 @@
 #include <vector>
 
 namespace {
-
-// A sheet whose month was chosen as the date dialog does it.
-CHoraluxDoc MonthDoc(int nYear, int nMonth) {
-    CHoraluxDoc doc = NewDoc();
-    const CDateTime first{nYear, nMonth, 1};
-    doc.m_strLongDate = LongDateText(first);
-    DayLabels labels;
-    EXPECT_TRUE(BuildDayLabels(first, DateWeekdayText(first), labels));
-    for (int d = 0; d < 31; ++d)
-        doc.m_strDayLabel[d] = labels[d];
-    return doc;
-}
-
-// A clock time as typed into the record's dialog.
-int Clock(const char* psz, bool bAsEnd) {
-    int nMinutes = 0;
-    EXPECT_TRUE(ParseClockTime(psz, bAsEnd, nMinutes)) << psz;
-    return nMinutes;
-}
-
-class ArbzgCheck : public ScratchFolderTest {
-  protected:
-    CHoraluxDoc& Month(int nYear, int nMonth) {
-        auto it = m_months.find({nYear, nMonth});
-        if (it == m_months.end())
-            it = m_months.emplace(std::make_pair(nYear, nMonth), MonthDoc(nYear, nMonth)).first;
-        return it->second;
-    }
-    void Hours(int nYear, int nMonth, int nDay, int nHours, int nMinutes = 0) {
-        CHoraluxDoc& doc = Month(nYear, nMonth);
-        doc.m_nHours[nDay - 1] = nHours;
-        doc.m_nMinutes[nDay - 1] = nMinutes;
-    }
-    // Times as entered; the form's hours are set to the record's working time
-    // as "Übernehmen" would (a different figure would hide which one counts).
-    void Times(int nYear, int nMonth, int nDay, const char* pszBegin, const char* pszEnd, int nBreak,
-               const char* pszBegin2 = nullptr, const char* pszEnd2 = nullptr) {
-        SDayTimes& day = Month(nYear, nMonth).m_times.days[nDay - 1];
-        day.periods[0] = {Clock(pszBegin, false), Clock(pszEnd, true)};
-        if (pszBegin2)
-            day.periods[1] = {Clock(pszBegin2, false), Clock(pszEnd2, true)};
-        day.nBreak = nBreak;
-        const SDayEvaluation eval = EvaluateDay(nYear, nMonth, nDay, day);
-        ASSERT_TRUE(eval.bOk) << eval.strError;
-        Hours(nYear, nMonth, nDay, eval.nWorked / 60, eval.nWorked % 60);
-    }
-    // Every day of the months from..to (inclusive) set by fn(weekday 0 Sunday) in minutes.
-    void Fill(int nYear, int nFrom, int nTo, const std::function<int(int)>& fn) {
-        for (int m = nFrom; m <= nTo; ++m)
-            for (int d = 1; d <= DaysInMonth(nYear, m); ++d) {
-                const int n = fn(DayOfWeek(nYear, m, d));
-                Hours(nYear, m, d, n / 60, n % 60);
-            }
-    }
-    // The months as the program holds them.
-    std::vector<SArbzgFinding> Check(const SArbzgLimits& limits = {}, std::optional<EState> eState = {}) {
-        std::vector<SArbzgMonth> months;
-        for (const auto& [place, doc] : m_months)
-            months.push_back(ArbzgMonthFromDocument(doc, place.first, place.second));
-        return CheckWorkingHoursAct(months, limits, eState);
-    }
-    // The months as files of a folder, read as the year overview reads them.
-    std::vector<SArbzgFinding> CheckFolder(const SArbzgLimits& limits = {}, std::optional<EState> eState = {}) {
-        for (auto& [place, doc] : m_months) {
-            char name[32];
-            std::snprintf(name, sizeof name, "%04d-%02d.hlx", place.first, place.second);
-            EXPECT_TRUE(SaveDocumentFile(Path(name), doc).ok);
-        }
-        const SArbzgFolderScan scan = ScanArbzgFolder(m_dir.string());
-        EXPECT_TRUE(scan.m_bOk) << scan.m_strMessage;
-        return CheckWorkingHoursAct(scan.m_months, limits, eState);
-    }
-    // "2026-03-05 §3" per finding, for comparing lists at a glance.
-    static std::vector<std::string> Brief(const std::vector<SArbzgFinding>& findings) {
-        std::vector<std::string> v;
-        for (const SArbzgFinding& f : findings)
-            v.push_back(FindingIsoDate(f) + " " + std::string(f.strRule));
-        return v;
-    }
-    static std::vector<std::string> Brief(const std::vector<SArbzgFinding>& findings, const std::string& strRule) {
-        std::vector<SArbzgFinding> of;
-        for (const SArbzgFinding& f : findings)
-            if (f.strRule == strRule)
-                of.push_back(f);
-        return Brief(of);
-    }
-
-    std::map<std::pair<int, int>, CHoraluxDoc> m_months;
-};
-
-using Strings = std::vector<std::string>;
 
 // ---- § 3: the day ----
 
@@ -249,10 +158,11 @@ TEST_F(ArbzgCheck, BreakTextsNameWhatCountsAndWhatIsRequired) {
     Times(2026, 3, 5, "6", "1230", 29);
     Times(2026, 3, 6, "6", "1314", 14);
     const auto findings = Check();
-    ASSERT_EQ(Brief(findings), (Strings{"2026-03-05 §4", "2026-03-06 §4"}));
+    // A break under 15 minutes is working time: 7:14 without a break.
+    ASSERT_EQ(Brief(findings), (Strings{"2026-03-05 §4", "2026-03-06 §4", "2026-03-06 §4-6h"}));
     EXPECT_EQ(findings[0].Text(), "05.03.2026: 29 Minuten Pause bei 6:01 Stunden Arbeitszeit, vorgeschrieben sind "
                                    "mindestens 30 Minuten (§ 4 ArbZG).");
-    EXPECT_EQ(findings[1].Text(), "06.03.2026: 14 Minuten Pause bei 7:00 Stunden Arbeitszeit, Pausen unter 15 "
+    EXPECT_EQ(findings[1].Text(), "06.03.2026: 14 Minuten Pause bei 7:14 Stunden Arbeitszeit, Pausen unter 15 "
                                    "Minuten zählen nicht, vorgeschrieben sind mindestens 30 Minuten (§ 4 ArbZG).");
 }
 
@@ -386,16 +296,17 @@ TEST_F(ArbzgCheck, HolidayWorkedWithoutAWeekdayOffWithinEightWeeks) {
     m_months.clear();
     Fill(2026, 3, 8, [](int wd) { return wd == 0 ? 0 : 8 * 60; });
     Month(2026, 5).m_bHoliday[0] = true;
-    Hours(2026, 6, 26, 0); // Friday, 56 days later
+    // The eight weeks include the day worked: the day off is at most 55 days away.
+    Hours(2026, 6, 25, 0); // Thursday, 55 days later
     EXPECT_EQ(Brief(Check(), "§11-3"), Strings{});
-    Hours(2026, 6, 26, 8);
+    Hours(2026, 6, 25, 8);
+    Hours(2026, 3, 7, 0); // Saturday, 55 days before
+    EXPECT_EQ(Brief(Check(), "§11-3"), Strings{});
+    Hours(2026, 3, 7, 8);
     Hours(2026, 3, 6, 0); // Friday, 56 days before
-    EXPECT_EQ(Brief(Check(), "§11-3"), Strings{});
-    Hours(2026, 3, 6, 8);
-    Hours(2026, 3, 5, 0); // Thursday, 57 days before
     EXPECT_EQ(Brief(Check(), "§11-3"), (Strings{"2026-05-01 §11-3"}));
-    Hours(2026, 3, 5, 8);
-    Hours(2026, 6, 27, 0); // Saturday, 57 days later
+    Hours(2026, 3, 6, 8);
+    Hours(2026, 6, 26, 0); // Friday, 56 days later
     const auto findings = Check();
     ASSERT_EQ(Brief(findings, "§11-3"), (Strings{"2026-05-01 §11-3"}));
     EXPECT_EQ(findings.back().Text(), "01.05.2026: 8:00 Stunden am Feiertag gearbeitet, ohne einen freien Werktag "
@@ -466,13 +377,23 @@ TEST_F(ArbzgCheck, WindowRulesAgreeWithAPlainCountOverRandomMonths) {
         for (const auto& [nDay, day] : known) {
             if (day.nWorked <= 0 || (day.nWeekday != 0 && !day.bHoliday))
                 continue;
-            const int64_t nReach = day.nWeekday == 0 ? 14 : 56;
-            if (!allKnown(nDay - nReach, nDay + nReach))
-                continue;
+            // Two or eight weeks including the day: 13 or 55 days either side.
+            const int64_t nReach = day.nWeekday == 0 ? 13 : 55;
             bool bDayOff = false;
             for (int64_t n = nDay - nReach; n <= nDay + nReach; ++n) {
-                const SDay& other = known.at(n);
-                bDayOff = bDayOff || (other.nWeekday != 0 && !other.bHoliday && other.nWorked == 0);
+                const auto it = known.find(n);
+                if (it != known.end()) {
+                    const SDay& other = it->second;
+                    bDayOff = bDayOff || (other.nWeekday != 0 && !other.bHoliday && other.nWorked == 0);
+                    continue;
+                }
+                // A day without a file may be the day off, unless a Sunday or a state holiday.
+                const BerlinTime::SCivilDate c = BerlinTime::CivilFromDays(n);
+                bool bStateHoliday = false;
+                if (eState)
+                    for (const SHoliday& h : PublicHolidaysOfMonth(c.nYear, c.nMonth, *eState))
+                        bStateHoliday = bStateHoliday || h.date.nDay == c.nDay;
+                bDayOff = bDayOff || (DayOfWeek(c.nYear, c.nMonth, c.nDay) != 0 && !bStateHoliday);
             }
             if (!bDayOff)
                 restDays.push_back(isoDate(nDay) + " §11-3");
@@ -508,7 +429,8 @@ TEST_F(ArbzgCheck, FindingsAreInDateOrderRuleAfterRuleOnOneDay) {
     Times(2026, 3, 6, "0230", "8", 0); // §5 after the 5th
     Hours(2026, 2, 27, 11);
     EXPECT_EQ(Brief(Check()),
-              (Strings{"2026-02-27 §3", "2026-03-05 §3", "2026-03-05 §4", "2026-03-06 §5", "2026-03-09 §3"}));
+              (Strings{"2026-02-27 §3", "2026-03-05 §3", "2026-03-05 §4", "2026-03-05 §4-6h", "2026-03-06 §5",
+                       "2026-03-09 §3"}));
 }
 
 TEST_F(ArbzgCheck, AFolderCountsTheMonthsTheYearOverviewCounts) {

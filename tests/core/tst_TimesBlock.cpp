@@ -153,6 +153,24 @@ const Damage kDamages[] = {
          b[19] = 0x13;
      }},
     {"BreakBelowEmpty", [](Bytes& b) { std::fill(b.end() - 4, b.end(), 0xFE); }},
+    // A begin of 24:00 (1440) is the next day's 00:00, never a begin.
+    {"BeginOf2400",
+     [](Bytes& b) {
+         b[18] = 0xA0;
+         b[19] = 0x05;
+     }},
+    {"EndPast2400",
+     [](Bytes& b) {
+         b[22] = 0xA1;
+         b[23] = 0x05;
+     }},
+    // The length claims four bytes more than the days take: bytes inside the
+    // block that nothing reads.
+    {"UnreadBytesInside",
+     [](Bytes& b) {
+         b[12] += 4;
+         b.insert(b.end(), 4, 0);
+     }},
 };
 
 class DamagedBlock : public testing::TestWithParam<Damage> {};
@@ -180,6 +198,32 @@ TEST_P(DamagedBlock, MonthLoadsAndTheTimesAreMarkedDamaged) {
 
 INSTANTIATE_TEST_SUITE_P(Table, DamagedBlock, testing::ValuesIn(kDamages),
                          [](const testing::TestParamInfo<Damage>& info) { return info.param.szName; });
+
+// The block's bytes as the first release wrote them: any change of order or
+// width in reader and writer alike would still round-trip, and would read
+// every file written before it wrongly.
+TEST(TimesInFile, TheBlockKeepsItsBytes) {
+    CHoraluxDoc doc = Filled();
+    const Bytes items = Store(doc);
+    doc.m_times.strEmployee = "A";
+    doc.m_times.days[0].periods[0] = {360, 840}; // 06:00-14:00
+    doc.m_times.days[0].nBreak = 30;
+    doc.m_times.days[1].periods[1] = {900, 1100}; // a second period only, the break left empty
+    const Bytes full = Store(doc);
+    const Bytes block(full.begin() + static_cast<long>(items.size()), full.end());
+    const Bytes golden = {
+        'H',  'L',  'X',  'T',  'I',  'M',  'E',  'S',  0x01, 0x00, 0x00, 0x00, 0x6E, 0x02, 0x00, 0x00, // header
+        0x01, 'A',                                                                                      // name
+        0x68, 0x01, 0x00, 0x00, 0x48, 0x03, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, // day 1
+        0x1E, 0x00, 0x00, 0x00,                                                                         // break 30
+        0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x84, 0x03, 0x00, 0x00, 0x4C, 0x04, 0x00, 0x00, // day 2
+        0xFF, 0xFF, 0xFF, 0xFF,                                                                         // no break
+    };
+    ASSERT_EQ(block.size(), golden.size() + 29u * 20u);
+    EXPECT_EQ(Bytes(block.begin(), block.begin() + static_cast<long>(golden.size())), golden);
+    EXPECT_TRUE(std::all_of(block.begin() + static_cast<long>(golden.size()), block.end(),
+                            [](uint8_t b) { return b == 0xFF; }));
+}
 
 class TimesFile : public ScratchFolderTest {};
 

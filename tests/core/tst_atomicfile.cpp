@@ -193,11 +193,13 @@ TEST_F(AtomicFile, StaleTemporaryFilesOfEndedWritersAreRemoved) {
     const std::string ended = std::to_string(EndedProcess());
     const std::string running = std::to_string(::getppid());
     const std::string self = std::to_string(::getpid());
-    const std::vector<std::string> stale = {".a.hlx." + ended + ".0.tmp", ".a.hlx." + ended + ".17.tmp"};
+    // Another month's too: a save killed midway is cleared by the next save into its folder.
+    const std::vector<std::string> stale = {".a.hlx." + ended + ".0.tmp", ".a.hlx." + ended + ".17.tmp",
+                                            ".b.hlx." + ended + ".0.tmp", ".~lock.b.hlx#." + ended + ".3.tmp"};
     const std::vector<std::string> kept = {
         ".a.hlx." + running + ".0.tmp", // its writer may still finish
         ".a.hlx." + self + ".99.tmp",   // this process's own
-        ".b.hlx." + ended + ".0.tmp",   // another file's
+        ".b.hlx." + running + ".0.tmp",
         ".a.hlx.x.0.tmp",               // not a name this class makes
         ".a.hlx." + ended + ".tmp",
         "a.hlx." + ended + ".0.tmp",

@@ -458,3 +458,61 @@ TEST_F(LockTest, StampOfAHugeFileIsAChangeNotARead) {
     WriteBytes(m_doc, bytes);
     EXPECT_TRUE(ChangedSince(limit, StampFile(m_doc)));
 }
+
+namespace {
+
+// Several programs start at once over the lock of one that is gone: exactly
+// one of them takes it, round after round.
+TEST_F(LockTest, ExactlyOneOfManyTakesAStaleLock) {
+    constexpr int kPrograms = 6;
+    for (int nRound = 0; nRound < 60; ++nRound) {
+        const CLockOwner gone{DeadPid(), CLockOwner::ThisProcess(AnHourAgo()).strHost, AnHourAgo(), "", 0};
+        WriteBytes(LockFile(), [&] {
+            const std::string text = FormatLockFile(gone);
+            return std::vector<uint8_t>(text.begin(), text.end());
+        }());
+        // The children wait at one pipe and are let go together; each tells
+        // what it got and holds it until every one has told.
+        int start[2], told[2], end[2];
+        ASSERT_EQ(::pipe(start), 0);
+        ASSERT_EQ(::pipe(told), 0);
+        ASSERT_EQ(::pipe(end), 0);
+        std::vector<pid_t> children;
+        for (int i = 0; i < kPrograms; ++i) {
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                ::close(start[1]);
+                ::close(told[0]);
+                ::close(end[1]);
+                char c = 0;
+                (void)!::read(start[0], &c, 1);
+                CDocumentLock lock;
+                const char cGot = lock.Acquire(m_doc, CLockOwner::ThisProcess(AnHourAgo())) == ELock::Taken ? 'T' : 'F';
+                (void)!::write(told[1], &cGot, 1);
+                (void)!::read(end[0], &c, 1);
+                ::_exit(0);
+            }
+            children.push_back(pid);
+        }
+        ::close(start[0]);
+        ::close(start[1]);
+        ::close(told[1]);
+        ::close(end[0]);
+        int nTaken = 0;
+        for (int i = 0; i < kPrograms; ++i) {
+            char cGot = 0;
+            ASSERT_EQ(::read(told[0], &cGot, 1), 1);
+            nTaken += cGot == 'T' ? 1 : 0;
+        }
+        ::close(end[1]);
+        ::close(told[0]);
+        for (pid_t pid : children)
+            ASSERT_EQ(::waitpid(pid, nullptr, 0), pid);
+        EXPECT_EQ(nTaken, 1) << "round " << nRound;
+        std::error_code ec;
+        fs::remove(LockFile(), ec);
+        EXPECT_FALSE(fs::exists(LockFile() + ".takeover"));
+    }
+}
+
+} // namespace

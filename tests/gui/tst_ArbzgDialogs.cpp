@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QFile>
 #include <QSettings>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -189,6 +190,41 @@ class TestArbzgDialogs : public QObject {
         QCOMPARE(CDialog::UnansweredModalCount(), 0);
     }
 
+    // The month shown has a night that runs into the next day's work; its
+    // folder holds February twice. Both are listed after the findings, and a
+    // double click on the refused day reaches it too.
+    void refusedDaysAndMonthsNotCheckedAreListed() {
+        const QString feb = WriteMonth(F(), QStringLiteral("2026-02.hlx"), 2026, 2);
+        QFile::copy(feb, F().Path(QStringLiteral("2026-02 Kopie.hlx")));
+        const QString march = WriteMonth(F(), QStringLiteral("2026-03.hlx"), 2026, 3, [](CHoraluxDoc& doc) {
+            doc.m_times.days[1].periods[0] = {22 * 60, 6 * 60};
+            doc.m_times.days[1].nBreak = 30;
+            doc.m_times.days[2].periods[0] = {4 * 60, 12 * 60};
+            doc.m_times.days[2].nBreak = 30;
+            doc.m_nHours[1] = doc.m_nHours[2] = 7;
+            doc.m_nMinutes[1] = doc.m_nMinutes[2] = 30;
+        });
+        auto pApp = F().Start({march});
+        Reveal(*pApp);
+        QWidget* pHours3 = pApp->View()->GetDlgItem(DayRow(3).nHours);
+        QVERIFY(RunCheck(*pApp, [&](CDialog& d) {
+            QCOMPARE(Rows(d), (QStringList{
+                                  QStringLiteral("03.03.2026|Zeiten|Die Arbeitszeiten am 03.03.2026 überschneiden "
+                                                 "sich mit denen des Vortags. Geprüft mit den Stunden des Formulars."),
+                                  QStringLiteral("2026-02 Kopie.hlx|nicht geprüft|Mehrere Dateien für diesen Monat: "
+                                                 "keine wird gezählt."),
+                                  QStringLiteral("2026-02.hlx|nicht geprüft|Mehrere Dateien für diesen Monat: keine "
+                                                 "wird gezählt."),
+                              }));
+            auto* pList = d.Item<QTreeWidget>(CArbzgDlg::kList);
+            const QPoint at = pList->visualItemRect(pList->topLevelItem(0)).center();
+            QTest::mouseDClick(d.windowHandle(), Qt::LeftButton, {}, pList->viewport()->mapTo(&d, at));
+            QVERIFY(!d.isVisible());
+        }));
+        QCOMPARE(pHours3->window()->focusWidget(), pHours3);
+        QCOMPARE(CDialog::UnansweredModalCount(), 0);
+    }
+
     void theLimitsChangeTheFindingsAndTheSwitchTurnsTheCheckOff() {
         const QString march = WriteMonth(F(), QStringLiteral("2026-03.hlx"), 2026, 3, [](CHoraluxDoc& doc) {
             doc.m_nHours[4] = 10;
@@ -248,6 +284,50 @@ class TestArbzgDialogs : public QObject {
         QCOMPARE(MessageBoxTest::Shown().size(), size_t(1));
         QVERIFY(MessageBoxTest::Shown().front().strText.startsWith(
             QStringLiteral("Die Prüfung nach dem Arbeitszeitgesetz ist ausgeschaltet.")));
+    }
+
+    // Night work in alternating shifts, ticked: the night worker's month is
+    // checked, and the setting is kept.
+    void theNightWorkerBoxChecksTheMonthsAverage() {
+        const QString march = WriteMonth(F(), QStringLiteral("2026-03.hlx"), 2026, 3, [](CHoraluxDoc& doc) {
+            doc.m_nHours[1] = 9; // 26 working days of 8:00 and one more hour
+        });
+        auto pApp = F().Start({march});
+        Reveal(*pApp);
+        QVERIFY(RunCheck(*pApp, [](CDialog& d) {
+            QCOMPARE(Rows(d), QStringList{});
+            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+        }));
+        CDialog::QueueTestHandler([](CDialog& d) {
+            QVERIFY(!d.Item<QCheckBox>(CArbzgGrenzenDlg::kNightWorker)->isChecked());
+            QTest::mouseClick(d.Item<QCheckBox>(CArbzgGrenzenDlg::kNightWorker), Qt::LeftButton);
+            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+        });
+        BarButton(*pApp)->menu()->actions().at(1)->trigger();
+        QCOMPARE(SettingsValue(F(), QStringLiteral("WorkingHoursAct/NightWorker")), QStringLiteral("true"));
+        QVERIFY(RunCheck(*pApp, [](CDialog& d) {
+            QCOMPARE(Rows(d), (QStringList{QStringLiteral(
+                                  "31.03.2026|§6|als Nachtarbeitnehmer im März 2026 209:00 Stunden an 26 Werktagen, "
+                                  "im Durchschnitt 8:03 Stunden je Werktag, mehr als 8 Stunden am 02.03., erlaubt "
+                                  "sind im Durchschnitt höchstens 8 Stunden je Werktag (§ 6 Abs. 2 ArbZG).")}));
+            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+        }));
+        // The four weeks from Monday 2 March instead of the calendar month.
+        CDialog::QueueTestHandler([](CDialog& d) {
+            QVERIFY(d.Item<QCheckBox>(CArbzgGrenzenDlg::kNightWorker)->isChecked());
+            QTest::mouseClick(d.Item<QCheckBox>(CArbzgGrenzenDlg::kNightFourWeeks), Qt::LeftButton);
+            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+        });
+        BarButton(*pApp)->menu()->actions().at(1)->trigger();
+        QCOMPARE(SettingsValue(F(), QStringLiteral("WorkingHoursAct/NightFourWeeks")), QStringLiteral("true"));
+        QVERIFY(RunCheck(*pApp, [](CDialog& d) {
+            const QStringList rows = Rows(d);
+            QCOMPARE(rows.size(), 1);
+            QVERIFY2(rows.front().startsWith(QStringLiteral("29.03.2026|§6|als Nachtarbeitnehmer in den 4 Wochen vom "
+                                                            "02.03.2026 bis 29.03.2026 193:00 Stunden")),
+                     qPrintable(rows.front()));
+            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+        }));
     }
 
     // A month never given a date has nothing to check against; a month never

@@ -353,6 +353,22 @@ class TestWorkTimesDialog : public QObject {
         QCOMPARE(FormHours(*pApp, 1), QStringLiteral("0:0"));
     }
 
+    // Times kept on 31 April have no row: the status line names the day, and
+    // OK keeps them as they are.
+    void timesOnADayTheMonthLacksAreNamed() {
+        const QString path = WriteMonth(F(), QStringLiteral("april.hlx"), 2026, 4, [](CHoraluxDoc& doc) {
+            doc.m_times.days[30] = Times(6 * 60, 14 * 60, 30);
+        });
+        auto pApp = F().Start({path});
+        Reveal(*pApp);
+        OpenByKey(*pApp, [&](CDialog& d) {
+            QCOMPARE(Label(d, Dlg::kStatus), QStringLiteral("Den 31.04.2026 gibt es nicht."));
+            Click(d.GetDlgItem(IDOK));
+            QVERIFY(!d.isVisible());
+        });
+        QVERIFY(pApp->Document().m_times.days[30] == Times(6 * 60, 14 * 60, 30));
+    }
+
     // The keyboard reaches every field of every day the month has and leaves
     // the rows for the buttons; hidden rows take no focus.
     void keyboardRunsThroughTheShownDays() {

@@ -14,6 +14,7 @@
 #include "calendar/DateText.h"
 #include "document/DocumentFile.h"
 #include "document/HoraluxDoc.h"
+#include "platform/FileNames.h"
 #include "platform/Clock.h"
 #include "platform/Dialog.h"
 #include "platform/FileDialogs.h"
@@ -390,6 +391,29 @@ class TestYearOverview : public QObject {
             return index.data(Qt::DecorationRole).value<QIcon>().pixmap(16, 16).toImage();
         };
         QVERIFY(markOf(june) != markOf(may));
+    }
+
+    // A month whose working times are damaged is counted by its hours, and
+    // says beside its status that the check could not read it.
+    void aMonthWithDamagedTimesSaysSo() {
+        const QString march = Year().filePath(QStringLiteral("2011-03.hlx"));
+        CHoraluxDoc doc;
+        QVERIFY(LoadDocumentFile(ToFileName(march), doc).ok);
+        doc.m_times.days[1].periods[0] = {360, 840};
+        QVERIFY(SaveDocumentFile(ToFileName(march), doc).ok);
+        {
+            QFile file(march);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.resize(file.size() - 3));
+        }
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-05.hlx")));
+        QVERIFY(pWnd);
+        auto* pModel = static_cast<CYearTableModel*>(Child<QTableView>(pWnd, "YearTable")->model());
+        const QModelIndex statusCell = pModel->index(pModel->RowOfMonth(3), CYearTableModel::kStatusColumn);
+        QCOMPARE(statusCell.data().toString(), QStringLiteral("OK"));
+        QVERIFY2(statusCell.data(Qt::ToolTipRole).toString().endsWith(QStringLiteral("Arbeitszeiten beschädigt")),
+                 qPrintable(statusCell.data(Qt::ToolTipRole).toString()));
     }
 
     // Statuses of a folder with a broken file, a duplicate month, a gap and

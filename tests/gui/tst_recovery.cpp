@@ -167,6 +167,49 @@ class TestRecovery : public QObject {
         QVERIFY(!QFile::exists(lockOf(y)));
     }
 
+    // A copy whose times block is damaged: the question says so before the
+    // answer, and the copy stays, byte for byte, until the month is saved.
+    void aCopyWithDamagedTimesIsNamedAndKeptUntilSaved() {
+        CHoraluxDoc edited = EditedMonth();
+        edited.m_strPathName = F().Path(QStringLiteral("Januar.hlx")).toStdString();
+        edited.m_times.days[0].periods[0] = {360, 840};
+        CrashAfterAutosave(F().RecoveryFolder(), edited);
+        QString copy;
+        for (const QString& name : QDir(F().RecoveryFolder()).entryList({QStringLiteral("*.hlx")}, QDir::Files))
+            copy = F().RecoveryFolder() + QLatin1Char('/') + name;
+        QVERIFY(!copy.isEmpty());
+        QByteArray bytes;
+        {
+            QFile file(copy);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.resize(file.size() - 3)); // the times block cut short
+            bytes = file.readAll();
+        }
+        MessageBoxTest::QueueAnswer(IDYES);
+        auto pApp = F().Start();
+        CShownMessageBox offer;
+        for (const CShownMessageBox& shown : MessageBoxTest::Shown())
+            if (shown.strText.startsWith(RestoreQuestionStart()))
+                offer = shown;
+        QVERIFY(offer.strText.endsWith(
+            QStringLiteral("\n\nDie Arbeitszeiten in der wiederhergestellten Kopie sind beschädigt.")));
+        QCOMPARE(pApp->Document().m_nHours[0], 7);
+        QVERIFY(pApp->Document().m_bTimesDamaged);
+        const auto readCopy = [&] {
+            QFile file(copy);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QCOMPARE(readCopy(), bytes);
+        // Saved (its damaged times dropped on purpose): the copy goes.
+        MessageBoxTest::Clear();
+        MessageBoxTest::QueueAnswer(IDYES);
+        pApp->MainFrame()->CommandBar()->Action(ID_FILE_SAVE)->trigger();
+        QVERIFY(!pApp->Document().IsModified());
+        QVERIFY(!QFile::exists(copy));
+        pApp->ExitInstance();
+        QCOMPARE(FilesIn(F().RecoveryFolder()), 0);
+    }
+
     void startOffersTheCopy_data() {
         QTest::addColumn<int>("answer");
         QTest::newRow("restore") << int(IDYES);

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -53,6 +54,31 @@ class TestShellFiles : public QObject {
   private slots:
     void init() { m_pFixture = std::make_unique<CAppFixture>(); }
     void cleanup() { m_pFixture.reset(); }
+
+    // A save killed in the last run left temporary files beside the month:
+    // the start with that month clears those whose writer is gone.
+    void theStartClearsTemporaryFilesOfKilledSaves() {
+        CHoraluxDoc month;
+        month.OnNewDocument();
+        const QString path = F().Path(QStringLiteral("März.hlx"));
+        QVERIFY(SaveDocumentFile(ToFileName(path), month).ok);
+        const pid_t gone = ::fork();
+        if (gone == 0)
+            ::_exit(0);
+        QVERIFY(gone > 0);
+        ::waitpid(gone, nullptr, 0);
+        const QString stale = F().Path(QStringLiteral(".April.hlx.%1.0.tmp").arg(gone));
+        const QString running = F().Path(QStringLiteral(".April.hlx.%1.0.tmp").arg(::getppid()));
+        for (const QString& name : {stale, running}) {
+            QFile file(name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("halb");
+        }
+        auto pApp = F().Start({path});
+        QCOMPARE(pApp->Document().m_strPathName, ToFileName(QFileInfo(path).absoluteFilePath()));
+        QVERIFY(!QFile::exists(stale));
+        QVERIFY(QFile::exists(running)); // its writer may still finish
+    }
 
     void startsWithAnEmptyUntitledMonth() {
         auto pApp = F().Start();

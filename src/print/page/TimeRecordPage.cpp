@@ -84,8 +84,15 @@ CPrintPage ComposeTimeRecordPage(const SMonthRecord& record, const std::string& 
         Cell(page, 0, nY, WorkDayText(record.nYear, record.nMonth, day.nDay));
         Cell(page, 1, nY, std::string(WorkWeekdayName(day.nWeekday)));
         Cell(page, 8, nY, day.strShift);
-        if (!day.HasTimes())
+        if (!day.HasTimes()) {
+            // Hours of the form without times: shown, so that the sum below is not read as the month's.
+            if (day.nFormMinutes != 0) {
+                page.SetAlign(EPrintAlign::Left);
+                page.TextOut(540, nY, kUntimedDay);
+                Cell(page, 7, nY, "(" + DurationText(day.nFormMinutes) + ")");
+            }
             continue;
+        }
         for (size_t p = 0; p < 2; ++p) {
             Cell(page, 2 + 2 * p, nY, FormatClockTime(day.times.periods[p].nBegin));
             Cell(page, 3 + 2 * p, nY, FormatClockTime(day.times.periods[p].nEnd));
@@ -104,6 +111,10 @@ CPrintPage ComposeTimeRecordPage(const SMonthRecord& record, const std::string& 
     page.SetAlign(EPrintAlign::Right);
     page.TextOut(kColumns[7].nX, nSumY - 20, DurationText(record.nWorked) + " Std.");
     page.SetTextHeight(0);
+    if (record.nUntimedDays > 0) {
+        page.SetAlign(EPrintAlign::Left);
+        page.TextOut(kRecordLeft, nSumY - 90, UntimedDaysText(record));
+    }
 
     // The signatures: a line each, the words beneath.
     constexpr int nSignY = -2760;

@@ -1,0 +1,74 @@
+#include "arbzg/ArbzgDay.h"
+
+#include "worktime/BerlinTime.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Minutes of the spans between 23:00 and 06:00 on the local clock (the night
+// before the day, the day's own and the next one).
+int NightMinutes(const std::array<SLocalSpan, 2>& spans) {
+    int nNight = 0;
+    for (const SLocalSpan& span : spans) {
+        if (!span.bPresent)
+            continue;
+        for (int nNightBegin = -60; nNightBegin < 3 * 1440; nNightBegin += 1440)
+            nNight += std::max(0, std::min(span.nEnd, nNightBegin + 7 * 60) - std::max(span.nBegin, nNightBegin));
+    }
+    return nNight;
+}
+
+} // namespace
+
+SArbzgDay ArbzgDayFromTimes(int nYear, int nMonth, int nDay, const SDayTimes& times, int64_t nFormMinutes,
+                            bool bHoliday) {
+    SArbzgDay day;
+    // A negative entry corrects another day; on its own day nobody worked less than nothing.
+    day.nWorked = std::max<int64_t>(0, nFormMinutes);
+    day.bHoliday = bHoliday;
+    if (!times.periods[0].IsComplete() && !times.periods[1].IsComplete())
+        return day;
+    const SDayEvaluation eval = EvaluateDay(nYear, nMonth, nDay, times);
+    // A day whose times do not hold (a clock time the day lacks) keeps the form's hours.
+    if (!eval.bOk)
+        return day;
+    // A break under 15 minutes is none in law: for the day's length and its
+    // break it is working time.
+    const int nBreak = eval.nBreak >= 15 ? eval.nBreak : 0;
+    const int nGap = PeriodGap(times);
+    // A day's clock times and breaks are within two days of its date.
+    const int64_t nMidnightUtc = BerlinTime::DaysFromCivil(nYear, nMonth, nDay) * 1440;
+    day.bTimed = true;
+    day.nWorked = eval.nElapsed - nBreak;
+    day.nEnteredBreak = int16_t(eval.nBreak);
+    day.nBreak = int16_t(nBreak + (nGap >= 15 ? nGap : 0));
+    day.nFirstBegin = int16_t(eval.nFirstBeginUtc - nMidnightUtc);
+    day.nLastEnd = int16_t(eval.nLastEndUtc - nMidnightUtc);
+    const std::array<SLocalSpan, 2> spans = LocalSpans(times);
+    day.bNightWork = NightMinutes(spans) > 120;
+    // The gap to the other period is no break within a period, and a break
+    // can lie within one period only.
+    const int nFirst = spans[0].bPresent ? spans[0].nEnd - spans[0].nBegin : 0;
+    const int nSecond = spans[1].bPresent ? spans[1].nEnd - spans[1].nBegin : 0;
+    day.nUnbroken = uint64_t(nBreak == 0 ? std::max(nFirst, nSecond) : std::min(nFirst, nSecond));
+    int nNextDay = 0;
+    for (const SLocalSpan& span : spans)
+        if (span.bPresent)
+            nNextDay += std::max(0, span.nEnd - std::max(span.nBegin, 1440));
+    day.nNextDay = uint64_t(nNextDay);
+    return day;
+}
+
+void RefuseOverlapsWithDayBefore(SArbzgMonth& month, const std::array<int32_t, 31>& hours,
+                                 const std::array<int32_t, 31>& minutes) {
+    // Day by day as the record refuses them: a refused day has no times for the day after it.
+    for (size_t d = 1; d < month.days.size(); ++d) {
+        const SArbzgDay& before = month.days[d - 1];
+        SArbzgDay& day = month.days[d];
+        if (before.bTimed && day.bTimed && day.nFirstBegin + 1440 < before.nLastEnd)
+            day = ArbzgDayFromTimes(month.nYear, month.nMonth, int(d) + 1, SDayTimes{},
+                                    int64_t(hours[d]) * 60 + minutes[d], day.bHoliday);
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "arbzg/ArbzgCheck.h"
+#include "worktime/WorkTimes.h"
+
+#include <array>
+#include <cstdint>
+
+// One day as the check sees it: the form's hours, or the record's times where
+// they evaluate (the break as the law counts it, the night work by the clock).
+SArbzgDay ArbzgDayFromTimes(int nYear, int nMonth, int nDay, const SDayTimes& times, int64_t nFormMinutes,
+                            bool bHoliday);
+
+// A day whose times begin before the day before ended is refused, as the
+// record refuses it: it keeps the form's hours.
+void RefuseOverlapsWithDayBefore(SArbzgMonth& month, const std::array<int32_t, 31>& hours,
+                                 const std::array<int32_t, 31>& minutes);

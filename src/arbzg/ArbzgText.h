@@ -1,0 +1,38 @@
+#pragma once
+
+// Inside the check: the parts findings are worded with.
+
+#include "arbzg/ArbzgCheck.h"
+#include "worktime/WorkTimes.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ArbzgDetail {
+
+// A finding's text is put together in one piece, its parts short enough to
+// need no memory of their own: the tool words thousands of them at a time.
+template <typename... TParts> std::string Concat(const TParts&... parts) {
+    std::string str;
+    str.reserve((std::string_view(parts).size() + ...));
+    (str.append(std::string_view(parts)), ...);
+    return str;
+}
+
+// "05.03.2026" for days since 1970-01-01.
+std::string DateText(int64_t nDay);
+// "10:45", "0:05"; never negative.
+std::string Duration(int64_t nMinutes);
+// A limit as the Act words it: "10 Stunden", or "10:30 Stunden" for one of a
+// collective agreement.
+std::string LimitHours(int64_t nMinutes);
+// A moment as the clock on the wall in Germany showed it, and its day.
+std::string BerlinClock(int64_t nUtcMinutes, int64_t& nLocalDay);
+
+// "05.03.2026: " and the parts.
+template <typename... TParts> std::string Text(const SArbzgFinding& f, const TParts&... parts) {
+    return Concat(WorkDayText(f.nYear, f.nMonth, f.nDay), ": ", parts...);
+}
+
+} // namespace ArbzgDetail
