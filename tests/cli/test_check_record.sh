@@ -13,7 +13,7 @@ run() { run_headless "$@"; }
 month() {
     python3 - "$@" <<'PY'
 import datetime, json, sys
-folder, year, month, spec = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
+folder, year, month, entries = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
 WEEKDAYS = ["Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"]
 DAYS = ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"]
 MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August", "September",
@@ -25,7 +25,7 @@ hours, mins, days = [0] * 31, [0] * 31, []
 def clock(s):
     h, m = s.split(":")
     return int(h) * 60 + int(m)
-for item in spec.split():
+for item in entries.split():
     day, rest = item.split(":", 1)
     periods, pause = rest.rsplit("/", 1)
     ps, total = [], 0
