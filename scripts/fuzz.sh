@@ -13,7 +13,7 @@ JOBS=${2:-1}
 BUILD=build/fuzz
 source scripts/build-env.sh
 FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer $HORALUX_PREFIX_MAP"
-TARGETS=(fuzz_load fuzz_times fuzz_text fuzz_filename fuzz_lockfile fuzz_year fuzz_export fuzz_arbzg)
+TARGETS=(fuzz_load fuzz_times fuzz_text fuzz_filename fuzz_lockfile fuzz_year fuzz_export fuzz_arbzg fuzz_arbzg_rules)
 
 case "$RUN_SECONDS$JOBS" in *[!0-9]*) echo "usage: $0 [SECONDS] [JOBS]" >&2; exit 2 ;; esac
 [ "$JOBS" -ge 1 ] || { echo "usage: $0 [SECONDS] [JOBS]" >&2; exit 2; }
@@ -24,7 +24,7 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_CO
 cmake --build "$BUILD" --target "${TARGETS[@]}" -j "$(nproc)"
 
 # A file needs room for all its texts; a single text or name does not.
-max_len() { case $1 in fuzz_load) echo 16384 ;; *) echo 4096 ;; esac; }
+max_len() { case $1 in fuzz_load) echo 16384 ;; fuzz_year | fuzz_export | fuzz_arbzg) echo 8192 ;; *) echo 4096 ;; esac; }
 
 SECONDS_EACH=$(( RUN_SECONDS / ${#TARGETS[@]} ))
 [ "$SECONDS_EACH" -ge 1 ] || SECONDS_EACH=1
@@ -38,6 +38,14 @@ for target in "${TARGETS[@]}"; do
   for f in tests/data/year_mixed/*.hlx; do cp "$f" "$corpus/mixed-$(basename "$f")"; done
   # Seeds a target needs beyond the fixtures (the working-times block alone).
   if [ -d "fuzz/seeds/$target" ]; then cp "fuzz/seeds/$target"/* "$corpus/"; fi
+  # The targets that take a folder's months in one input (fuzz/FuzzMonths.h):
+  # three months, one with working times, joined by the separator.
+  case $target in
+    fuzz_year | fuzz_export | fuzz_arbzg)
+      sep=$'\n--HLX--\n'
+      { cat fuzz/seeds/fuzz_load/times.hlx; printf '%s' "$sep"; cat tests/data/year/2011-02.hlx
+        printf '%s' "$sep"; cat tests/data/year/2011-03.hlx; } > "$corpus/three-months" ;;
+  esac
   parallel=()
   # Fork mode spreads one target over several processes and stops at the
   # first crash, leak or sanitizer report.
