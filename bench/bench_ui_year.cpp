@@ -6,9 +6,11 @@
 // system asks once they are shown, and once more into a picture.
 #include "FullMonth.h"
 
-#include "app/CommandTable.h"
+#include "commands/CommandIds.h"
+#include "shell/MainFrame.h"
+#include "yearview/YearOverviewWnd.h"
 #include "app/HoraluxApp.h"
-#include "app/Settings.h"
+#include "platform/Settings.h"
 #include "document/DocumentFile.h"
 #include "document/Globals.h"
 #include "document/HoraluxDoc.h"
@@ -49,7 +51,7 @@ class CTenYearsWorld {
         MessageBoxTest::SetTestMode(true);
         CDialog::SetTestMode(true);
         FileDialogTest::SetTestMode(true);
-        CSettings::SetFileForTesting(m_dir.filePath(QStringLiteral("settings.ini")));
+        CSettingsStore::ResetForTesting(m_dir.filePath(QStringLiteral("settings.ini")));
         CHoraluxApp::SetRecoveryFolderForTesting(m_dir.filePath(QStringLiteral("state")));
         CHoraluxApp::SetDesktopIntegrationForTesting(false);
         QDir(m_dir.path()).mkdir(QStringLiteral("jahre"));
@@ -91,7 +93,7 @@ SShown g_shown;
 // started and draws the window. Returns it, or nullptr when it did not read.
 CYearOverviewWnd* OpenAndDraw(CHoraluxApp& app, QPixmap& drawn) {
     app.OnCommand(ID_JAHRESUEBERSICHT);
-    CYearOverviewWnd* pWnd = app.YearOverview();
+    CYearOverviewWnd* pWnd = FindYearOverview(app.MainFrame());
     if (!pWnd)
         return nullptr;
     // A new window reads a folder it did not show: its end is this signal.
@@ -104,7 +106,7 @@ CYearOverviewWnd* OpenAndDraw(CHoraluxApp& app, QPixmap& drawn) {
 
 // False when the window outlived its closing.
 bool CloseAndWait(CHoraluxApp& app) {
-    QPointer<CYearOverviewWnd> pWnd = app.YearOverview();
+    QPointer<CYearOverviewWnd> pWnd = FindYearOverview(app.MainFrame());
     if (!pWnd)
         return true;
     pWnd->close();

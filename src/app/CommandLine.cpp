@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
 
-#include "app/ProgramVersion.h"
+#include "platform/ProgramVersion.h"
 
 #include <QCommandLineParser>
 

@@ -9,6 +9,7 @@
 #include "view/DayRows.h"
 #include "view/HoraluxView.h"
 #include "year/YearColumns.h"
+#include "year/YearSummary.h"
 
 #include <QFileInfo>
 
@@ -24,7 +25,8 @@ QString ArbzgMonthText(int nYear, int nMonth) {
 
 SShownMonthFindings CheckShownMonth(const CHoraluxDoc& doc, const SArbzgOptions& options) {
     SShownMonthFindings result;
-    const YearMonthInput placed = MonthInputFromDocument(doc, std::string());
+    // Only the month's place: its figures are the year overview's business.
+    const MonthPlace placed = PlaceDocument(doc);
     if (placed.m_nYear == 0)
         return result;
     result.nYear = placed.m_nYear;

@@ -1,7 +1,7 @@
 // horalux-cli: a month's hours outside the program, for people and scripts.
 // Needs no display. Each sub-command lives in its own Cli*.cpp file.
 
-#include "app/ProgramVersion.h"
+#include "platform/ProgramVersion.h"
 #include "cli/CliApplication.h"
 #include "cli/CliCommand.h"
 #include "cli/CliSupport.h"

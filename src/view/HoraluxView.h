@@ -140,9 +140,12 @@ class CHoraluxView : public QScrollArea, public CExchangeHost {
     // Gives every coloured control its colours for the current state.
     void RefreshColors();
 
-    // The splash at the first start-up; the application sets it, tests may
-    // leave it empty or count the calls.
-    static bool (*s_pfnShowSplash)(QWidget* pOwner);
+  signals:
+    // The form was shown for the first time in this run: the window shows its
+    // splash over it.
+    void FirstShown();
+
+  public:
 
     // Members, in the template's order. Arrays that the template splits around
     // other members (labels, hours, notes buttons) are whole here; the binding

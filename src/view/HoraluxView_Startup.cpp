@@ -12,8 +12,6 @@
 #include <QPushButton>
 #include <QTimerEvent>
 
-bool (*CHoraluxView::s_pfnShowSplash)(QWidget* pOwner) = nullptr;
-
 namespace {
 constexpr int kTimerLayout = 1;
 constexpr int kTimerReveal = 2;
@@ -41,8 +39,7 @@ void CHoraluxView::OnInitialUpdate() {
     if (g_strStartDone.empty()) {
         m_nQtTimer1 = startTimer(kLayoutPeriodMs);
         m_nQtTimer2 = startTimer(kRevealPeriodMs);
-        if (s_pfnShowSplash)
-            s_pfnShowSplash(this);
+        emit FirstShown();
         g_strStartDone = "NO";
     }
     g_strDocSaved = m_pDocument->m_strSavedMarker;

@@ -9,8 +9,8 @@ class CHoraluxDoc;
 class CHoraluxView;
 class QWidget;
 
-// The commands of the working-time record on the month shown. The frame wires
-// them into its menu and bar and keeps the shift times in its settings.
+// The commands of the working-time record on the month shown; their rows and
+// the shift times setting are in WorkTimeFeature.cpp and WorkTimeSettings.h.
 
 // "Arbeitszeiten...": the dialog over the form's month. shiftTimes comes back
 // as the user left it; true when it changed.

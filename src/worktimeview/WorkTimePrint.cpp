@@ -6,9 +6,9 @@
 #include "document/HoraluxDoc.h"
 #include "export/DocumentMonth.h"
 #include "export/DocumentTimes.h"
-#include "platform/FileDialogs.h"
 #include "platform/FileNames.h"
 #include "platform/MessageBox.h"
+#include "platform/SaveToChosenFile.h"
 #include "print/DocumentPrint.h"
 #include "print/PageRenderer.h"
 #include "print/PdfFile.h"
@@ -65,17 +65,15 @@ void SaveWorkTimeRecordPdf(QWidget* pOwner, const CHoraluxDoc& doc) {
     const QString base = doc.m_strPathName.empty()
                              ? QString::fromStdString(doc.m_strTitle)
                              : QFileInfo(FromFileName(doc.m_strPathName)).completeBaseName();
-    QString path = getSaveFileName(pOwner, QString::fromUtf8(kPdfCaption),
-                                   base + QStringLiteral(" Arbeitszeitnachweis.pdf"), QString::fromUtf8(kPdfFilter),
-                                   QStringLiteral("pdf"));
-    if (path.isEmpty())
-        return;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".pdf");
     // Made in memory and written whole: a PDF printer would not report a full disk.
-    std::string strReason;
-    int nErrno = 0;
-    if (!WritePdfFile(*page, ToFileName(path), strReason, &nErrno))
-        AfxMessageBox(pOwner, QString::fromStdString(SaveErrorMessage(nErrno, ToFileName(path))), QString(),
-                      MB_OK | MB_ICONEXCLAMATION);
+    SaveToChosenFile(pOwner,
+                     {QString::fromUtf8(kPdfCaption), base + QStringLiteral(" Arbeitszeitnachweis.pdf"),
+                      QString::fromUtf8(kPdfFilter), QStringLiteral("pdf")},
+                     [&page](const std::string& strFileName) {
+                         std::string strReason;
+                         int nErrno = 0;
+                         return WritePdfFile(*page, strFileName, strReason, &nErrno)
+                                    ? std::string()
+                                    : SaveErrorMessage(nErrno, strFileName);
+                     });
 }

@@ -82,7 +82,6 @@ class CYearOverviewWnd : public QWidget {
     void OnPrint();
     void OnSavePdf();
     QString SuggestedFile(const char* pszSuffix) const;
-    void ReportWriteError(int nErrno, const QString& strPath);
 
     QString m_strFolder;  // whose months are shown
     QString m_strReading; // being read, or read last; the scanner reports only its last run
@@ -112,3 +111,6 @@ class CYearOverviewWnd : public QWidget {
     QPushButton* m_pPrintButton = nullptr;
     QPushButton* m_pPdfButton = nullptr;
 };
+
+// The year overview open over the main window, or null.
+CYearOverviewWnd* FindYearOverview(QWidget* pMainWindow);

@@ -5,7 +5,7 @@
 
 #include "document/AtomicFile.h"
 #include "document/DocumentFile.h"
-#include "platform/FileDialogs.h"
+#include "platform/SaveToChosenFile.h"
 #include "platform/FileNames.h"
 #include "platform/MessageBox.h"
 #include "print/PageRenderer.h"
@@ -38,19 +38,14 @@ QString CYearOverviewWnd::SuggestedFile(const char* pszSuffix) const {
     return m_strFolder.isEmpty() ? name : QDir(m_strFolder).filePath(name);
 }
 
-void CYearOverviewWnd::ReportWriteError(int nErrno, const QString& strPath) {
-    AfxMessageBox(this, QString::fromStdString(SaveErrorMessage(nErrno, ToFileName(strPath))), QString(),
-                  MB_OK | MB_ICONEXCLAMATION);
-}
-
 void CYearOverviewWnd::OnExportCsv() {
-    const QString path = getSaveFileName(this, QString::fromUtf8(kCsvCaption), SuggestedFile("csv"),
-                                         QString::fromUtf8(kCsvFilter), QStringLiteral("csv"));
-    if (path.isEmpty())
-        return;
-    if (const int nErrno = WriteFileAtomically(ToFileName(path), FormatYearCsv(m_summary)))
-        ReportWriteError(nErrno, path);
-    else
+    const QString path = SaveToChosenFile(
+        this, {QString::fromUtf8(kCsvCaption), SuggestedFile("csv"), QString::fromUtf8(kCsvFilter), QStringLiteral("csv")},
+        [this](const std::string& strFileName) {
+            const int nErrno = WriteFileAtomically(strFileName, FormatYearCsv(m_summary));
+            return nErrno ? SaveErrorMessage(nErrno, strFileName) : std::string();
+        });
+    if (!path.isEmpty())
         ReportWritten(kCsvWritten, path);
 }
 
@@ -65,15 +60,16 @@ void CYearOverviewWnd::OnPrint() {
 }
 
 void CYearOverviewWnd::OnSavePdf() {
-    const QString path = getSaveFileName(this, QString::fromUtf8(kPdfCaption), SuggestedFile("pdf"),
-                                         QString::fromUtf8(kPdfFilter), QStringLiteral("pdf"));
-    if (path.isEmpty())
-        return;
     // Made in memory and written whole: a PDF printer would not report a full disk.
-    std::string strReason;
-    int nErrno = 0;
-    if (!WritePdfFile(ComposeYearPage(m_summary, PrintDateNow()), ToFileName(path), strReason, &nErrno))
-        ReportWriteError(nErrno, path);
-    else
+    const QString path = SaveToChosenFile(
+        this, {QString::fromUtf8(kPdfCaption), SuggestedFile("pdf"), QString::fromUtf8(kPdfFilter), QStringLiteral("pdf")},
+        [this](const std::string& strFileName) {
+            std::string strReason;
+            int nErrno = 0;
+            return WritePdfFile(ComposeYearPage(m_summary, PrintDateNow()), strFileName, strReason, &nErrno)
+                       ? std::string()
+                       : SaveErrorMessage(nErrno, strFileName);
+        });
+    if (!path.isEmpty())
         ReportWritten(kPdfWritten, path);
 }

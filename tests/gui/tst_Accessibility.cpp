@@ -2,9 +2,9 @@
 // every field has a German name of its own, and the day rows are named by
 // their date as the month changes. Read through QAccessible, as assistive
 // technology reads them.
-#include "app/CommandBar.h"
+#include "shell/CommandBar.h"
 #include "app/HoraluxApp.h"
-#include "app/MainFrame.h"
+#include "shell/MainFrame.h"
 #include "platform/Dialog.h"
 #include "support/AppFixture.h"
 #include "support/TestSupport.h"

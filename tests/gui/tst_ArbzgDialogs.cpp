@@ -1,10 +1,11 @@
 // The check against the Working Hours Act in the program: the month shown,
 // with the months of its folder, through the bar's button and the dialog; a
 // double click on a finding; the limits and the switch in the settings.
-#include "app/CommandBar.h"
-#include "app/CommandTable.h"
+#include "arbzgview/ArbzgIds.h"
+#include "shell/CommandBar.h"
+#include "commands/CommandIds.h"
 #include "app/HoraluxApp.h"
-#include "app/MainFrame.h"
+#include "shell/MainFrame.h"
 #include "arbzg/ArbzgCheck.h"
 #include "arbzgview/ArbzgDlg.h"
 #include "arbzgview/ArbzgGrenzenDlg.h"

@@ -1,11 +1,13 @@
 // The month tools of the command bar on a shown month: public holidays ticked
 // for the user's state, a shift rota filled in, the month exported. Driven
 // through the bar's buttons, the dialogs' lists and buttons, as a user does.
-#include "app/CommandBar.h"
-#include "app/CommandTable.h"
+#include "monthtools/MonthToolsIds.h"
+#include "monthtools/MonthToolsSettings.h"
+#include "shell/CommandBar.h"
+#include "commands/CommandIds.h"
 #include "app/HoraluxApp.h"
-#include "app/MainFrame.h"
-#include "app/Settings.h"
+#include "shell/MainFrame.h"
+#include "platform/Settings.h"
 #include "calendar/MonthCalendar.h"
 #include "document/DocumentFile.h"
 #include "document/Globals.h"
@@ -257,7 +259,7 @@ class TestMonthTools : public QObject {
                                         [](CHoraluxDoc& doc) { doc.m_nHours[13] = 8; });
         auto pApp = F().Start({path});
         Reveal(*pApp);
-        pApp->Settings().SetHolidayState(QStringLiteral("BY"));
+        kHolidayState.Set(QStringLiteral("BY"));
         ClickBarButton(*pApp, "FeiertageButton");
         QCOMPARE(TickedDays(*pApp), (std::vector<int>{14}));
         QWidget* pForm = pApp->View()->Form();
@@ -302,7 +304,7 @@ class TestMonthTools : public QObject {
                                         [](CHoraluxDoc& doc) { doc.m_nHours.fill(8); });
         auto pApp = F().Start({path});
         Reveal(*pApp);
-        pApp->Settings().SetHolidayState(state);
+        kHolidayState.Set(state);
         ClickBarButton(*pApp, "FeiertageButton");
         QCOMPARE(LastMessageBox().strText, message);
         const std::vector<int> days = TickedDays(*pApp);
@@ -316,7 +318,7 @@ class TestMonthTools : public QObject {
                                         [](CHoraluxDoc& doc) { doc.m_nHours.fill(8); });
         auto pApp = F().Start({path});
         Reveal(*pApp);
-        pApp->Settings().SetHolidayState(QStringLiteral("BY"));
+        kHolidayState.Set(QStringLiteral("BY"));
         CDialog::QueueTestHandler([](CDialog& d) {
             auto* pList = d.Item<QListWidget>(1001);
             QCOMPARE(pList->currentItem()->text(), QStringLiteral("Bayern"));
@@ -338,7 +340,7 @@ class TestMonthTools : public QObject {
         QCOMPARE(MessageBoxCount(), 0);
         QVERIFY(SettingsValue(F(), QStringLiteral("Holidays/State")).isEmpty());
         // A new month without a date.
-        pApp->Settings().SetHolidayState(QStringLiteral("NW"));
+        kHolidayState.Set(QStringLiteral("NW"));
         ClickBarButton(*pApp, "FeiertageButton");
         QCOMPARE(LastMessageBox().strText, QString::fromUtf8(kNoMonthMessage));
         QVERIFY(TickedDays(*pApp).empty());
@@ -354,7 +356,7 @@ class TestMonthTools : public QObject {
         });
         const QString path = WriteMonth(F(), QStringLiteral("2026-04.hlx"), 2026, 4,
                                         [](CHoraluxDoc& doc) { doc.m_strShift[9] = "Urlaub "; });
-        CSettings().SetRotaSequences({{"Zwei-Tage", {"Tagschicht", "Frei"}}, {"Wechselschicht", kNineDays}});
+        kRotaSequences.Set({{"Zwei-Tage", {"Tagschicht", "Frei"}}, {"Wechselschicht", kNineDays}});
         auto pApp = F().Start({path});
         Reveal(*pApp);
 
@@ -423,7 +425,7 @@ class TestMonthTools : public QObject {
             QCOMPARE(ShiftBox(*pApp, d)->currentText(),
                      (d - 3) % 2 ? QStringLiteral("Frei") : QStringLiteral("Tagschicht"));
         QCOMPARE(pApp->Document().m_strShift[4], std::string("Tagschicht")); // "Krank" overwritten
-        const std::vector<SRotaSequence> saved = CSettings().RotaSequences();
+        const std::vector<SRotaSequence> saved = kRotaSequences.Get();
         QCOMPARE(saved.size(), size_t(1));
         QCOMPARE(saved[0].strName, std::string("Tag und frei"));
         QCOMPARE(saved[0].shifts, (std::vector<std::string>{"Tagschicht", "Frei"}));
@@ -433,10 +435,10 @@ class TestMonthTools : public QObject {
     void rotaSequencesKeptExactly() {
         const std::vector<SRotaSequence> sequences = {{"Urlaubswoche", {"Urlaub ", "Urlaub ", "Frei"}},
                                                       {"Mit Komma", {"Früh, dann spät", "Nachtschicht"}}};
-        CSettings().SetRotaSequences(sequences);
-        QCOMPARE(CSettings().RotaSequences(), sequences);
-        CSettings().SetRotaSequences({sequences[1]});
-        QCOMPARE(CSettings().RotaSequences(), (std::vector<SRotaSequence>{sequences[1]}));
+        kRotaSequences.Set(sequences);
+        QCOMPARE(kRotaSequences.Get(), sequences);
+        kRotaSequences.Set({sequences[1]});
+        QCOMPARE(kRotaSequences.Get(), (std::vector<SRotaSequence>{sequences[1]}));
     }
 
     void rotaWithoutSequenceOrCancelledChangesNothing() {
@@ -467,7 +469,7 @@ class TestMonthTools : public QObject {
                                         [](CHoraluxDoc& doc) { doc.m_nHours[13] = 8; });
         auto pApp = F().Start({path});
         Reveal(*pApp);
-        pApp->Settings().SetHolidayState(QStringLiteral("BY"));
+        kHolidayState.Set(QStringLiteral("BY"));
         ClickBarButton(*pApp, "FeiertageButton");
         QCOMPARE(LastMessageBox().strText,
                  QStringLiteral("Gesetzliche Feiertage im Mai 2026 in Bayern:\n\n"
@@ -506,7 +508,7 @@ class TestMonthTools : public QObject {
         // Before a state is chosen no day is a holiday.
         TypeInto(HoursField(*pApp, 18), QStringLiteral("8"));
         QVERIFY(TickedDays(*pApp).empty());
-        pApp->Settings().SetHolidayState(QStringLiteral("BW"));
+        kHolidayState.Set(QStringLiteral("BW"));
         QMenu* pMenu = BarButton(*pApp, "FeiertageButton")->menu();
         pMenu->popup(QPoint(0, 0));
         QTRY_VERIFY(pMenu->isVisible());
@@ -519,14 +521,14 @@ class TestMonthTools : public QObject {
         QTRY_VERIFY(!pMenu->isVisible());
         QCOMPARE(SettingsValue(F(), QStringLiteral("Holidays/AutoTick")), QStringLiteral("false"));
         TypeInto(HoursField(*pApp, 1), QStringLiteral("8")); // would be a Sunday anyway
-        pApp->Settings().SetHolidayState(QStringLiteral("SN"));
+        kHolidayState.Set(QStringLiteral("SN"));
         TypeInto(HoursField(*pApp, 18), QStringLiteral("7"));
         QVERIFY(TickedDays(*pApp).empty());
-        pApp->Settings().SetAutoTickHolidays(true);
-        pApp->Settings().SetHolidayState(QStringLiteral("BW"));
+        kAutoTickHolidays.Set(true);
+        kHolidayState.Set(QStringLiteral("BW"));
         TypeInto(HoursField(*pApp, 1), QStringLiteral("9"));
         QVERIFY(TickedDays(*pApp).empty()); // All Saints' Day on a Sunday: not automatic
-        pApp->Settings().SetHolidayState(QStringLiteral("SN"));
+        kHolidayState.Set(QStringLiteral("SN"));
         TypeInto(HoursField(*pApp, 18), QStringLiteral("8"));
         QCOMPARE(TickedDays(*pApp), (std::vector<int>{18}));
     }
@@ -543,7 +545,7 @@ class TestMonthTools : public QObject {
         auto pApp = F().Start({path});
         Reveal(*pApp);
         Activate(*pApp);
-        pApp->Settings().SetHolidayState(QStringLiteral("BY"));
+        kHolidayState.Set(QStringLiteral("BY"));
         // The target minutes left empty: every read of the form stops there.
         TypeInto(qobject_cast<QLineEdit*>(pApp->View()->GetDlgItem(1234)), QString());
         HolidayBox(*pApp, 28)->setFocus(); // no text field has the focus
@@ -584,7 +586,7 @@ class TestMonthTools : public QObject {
         auto pApp = F().Start({path});
         Reveal(*pApp);
         Activate(*pApp);
-        pApp->Settings().SetHolidayState(QStringLiteral("BY"));
+        kHolidayState.Set(QStringLiteral("BY"));
         ClickBarButton(*pApp, "FeiertageButton");
         QCOMPARE(TickedDays(*pApp), (std::vector<int>{14}));
         TypeInto(HoursField(*pApp, 20), QStringLiteral("3"));
@@ -679,7 +681,7 @@ class TestMonthTools : public QObject {
         });
         ClickBarButton(*pApp, "SchichtfolgeButton");
         QCOMPARE(pApp->Document().m_strShift[0], std::string());
-        QVERIFY(CSettings().RotaSequences().empty());
+        QVERIFY(kRotaSequences.Get().empty());
     }
 
     void exportsWriteWhatTheCoreGives() {

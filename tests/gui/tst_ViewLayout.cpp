@@ -1,13 +1,16 @@
 // Start-up, timers and layout of the form: pixel tops from the screen height,
 // the reveal on the tenth tick, the month-row rule, scrolling.
 #include "document/Globals.h"
+#include "document/HoraluxDoc.h"
 #include "platform/Screen.h"
 #include "support/TestSupport.h"
 #include "support/ViewFixture.h"
 #include "view/DayRows.h"
+#include "view/HoraluxView.h"
 
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -27,19 +30,12 @@ QList<int> RevealedIds() {
 // Never shown by any code: the hidden and disabled controls, the picture hosts
 // and the line-breaking box.
 const QList<int> kNeverShown = {1000, 1001, 1002, 1252, 1261, 1253, 1235, 1255, 1236, 1265, 1240, 1254, 1262};
-
-int g_nSplashCalls = 0;
-bool CountSplash(QWidget*) {
-    ++g_nSplashCalls;
-    return true;
-}
 } // namespace
 
 class TestViewLayout : public QObject {
     Q_OBJECT
   private slots:
     void init() { ResetForTest(); }
-    void cleanup() { CHoraluxView::s_pfnShowSplash = nullptr; }
 
     void pixelTopsFollowTheScreenHeight_data() {
         QTest::addColumn<int>("screen");
@@ -190,15 +186,22 @@ class TestViewLayout : public QObject {
 
     // Timers and splash belong to the run: a second document starts neither.
     void startUpRunsOncePerProgramRun() {
-        CHoraluxView::s_pfnShowSplash = &CountSplash;
-        g_nSplashCalls = 0;
-        CViewFixture f;
-        QCOMPARE(g_nSplashCalls, 1);
+        ResetForTest();
+        SetScreenHeightForTesting(1080);
+        CHoraluxDoc doc;
+        doc.OnNewDocument();
+        CHoraluxView view(&doc);
+        view.resize(1600, 900);
+        view.show();
+        QSignalSpy firstShown(&view, &CHoraluxView::FirstShown);
+        view.OnInitialUpdate();
+        QCOMPARE(firstShown.count(), 1);
         QCOMPARE(QString::fromStdString(g_strStartDone), QStringLiteral("NO"));
-        f.View().OnInitialUpdate();
-        f.View().OnInitialUpdate();
-        QCOMPARE(g_nSplashCalls, 1);
+        view.OnInitialUpdate();
+        view.OnInitialUpdate();
+        QCOMPARE(firstShown.count(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(g_nRevealTicks >= 1, 2000); // timer 2 really runs
+        SetScreenHeightForTesting(0);
     }
 
     void newDocumentStateAfterStartUp() {

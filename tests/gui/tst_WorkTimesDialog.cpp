@@ -2,11 +2,14 @@
 // by keys and clicks through its window, its way into the form's hours, the
 // shift times, "Kommen" and "Gehen", saving, and the question before a save
 // drops a record that could not be read.
-#include "app/CommandBar.h"
-#include "app/CommandTable.h"
+#include "worktimeview/WorkTimeIds.h"
+#include "worktimeview/WorkTimeSettings.h"
+#include "session/DocumentSession.h"
+#include "shell/CommandBar.h"
+#include "commands/CommandIds.h"
 #include "app/HoraluxApp.h"
-#include "app/MainFrame.h"
-#include "app/Settings.h"
+#include "shell/MainFrame.h"
+#include "platform/Settings.h"
 #include "calendar/MonthCalendar.h"
 #include "document/DocumentFile.h"
 #include "document/Globals.h"
@@ -448,7 +451,7 @@ class TestWorkTimesDialog : public QObject {
         QCOMPARE(FormHours(*pApp, 2), QStringLiteral("4:0"));
         QCOMPARE(FormHours(*pApp, 7), QStringLiteral("0:0"));
 
-        const std::vector<SShiftTimes> kept = CSettings().ShiftTimes();
+        const std::vector<SShiftTimes> kept = kShiftTimes.Get();
         QCOMPARE(int(kept.size()), 3);
         QVERIFY(kept[2].times == Times(22 * 60, 6 * 60));
         QCOMPARE(kept[2].strShift, std::string("Nachtschicht"));
@@ -489,7 +492,7 @@ class TestWorkTimesDialog : public QObject {
             QVERIFY(!pApp->Document().IsModified());
             QVERIFY(pApp->Document().m_times.IsEmpty());
         }
-        pApp->OnFileSave();
+        pApp->Session().OnFileSave();
         QCOMPARE(Bytes(path), before);
     }
 
@@ -623,19 +626,19 @@ class TestWorkTimesDialog : public QObject {
         const QString question = QStringLiteral("Die Arbeitszeiten in maerz.hlx sind beschädigt und wurden nicht "
                                                 "geladen.\nBeim Speichern gehen sie verloren. Trotzdem speichern?");
         MessageBoxTest::QueueAnswer(IDNO);
-        pApp->OnFileSave();
+        pApp->Session().OnFileSave();
         QCOMPARE(FindMessageBox(question).nType, unsigned(MB_YESNO | MB_ICONEXCLAMATION));
         QCOMPARE(Bytes(path), bytes);
         QVERIFY(pApp->Document().IsModified());
 
         MessageBoxTest::QueueAnswer(IDYES);
-        pApp->OnFileSave();
+        pApp->Session().OnFileSave();
         QCOMPARE(HoursInFile(path), 7);
         QVERIFY(!pApp->Document().IsModified());
         QVERIFY(!Bytes(path).contains("HLXTIMES"));
         // Asked once: the file no longer holds the damaged record.
         Edit(*pApp);
-        pApp->OnFileSave();
+        pApp->Session().OnFileSave();
         QCOMPARE(CountMessageBoxes(question), 2);
     }
 };

@@ -4,10 +4,12 @@
 // through the save question; the window following files saved into the
 // folder; a large folder read on a worker with progress and cancel; and the
 // CSV, print and PDF outputs.
-#include "app/CommandBar.h"
-#include "app/CommandTable.h"
+#include "arbzgview/ArbzgIds.h"
+#include "yearview/YearSettings.h"
+#include "shell/CommandBar.h"
+#include "commands/CommandIds.h"
 #include "app/HoraluxApp.h"
-#include "app/MainFrame.h"
+#include "shell/MainFrame.h"
 #include "arbzgview/ArbzgGrenzenDlg.h"
 #include "calendar/DateText.h"
 #include "document/DocumentFile.h"
@@ -233,7 +235,7 @@ class TestYearOverview : public QObject {
     // The overview opened through its command and read to the end.
     CYearOverviewWnd* OpenOverview(CHoraluxApp& app) {
         app.OnCommand(ID_JAHRESUEBERSICHT);
-        CYearOverviewWnd* pWnd = app.YearOverview();
+        CYearOverviewWnd* pWnd = FindYearOverview(app.MainFrame());
         if (pWnd && !QTest::qWaitFor([pWnd] { return !pWnd->IsReading() && pWnd->Year() != 0; }))
             return nullptr;
         return pWnd;
@@ -285,8 +287,8 @@ class TestYearOverview : public QObject {
             QVERIFY(pButton && pButton->isVisible());
             ClickButton(pButton);
         }
-        QTRY_VERIFY(pApp->YearOverview() && pApp->YearOverview()->isVisible());
-        CYearOverviewWnd* pWnd = pApp->YearOverview();
+        QTRY_VERIFY(FindYearOverview(pApp->MainFrame()) && FindYearOverview(pApp->MainFrame())->isVisible());
+        CYearOverviewWnd* pWnd = FindYearOverview(pApp->MainFrame());
         // The latest year of the folder; the sub-folder's month is not read.
         QTRY_VERIFY(!pWnd->IsReading() && pWnd->Year() == 2012);
         QCOMPARE(pWnd->windowTitle(), QStringLiteral("Jahresübersicht"));
@@ -306,13 +308,13 @@ class TestYearOverview : public QObject {
 
         // The command again brings the same window forward.
         pApp->OnCommand(ID_JAHRESUEBERSICHT);
-        QCOMPARE(pApp->YearOverview(), pWnd);
+        QCOMPARE(FindYearOverview(pApp->MainFrame()), pWnd);
         // Closed, it is gone; the command opens a new one.
         pWnd->close();
-        QTRY_VERIFY(!pApp->YearOverview());
+        QTRY_VERIFY(!FindYearOverview(pApp->MainFrame()));
         pApp->OnCommand(ID_JAHRESUEBERSICHT);
-        QVERIFY(pApp->YearOverview() && pApp->YearOverview()->isVisible());
-        QTRY_COMPARE(pApp->YearOverview()->Year(), 2012);
+        QVERIFY(FindYearOverview(pApp->MainFrame()) && FindYearOverview(pApp->MainFrame())->isVisible());
+        QTRY_COMPARE(FindYearOverview(pApp->MainFrame())->Year(), 2012);
     }
 
     void withoutADocumentTheLastFolderIsShown() {
@@ -339,7 +341,7 @@ class TestYearOverview : public QObject {
         QCOMPARE(FileDialogTest::Shown().front().strStart, Year().absolutePath());
         QTRY_VERIFY(!pWnd->IsReading() && pWnd->Year() == 2012);
         QCOMPARE(pWnd->Folder(), Mixed().absolutePath());
-        QCOMPARE(pApp->Settings().YearOverviewFolder(), Mixed().absolutePath());
+        QCOMPARE(kYearOverviewFolder.Get(), Mixed().absolutePath());
 
         // Cancelling the folder dialog keeps the folder.
         FileDialogTest::QueueAnswer(QString());
@@ -633,7 +635,7 @@ class TestYearOverview : public QObject {
         QVERIFY(QTest::qWaitForWindowActive(pApp->MainFrame()));
         CCommandBar* pBar = pApp->MainFrame()->CommandBar();
         ClickButton(pBar->widgetForAction(pBar->Action(ID_JAHRESUEBERSICHT)));
-        QCOMPARE(pApp->YearOverview(), pFirst.data());
+        QCOMPARE(FindYearOverview(pApp->MainFrame()), pFirst.data());
         // The year of the month shown, not the folder's latest.
         QTRY_VERIFY(!pWnd->IsReading() && pWnd->Folder() == Mixed().absolutePath());
         QCOMPARE(pWnd->Year(), 2011);
@@ -829,7 +831,7 @@ class TestYearOverview : public QObject {
         QCOMPARE(pWnd->Folder(), Mixed().absolutePath());
         QCOMPARE(Child<QLineEdit>(pWnd, "YearFolder")->text(),
                  QDir::toNativeSeparators(Mixed().absolutePath()));
-        QCOMPARE(pApp->Settings().YearOverviewFolder(), Mixed().absolutePath());
+        QCOMPARE(kYearOverviewFolder.Get(), Mixed().absolutePath());
 
         // Read to the end: 10,000 files of May 2011, none counted twice.
         CYearScanner::SetFileHookForTesting({});
@@ -841,7 +843,7 @@ class TestYearOverview : public QObject {
         QCOMPARE(pModel->index(4, CYearTableModel::kStatusColumn).data().toString(),
                  QStringLiteral("doppelt"));
         QCOMPARE(Cell(pModel, 12, QStringLiteral("Ist")), QStringLiteral("0:00"));
-        QCOMPARE(pApp->Settings().YearOverviewFolder(), large.absolutePath());
+        QCOMPARE(kYearOverviewFolder.Get(), large.absolutePath());
     }
 
     // "Abbrechen", then the same folder chosen again at once, while the
@@ -933,17 +935,17 @@ class TestYearOverview : public QObject {
         m_gate.Open();
         QThreadPool::globalInstance()->waitForDone();
         pWnd->close();
-        QTRY_VERIFY(!pWnd && !pApp->YearOverview());
+        QTRY_VERIFY(!pWnd && !FindYearOverview(pApp->MainFrame()));
 
         pApp->OnCommand(ID_JAHRESUEBERSICHT);
-        CYearOverviewWnd* pAgain = pApp->YearOverview();
+        CYearOverviewWnd* pAgain = FindYearOverview(pApp->MainFrame());
         QVERIFY(pAgain);
         QTRY_VERIFY(!pAgain->IsReading());
         QCOMPARE(pAgain->Folder(), Mixed().absolutePath());
         QCOMPARE(pAgain->Year(), 2012);
         QCOMPARE(Child<QLabel>(pAgain, "YearState")->text(), QStringLiteral("11 Dateien gelesen."));
         QVERIFY(!Child<QProgressBar>(pAgain, "YearProgress")->isVisible());
-        QCOMPARE(pApp->Settings().YearOverviewFolder(), Mixed().absolutePath());
+        QCOMPARE(kYearOverviewFolder.Get(), Mixed().absolutePath());
     }
 
     // A folder without months and one that cannot be read: said so, and
@@ -967,7 +969,7 @@ class TestYearOverview : public QObject {
         }
         auto pApp = F().Start();
         pApp->OnCommand(ID_JAHRESUEBERSICHT);
-        CYearOverviewWnd* pWnd = pApp->YearOverview();
+        CYearOverviewWnd* pWnd = FindYearOverview(pApp->MainFrame());
         QVERIFY(pWnd);
         QTRY_VERIFY(!pWnd->IsReading() && !Child<QLabel>(pWnd, "YearState")->text().isEmpty());
         QCOMPARE(Child<QLabel>(pWnd, "YearState")->text(), state.arg(folder));

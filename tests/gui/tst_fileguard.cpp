@@ -1,12 +1,13 @@
 // Two programs on one month. The other Horalux is the real program in a
 // process of its own on the offscreen platform; the file's other writer is the
 // command-line tool. This program's questions are answered by the test.
+#include "session/DocumentSession.h"
 #include "../core/NoFileOverride.h"
-#include "app/CommandBar.h"
-#include "app/CommandTable.h"
+#include "shell/CommandBar.h"
+#include "commands/CommandIds.h"
 #include "app/HoraluxApp.h"
-#include "app/MainFrame.h"
-#include "app/Settings.h"
+#include "shell/MainFrame.h"
+#include "platform/Settings.h"
 #include "document/DocumentFile.h"
 #include "document/HoraluxDoc.h"
 #include "guard/DocumentLock.h"
@@ -196,9 +197,8 @@ class TestFileGuard : public QObject {
         if (way == EWay::CommandLine)
             return F().Start({file});
         if (way == EWay::RecentFile) {
-            CSettings settings;
-            settings.SetRecentFiles({file});
-            settings.Sync();
+            kRecentFilesSetting.Set({file});
+            CSettingsStore::Instance().Sync();
         }
         auto pApp = F().Start();
         switch (way) {
@@ -289,11 +289,11 @@ class TestFileGuard : public QObject {
             QCOMPARE(Title(*pApp), QStringLiteral("Horalux - Unbenannt"));
             QCOMPARE(pApp->Document().m_nHours[0], 0);
             if (way == EWay::RecentFile)
-                QCOMPARE(pApp->RecentFiles().Files(), QStringList{m_held}); // declined, not failed
+                QCOMPARE(pApp->Session().RecentFiles().Files(), QStringList{m_held}); // declined, not failed
             return;
         }
         QCOMPARE(ShownHours1(*pApp), QStringLiteral("8"));
-        QCOMPARE(pApp->IsReadOnly(), answer == kOpenReadOnly);
+        QCOMPARE(pApp->Session().IsReadOnly(), answer == kOpenReadOnly);
         Edit(*pApp);
         if (answer == kOpenReadOnly) {
             // The form works; saving asks for a new name and leaves the other's file alone.
@@ -306,7 +306,7 @@ class TestFileGuard : public QObject {
             QCOMPARE(Bytes(m_held), m_heldBytes);
             QCOMPARE(HoursInFile(copy), 7);
             QCOMPARE(Title(*pApp), QStringLiteral("Horalux - Kopie.hlx"));
-            QVERIFY(!pApp->IsReadOnly());
+            QVERIFY(!pApp->Session().IsReadOnly());
             QCOMPARE(LockHolder(copy).value_or(CLockOwner{}).nPid, qint64(::getpid()));
             pApp->ExitInstance();
             QVERIFY(!QFile::exists(LockOf(copy)));
@@ -334,7 +334,7 @@ class TestFileGuard : public QObject {
         auto pApp = F().Start({file});
         QCOMPARE(MessageBoxTest::Shown().size(), size_t(0));
         QCOMPARE(Title(*pApp), QStringLiteral("Horalux - April.hlx"));
-        QVERIFY(!pApp->IsReadOnly());
+        QVERIFY(!pApp->Session().IsReadOnly());
         QCOMPARE(LockHolder(file).value_or(CLockOwner{}).nPid, qint64(::getpid()));
 
         // A new month gives it back.
@@ -359,7 +359,7 @@ class TestFileGuard : public QObject {
         QCOMPARE(MessageBoxTest::Shown().size(), size_t(0));
         QCOMPARE(Title(*pApp), QStringLiteral("Horalux - Mai.hlx"));
         QCOMPARE(ShownHours1(*pApp), QStringLiteral("8"));
-        QVERIFY(!pApp->IsReadOnly());
+        QVERIFY(!pApp->Session().IsReadOnly());
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Mai.hlx")});
     }
 

@@ -1,8 +1,8 @@
 // The version information the program carries in its own file, read back from
 // the file's bytes: on the built program, on a stripped copy, on files without
 // it and on damaged copies.
-#include "app/ModuleVersion.h"
-#include "app/SplashWnd.h"
+#include "shell/ModuleVersion.h"
+#include "shell/SplashWnd.h"
 #include "TestPaths.h"
 
 #include <QFile>

@@ -1,10 +1,11 @@
 // The recovery copy: written while the month holds unsaved changes, gone after
 // a save or a normal end, and offered after a run that ended abnormally.
+#include "session/DocumentSession.h"
 #include "app/HoraluxApp.h"
-#include "app/CommandBar.h"
-#include "app/CommandTable.h"
-#include "app/MainFrame.h"
-#include "app/Recovery.h"
+#include "shell/CommandBar.h"
+#include "commands/CommandIds.h"
+#include "shell/MainFrame.h"
+#include "session/Recovery.h"
 #include "document/DocumentFile.h"
 #include "document/Globals.h"
 #include "document/HoraluxDoc.h"
@@ -326,9 +327,9 @@ class TestRecovery : public QObject {
         QCOMPARE(FindMessageBox(told).nType, unsigned(MB_OK | MB_ICONEXCLAMATION));
 
         Edit(*pApp);
-        pApp->OnAutosave();
-        pApp->OnAutosave();
-        QVERIFY(!pApp->Recovery().HasAutosave());
+        pApp->Session().OnAutosave();
+        pApp->Session().OnAutosave();
+        QVERIFY(!pApp->Session().Recovery().HasAutosave());
         QCOMPARE(ModeOf(elsewhere), 0755u);
         QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList());
@@ -386,29 +387,29 @@ class TestRecovery : public QObject {
 
     void copyFollowsTheChanges() {
         auto pApp = F().Start();
-        QVERIFY(pApp->AutosaveTimer().isActive());
-        QCOMPARE(pApp->AutosaveTimer().interval(), 5 * 60 * 1000);
+        QVERIFY(pApp->Session().AutosaveTimer().isActive());
+        QCOMPARE(pApp->Session().AutosaveTimer().interval(), 5 * 60 * 1000);
 
-        pApp->OnAutosave(); // nothing to keep yet
-        QVERIFY(!pApp->Recovery().HasAutosave());
+        pApp->Session().OnAutosave(); // nothing to keep yet
+        QVERIFY(!pApp->Session().Recovery().HasAutosave());
         pApp->Document().m_nHours[0] = 7;
         pApp->Document().SetModifiedFlag(true);
-        pApp->OnAutosave();
-        QVERIFY(pApp->Recovery().HasAutosave());
+        pApp->Session().OnAutosave();
+        QVERIFY(pApp->Session().Recovery().HasAutosave());
 
         // A save makes the copy unnecessary.
         FileDialogTest::QueueAnswer(F().Path(QStringLiteral("gesichert.hlx")));
-        pApp->OnFileSave();
+        pApp->Session().OnFileSave();
         QVERIFY(!pApp->Document().IsModified());
-        QVERIFY(!pApp->Recovery().HasAutosave());
+        QVERIFY(!pApp->Session().Recovery().HasAutosave());
 
         // So does discarding the changes for a new month.
         pApp->Document().SetModifiedFlag(true);
-        pApp->OnAutosave();
-        QVERIFY(pApp->Recovery().HasAutosave());
+        pApp->Session().OnAutosave();
+        QVERIFY(pApp->Session().Recovery().HasAutosave());
         MessageBoxTest::QueueAnswer(IDNO);
-        pApp->OnFileNew();
-        QVERIFY(!pApp->Recovery().HasAutosave());
+        pApp->Session().OnFileNew();
+        QVERIFY(!pApp->Session().Recovery().HasAutosave());
     }
 };
 

@@ -2,10 +2,11 @@
 // question before a modified month is replaced, file errors, the command line,
 // recent files and dropped files. Every message box and file dialog is
 // answered by the test.
-#include "app/CommandBar.h"
-#include "app/CommandTable.h"
+#include "session/DocumentSession.h"
+#include "shell/CommandBar.h"
+#include "commands/CommandIds.h"
 #include "app/HoraluxApp.h"
-#include "app/MainFrame.h"
+#include "shell/MainFrame.h"
 #include "document/DocumentFile.h"
 #include "document/Globals.h"
 #include "document/HoraluxDoc.h"
@@ -189,7 +190,7 @@ class TestShellFiles : public QObject {
         QCOMPARE(stored.read(3), QByteArray("\x02OK"));
         QCOMPARE(Title(*pApp), QStringLiteral("Horalux - monat.hlx"));
         QVERIFY(!pApp->Document().IsModified());
-        QCOMPARE(pApp->RecentFiles().Files().value(0), file);
+        QCOMPARE(pApp->Session().RecentFiles().Files().value(0), file);
 
         // Save As again: the dialog starts at the file; Save alone asks nothing.
         FileDialogTest::QueueAnswer(QString());
@@ -275,7 +276,7 @@ class TestShellFiles : public QObject {
             QCOMPARE(Title(*pApp), QStringLiteral("Horalux - shown.hlx"));
             QCOMPARE(ShownHours1(*pApp), QStringLiteral("8"));
         }
-        QVERIFY(!pApp->RecentFiles().Files().contains(path));
+        QVERIFY(!pApp->Session().RecentFiles().Files().contains(path));
     }
 
     void emptyFileKeepsTheMonth() {
@@ -315,7 +316,7 @@ class TestShellFiles : public QObject {
         pShift->setFocus();
         QTest::keyClick(pShift, Qt::Key_Tab);
         QVERIFY(pApp->Document().IsModified());
-        pApp->OnFileSave();
+        pApp->Session().OnFileSave();
 
         CHoraluxDoc saved;
         QVERIFY(LoadDocumentFile(file.toStdString(), saved).ok);
@@ -339,7 +340,7 @@ class TestShellFiles : public QObject {
         QCOMPARE(box.nType, unsigned(MB_OK | MB_ICONEXCLAMATION));
         QVERIFY(pApp->Document().IsModified());
         QCOMPARE(Title(*pApp), QStringLiteral("Horalux - Unbenannt"));
-        QVERIFY(pApp->RecentFiles().Files().isEmpty());
+        QVERIFY(pApp->Session().RecentFiles().Files().isEmpty());
     }
 
     void commandLineOpensTheDocument() {
@@ -350,7 +351,7 @@ class TestShellFiles : public QObject {
         QCOMPARE(Title(*pApp), QStringLiteral("Horalux - März 2010.hlx"));
         QCOMPARE(pApp->Document().m_nHours[0], 8);
         QCOMPARE(ShownHours1(*pApp), QStringLiteral("8"));
-        QCOMPARE(pApp->RecentFiles().Files().value(0), file);
+        QCOMPARE(pApp->Session().RecentFiles().Files().value(0), file);
     }
 
     // A name from an old Latin-1 folder: the program opens it, shows it
@@ -397,7 +398,7 @@ class TestShellFiles : public QObject {
         }
         auto pApp = F().Start();
         const QStringList expected = {files[3], files[6], files[5], files[4], files[2], files[1]};
-        QCOMPARE(pApp->RecentFiles().Files(), expected);
+        QCOMPARE(pApp->Session().RecentFiles().Files(), expected);
         QMenu* pMenu = pApp->MainFrame()->CommandBar()->FileMenu();
         auto* pFirst = pMenu->findChild<QAction*>(QStringLiteral("57616"));
         QVERIFY(pFirst);
@@ -411,14 +412,14 @@ class TestShellFiles : public QObject {
         QVERIFY(QFile::remove(files[5]));
         pMenu->findChild<QAction*>(QStringLiteral("57618"))->trigger();
         QCOMPARE(CountMessageBoxes(QStringLiteral("%1 wurde nicht gefunden.").arg(files[5])), 1);
-        QVERIFY(!pApp->RecentFiles().Files().contains(files[5]));
-        QCOMPARE(pApp->RecentFiles().Files().size(), 5);
+        QVERIFY(!pApp->Session().RecentFiles().Files().contains(files[5]));
+        QCOMPARE(pApp->Session().RecentFiles().Files().size(), 5);
 
         // Cancel at the save question keeps the entry.
         Edit(*pApp);
         MessageBoxTest::QueueAnswer(IDCANCEL);
         pApp->OnCommand(ID_FILE_MRU_FILE1 + 2);
-        QCOMPARE(pApp->RecentFiles().Files().size(), 5);
+        QCOMPARE(pApp->Session().RecentFiles().Files().size(), 5);
     }
 
     void droppedFileIsOpened() {

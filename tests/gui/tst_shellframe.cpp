@@ -1,12 +1,13 @@
 // The main frame: its command bar with every command, tooltips and key tips,
 // the accelerators, the visual styles and their persistence, the about box.
-#include "app/AboutDlg.h"
-#include "app/CommandBar.h"
-#include "app/CommandTable.h"
+#include "shell/ShellSettings.h"
+#include "shell/AboutDlg.h"
+#include "shell/CommandBar.h"
+#include "commands/CommandIds.h"
 #include "app/HoraluxApp.h"
-#include "app/MainFrame.h"
-#include "app/RecentFileList.h"
-#include "app/Settings.h"
+#include "shell/MainFrame.h"
+#include "session/RecentFileList.h"
+#include "platform/Settings.h"
 #include "document/HoraluxDoc.h"
 #include "platform/Dialog.h"
 #include "platform/Dlu.h"
@@ -22,6 +23,8 @@
 #include <QTest>
 
 namespace {
+// The looks the "Stil" menu offers, in its order.
+constexpr int kStyleMenuLooks[] = {215, 216, 217, 218, 219};
 QStringList MenuTexts(const QMenu* pMenu) {
     QStringList texts;
     for (const QAction* pAction : pMenu->actions()) {
@@ -188,7 +191,7 @@ class TestShellFrame : public QObject {
 
     void firstStartUsesBlue() {
         auto pApp = F().Start();
-        QCOMPARE(pApp->m_nLookCommand, 215);
+        QCOMPARE(pApp->MainFrame()->Look(), 215);
         QCOMPARE(pApp->MainFrame()->VisualManager().Office2007(), CVisualManager::LunaBlue);
         QVERIFY(pApp->MainFrame()->CommandBar()->Action(215)->isChecked());
     }
@@ -215,18 +218,18 @@ class TestShellFrame : public QObject {
             auto pApp = F().Start();
             for (int nLook : chosen)
                 pApp->MainFrame()->CommandBar()->Action(nLook)->trigger();
-            QCOMPARE(pApp->m_nLookCommand, stored);
+            QCOMPARE(pApp->MainFrame()->Look(), stored);
             QCOMPARE(int(pApp->MainFrame()->VisualManager().Office2007()), variantBefore);
             QCOMPARE(QSettings(F().SettingsFile(), QSettings::IniFormat)
                          .value("Workspace/ApplicationLook")
                          .toInt(),
                      stored);
             // One radio mark, on the chosen style.
-            for (int nLook : StyleMenuLooks())
+            for (int nLook : kStyleMenuLooks)
                 QCOMPARE(pApp->MainFrame()->CommandBar()->Action(nLook)->isChecked(), nLook == stored);
         }
         auto pApp = F().Start();
-        QCOMPARE(pApp->m_nLookCommand, stored);
+        QCOMPARE(pApp->MainFrame()->Look(), stored);
         QCOMPARE(int(pApp->MainFrame()->VisualManager().Office2007()), variantAfter);
         QVERIFY(pApp->MainFrame()->CommandBar()->Action(stored)->isChecked());
     }
@@ -248,9 +251,9 @@ class TestShellFrame : public QObject {
         QFETCH(QString, manager);
         QSettings(F().SettingsFile(), QSettings::IniFormat).setValue("Workspace/ApplicationLook", stored);
         auto pApp = F().Start();
-        QCOMPARE(pApp->m_nLookCommand, stored);
+        QCOMPARE(pApp->MainFrame()->Look(), stored);
         QCOMPARE(pApp->MainFrame()->VisualManager().Current().strManager, manager);
-        for (int nLook : StyleMenuLooks())
+        for (int nLook : kStyleMenuLooks)
             QVERIFY(!pApp->MainFrame()->CommandBar()->Action(nLook)->isChecked());
     }
 
@@ -274,7 +277,7 @@ class TestShellFrame : public QObject {
     }
 
     void recentFileList() {
-        CRecentFileList list(CSettings::kRecentFiles);
+        CRecentFileList list(kRecentFiles);
         for (int i = 1; i <= 8; ++i)
             list.Add(F().Path(QStringLiteral("f%1.hlx").arg(i)));
         list.Add(F().Path(QStringLiteral("f5.hlx")));
@@ -287,19 +290,18 @@ class TestShellFrame : public QObject {
         // Written under "Recent File List" as File1 to File6; a shorter list
         // leaves no old entries behind.
         {
-            CSettings settings;
-            list.WriteList(settings);
+            list.WriteList();
             list.Remove(0);
             list.Remove(0);
-            list.WriteList(settings);
-            settings.Sync();
+            list.WriteList();
+            CSettingsStore::Instance().Sync();
         }
         QSettings raw(F().SettingsFile(), QSettings::IniFormat);
         QCOMPARE(raw.value("Recent File List/File1").toString(), list.Files().at(0));
         QCOMPARE(raw.value("Recent File List/File4").toString(), list.Files().at(3));
         QVERIFY(!raw.contains("Recent File List/File5"));
-        CRecentFileList reread(CSettings::kRecentFiles);
-        reread.ReadList(CSettings());
+        CRecentFileList reread(kRecentFiles);
+        reread.ReadList();
         QCOMPARE(reread.Files(), list.Files());
     }
 
@@ -319,7 +321,7 @@ class TestShellFrame : public QObject {
     void settingsDefaultsAndEnd() {
         {
             auto pApp = F().Start();
-            QCOMPARE(pApp->Settings().PreviewPages(), CSettings::kDefaultPreviewPages);
+            QCOMPARE(kPreviewPages.Get(), kDefaultPreviewPages);
             QVERIFY(pApp->MainFrame()->close());
             pApp->ExitInstance();
         }

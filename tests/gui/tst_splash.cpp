@@ -1,5 +1,5 @@
 // The splash window: one at a time, two seconds, centred, and its size rule.
-#include "app/SplashWnd.h"
+#include "shell/SplashWnd.h"
 #include "support/TestSupport.h"
 #include "TestPaths.h"
 
@@ -17,42 +17,44 @@ QPoint ScreenCentre(const QWidget& w) {
 
 class TestSplash : public QObject {
     Q_OBJECT
+    CSplashSlot m_slot;
+
   private slots:
     void init() { ResetForTest(); }
     void cleanup() {
-        delete g_pSplash;
-        QVERIFY(!g_pSplash);
+        delete m_slot.Current();
+        QVERIFY(!m_slot.Current());
     }
 
     void showsOnceForTwoSeconds() {
         QWidget owner;
-        QVERIFY(ShowSplash(&owner, QString::fromUtf8(HORALUX_BINARY)));
-        CSplashWnd* pSplash = g_pSplash;
+        QVERIFY(m_slot.Show(&owner, QString::fromUtf8(HORALUX_BINARY)));
+        CSplashWnd* pSplash = m_slot.Current();
         QVERIFY(pSplash);
         QVERIFY(pSplash->isVisible());
         QVERIFY(pSplash->isWindow());
         QCOMPARE(pSplash->ProductName(), QStringLiteral("Horalux"));
 
         // A second call while it is shown creates nothing.
-        QVERIFY(!ShowSplash(&owner, QString::fromUtf8(HORALUX_BINARY)));
-        QCOMPARE(g_pSplash, pSplash);
+        QVERIFY(!m_slot.Show(&owner, QString::fromUtf8(HORALUX_BINARY)));
+        QCOMPARE(m_slot.Current(), pSplash);
         QCOMPARE(owner.findChildren<CSplashWnd*>().size(), 1);
 
         QElapsedTimer clock;
         clock.start();
-        QTRY_VERIFY_WITH_TIMEOUT(!g_pSplash, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_slot.Current(), 5000);
         QVERIFY(clock.elapsed() >= CSplashWnd::kShowMs - 100);
         QVERIFY(owner.findChildren<CSplashWnd*>().isEmpty());
 
         // Once it has gone, another may be shown.
-        QVERIFY(ShowSplash(&owner, QString::fromUtf8(HORALUX_BINARY)));
+        QVERIFY(m_slot.Show(&owner, QString::fromUtf8(HORALUX_BINARY)));
     }
 
     void closesWithItsOwner() {
         auto* pOwner = new QWidget;
-        QVERIFY(ShowSplash(pOwner, QString::fromUtf8(HORALUX_BINARY)));
+        QVERIFY(m_slot.Show(pOwner, QString::fromUtf8(HORALUX_BINARY)));
         delete pOwner;
-        QVERIFY(!g_pSplash);
+        QVERIFY(!m_slot.Current());
     }
 
     void fontsHaveTheirCellHeights() {

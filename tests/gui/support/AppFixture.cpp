@@ -1,8 +1,8 @@
 #include "support/AppFixture.h"
 
 #include "app/HoraluxApp.h"
-#include "app/MainFrame.h"
-#include "app/Settings.h"
+#include "shell/MainFrame.h"
+#include "platform/Settings.h"
 #include "document/DocumentFile.h"
 #include "document/HoraluxDoc.h"
 #include "platform/FileDialogs.h"
@@ -15,13 +15,13 @@ CAppFixture::CAppFixture() {
     ResetForTest();
     FileDialogTest::SetTestMode(true);
     FileDialogTest::Clear();
-    CSettings::SetFileForTesting(SettingsFile());
+    CSettingsStore::ResetForTesting(SettingsFile());
     CHoraluxApp::SetRecoveryFolderForTesting(RecoveryFolder());
     CHoraluxApp::SetDesktopIntegrationForTesting(false);
 }
 
 CAppFixture::~CAppFixture() {
-    CSettings::SetFileForTesting(QString());
+    CSettingsStore::ResetForTesting();
     CHoraluxApp::SetRecoveryFolderForTesting(QString());
     CHoraluxApp::SetDesktopIntegrationForTesting(true);
     FileDialogTest::Clear();
