@@ -2,7 +2,6 @@
 
 #include "commands/CommandIds.h"
 #include "commands/CommandRegistry.h"
-#include "platform/AfterFirstPaint.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
 #include "session/DocumentSession.h"
@@ -47,10 +46,7 @@ CMainFrame::CMainFrame(const CCommandRegistry& registry, CDocumentSession& sessi
     // The form, and the session's month shown in it.
     m_session.SetOwner(this);
     m_pView = new CHoraluxView(&m_session.Document(), this);
-    // The splash (its picture read and its texts measured) once the window
-    // is up: the first sight of the window does not wait for it.
-    connect(m_pView, &CHoraluxView::FirstShown, this,
-            [this] { AfterFirstPaint(this, [this] { m_splash.Show(m_pView); }); });
+    connect(m_pView, &CHoraluxView::FirstShown, this, [this] { m_splash.Show(m_pView); });
     setCentralWidget(m_pView);
     connect(&m_session, &CDocumentSession::DocumentShown, this, &CMainFrame::ShowDocument);
     connect(&m_session, &CDocumentSession::TitleChanged, this,
