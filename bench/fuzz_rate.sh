@@ -13,20 +13,11 @@ BUILD=${3:-build/fuzz}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# The lengths scripts/fuzz.sh gives.
-eval "$(grep '^max_len()' scripts/fuzz.sh)"
+source scripts/fuzz-seed.sh
 
 rate() {
   local target=$1 corpus="$work/$1"
-  mkdir -p "$corpus"
-  cp tests/data/*.hlx tests/data/noncanonical/*.hlx tests/data/broken/*.hlx tests/data/year/*.hlx "$corpus/"
-  if [ -d "fuzz/seeds/$target" ]; then cp "fuzz/seeds/$target"/* "$corpus/"; fi
-  case $target in
-    fuzz_year | fuzz_export | fuzz_arbzg)
-      sep=$'\n--HLX--\n'
-      { cat fuzz/seeds/fuzz_load/times.hlx; printf '%s' "$sep"; cat tests/data/year/2011-02.hlx
-        printf '%s' "$sep"; cat tests/data/year/2011-03.hlx; } > "$corpus/three-months" ;;
-  esac
+  fuzz_seed "$target" "$corpus"
   ASAN_OPTIONS=detect_leaks=1 taskset -c "$CPU" "$BUILD/fuzz/$target" -max_total_time="$SECONDS_EACH" \
     -timeout=10 -rss_limit_mb=2048 -max_len="$(max_len "$target")" -print_final_stats=1 "$corpus" 2>&1 |
     sed -n 's/^stat::average_exec_per_sec: *//p'

@@ -3,6 +3,8 @@
 // order of the rules), each dated on a day of a month given, and each worded
 // with its date first and its paragraph last.
 
+#include "FindingChecks.h"
+
 #include "arbzg/ArbzgCheck.h"
 
 #include <algorithm>
@@ -34,10 +36,6 @@ class CBytes {
     size_t m_nSize;
     size_t m_nPos = 0;
 };
-
-int64_t DateKey(int nYear, int nMonth, int nDay) {
-    return int64_t(nYear) * 10000 + nMonth * 100 + nDay;
-}
 
 } // namespace
 
@@ -82,28 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
             known.insert(int64_t(m.nYear) * 12 + m.nMonth - 1);
 
     const std::vector<SArbzgFinding> findings = CheckWorkingHoursAct(months, limits, eState);
-    const std::vector<std::string>& rules = ArbzgRuleNames();
-    const auto ruleOrder = [&](const SArbzgFinding& f) {
-        return std::find(rules.begin(), rules.end(), std::string(f.strRule)) - rules.begin();
-    };
-    for (size_t i = 0; i < findings.size(); ++i) {
-        const SArbzgFinding& f = findings[i];
-        if (ruleOrder(f) >= std::ptrdiff_t(rules.size()))
-            std::abort();
-        if (!known.count(int64_t(f.nYear) * 12 + f.nMonth - 1) || f.nDay < 1 || f.nDay > 31)
-            std::abort();
-        if (i > 0) {
-            const SArbzgFinding& p = findings[i - 1];
-            const int64_t nKey = DateKey(f.nYear, f.nMonth, f.nDay);
-            const int64_t nPrevious = DateKey(p.nYear, p.nMonth, p.nDay);
-            if (nKey < nPrevious || (nKey == nPrevious && ruleOrder(f) <= ruleOrder(p)))
-                std::abort();
-        }
-        const std::string text = f.Text();
-        char szDate[16];
-        std::snprintf(szDate, sizeof szDate, "%02d.%02d.%04d: ", f.nDay, f.nMonth, f.nYear);
-        if (text.rfind(szDate, 0) != 0 || text.size() < 20 || text.compare(text.size() - 8, 8, " ArbZG).") != 0)
-            std::abort();
-    }
+    CheckFindings(findings, known);
     return 0;
 }

@@ -23,8 +23,7 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_CO
       -DHORALUX_FUZZ=ON "${HORALUX_LAUNCHER[@]}" >/dev/null
 cmake --build "$BUILD" --target "${TARGETS[@]}" -j "$(nproc)"
 
-# A file needs room for all its texts; a single text or name does not.
-max_len() { case $1 in fuzz_load) echo 16384 ;; fuzz_year | fuzz_export | fuzz_arbzg) echo 8192 ;; *) echo 4096 ;; esac; }
+source scripts/fuzz-seed.sh
 
 SECONDS_EACH=$(( RUN_SECONDS / ${#TARGETS[@]} ))
 [ "$SECONDS_EACH" -ge 1 ] || SECONDS_EACH=1
@@ -33,19 +32,7 @@ mkdir -p "$BUILD/artifacts"
 for target in "${TARGETS[@]}"; do
   # The corpus grows from run to run; the fixtures are copied in, never changed.
   corpus="$BUILD/corpus/$target"
-  mkdir -p "$corpus"
-  cp tests/data/*.hlx tests/data/noncanonical/*.hlx tests/data/broken/*.hlx tests/data/year/*.hlx "$corpus/"
-  for f in tests/data/year_mixed/*.hlx; do cp "$f" "$corpus/mixed-$(basename "$f")"; done
-  # Seeds a target needs beyond the fixtures (the working-times block alone).
-  if [ -d "fuzz/seeds/$target" ]; then cp "fuzz/seeds/$target"/* "$corpus/"; fi
-  # The targets that take a folder's months in one input (fuzz/FuzzMonths.h):
-  # three months, one with working times, joined by the separator.
-  case $target in
-    fuzz_year | fuzz_export | fuzz_arbzg)
-      sep=$'\n--HLX--\n'
-      { cat fuzz/seeds/fuzz_load/times.hlx; printf '%s' "$sep"; cat tests/data/year/2011-02.hlx
-        printf '%s' "$sep"; cat tests/data/year/2011-03.hlx; } > "$corpus/three-months" ;;
-  esac
+  fuzz_seed "$target" "$corpus"
   parallel=()
   # Fork mode spreads one target over several processes and stops at the
   # first crash, leak or sanitizer report.
