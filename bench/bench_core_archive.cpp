@@ -4,6 +4,7 @@
 
 #include "FullMonth.h"
 
+#include "document/DocumentArchive.h"
 #include "document/HlxArchive.h"
 #include "document/HoraluxDoc.h"
 

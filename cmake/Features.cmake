@@ -64,10 +64,8 @@ endfunction()
 # circle. A header and its sources (X.h, X.cpp, X_Part.cpp) are one unit; a
 # unit depends on another when one of its files includes the other's header.
 # Units that depend on nothing left are taken away until none remain; the
-# ones that stay form a circle. KNOWN (after the room) names the units of a
-# circle the room had before this check; any other unit in a circle fails.
+# ones that stay form a circle, or depend on one.
 function(horalux_check_no_circle src_dir room)
-  set(known ${ARGN})
   file(GLOB files ${src_dir}/${room}/*.cpp ${src_dir}/${room}/*.h)
   set(units)
   foreach(file ${files})
@@ -104,8 +102,7 @@ function(horalux_check_no_circle src_dir room)
     endif()
   endwhile()
   list(SORT left)
-  list(SORT known)
-  if(left AND NOT left STREQUAL known)
+  if(left)
     message(FATAL_ERROR "The files of src/${room} include each other in a circle: ${left}")
   endif()
 endfunction()

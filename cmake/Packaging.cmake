@@ -30,6 +30,8 @@ foreach(source res/man/horalux.1.in res/man/horalux-cli.1.in res/debian/changelo
 endforeach()
 add_custom_target(horalux_docs ALL DEPENDS ${HORALUX_GZIPPED})
 install(FILES ${HORALUX_GEN}/horalux.1.gz ${HORALUX_GEN}/horalux-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The German help page "Hilfe zum Programm" (F1) opens, beside the pictures.
+install(FILES ${CMAKE_SOURCE_DIR}/res/help/hilfe.html DESTINATION ${CMAKE_INSTALL_DATADIR}/horalux)
 install(FILES ${HORALUX_GEN}/changelog.gz ${CMAKE_SOURCE_DIR}/res/debian/copyright DESTINATION ${HORALUX_DOCDIR})
 
 # The icon at the sizes the software centre and the menus ask for.

@@ -7,7 +7,7 @@
 
 #include "FuzzMonths.h"
 
-#include "document/HlxArchive.h"
+#include "document/DocumentArchive.h"
 #include "document/HoraluxDoc.h"
 #include "export/MonthCsv.h"
 #include "export/MonthExports.h"

@@ -4,7 +4,7 @@
 // and that a failed load leaves a new document. (Texts are fuzzed through a
 // store in fuzz_text.)
 
-#include "document/HlxArchive.h"
+#include "document/DocumentArchive.h"
 #include "document/HoraluxDoc.h"
 
 #include <cstdint>

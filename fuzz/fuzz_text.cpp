@@ -4,8 +4,8 @@
 // store and load without harm. Texts past a few KiB take the same paths (the
 // 3-byte length prefix reaches 65533), so scripts/fuzz.sh keeps them short.
 
+#include "document/DocumentArchive.h"
 #include "document/FileName.h"
-#include "document/HlxArchive.h"
 #include "document/HoraluxDoc.h"
 
 #include <cstdint>

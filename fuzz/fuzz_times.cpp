@@ -2,7 +2,7 @@
 // damaged, never stops the month from loading, is either read whole or not at
 // all, stores canonically, and every day it yields evaluates without harm.
 
-#include "document/HlxArchive.h"
+#include "document/DocumentArchive.h"
 #include "document/HoraluxDoc.h"
 #include "worktime/WorkTimes.h"
 

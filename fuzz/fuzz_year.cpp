@@ -8,8 +8,8 @@
 #include "FuzzMonths.h"
 
 #include "calendar/MonthPlacement.h"
+#include "document/DocumentArchive.h"
 #include "document/DocumentFile.h"
-#include "document/HlxArchive.h"
 #include "document/HoraluxDoc.h"
 #include "print/page/YearPage.h"
 #include "year/YearFolder.h"

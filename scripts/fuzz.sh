@@ -13,7 +13,8 @@ JOBS=${2:-1}
 BUILD=build/fuzz
 source scripts/build-env.sh
 FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer $HORALUX_PREFIX_MAP"
-TARGETS=(fuzz_load fuzz_times fuzz_text fuzz_filename fuzz_lockfile fuzz_year fuzz_export fuzz_arbzg fuzz_arbzg_rules)
+TARGETS=(fuzz_load fuzz_times fuzz_text fuzz_filename fuzz_lockfile fuzz_year fuzz_export fuzz_arbzg fuzz_arbzg_rules
+         fuzz_ical)
 
 case "$RUN_SECONDS$JOBS" in *[!0-9]*) echo "usage: $0 [SECONDS] [JOBS]" >&2; exit 2 ;; esac
 [ "$JOBS" -ge 1 ] || { echo "usage: $0 [SECONDS] [JOBS]" >&2; exit 2; }

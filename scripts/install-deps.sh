@@ -16,7 +16,7 @@ PACKAGES=(
   desktop-file-utils shared-mime-info xdg-utils
   xdotool
   locales
-  python3-icalendar
+  python3-icalendar libical-dev
   dpkg-dev fakeroot file lintian appstream man-db
 )
 

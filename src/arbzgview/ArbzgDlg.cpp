@@ -2,7 +2,29 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
+
+namespace {
+// The last column's text wraps. Tree views ask for a row's height without the
+// column's width, and the style
+// wraps only within a valid rectangle, so a wrapped text would stay one line
+// high: the column's width, and room below, are put in here.
+class CWrappingDelegate : public QStyledItemDelegate {
+public:
+    explicit CWrappingDelegate(QTreeView* pTree) : QStyledItemDelegate(pTree), m_pTree(pTree) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (index.column() != index.model()->columnCount(index.parent()) - 1)
+            return QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem wrapped = option;
+        wrapped.rect = QRect(0, 0, m_pTree->columnWidth(index.column()), QWIDGETSIZE_MAX);
+        return QStyledItemDelegate::sizeHint(wrapped, index);
+    }
+
+private:
+    QTreeView* m_pTree;
+};
+} // namespace
 
 CArbzgDlg::CArbzgDlg(QWidget* pParent) : CDialog(QStringLiteral("Arbeitszeitgesetz prüfen"), 440, 250, pParent) {
     setObjectName(QStringLiteral("ArbzgDlg"));
@@ -34,8 +56,22 @@ bool CArbzgDlg::OnInitDialog() {
         pItem->setData(0, Qt::UserRole, f.nDay);
         pItem->setToolTip(2, text);
     }
+    // Each finding is read whole: the text wraps in its column, rows as high
+    // as their lines, laid out again when the column changes its width.
+    pList->setWordWrap(true);
+    pList->setUniformRowHeights(false);
+    pList->setTextElideMode(Qt::ElideNone);
     pList->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     pList->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    pList->header()->setStretchLastSection(true);
+    if (!m_bRelayoutOnResize) {
+        m_bRelayoutOnResize = true;
+        pList->setItemDelegate(new CWrappingDelegate(pList));
+        // Queued: a layout asked for while the header lays itself out is lost.
+        connect(
+            pList->header(), &QHeaderView::sectionResized, pList, [pList] { pList->doItemsLayout(); },
+            Qt::QueuedConnection);
+    }
     m_nChosenDay = 0;
     if (pList->topLevelItemCount() > 0) {
         pList->setCurrentItem(pList->topLevelItem(0));

@@ -23,6 +23,9 @@ class CArbzgDlg : public CDialog {
     std::vector<SArbzgFinding> m_findings;
     int m_nChosenDay = 0; // after a double click: the day of its row
 
+private:
+    bool m_bRelayoutOnResize = false;
+
   protected:
     std::vector<CtlSpec> ControlTable() const override;
     void OnNotify(int nId, int nCode) override;

@@ -6,6 +6,7 @@
 
 #include "export/ExportFile.h"
 #include "export/MonthExports.h"
+#include "ical/IcalWriter.h"
 
 #include <QDateTime>
 
@@ -84,9 +85,9 @@ bool StampUtc(CDateTime& stamp, QString& strError) {
     if (bOk)
         now = QDateTime::fromSecsSinceEpoch(nEpoch, Qt::UTC);
     const QDate date = now.date();
-    if (!now.isValid() || date.year() < 1 || date.year() > 9999) {
+    if (!now.isValid() || date.year() < 1 || date.year() > Ical::kLastWritableYear) {
         strError =
-            QStringLiteral("horalux-cli to-ics: SOURCE_DATE_EPOCH=%1 liegt nicht in den Jahren 1 bis 9999.\n")
+            QStringLiteral("horalux-cli to-ics: SOURCE_DATE_EPOCH=%1 liegt nicht in den Jahren 1 bis 3000.\n")
                 .arg(qEnvironmentVariable("SOURCE_DATE_EPOCH"));
         return false;
     }

@@ -125,6 +125,24 @@ bool ParseCommandArgs(const SCliCommand& command, const QStringList& args, int n
     return true;
 }
 
+EOptionValue TakeOptionValue(const SCliCommand& command, const QStringList& args, qsizetype& i, const char* szName,
+                             QString& value) {
+    const QString name = QLatin1String(szName);
+    if (args[i].startsWith(name + QLatin1Char('='))) {
+        value = args[i].mid(name.size() + 1);
+        return EOptionValue::Taken;
+    }
+    if (args[i] != name)
+        return EOptionValue::None;
+    if (i + 1 >= args.size()) {
+        PrintErr(QStringLiteral("horalux-cli %1: %2 braucht einen Wert\n").arg(QLatin1String(command.szName), name) +
+                 CommandUsage(command));
+        return EOptionValue::Missing;
+    }
+    value = args[++i];
+    return EOptionValue::Taken;
+}
+
 bool LoadOrReport(const QString& path, CHoraluxDoc& doc) {
     doc.OnNewDocument();
     const LoadResult result = LoadDocumentFile(ToFileName(path), doc);

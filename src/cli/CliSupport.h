@@ -56,6 +56,13 @@ QString CommandUsage(const SCliCommand& command);
 bool ParseCommandArgs(const SCliCommand& command, const QStringList& args, int nPositional,
                       QStringList& positional, int& exitCode);
 
+// An option with a value at args[i]: "--name VALUE" or "--name=VALUE". Taken
+// moves i past it and gives the value; Missing (reported with the usage) is a
+// "--name" at the end; None leaves args[i] to the caller.
+enum class EOptionValue { None, Taken, Missing };
+EOptionValue TakeOptionValue(const SCliCommand& command, const QStringList& args, qsizetype& i, const char* szName,
+                             QString& value);
+
 // Opens a document file; on failure prints the program's message on standard
 // error and returns false. A warning of a loaded file (its working times were
 // damaged and dropped) is printed as well, and the month is used.

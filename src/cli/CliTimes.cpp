@@ -56,19 +56,14 @@ bool ParseTimesArgs(const QStringList& args, EFormat& eFormat, QStringList& posi
             break;
         }
         QString value;
-        if (arg == QLatin1String("--format")) {
-            if (i + 1 >= args.size()) {
-                PrintErr(QStringLiteral("horalux-cli times: --format braucht einen Wert\n") +
-                         CommandUsage(kTimes));
-                nExit = CliExit::kUsage;
-                return false;
-            }
-            value = args[++i];
-        } else if (arg.startsWith(QLatin1String("--format="))) {
-            value = arg.mid(9);
-        } else {
+        const EOptionValue eTaken = TakeOptionValue(kTimes, args, i, "--format", value);
+        if (eTaken == EOptionValue::None) {
             rest << arg;
             continue;
+        }
+        if (eTaken == EOptionValue::Missing) {
+            nExit = CliExit::kUsage;
+            return false;
         }
         if (value == QLatin1String("table")) {
             eFormat = EFormat::Table;

@@ -1,6 +1,7 @@
 #include "document/DocumentFile.h"
 
 #include "document/AtomicFile.h"
+#include "document/DocumentArchive.h"
 #include "document/FileName.h"
 #include "document/HlxArchive.h"
 #include "document/HoraluxDoc.h"

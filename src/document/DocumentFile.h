@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/HlxArchive.h"
+#include "document/DocumentArchive.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,6 @@
 #include "document/HlxArchive.h"
 
 #include "document/Cp1252.h"
-#include "document/HoraluxDoc.h"
 
 namespace {
 
@@ -220,38 +219,4 @@ void CHlxArchive::ExchangeOrSkip(std::string& strNote, int nLevel) {
     bool bWide = false;
     if (TakeText(text, bWide))
         strNote.clear();
-}
-
-EArchiveError StoreDocument(CHoraluxDoc& doc, CByteSink& sink) {
-    CHlxArchive ar(sink);
-    doc.Serialize(ar);
-    if (ar.Ok() && !sink.Flush())
-        return EArchiveError::WriteFailed;
-    return ar.Error();
-}
-
-std::vector<uint8_t> StoreDocumentToBytes(CHoraluxDoc& doc) {
-    CMemorySink sink;
-    StoreDocument(doc, sink);
-    return sink.Bytes();
-}
-
-EArchiveError LoadDocument(std::span<const uint8_t> bytes, CHoraluxDoc& doc) {
-    CHlxArchive ar(bytes);
-    doc.Serialize(ar);
-    if (!ar.Ok())
-        doc.OnNewDocument();
-    return ar.Error();
-}
-
-EArchiveError LoadReadableItems(std::span<const uint8_t> bytes, CHoraluxDoc& doc, ELoadNotes eNotes,
-                                CHlxArchive::PlacesMonth pfnPlaces) {
-    doc.OnNewDocument();
-    CHlxArchive ar(bytes);
-    if (eNotes == ELoadNotes::Skip)
-        ar.SkipNotes();
-    else if (eNotes == ELoadNotes::ReportOnly)
-        ar.SkipUnreported(pfnPlaces);
-    doc.Serialize(ar);
-    return ar.Error();
 }

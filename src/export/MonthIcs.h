@@ -3,7 +3,6 @@
 #include "calendar/DateText.h"
 
 #include <string>
-#include <string_view>
 
 class CHoraluxDoc;
 
@@ -21,16 +20,8 @@ struct SIcsResult {
     std::string strText;  // the file, CRLF line ends
     std::string strError; // German, for the user
 };
-// A month whose events would fall outside the years 1 to 9999, or a stamp
-// outside them, fails too: iCalendar dates have four digits.
+// A month whose events would fall outside the years 1 to 3000, or a stamp
+// outside them, fails too: libical writes no later time.
 SIcsResult MonthToIcs(const CHoraluxDoc& doc, const CDateTime& stampUtc);
 extern const char* const kIcsYearRangeMessage;
 extern const char* const kIcsStampRangeMessage;
-
-// A TEXT value with backslash, semicolon, comma and line breaks escaped;
-// other control characters (C0 but the tab, and DEL) are dropped.
-std::string IcsEscapeText(std::string_view strText);
-
-// One content line folded at 75 octets, never inside a UTF-8 sequence, each
-// piece ended by CRLF and every continuation started with a blank.
-std::string IcsFoldLine(std::string_view strLine);

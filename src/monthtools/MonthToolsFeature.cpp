@@ -25,9 +25,8 @@ namespace {
 constexpr char kExportCaption[] = "Exportieren";
 constexpr char kCsvFilter[] = "Tabellen (*.csv)";
 constexpr char kIcsFilter[] = "Kalender (*.ics)";
-constexpr char kExportWritten[] = "Die Datei wurde gespeichert:\n%1";
 
-// Asks for the export's file name and writes it; says where it went.
+// Asks for the export's file name and writes it; the helper says where it went.
 void Export(IShell& shell, const QString& strFilter, const QString& strSuffix, const std::string& bytes) {
     // Suggested: the month's file name with the export's extension, in the
     // month's folder.
@@ -36,17 +35,12 @@ void Export(IShell& shell, const QString& strFilter, const QString& strSuffix, c
     QString suggested = doc.m_strPathName.empty() ? QString::fromStdString(doc.m_strTitle)
                                                   : month.dir().filePath(month.completeBaseName());
     suggested += QLatin1Char('.') + strSuffix;
-    const QString path = SaveToChosenFile(
+    SaveToChosenFile(
         shell.MainWindow(), {QString::fromUtf8(kExportCaption), suggested, strFilter, strSuffix},
         [&bytes](const std::string& strFileName) {
             const SaveResult result = WriteExportFile(strFileName, bytes);
             return result.ok ? std::string() : result.message;
         });
-    // The form has no status line: where the file went is said in a box.
-    if (!path.isEmpty())
-        AfxMessageBox(shell.MainWindow(),
-                      QString::fromUtf8(kExportWritten).arg(QDir::toNativeSeparators(path)), QString(),
-                      MB_OK | MB_ICONINFORMATION);
 }
 
 void OnExportCsv(IShell& shell) {

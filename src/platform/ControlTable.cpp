@@ -1,6 +1,7 @@
 #include "platform/ControlTable.h"
 
 #include "platform/ComboBox.h"
+#include "platform/DatePicker.h"
 #include "platform/Dlu.h"
 #include "platform/GermanUi.h"
 #include "platform/IconButton.h"
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <limits>
 #include <map>
 
@@ -152,7 +154,7 @@ QWidget* Create(QWidget* pParent, const CtlSpec& ctl, CShared& shared) {
         return label;
     }
     case CtlKind::DatePicker: {
-        auto* picker = new QDateEdit(pParent);
+        auto* picker = new CDatePicker(pParent);
         picker->setCalendarPopup(true);
         picker->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
         if (ctl.nStyle & CS_DROPRIGHT)
@@ -200,6 +202,10 @@ std::vector<QWidget*> CreateControls(QWidget* pParent, const std::vector<CtlSpec
             w->setObjectName(QString::number(ctl.nId));
         if (ctl.pszAccName)
             SetControlName(w, QString::fromUtf8(ctl.pszAccName));
+        else if (const QString strText = QString::fromUtf8(ctl.pszText ? ctl.pszText : "");
+                 (ctl.kind == CtlKind::Static || ctl.kind == CtlKind::GroupBox) && strText.trimmed() != strText)
+            // Blanks that place a caption on the form are no words to read out.
+            w->setAccessibleName(strText.simplified());
         w->setFont(DialogFont());
         QRect rect = DluRect(ctl.x, ctl.y, ctl.cx, ctl.cy);
         if (ctl.kind == CtlKind::ComboDropDown || ctl.kind == CtlKind::ComboDropList) {
@@ -227,7 +233,16 @@ std::vector<QWidget*> CreateControls(QWidget* pParent, const std::vector<CtlSpec
 QWidget* FindControl(const QWidget* pParent, int nId) {
     if (!pParent)
         return nullptr;
-    return pParent->findChild<QWidget*>(QString::number(nId), Qt::FindDirectChildrenOnly);
+    const QString strName = QString::number(nId);
+    if (QWidget* pDirect = pParent->findChild<QWidget*>(strName, Qt::FindDirectChildrenOnly))
+        return pDirect;
+    // A window too tall for the screen scrolls its controls inside a part of
+    // its own (DialogFit.cpp).
+    for (QScrollArea* pScrolled : pParent->findChildren<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly))
+        if (QWidget* pContent = pScrolled->widget())
+            if (QWidget* pControl = pContent->findChild<QWidget*>(strName, Qt::FindDirectChildrenOnly))
+                return pControl;
+    return nullptr;
 }
 
 int ControlId(const QObject* pControl) {

@@ -18,7 +18,7 @@ enum class CtlKind {
     EtchedHLine,   // QFrame, sunken horizontal line
     BlackFrame,    // QLabel used as a picture host
     Picture,       // QLabel showing an image or icon
-    DatePicker,    // QDateEdit with a drop-down calendar
+    DatePicker,    // CDatePicker (QDateEdit) with a drop-down calendar
     MonthCalendar, // QCalendarWidget
     ListBox,       // QListWidget, one entry selected at a time
     ComboDropList, // CComboBox, not editable: a choice from its list only
@@ -60,7 +60,8 @@ struct CtlSpec {
 // (controls without id, -1, get none). Returns the widgets in table order.
 std::vector<QWidget*> CreateControls(QWidget* pParent, const std::vector<CtlSpec>& table);
 
-// The child with the given id, or nullptr.
+// The control with the given id, or nullptr: a child of pParent, or of the
+// scrolled part of a dialog too tall for the screen.
 QWidget* FindControl(const QWidget* pParent, int nId);
 template <class T> T* FindControlAs(const QWidget* pParent, int nId) {
     return qobject_cast<T*>(FindControl(pParent, nId));

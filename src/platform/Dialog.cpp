@@ -1,6 +1,9 @@
 #include "platform/Dialog.h"
 
+#include "platform/Accessibility.h"
 #include "platform/Dlu.h"
+#include "platform/FocusRing.h"
+#include "platform/Mnemonics.h"
 
 #include <QAbstractButton>
 #include <QTimer>
@@ -25,6 +28,9 @@ void CDialog::EnsureCreated() {
     m_bCreated = true;
     setFixedSize(DluX(m_cx), DluY(m_cy));
     m_controls = CreateControls(this, ControlTable());
+    AssignMnemonics(m_controls);
+    InstallFocusRing();
+    InstallAccessibility();
     for (QWidget* w : m_controls)
         m_initialState.push_back({!w->isHidden(), !w->testAttribute(Qt::WA_ForceDisabled)});
     // OK and Cancel end the dialog through the overridable handlers.
@@ -79,8 +85,10 @@ void CDialog::ResetControls() {
 int CDialog::DoModal() {
     EnsureCreated();
     m_nResult = IDCANCEL;
+    UnfitFromScreen();
     ResetControls();
     OnInitDialog();
+    FitToScreen();
     if (!g_testHandlers.empty()) {
         TestHandler handler = std::move(g_testHandlers.front());
         g_testHandlers.pop_front();

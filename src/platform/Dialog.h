@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+class QScrollArea;
 class QTimer;
 
 // A modal dialog built from a control table. The caller fills the members,
@@ -68,6 +69,11 @@ private:
     };
     void EnsureCreated();
     void ResetControls();
+    // A dialog taller than the screen keeps its lowest buttons in view and
+    // scrolls the rest (DialogFit.cpp); UnfitFromScreen undoes it before an
+    // opening lays the dialog out anew.
+    void FitToScreen();
+    void UnfitFromScreen();
 
     int m_cx;
     int m_cy;
@@ -76,4 +82,8 @@ private:
     std::vector<QWidget*> m_controls;
     std::vector<SInitialState> m_initialState; // per control, as created
     std::map<int, QTimer*> m_timers;
+    QScrollArea* m_pScroll = nullptr;
+    std::vector<QWidget*> m_pinned; // the buttons that stay in view
+    int m_nPinShift = 0;            // how far they were lifted
+    QSize m_fullSize;               // the size the dialog asked for
 };

@@ -19,6 +19,13 @@ QString getSaveFileName(QWidget* pOwner, const QString& strCaption, const QStrin
 // The folder chooser of the year overview: an existing folder, or empty.
 QString getExistingDirectory(QWidget* pOwner, const QString& strCaption, const QString& strDir);
 
+// Where every file chooser starts when its caller names no folder (an empty
+// folder, a suggested name without one): the folder of the month shown, else
+// the folder last chosen in any file chooser, else the home folder. The form
+// names its month's folder through the source (empty: none yet).
+void SetMonthFolderSource(std::function<QString()> fnFolder);
+QString FileChooserStartFolder();
+
 // Test seam: with test mode on, no dialog is shown; each call is recorded and
 // answered from the queue, or cancelled when the queue is empty.
 struct CShownFileDialog {

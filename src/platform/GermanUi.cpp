@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <utility>
 #include <QTranslator>
 
 namespace {
@@ -56,4 +57,13 @@ void MakeCalendarGerman(QCalendarWidget* pCalendar) {
     pCalendar->setLocale(GermanLocale());
     if (auto* pDays = pCalendar->findChild<QTableView*>())
         pDays->setItemDelegateForRow(0, new CWeekdayCaptions(pDays));
+    // The calendar's own parts, which Qt leaves unnamed for a screen reader.
+    static constexpr std::pair<const char*, const char*> kPartNames[] = {
+        {"qt_calendar_prevmonth", "Vorheriger Monat"}, {"qt_calendar_nextmonth", "Nächster Monat"},
+        {"qt_calendar_monthbutton", "Monat"},          {"qt_calendar_yearbutton", "Jahr"},
+        {"qt_calendar_yearedit", "Jahr"},              {"qt_calendar_calendarview", "Tage des Monats"},
+    };
+    for (const auto& [pszPart, pszName] : kPartNames)
+        if (auto* pPart = pCalendar->findChild<QWidget*>(QLatin1String(pszPart)))
+            pPart->setAccessibleName(QString::fromUtf8(pszName));
 }

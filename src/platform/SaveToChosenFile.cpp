@@ -4,7 +4,12 @@
 #include "platform/FileNames.h"
 #include "platform/MessageBox.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+namespace {
+const char* const kWritten = "Die Datei wurde gespeichert:\n%1";
+} // namespace
 
 QString SaveToChosenFile(QWidget* pOwner, const SSaveRequest& request,
                          const std::function<std::string(const std::string& strFileName)>& fnWrite) {
@@ -20,5 +25,7 @@ QString SaveToChosenFile(QWidget* pOwner, const SSaveRequest& request,
         AfxMessageBox(pOwner, QString::fromStdString(strError), QString(), MB_OK | MB_ICONEXCLAMATION);
         return QString();
     }
+    AfxMessageBox(pOwner, QString::fromUtf8(kWritten).arg(QDir::toNativeSeparators(path)), QString(),
+                  MB_OK | MB_ICONINFORMATION);
     return path;
 }

@@ -17,8 +17,9 @@ struct SSaveRequest {
 // The one way a command writes a file the user names: asks for the name (a
 // name typed without extension gets strSuffix), hands the absolute file name
 // to fnWrite, which returns an empty text or the message of its failure, and
-// shows a failure in a box owned by pOwner. Returns the absolute path written;
-// empty when the user cancelled or writing failed. Success is the caller's to
-// report, as each command tells it its own way.
+// shows a failure in a box owned by pOwner. Success is said in a box too, the
+// same for every command that writes a file: "Die Datei wurde gespeichert:"
+// and the path. Returns the absolute path written; empty when the user
+// cancelled or writing failed.
 QString SaveToChosenFile(QWidget* pOwner, const SSaveRequest& request,
                          const std::function<std::string(const std::string& strFileName)>& fnWrite);

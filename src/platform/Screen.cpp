@@ -5,7 +5,10 @@
 
 namespace {
 int g_nScreenHeightOverride = 0;
-}
+int g_nAvailableHeightOverride = 0;
+// A title bar and the frame around a window, in the window's own pixels.
+constexpr int kTitleAllowance = 40;
+} // namespace
 
 int GetScreenHeight() {
     if (g_nScreenHeightOverride > 0)
@@ -16,3 +19,13 @@ int GetScreenHeight() {
 }
 
 void SetScreenHeightForTesting(int nHeight) { g_nScreenHeightOverride = nHeight; }
+
+int GetAvailableWindowHeight() {
+    if (g_nAvailableHeightOverride > 0)
+        return g_nAvailableHeightOverride;
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        return screen->availableGeometry().height() - kTitleAllowance;
+    return 0;
+}
+
+void SetAvailableWindowHeightForTesting(int nHeight) { g_nAvailableHeightOverride = nHeight; }

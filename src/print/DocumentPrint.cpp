@@ -2,6 +2,7 @@
 
 #include "calendar/MonthCalendar.h"
 #include "document/HoraluxDoc.h"
+#include "export/DocumentMonth.h"
 #include "export/DocumentTimes.h"
 #include "print/NoteBoxLines.h"
 #include "print/TimeSheetPrintMapping.h"
@@ -11,6 +12,16 @@
 #include "print/page/TimeSheetPage.h"
 #include "print/page/TimeSheetPrintData.h"
 #include "print/page/TimeSheetPrintText.h"
+#include "platform/FileNames.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+void NameMonthPage(CPrintPage& page, const CHoraluxDoc& doc, std::string_view strWhat) {
+    const MonthPlace month = DocumentMonth(doc);
+    page.m_strDocName = MonthDocumentTitle(month.m_nYear, month.m_nMonth, strWhat, doc.m_times.strEmployee);
+    page.m_strAuthor = doc.m_times.strEmployee;
+}
 
 CPrintPage ComposeTimeSheetFromDocument(const CHoraluxDoc& doc, const std::string& strPrintDate) {
     CTimeSheetPrintData data = MakeTimeSheetPrintData(
@@ -22,16 +33,29 @@ CPrintPage ComposeTimeSheetFromDocument(const CHoraluxDoc& doc, const std::strin
 
     TimeSheetPrintText text;
     text.Prepare(data);
-    return ComposeTimeSheetPage(data, text, strPrintDate);
+    CPrintPage page = ComposeTimeSheetPage(data, text, strPrintDate);
+    NameMonthPage(page, doc, kTimeSheetTitle);
+    return page;
 }
 
 CPrintPage ComposeNotesFromDocument(const CHoraluxDoc& doc, const std::string& strPrintDate) {
     CNoteBoxLines padBox(CNoteBoxLines::EBox::NotesPad);
     CNotesPrintLines lines;
     lines.Prepare(ToStdLines(padBox.Lines(QString::fromStdString(doc.m_strNotesPad))));
-    return ComposeNotesPage(doc.m_strTitle, lines, strPrintDate);
+    CPrintPage page = ComposeNotesPage(doc.m_strTitle, lines, strPrintDate);
+    NameMonthPage(page, doc, kNotesTitle);
+    return page;
 }
 
 CPrintPage ComposeTimeRecordFromDocument(const CHoraluxDoc& doc, const std::string& strPrintDate) {
     return ComposeTimeRecordPage(DocumentTimeRecord(doc), strPrintDate);
+}
+
+QString MonthPdfPath(const CHoraluxDoc& doc, const char* pszEnding) {
+    const QString strEnding = QString::fromUtf8(pszEnding);
+    if (!doc.m_strPathName.empty()) {
+        const QFileInfo file(FromFileName(doc.m_strPathName));
+        return file.absoluteDir().filePath(file.completeBaseName() + strEnding);
+    }
+    return QDir::home().filePath(QFileInfo(QString::fromStdString(doc.m_strTitle)).completeBaseName() + strEnding);
 }

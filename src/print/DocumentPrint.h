@@ -3,6 +3,7 @@
 #include "print/page/PrintPage.h"
 
 #include <string>
+#include <string_view>
 
 class CHoraluxDoc;
 
@@ -14,3 +15,15 @@ CPrintPage ComposeNotesFromDocument(const CHoraluxDoc& doc, const std::string& s
 // The Arbeitszeitnachweis of the month; the caller refuses a record with
 // refused days (DocumentTimeRecord(doc).Ok()) before.
 CPrintPage ComposeTimeRecordFromDocument(const CHoraluxDoc& doc, const std::string& strPrintDate);
+
+// Titles the page by the month and what it holds, and names the month's
+// employee as its author.
+void NameMonthPage(CPrintPage& page, const CHoraluxDoc& doc, std::string_view strWhat);
+inline constexpr char kTimeSheetTitle[] = "Stundenzettel";
+inline constexpr char kNotesTitle[] = "Notizen";
+
+// The file a print-out of the month is offered as: the month's file name with
+// strEnding (" Arbeitszeitnachweis.pdf"), in the month's folder; a month never
+// saved takes its title in the home folder.
+class QString;
+QString MonthPdfPath(const CHoraluxDoc& doc, const char* pszEnding = ".pdf");

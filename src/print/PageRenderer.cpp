@@ -1,5 +1,7 @@
 #include "print/PageRenderer.h"
 
+#include "print/PdfInfo.h"
+
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
@@ -86,6 +88,7 @@ void CPageRenderer::Draw(QPainter& painter, const CPrintPage& page) {
 
 void CPageRenderer::SetUpPrinter(QPrinter& printer, const CPrintPage& page) {
     printer.setDocName(QString::fromStdString(page.m_strDocName));
+    printer.setCreator(PdfCreatorName());
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(page.m_eOrientation == EPrintOrientation::Landscape ? QPageLayout::Landscape
                                                                                    : QPageLayout::Portrait);

@@ -2,6 +2,7 @@
 
 #include "document/AtomicFile.h"
 #include "print/PageRenderer.h"
+#include "print/PdfInfo.h"
 
 #include <QBuffer>
 
@@ -17,10 +18,21 @@ namespace {
 constexpr int kPdfDpi = 1200;
 
 bool RenderPdf(const CPrintPage& page, QByteArray& bytes) {
+    SPdfInfo info;
+    info.strTitle = QString::fromStdString(page.m_strDocName);
+    info.strAuthor = QString::fromStdString(page.m_strAuthor);
+    info.strCreator = PdfCreatorName();
+    info.strProducer = QStringLiteral("Qt ") + QLatin1String(qVersion());
+    info.created = PdfCreationTime();
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    writer.setTitle(QString::fromStdString(page.m_strDocName));
+    writer.setTitle(info.strTitle);
+    writer.setCreator(info.strCreator);
+    if (page.m_bArchive) {
+        writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
+        writer.setDocumentXmpMetadata(ArchiveXmpMetadata(info));
+    }
     writer.setResolution(kPdfDpi);
     const QPageLayout::Orientation eOrientation =
         page.m_eOrientation == EPrintOrientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
@@ -30,7 +42,10 @@ bool RenderPdf(const CPrintPage& page, QByteArray& bytes) {
     if (!painter.begin(&writer))
         return false;
     CPageRenderer::Draw(painter, page);
-    return painter.end() && !bytes.isEmpty();
+    if (!painter.end() || bytes.isEmpty())
+        return false;
+    buffer.close();
+    return ReplacePdfInfo(bytes, info);
 }
 
 } // namespace

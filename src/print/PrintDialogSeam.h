@@ -3,6 +3,7 @@
 #include <functional>
 
 class QPrintDialog;
+class QString;
 class QPrinter;
 class QWidget;
 
@@ -14,7 +15,9 @@ class CPrintDialogSeam {
     // when the user chose to print, false for cancel or close. Every print-out
     // is one A4 portrait page, so the dialog offers no page size, orientation
     // or page range: the printer, the copies and printing to a file remain.
-    static bool Exec(QPrinter& printer, QWidget* pOwner);
+    // strPdfPath is the file the dialog offers for printing to a file (the
+    // month's name with ".pdf", in the month's folder); empty: Qt's own.
+    static bool Exec(QPrinter& printer, QWidget* pOwner, const QString& strPdfPath = QString());
 
     // Tests: every following Exec calls the handler instead of showing a dialog
     // and returns its answer. An empty handler shows the real dialog again.
@@ -25,6 +28,16 @@ class CPrintDialogSeam {
     // dialog left open counts as cancelled. Replaces a printer handler.
     using DialogHandler = std::function<void(QPrintDialog& dialog)>;
     static void SetDialogHandlerForTesting(DialogHandler handler);
+    // The default printer, or the first installed one where none is the
+    // default: true with the printer pointed at it, false when no printer is
+    // installed. HasPrinter says whether one is, for greying "Schnelldruck".
+    static bool UseDefaultPrinter(QPrinter& printer);
+    static bool HasPrinter();
+    // Tests: the handler stands for the installed printers; it points the
+    // printer at a file and returns true, or returns false for none installed.
+    // An empty handler returns to the system's printers.
+    static void SetDefaultPrinterForTesting(Handler handler);
+
     // How many times Exec was called since a handler was last set.
     static int ExecCount();
 };

@@ -1,8 +1,8 @@
 #include "session/Recovery.h"
 
 #include "document/AtomicFile.h"
+#include "document/DocumentArchive.h"
 #include "document/DocumentFile.h"
-#include "document/HlxArchive.h"
 #include "document/HoraluxDoc.h"
 
 #include <QCoreApplication>

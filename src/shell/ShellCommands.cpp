@@ -73,12 +73,7 @@ void AddShellCommands(CCommandRegistry& registry, CDocumentSession& session) {
                       if (CHoraluxView* pView = shell.View())
                           pView->OnCommand(ID_DRUCKEN);
                   }});
-    // On the bar, greyed: printing without a question has no handler.
-    registry.Add({.nId = ID_FILE_PRINT_DIRECT,
-                  .pszText = "Schnelldruck",
-                  .pszPrompt = "Druckt den Monat ohne Rückfrage auf dem Standarddrucker.\nSchnelldruck",
-                  .pszIcon = "printdirect",
-                  .bar = {kQuickAccess, 30}});
+    // "Schnelldruck" (bar, after "Drucken") and "Hilfe zum Programm": src/formcommands.
     registry.Add({.nId = ID_APP_ABOUT,
                   .pszText = "&Info",
                   .pszPrompt = "Zeigt Programminformationen und die Versionsnummer an.\nInfo über Horalux",

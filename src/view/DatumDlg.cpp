@@ -8,6 +8,7 @@
 #include <QWidget>
 
 namespace {
+const char* const kHint = "Wählen Sie immer den ersten Tag (01.) des Monates für den Zeraverevevad aus.";
 constexpr int kHintTimer = 3;
 constexpr int kHintPeriodMs = 750;
 } // namespace
@@ -23,8 +24,7 @@ std::vector<CtlSpec> CDatumDlg::ControlTable() const {
         {IDCANCEL, CtlKind::PushButton, "Abbrechen", 29, 12, 61, 18},
         {1002, CtlKind::DatePicker, "", 90, 50, 139, 15, CS_DROPRIGHT, "Datum"},
         {1267, CtlKind::GroupBox, "       Hinweis:", 14, 174, 291, 27},
-        {1266, CtlKind::Static, "Wählen Sie immer den ersten Tag (01.) des Monates für den Zeraverevevad aus.", 33,
-         186, 266, 8},
+        {1266, CtlKind::Static, kHint, 33, 186, 266, 8},
     };
 }
 
@@ -73,10 +73,16 @@ void CDatumDlg::OnDateTimeChange() {
 
 // Confirming also describes the date by fresh texts: at the first opening the
 // picker shows today's date without any change having derived them, and
-// confirming it untouched must work like picking it.
+// confirming it untouched must work like picking it. A day other than the
+// first is refused here, with the hint, while the user can still mend it.
 void CDatumDlg::OnOK() {
     if (!UpdateData(true))
         return;
+    if (m_date.date().day() != 1) {
+        AfxMessageBox(this, QString::fromUtf8(kHint), QStringLiteral("Datum wählen"), MB_OK | MB_ICONINFORMATION);
+        GetDlgItem(1002)->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     DeriveTexts();
     EndDialog(IDOK);
 }

@@ -4,6 +4,7 @@
 
 class CHoraluxView;
 
+// The view's own code (HoraluxView_FormSurface.cpp): it hands the mouse to the view.
 // The form's own surface: parent of every control, painted in the form's
 // colour. Mouse movements over the surface itself or over its static texts and
 // lines (never over fields, boxes or buttons) reach the view.

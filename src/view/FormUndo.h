@@ -1,5 +1,7 @@
 #pragma once
 
+#include "worktime/WorkTimes.h"
+
 #include <QString>
 #include <array>
 #include <memory>
@@ -7,6 +9,7 @@
 
 class CHoraluxView;
 
+// The view's own code (HoraluxView_FormUndo.cpp): it works the form's controls.
 // "Rückgängig" for the commands that change many rows of the form at once
 // (the month tools). It keeps, per day, the values such a command changed,
 // before and after, and puts the old ones back the way the user would: the
@@ -27,13 +30,18 @@ class CHoraluxView;
 // Undo() puts the values back only while every value the command changed
 // still shows what the command left there (CanUndo); a later edit of one of
 // them ends the offer. Showing another month forgets it (Clear).
+// A command that also changes the month's working times (the roster import)
+// records them too (ETimes::Record): "Rückgängig" then puts back the times of
+// every day whose times still are what the command left.
 class CFormUndo {
   public:
     explicit CFormUndo(CHoraluxView& view) : m_view(view) {}
 
+    enum class ETimes { Leave, Record };
+
     class CRecord {
       public:
-        explicit CRecord(CFormUndo& undo);
+        explicit CRecord(CFormUndo& undo, ETimes eTimes = ETimes::Leave);
         ~CRecord();
         CRecord(const CRecord&) = delete;
         CRecord& operator=(const CRecord&) = delete;
@@ -61,6 +69,7 @@ class CFormUndo {
     struct SChanges {
         SForm before, after;
         std::array<bool, 31> changed{};
+        std::optional<std::pair<SMonthTimes, SMonthTimes>> times; // before, after
     };
 
     SForm Read() const;

@@ -3,6 +3,11 @@
 // opening to the next, and the two animated pictures.
 #include "view/HoraluxView.h"
 
+#include "document/HoraluxDoc.h"
+#include "platform/Accessibility.h"
+#include "platform/FileDialogs.h"
+#include "platform/FileNames.h"
+#include "platform/FocusRing.h"
 #include "platform/Clock.h"
 #include "platform/ControlTable.h"
 #include "platform/Dlu.h"
@@ -20,6 +25,7 @@
 #include "view/UmrechnungDlg.h"
 #include "view/UrlaubDlg.h"
 
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,8 +54,9 @@ CHoraluxView::CHoraluxView(CHoraluxDoc* pDoc, QWidget* pParent) : QScrollArea(pP
     setObjectName(QStringLiteral("HoraluxView"));
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
-    // The form scrolls sideways only; its height is always the window's.
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The form scrolls sideways, and vertically only where the window is
+    // shorter than the form.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
     m_pForm = new CFormSurface(this);
@@ -71,10 +78,19 @@ CHoraluxView::CHoraluxView(CHoraluxDoc* pDoc, QWidget* pParent) : QScrollArea(pP
     InstallDayRowNames(*this);
     InstallColorRequests();
     InstallHelpKey();
+    FollowFocus();
+    InstallFocusRing();
+    // File choosers start in the folder of the month shown.
+    SetMonthFolderSource([this] {
+        const std::string& strPath = m_pDocument->m_strPathName;
+        return strPath.empty() ? QString() : QFileInfo(FromFileName(strPath)).absolutePath();
+    });
+    InstallAccessibility();
     UpdateScrollSizes();
 }
 
 CHoraluxView::~CHoraluxView() {
+    SetMonthFolderSource({});
     OnDestroy();
     // The controls go while the view is still whole; their last notifications
     // (focus leaving a box) reach no handler.

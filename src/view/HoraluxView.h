@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/DataExchange.h"
+#include "print/page/PrintPage.h"
 #include "print/page/TimeSheetPrintData.h"
 #include "print/page/TimeSheetPrintText.h"
 
@@ -33,7 +34,7 @@ struct SBinding;
 // The time-sheet form (template 101): the whole client area of the main window.
 // It keeps a copy of every document member, bound to the controls by data
 // exchange, and writes each edit through to the document at once. The form
-// scrolls horizontally only. Split by concern over HoraluxView*.cpp.
+// scrolls sideways, and vertically when the window is shorter than the form. Split by concern over HoraluxView*.cpp.
 class CHoraluxView : public QScrollArea, public CExchangeHost {
     Q_OBJECT
   public:
@@ -79,11 +80,10 @@ class CHoraluxView : public QScrollArea, public CExchangeHost {
     void OnChangeHidden1001();
     void OnChangeLabel1201();
     void OnSelChangeShift1006();
-    // Days without time lose their holiday tick on screen (not in the document).
-    void ApplyNoTimeRule();
 
     // Month selection and vacation.
     void OnChooseDate();
+    void ShowSheetMonthInCalendar();
     void OnUrlaub();
     // The vacation hand-over of a document being shown (step 3 of UpdateFromDocument).
     void RunVacationHandover();
@@ -130,6 +130,8 @@ class CHoraluxView : public QScrollArea, public CExchangeHost {
     // F1 reaches the help as its menu command does.
     void InstallHelpKey();
     void OnPrintTimeSheet();
+    void OnQuickPrint(); // 57608, "Schnelldruck"
+    CPrintPage ComposeFormPage();
     void OnRButtonUp(const QPoint& ptClient);
     void OnContextMenu(const QPoint& ptScreen);
     void OnMouseMove();
@@ -201,6 +203,8 @@ class CHoraluxView : public QScrollArea, public CExchangeHost {
     void ApplyMonthRows();
     void SetNoteIcons();
     void UpdateScrollSizes();
+    void FitFormHeight();
+    void FollowFocus();
     void InstallColorRequests();
 
     static constexpr int kFirstId = 1000;

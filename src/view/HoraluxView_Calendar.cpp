@@ -5,8 +5,11 @@
 #include "calendar/MonthCalendar.h"
 #include "document/Globals.h"
 #include "document/HoraluxDoc.h"
+#include "export/DocumentMonth.h"
 #include "view/DatumDlg.h"
 #include "view/FormPictures.h"
+
+#include <QCalendarWidget>
 
 void CHoraluxView::OnChooseDate() {
     StartPicture(m_picStart.get(), kStartPicture);
@@ -36,9 +39,18 @@ void CHoraluxView::OnChooseDate() {
             // Choosing a month always counts as a change, even the month shown.
             doc.SetModifiedFlag(true);
             ShowDlgItem(1254, false);
+            ShowSheetMonthInCalendar();
         }
     }
     update();
     UpdateData(false);
     RefreshColors();
+}
+
+// The small calendar shows the month of the sheet once it has one, not today's.
+void CHoraluxView::ShowSheetMonthInCalendar() {
+    const MonthPlace place = DocumentMonth(*m_pDocument);
+    auto* pCalendar = qobject_cast<QCalendarWidget*>(GetDlgItem(1239));
+    if (pCalendar && place.m_nYear != 0)
+        pCalendar->setCurrentPage(place.m_nYear, place.m_nMonth);
 }

@@ -1,5 +1,7 @@
 // Layout and timers. The form is laid out from the vertical middle of the
-// screen, B = half the screen height: rows 35 pixels apart from B - 335.
+// screen, B = half the screen height: rows 35 pixels apart from B - 335. On a
+// screen too short for that (200 % scale, a small laptop) the form starts at
+// its own top and scrolls vertically.
 #include "view/HoraluxView.h"
 
 #include "document/Globals.h"
@@ -7,7 +9,9 @@
 #include "view/DayRows.h"
 #include "view/FormSurface.h"
 
+#include <QApplication>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace {
 
@@ -16,6 +20,13 @@ constexpr int kRowPitch = 35;
 constexpr int kRevealTick = 10;
 constexpr int kTickWrapAt = 30;
 constexpr int kTickWrapTo = 20;
+// The topmost control the user sees, "Datum wählen...", sits 380 pixels above
+// B: a lower B would put it above the form, out of every scroll's reach.
+constexpr int kLowestBase = 380;
+// Room below the lowest control when the form is taller than the window.
+constexpr int kBottomMargin = 10;
+// Room around a focused field scrolled into view.
+constexpr int kFocusMargin = 8;
 
 // The form's scroll width: 580 mm, sideways only.
 constexpr double kScrollWidthMm = 580.0;
@@ -54,9 +65,9 @@ constexpr int kRevealSingles[] = {1256, 1242, 1243, 1244, 1245, 1246, 1247, 1248
 } // namespace
 
 void CHoraluxView::ArrangeControls() {
-    const int B = GetScreenHeight() / 2;
-    g_nHalfScreenHeight = B;
-    g_nLayoutBase = B;
+    g_nHalfScreenHeight = GetScreenHeight() / 2;
+    g_nLayoutBase = g_nHalfScreenHeight;
+    const int B = std::max(g_nLayoutBase, kLowestBase);
 
     for (const SRowGroup& group : kRowGroups) {
         const int nFirstDay = group.bLeft ? 1 : kLeftColumnDays + 1;
@@ -76,6 +87,7 @@ void CHoraluxView::ArrangeControls() {
         const QRect r = w->geometry();
         w->setGeometry(r.left(), B + single.nTop, r.width(), r.height());
     }
+    FitFormHeight();
     m_pForm->update();
 }
 
@@ -118,12 +130,35 @@ void CHoraluxView::RevealForm() {
 void CHoraluxView::UpdateScrollSizes() {
     const double dPixelsPerMm = logicalDpiX() / 25.4;
     const int nWidth = qRound(kScrollWidthMm * dPixelsPerMm);
-    m_pForm->resize(nWidth, viewport()->height());
+    m_pForm->resize(nWidth, m_pForm->height());
+    FitFormHeight();
     horizontalScrollBar()->setSingleStep(qRound(kScrollLineMm * dPixelsPerMm));
+}
+
+// The form is as high as the window, or as its lowest control where the window
+// is shorter: then it scrolls vertically too.
+void CHoraluxView::FitFormHeight() {
+    int nBottom = 0;
+    for (QWidget* w : m_controls)
+        nBottom = std::max(nBottom, w->geometry().bottom() + 1);
+    m_pForm->resize(m_pForm->width(), std::max(viewport()->height(), nBottom + kBottomMargin));
 }
 
 void CHoraluxView::resizeEvent(QResizeEvent* pEvent) {
     QScrollArea::resizeEvent(pEvent);
-    // No vertical scrolling: the form is always as high as the window.
-    m_pForm->resize(m_pForm->width(), viewport()->height());
+    FitFormHeight();
+}
+
+// Wherever the keyboard focus goes on the form (Tab, a mnemonic, a dialog's
+// return), its whole field scrolls into view; Qt's own scrolling on Tab shows
+// only an edit's cursor.
+void CHoraluxView::FollowFocus() {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* pNow) {
+        while (pNow && pNow->parentWidget() != m_pForm)
+            pNow = pNow->parentWidget();
+        if (!pNow)
+            return;
+        const QRect r = pNow->geometry();
+        ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + kFocusMargin, r.height() / 2 + kFocusMargin);
+    });
 }

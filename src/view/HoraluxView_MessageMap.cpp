@@ -37,6 +37,7 @@ std::vector<SMessageEntry> BuildMessageMap() {
         {CBN_SELCHANGE, 1006, nullptr, &V::OnSelChangeShift1006, 0},
         {kCommand, 32772, nullptr, &V::OnProgramHelp, 0},
         {kCommand, 32774, nullptr, &V::OnPrintTimeSheet, 0},
+        {kCommand, 57608, nullptr, &V::OnQuickPrint, 0},
     };
     for (int d = 1; d <= 31; ++d) {
         const SDayRow& row = DayRow(d);

@@ -5,14 +5,21 @@
 #include "document/Globals.h"
 #include "document/HoraluxDoc.h"
 #include "print/NoteBoxLines.h"
+#include "print/DocumentPrint.h"
 #include "print/PageRenderer.h"
 #include "print/PrintDateNow.h"
 #include "print/PrintDialogSeam.h"
 #include "print/TimeSheetPrintMapping.h"
 #include "print/page/TimeSheetPage.h"
+#include "platform/MessageBox.h"
 
 #include <QPlainTextEdit>
 #include <QPrinter>
+
+namespace {
+const char* const kNoPrinter = "Es ist kein Drucker eingerichtet.";
+const char* const kPrinterRefused = "Der Drucker %1 hat den Monat nicht angenommen.";
+} // namespace
 
 CTimeSheetPrintData CHoraluxView::PreparePrintLines() {
     UpdateData(true);
@@ -35,7 +42,8 @@ CTimeSheetPrintData CHoraluxView::PreparePrintLines() {
     return data;
 }
 
-void CHoraluxView::OnPrintTimeSheet() {
+// The page of the form as it stands, titled by its month.
+CPrintPage CHoraluxView::ComposeFormPage() {
     const CTimeSheetPrintData prepared = PreparePrintLines();
     // Writing the copies back lets a shift box complete what was typed into it
     // ("Kr" becomes "Krank"); the page shows the form as it stands after that.
@@ -45,11 +53,30 @@ void CHoraluxView::OnPrintTimeSheet() {
         {GetDocument()->m_strTitle, g_strBalanceSign, CMonthEnd{g_strHasDay30, g_strHasDay31}});
     data.m_strNoteDisplayLines = prepared.m_strNoteDisplayLines;
 
-    const CPrintPage setup;
+    CPrintPage page = ComposeTimeSheetPage(data, m_printText, PrintDateNow());
+    NameMonthPage(page, *GetDocument(), kTimeSheetTitle);
+    return page;
+}
+
+void CHoraluxView::OnPrintTimeSheet() {
+    const CPrintPage page = ComposeFormPage();
     QPrinter printer(QPrinter::HighResolution);
-    CPageRenderer::SetUpPrinter(printer, setup);
-    if (!CPrintDialogSeam::Exec(printer, this))
+    CPageRenderer::SetUpPrinter(printer, page);
+    if (!CPrintDialogSeam::Exec(printer, this, MonthPdfPath(*GetDocument())))
         return;
     // A printer that refuses the document ends the command without a message.
-    CPageRenderer::Print(ComposeTimeSheetPage(data, m_printText, PrintDateNow()), printer);
+    CPageRenderer::Print(page, printer);
+}
+
+// "Schnelldruck": the same page on the default printer, without the dialog.
+void CHoraluxView::OnQuickPrint() {
+    const CPrintPage page = ComposeFormPage();
+    QPrinter printer(QPrinter::HighResolution);
+    if (!CPrintDialogSeam::UseDefaultPrinter(printer)) {
+        AfxMessageBox(this, QString::fromUtf8(kNoPrinter), QString(), MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    if (!CPageRenderer::Print(page, printer))
+        AfxMessageBox(this, QString::fromUtf8(kPrinterRefused).arg(printer.printerName()), QString(),
+                      MB_OK | MB_ICONEXCLAMATION);
 }

@@ -109,21 +109,10 @@ void CHoraluxView::ComputeTotals() {
     RefreshColors();
 }
 
+// A holiday tick on a day without time stays: the box shows what the file
+// stores, the print-out prints and the check counts.
 void CHoraluxView::OnMouseMove() {
     UpdateData(true);
     if (IsNewForVacation())
         SyncVacationToDocument();
-    ApplyNoTimeRule();
-}
-
-void CHoraluxView::ApplyNoTimeRule() {
-    bool bAny = false;
-    for (int i = 0; i < kDays; ++i) {
-        if (m_nHours[i] == 0 && m_nMinutes[i] == 0) {
-            m_bHoliday[i] = 0;
-            bAny = true;
-        }
-    }
-    if (bAny)
-        UpdateData(false);
 }

@@ -4,12 +4,15 @@
 
 #include "document/HoraluxDoc.h"
 #include "platform/DataFolder.h"
+#include "platform/MessageBox.h"
 #include "view/FormPictures.h"
 #include "view/NachtDlg.h"
 #include "view/UmrechnungDlg.h"
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
 #include <QShortcut>
@@ -17,8 +20,45 @@
 #include <QUrl>
 
 namespace {
-// The usual desktop calculators, the first one found on the PATH is started.
-const char* const kCalculators[] = {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"};
+// The usual desktop calculators, the first one found on the PATH is started;
+// failing those, the one the desktop lists as its calculator.
+const char* const kCalculators[] = {"gnome-calculator", "kcalc", "galculator", "qalculate-gtk", "xcalc"};
+const char* const kNoCalculator = "Es ist kein Taschenrechner installiert. Installieren Sie zum Beispiel "
+                                  "das Paket gnome-calculator oder kcalc.";
+const char* const kHelpFile = "hilfe.html";
+const char* const kNoHelp = "Die Hilfe konnte nicht geöffnet werden:\n%1";
+// A desktop entry is read up to this size; a larger file is no entry.
+constexpr qint64 kMaxEntryBytes = 64 * 1024;
+
+// The program of the first desktop entry in the "Calculator" category, its
+// arguments without the entry's field codes (%f, %U ...); empty for none.
+QStringList DesktopCalculator() {
+    for (const QString& strDir : QStandardPaths::standardLocations(QStandardPaths::ApplicationsLocation)) {
+        const QDir dir(strDir);
+        for (const QString& strName : dir.entryList({QStringLiteral("*.desktop")}, QDir::Files, QDir::Name)) {
+            QFile file(dir.filePath(strName));
+            if (file.size() > kMaxEntryBytes || !file.open(QIODevice::ReadOnly))
+                continue;
+            QString strExec;
+            bool bCalculator = false;
+            bool bEntrySection = false;
+            for (const QByteArray& raw : file.read(kMaxEntryBytes).split('\n')) {
+                const QString line = QString::fromUtf8(raw).trimmed();
+                if (line.startsWith(QLatin1Char('[')))
+                    bEntrySection = line == QLatin1String("[Desktop Entry]");
+                else if (bEntrySection && line.startsWith(QLatin1String("Categories=")))
+                    bCalculator = line.mid(11).split(QLatin1Char(';')).contains(QLatin1String("Calculator"));
+                else if (bEntrySection && line.startsWith(QLatin1String("Exec=")))
+                    strExec = line.mid(5);
+            }
+            QStringList args = QProcess::splitCommand(strExec);
+            args.removeIf([](const QString& a) { return a.size() == 2 && a.startsWith(QLatin1Char('%')); });
+            if (bCalculator && !args.isEmpty() && !QStandardPaths::findExecutable(args.first()).isEmpty())
+                return args;
+        }
+    }
+    return {};
+}
 
 struct SMenuEntry {
     int nCommand;
@@ -32,10 +72,15 @@ const SMenuEntry kEditMenu[] = {
 };
 } // namespace
 
-// Whether a viewer opens the file is the desktop's affair; nothing is reported.
+// The German help page the package installs, in the desktop's browser (through
+// the portal where the program runs in a sandbox); said when nothing opens it.
 void CHoraluxView::OnProgramHelp() {
-    const QString strFile = QDir(DataFolder()).filePath(QStringLiteral("Leitfibel.chm"));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(strFile));
+    QString strFile = QDir(DataFolder()).filePath(QString::fromLatin1(kHelpFile));
+    // Not installed yet: the page of the source tree the program runs in.
+    if (!QFileInfo(strFile).isFile() && !FindDataFile(QStringLiteral("res/help/hilfe.html")).isEmpty())
+        strFile = QFileInfo(FindDataFile(QStringLiteral("res/help/hilfe.html"))).absoluteFilePath();
+    if (!QFileInfo(strFile).isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(strFile)))
+        AfxMessageBox(this, QString::fromUtf8(kNoHelp).arg(strFile), QString(), MB_OK | MB_ICONINFORMATION);
 }
 
 void CHoraluxView::InstallHelpKey() {
@@ -48,11 +93,16 @@ void CHoraluxView::OnCalculator() {
     StartPicture(m_picStart.get(), kStartPicture);
     for (const char* pszName : kCalculators) {
         const QString strProgram = QStandardPaths::findExecutable(QString::fromLatin1(pszName));
-        if (!strProgram.isEmpty()) {
-            QProcess::startDetached(strProgram, QStringList());
+        if (!strProgram.isEmpty() && QProcess::startDetached(strProgram, QStringList()))
             return;
-        }
     }
+    QStringList desktop = DesktopCalculator();
+    if (!desktop.isEmpty()) {
+        const QString strProgram = QStandardPaths::findExecutable(desktop.takeFirst());
+        if (QProcess::startDetached(strProgram, desktop))
+            return;
+    }
+    AfxMessageBox(this, QString::fromUtf8(kNoCalculator), QString(), MB_OK | MB_ICONINFORMATION);
 }
 
 void CHoraluxView::OnConversionTable() { m_dlgUmrechnung->DoModal(); }

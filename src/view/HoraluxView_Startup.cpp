@@ -90,6 +90,7 @@ void CHoraluxView::UpdateFromDocument() {
     // revealing shows every row.
     if (g_strRevealDone == "NO")
         ApplyMonthRows();
+    ShowSheetMonthInCalendar();
 
     update();
     UpdateData(false);

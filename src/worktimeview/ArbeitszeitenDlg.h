@@ -72,6 +72,8 @@ class CArbeitszeitenDlg : public CDialog {
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
   private:
+    // "Beginn", "Ende", "Beginn 2", "Ende 2", "Pause" for kBegin to kBreak.
+    static const char* FieldName(int nColumn);
     struct SRowState {
         SDayTimes times;
         bool bRefused = false;

@@ -52,7 +52,7 @@ void PrintWorkTimeRecord(QWidget* pOwner, const CHoraluxDoc& doc) {
         return;
     QPrinter printer(QPrinter::HighResolution);
     CPageRenderer::SetUpPrinter(printer, *page);
-    if (!CPrintDialogSeam::Exec(printer, pOwner))
+    if (!CPrintDialogSeam::Exec(printer, pOwner, MonthPdfPath(doc, " Arbeitszeitnachweis.pdf")))
         return;
     // As with the month: a printer that refuses the document ends the command.
     CPageRenderer::Print(*page, printer);
@@ -65,7 +65,8 @@ void SaveWorkTimeRecordPdf(QWidget* pOwner, const CHoraluxDoc& doc) {
     const QString base = doc.m_strPathName.empty()
                              ? QString::fromStdString(doc.m_strTitle)
                              : QFileInfo(FromFileName(doc.m_strPathName)).completeBaseName();
-    // Made in memory and written whole: a PDF printer would not report a full disk.
+    // Made in memory and written whole: a PDF printer would not report a full
+    // disk. The helper says where the file went.
     SaveToChosenFile(pOwner,
                      {QString::fromUtf8(kPdfCaption), base + QStringLiteral(" Arbeitszeitnachweis.pdf"),
                       QString::fromUtf8(kPdfFilter), QStringLiteral("pdf")},

@@ -14,6 +14,10 @@ QString HoursText(int nMinutes) {
     return sign + QStringLiteral("%1:%2").arg(nMinutes / 60).arg(nMinutes % 60, 2, 10, QLatin1Char('0'));
 }
 
+QString DayMonthText(int nDay, int nMonth) {
+    return QStringLiteral("%1.%2.").arg(nDay, 2, 10, QLatin1Char('0')).arg(nMonth, 2, 10, QLatin1Char('0'));
+}
+
 QDateTime GermanTime(const QDateTime& when) {
     static const QTimeZone berlin(QByteArrayLiteral("Europe/Berlin"));
     return berlin.isValid() ? when.toTimeZone(berlin) : when;

@@ -9,6 +9,9 @@ class QLineEdit;
 // "8:05" for 485 minutes, as the form's totals write hours.
 QString HoursText(int nMinutes);
 
+// "03.03." for the 3rd of March.
+QString DayMonthText(int nDay, int nMonth);
+
 // The record is kept in German time, whatever zone the machine is set to.
 QDateTime GermanTime(const QDateTime& when);
 

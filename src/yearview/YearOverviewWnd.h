@@ -71,7 +71,6 @@ class CYearOverviewWnd : public QWidget {
     void OnScanCancelled(const QString& strFolder, int nDone, int nTotal);
     void OnRowActivated(int nRow);
     void OnFolderEntered();
-    void ReportWritten(const char* pszText, const QString& strPath);
     void ShowYear(int nYear);
     void WatchFilesOfYear();
     void SetReading(bool bReading);

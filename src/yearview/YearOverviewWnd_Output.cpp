@@ -24,13 +24,7 @@ constexpr char kCsvCaption[] = "Exportieren (CSV)";
 constexpr char kCsvFilter[] = "CSV-Dateien (*.csv)";
 constexpr char kPdfCaption[] = "Als PDF speichern";
 constexpr char kPdfFilter[] = "PDF-Dateien (*.pdf)";
-constexpr char kCsvWritten[] = "CSV-Datei gespeichert: %1";
-constexpr char kPdfWritten[] = "PDF-Datei gespeichert: %1";
 } // namespace
-
-void CYearOverviewWnd::ReportWritten(const char* pszText, const QString& strPath) {
-    m_pStateLabel->setText(QString::fromUtf8(pszText).arg(QDir::toNativeSeparators(strPath)));
-}
 
 QString CYearOverviewWnd::SuggestedFile(const char* pszSuffix) const {
     const QString name =
@@ -39,21 +33,20 @@ QString CYearOverviewWnd::SuggestedFile(const char* pszSuffix) const {
 }
 
 void CYearOverviewWnd::OnExportCsv() {
-    const QString path = SaveToChosenFile(
+    // The helper says where the file went.
+    SaveToChosenFile(
         this, {QString::fromUtf8(kCsvCaption), SuggestedFile("csv"), QString::fromUtf8(kCsvFilter), QStringLiteral("csv")},
         [this](const std::string& strFileName) {
             const int nErrno = WriteFileAtomically(strFileName, FormatYearCsv(m_summary));
             return nErrno ? SaveErrorMessage(nErrno, strFileName) : std::string();
         });
-    if (!path.isEmpty())
-        ReportWritten(kCsvWritten, path);
 }
 
 void CYearOverviewWnd::OnPrint() {
     const CPrintPage page = ComposeYearPage(m_summary, PrintDateNow());
     QPrinter printer(QPrinter::HighResolution);
     CPageRenderer::SetUpPrinter(printer, page);
-    if (!CPrintDialogSeam::Exec(printer, this))
+    if (!CPrintDialogSeam::Exec(printer, this, SuggestedFile("pdf")))
         return;
     // As with the month: a printer that refuses the document ends the command.
     CPageRenderer::Print(page, printer);
@@ -61,7 +54,7 @@ void CYearOverviewWnd::OnPrint() {
 
 void CYearOverviewWnd::OnSavePdf() {
     // Made in memory and written whole: a PDF printer would not report a full disk.
-    const QString path = SaveToChosenFile(
+    SaveToChosenFile(
         this, {QString::fromUtf8(kPdfCaption), SuggestedFile("pdf"), QString::fromUtf8(kPdfFilter), QStringLiteral("pdf")},
         [this](const std::string& strFileName) {
             std::string strReason;
@@ -70,6 +63,4 @@ void CYearOverviewWnd::OnSavePdf() {
                        ? std::string()
                        : SaveErrorMessage(nErrno, strFileName);
         });
-    if (!path.isEmpty())
-        ReportWritten(kPdfWritten, path);
 }

@@ -23,6 +23,17 @@ for program in horalux horalux-cli; do
   [ "$out" = "Horalux $version" ] || fail "$program --version printed '$out', expected 'Horalux $version'"
 done
 
+# The help page that "Hilfe zum Programm" (F1) opens: German, with its sections.
+help=$share/horalux/hilfe.html
+if [ -f "$help" ]; then
+  grep -q '<html lang="de">' "$help" || fail "help page not German"
+  for section in "Einen Monat wählen" "Zeiten eintragen" "Das Arbeitszeitgesetz prüfen" "Das Jahr ansehen"; do
+    grep -qF "$section" "$help" || fail "help page without '$section'"
+  done
+else
+  fail "help page not installed"
+fi
+
 entry=$share/applications/horalux.desktop
 if [ -f "$entry" ]; then
   grep -qx 'Exec=horalux %f' "$entry" || fail "entry does not start the program with the file"

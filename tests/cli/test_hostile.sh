@@ -136,20 +136,20 @@ assert files["Februar"] == "'=cmd|' -C calc'!A0.hlx", rows
 assert not [c for r in rows for c in r if c[:1] in ("=", "+", "@")], rows
 PY
 
-# ---- calendars: only years 1 to 9999, only characters a calendar takes -----
-make_month "$WORK/ende.hlx" 9999 12 "Spät" ""
+# ---- calendars: only years 1 to 3000, only characters a calendar takes -----
+make_month "$WORK/ende.hlx" 3000 12 "Spät" ""
 run 1 to-ics "$WORK/ende.hlx" "$WORK/ende.ics"
-stderr_has "nicht in den Jahren 1 bis 9999"
-[ -e "$WORK/ende.ics" ] && fail "to-ics wrote an event ending in the year 10000"
-make_month "$WORK/fast.hlx" 9999 12 "" ""
+stderr_has "nicht in den Jahren 1 bis 3000"
+[ -e "$WORK/ende.ics" ] && fail "to-ics wrote an event ending in the year 3001"
+make_month "$WORK/fast.hlx" 3000 12 "" ""
 run 0 to-ics "$WORK/fast.hlx" "$WORK/fast.ics"
-for epoch in 253402300800 999999999999999 -62135596801; do
+for epoch in 32535216000 999999999999999 -62135596801; do
     SOURCE_DATE_EPOCH=$epoch run 1 to-ics "$WORK/steuer.hlx" "$WORK/s.ics"
-    stderr_has "SOURCE_DATE_EPOCH=$epoch liegt nicht in den Jahren 1 bis 9999."
+    stderr_has "SOURCE_DATE_EPOCH=$epoch liegt nicht in den Jahren 1 bis 3000."
     [ -e "$WORK/s.ics" ] && fail "to-ics wrote a stamp from SOURCE_DATE_EPOCH=$epoch"
 done
 make_month "$WORK/text.hlx" 2011 1 "" $'A\x01B\x7fC\tD\r\nE\x1b[0mF'
-SOURCE_DATE_EPOCH=253402300799 run 0 to-ics "$WORK/text.hlx" "$WORK/text.ics"
+SOURCE_DATE_EPOCH=32535215999 run 0 to-ics "$WORK/text.hlx" "$WORK/text.ics"
 $PY - "$WORK/text.ics" <<'PY' || fail "calendar not read back as written"
 import sys, icalendar
 raw = open(sys.argv[1], "rb").read()
@@ -158,7 +158,7 @@ cal = icalendar.Calendar.from_ical(raw)
 events = [e for e in cal.walk("VEVENT")]
 assert len(events) == 1, events
 assert str(events[0]["DESCRIPTION"]) == "ABC\tD\nE[0mF", repr(str(events[0]["DESCRIPTION"]))
-assert events[0]["DTSTAMP"].dt.year == 9999
+assert events[0]["DTSTAMP"].dt.year == 3000
 PY
 
 # ---- messages that say what happened ----------------------------------------

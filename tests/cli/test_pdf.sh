@@ -17,11 +17,13 @@ word_at() {
         END { exit found ? 0 : 1 }' || fail "$1: '$2' not at x $3 mm"
 }
 
+# one_a4_page PDF TITLE: one A4 page titled by what it holds, made by Horalux.
 one_a4_page() {
     pdfinfo "$1" >"$WORK/info" 2>&1 || { fail "$1 is no PDF"; return; }
     grep -q '^Pages: *1$' "$WORK/info" || fail "$1: not one page"
     grep -qE '^Page size: *595(\.[0-9]+)? x 84[12](\.[0-9]+)? pts \(A4\)' "$WORK/info" || fail "$1: not A4 portrait: $(grep 'Page size' "$WORK/info")"
-    grep -q '^Title: *Horalux$' "$WORK/info" || fail "$1: document name is not Horalux"
+    grep -qxF "Title:           $2" "$WORK/info" || fail "$1: title is not '$2': $(grep '^Title' "$WORK/info")"
+    grep -qE '^Creator: *Horalux [0-9]+(\.[0-9]+)+$' "$WORK/info" || fail "$1: not made by Horalux: $(grep '^Creator' "$WORK/info")"
 }
 
 today_before=$(date +%d.%m.%Y)
@@ -29,8 +31,11 @@ run 0 to-pdf "$DATA/rich.hlx" "$WORK/sheet.pdf"
 run 0 notes-pdf "$DATA/rich.hlx" "$WORK/notes.pdf"
 today_after=$(date +%d.%m.%Y)
 
-one_a4_page "$WORK/sheet.pdf"
-one_a4_page "$WORK/notes.pdf"
+one_a4_page "$WORK/sheet.pdf" "März 2010 – Stundenzettel"
+one_a4_page "$WORK/notes.pdf" "März 2010 – Notizen"
+# The creation date of reproducible builds, as the calendar export honours it.
+SOURCE_DATE_EPOCH=1797388205 run 0 to-pdf "$DATA/rich.hlx" "$WORK/stamped.pdf"
+pdfinfo "$WORK/stamped.pdf" | grep -qE '^CreationDate: *Wed Dec 16 02:30:05 2026 UTC$' || fail "to-pdf: SOURCE_DATE_EPOCH not honoured: $(pdfinfo "$WORK/stamped.pdf" | grep CreationDate)"
 
 pdftotext "$WORK/sheet.pdf" "$WORK/sheet.txt"
 grep -qF "rich.hlx" "$WORK/sheet.txt" || fail "time sheet: title missing"
@@ -58,7 +63,7 @@ cmp -s <(words "$WORK/sheet.pdf") <(words "$WORK/again.pdf") ||
 
 # An empty month still prints its page.
 run 0 to-pdf "$DATA/empty.hlx" "$WORK/empty.pdf"
-one_a4_page "$WORK/empty.pdf"
+one_a4_page "$WORK/empty.pdf" "Stundenzettel"
 
 # Failures: nothing to read, nowhere to write, wrong usage.
 run 1 to-pdf "$WORK/fehlt.hlx" "$WORK/x.pdf"

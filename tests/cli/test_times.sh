@@ -143,6 +143,17 @@ today_after=$(date +%d.%m.%Y)
 pdfinfo "$WORK/nachweis.pdf" >"$WORK/info" 2>&1 || fail "times-pdf wrote no PDF"
 grep -q '^Pages: *1$' "$WORK/info" || fail "times-pdf: not one page"
 grep -qE '^Page size: *595(\.[0-9]+)? x 84[12](\.[0-9]+)? pts \(A4\)' "$WORK/info" || fail "times-pdf: not A4 portrait"
+# Titled by what it holds, the employee its author; kept as an archive PDF
+# (PDF/A-1b), as its XMP metadata says, with the same facts.
+grep -qxF 'Title:           März 2026 – Arbeitszeitnachweis – Erika Mustermann' "$WORK/info" || fail "times-pdf: $(grep '^Title' "$WORK/info")"
+grep -qxF 'Author:          Erika Mustermann' "$WORK/info" || fail "times-pdf: no author"
+grep -qE '^Creator: *Horalux [0-9.]+$' "$WORK/info" || fail "times-pdf: $(grep '^Creator' "$WORK/info")"
+pdfinfo -meta "$WORK/nachweis.pdf" >"$WORK/xmp" 2>&1 || fail "times-pdf: no metadata"
+grep -qF '<pdfaid:part>1</pdfaid:part>' "$WORK/xmp" || fail "times-pdf: not PDF/A-1"
+grep -qF '<pdfaid:conformance>B</pdfaid:conformance>' "$WORK/xmp" || fail "times-pdf: not conformance B"
+grep -qF '<rdf:li>Erika Mustermann</rdf:li>' "$WORK/xmp" || fail "times-pdf: XMP without the author"
+grep -qF 'März 2026 – Arbeitszeitnachweis – Erika Mustermann</rdf:li>' "$WORK/xmp" || fail "times-pdf: XMP without the title"
+grep -q 'Syntax Error\|Internal Error' "$WORK/info" && fail "times-pdf: damaged cross-reference table"
 pdftotext -bbox "$WORK/nachweis.pdf" "$WORK/words.html"
 # word_line WORD...: the words follow one another on one line of the page.
 $PY - "$WORK/words.html" "$today_before" "$today_after" <<'PYEOF' || fail "times-pdf words"

@@ -5,9 +5,11 @@
 #include "export/DocumentMonth.h"
 #include "export/MonthCsv.h"
 #include "export/MonthIcs.h"
+#include "ical/IcalWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -309,14 +311,14 @@ TEST(MonthIcs, SheetWithoutMonthFails) {
     EXPECT_TRUE(MonthToIcs(doc, {}).bOk);
 }
 
-// A DATE has four digits: a month whose events would end past 9999-12-31, or
-// a stamp outside the years 1 to 9999, gives no file at all.
+// libical writes no time after the year 3000: a month whose events would end
+// past 3000-12-31, or a stamp outside the years 1 to 3000, gives no file at all.
 TEST(MonthIcs, YearsACalendarCannotHoldFail) {
-    CHoraluxDoc last = MonthDoc(9999, 12);
+    CHoraluxDoc last = MonthDoc(3000, 12);
     last.m_strShift[29] = "Spät";
     const SIcsResult ok = MonthToIcs(last, {2026, 12, 16});
     ASSERT_TRUE(ok.bOk);
-    EXPECT_NE(ok.strText.find("DTEND;VALUE=DATE:99991231\r\n"), std::string::npos);
+    EXPECT_NE(ok.strText.find("DTEND;VALUE=DATE:30001231\r\n"), std::string::npos);
     last.m_strShift[30] = "Nacht";
     const SIcsResult past = MonthToIcs(last, {2026, 12, 16});
     EXPECT_FALSE(past.bOk);
@@ -325,13 +327,36 @@ TEST(MonthIcs, YearsACalendarCannotHoldFail) {
 
     CHoraluxDoc month = MonthDoc(2026, 12);
     month.m_strShift[0] = "Früh";
-    for (const int nYear : {0, -1, 10000, 31708431}) {
+    for (const int nYear : {0, -1, 3001, 10000, 31708431}) {
         const SIcsResult stamped = MonthToIcs(month, {nYear, 1, 1});
         EXPECT_FALSE(stamped.bOk) << nYear;
         EXPECT_EQ(stamped.strError, kIcsStampRangeMessage) << nYear;
     }
-    EXPECT_TRUE(MonthToIcs(month, {9999, 12, 31, 23, 59, 59}).bOk);
+    EXPECT_TRUE(MonthToIcs(month, {3000, 12, 31, 23, 59, 59}).bOk);
     EXPECT_TRUE(MonthToIcs(month, {1, 1, 1}).bOk);
+    // The first day of all is a date like any other.
+    CHoraluxDoc first = MonthDoc(1, 1);
+    first.m_strShift[0] = "Früh";
+    EXPECT_NE(MonthToIcs(first, {2026, 1, 1}).strText.find("DTSTART;VALUE=DATE:00010101\r\n"), std::string::npos);
+}
+
+// The unfolded content lines of a calendar file.
+std::vector<std::string> Unfolded(const std::string& text) {
+    std::vector<std::string> lines;
+    for (size_t nStart = 0, nEnd; (nEnd = text.find("\r\n", nStart)) != std::string::npos; nStart = nEnd + 2) {
+        const std::string piece = text.substr(nStart, nEnd - nStart);
+        if (!piece.empty() && piece[0] == ' ' && !lines.empty())
+            lines.back() += piece.substr(1);
+        else
+            lines.push_back(piece);
+    }
+    return lines;
+}
+
+std::string WrittenWithSummary(const std::string& strSummary, const std::string& strDescription = "x") {
+    Ical::CCalendarWriter writer("-//Test//DE");
+    writer.AddAllDay("u", {2026, 1, 1, 0, 0, 0}, {2026, 4, 1, 0}, {2026, 4, 2, 0}, strSummary, strDescription);
+    return writer.Text();
 }
 
 TEST(IcsText, EscapesWhatTheGrammarReserves) {
@@ -342,8 +367,10 @@ TEST(IcsText, EscapesWhatTheGrammarReserves) {
         {"DEL\x7f, ESC\x1b[2J weg", "DEL\\, ESC[2J weg"},
         {"Grüße: \"ja\"", "Grüße: \"ja\""},
     };
-    for (const auto& [in, out] : cases)
-        EXPECT_EQ(IcsEscapeText(in), out) << in;
+    for (const auto& [in, out] : cases) {
+        const std::vector<std::string> lines = Unfolded(WrittenWithSummary(in));
+        EXPECT_NE(std::find(lines.begin(), lines.end(), std::string("SUMMARY:") + out), lines.end()) << in;
+    }
 }
 
 // Every physical line at most 75 octets, continuations start with one blank,
@@ -351,44 +378,48 @@ TEST(IcsText, EscapesWhatTheGrammarReserves) {
 class IcsFold : public testing::TestWithParam<std::string> {};
 
 TEST_P(IcsFold, FoldsAt75OctetsOnCharacterBoundaries) {
-    const std::string& line = GetParam();
-    const std::string folded = IcsFoldLine(line);
+    const std::string& value = GetParam();
+    const std::string folded = WrittenWithSummary("s", value);
     ASSERT_GE(folded.size(), 2u);
     EXPECT_EQ(folded.substr(folded.size() - 2), "\r\n");
-    std::string unfolded;
-    size_t nStart = 0;
-    bool bFirst = true;
-    while (nStart < folded.size()) {
-        const size_t nEnd = folded.find("\r\n", nStart);
-        ASSERT_NE(nEnd, std::string::npos);
+    for (size_t nStart = 0, nEnd; (nEnd = folded.find("\r\n", nStart)) != std::string::npos; nStart = nEnd + 2) {
         const std::string piece = folded.substr(nStart, nEnd - nStart);
-        EXPECT_LE(piece.size(), 75u);
-        if (!bFirst) {
-            ASSERT_FALSE(piece.empty());
-            EXPECT_EQ(piece[0], ' ');
-        }
-        const std::string content = bFirst ? piece : piece.substr(1);
+        EXPECT_LE(piece.size(), 75u) << piece;
+        EXPECT_EQ(piece.find_first_of("\r\n"), std::string::npos) << piece;
+        const std::string content = !piece.empty() && piece[0] == ' ' ? piece.substr(1) : piece;
         // A piece never starts with a continuation byte.
         if (!content.empty()) {
             EXPECT_NE(static_cast<unsigned char>(content[0]) & 0xC0, 0x80) << piece;
         }
-        unfolded += content;
-        bFirst = false;
-        nStart = nEnd + 2;
     }
-    EXPECT_EQ(unfolded, line);
+    const std::vector<std::string> lines = Unfolded(folded);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "DESCRIPTION:" + value), lines.end());
+}
+
+// Bytes that are no UTF-8 cannot keep a line from being folded: each becomes U+FFFD.
+TEST(IcsFold, BytesThatAreNoUtf8AreReplaced) {
+    const std::string folded = WrittenWithSummary("s", std::string(200, '\xE4'));
+    for (size_t nStart = 0, nEnd; (nEnd = folded.find("\r\n", nStart)) != std::string::npos; nStart = nEnd + 2)
+        EXPECT_LE(nEnd - nStart, 75u);
+    std::string replaced;
+    for (int i = 0; i < 200; ++i)
+        replaced += "\xEF\xBF\xBD";
+    const std::vector<std::string> lines = Unfolded(folded);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "DESCRIPTION:" + replaced), lines.end());
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, IcsFold,
-                         testing::Values(std::string("SUMMARY:kurz"), std::string(75, 'x'),
-                                         std::string(76, 'x'), std::string(300, 'x'),
+                         testing::Values(std::string("kurz"), std::string(63, 'x'), std::string(64, 'x'),
+                                         std::string(300, 'x'),
                                          // Two-, three- and four-byte characters across the limit.
-                                         "DESCRIPTION:" + std::string(62, 'a') + "ü" + std::string(100, 'b'),
-                                         "DESCRIPTION:" + std::string(61, 'a') + "ü" + std::string(100, 'b'),
-                                         "DESCRIPTION:" + std::string(62, 'a') + "€€€€€€€€€€€€€€€€€€€€",
-                                         "DESCRIPTION:" + std::string(61, 'a') +
+                                         std::string(62, 'a') + "ü" + std::string(100, 'b'),
+                                         std::string(61, 'a') + "ü" + std::string(100, 'b'),
+                                         std::string(62, 'a') + "€€€€€€€€€€€€€€€€€€€€",
+                                         std::string(61, 'a') +
                                              "𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞𝄞",
-                                         "DESCRIPTION:" + std::string(200, '\xE4')));
+                                         // A line whose end falls on a fold (libical 3.0 folded its CRLF).
+                                         std::string(61, '%') + "�" + std::string(9, '%'),
+                                         std::string(64, '%') + "�" + std::string(6, '%')));
 
 TEST(DocumentMonth, LongDateFirstThenLabel) {
     CHoraluxDoc doc = NewDoc();

@@ -257,4 +257,20 @@ TEST(TimeRecordPage, EveryDayOnOnePageWithSumAndSignatures) {
         EXPECT_EQ(run.strText.find("29.02."), std::string::npos);
 }
 
+// The document says what it holds: the month, the record, the employee, who
+// is its author too; the record is kept as an archive file.
+TEST(TimeRecordPage, TitledByItsMonthAndEmployeeAndKeptAsArchive) {
+    SMonthRecord record = DocumentTimeRecord(MarchFixture(false));
+    record.strEmployee = "Erika Mustermann";
+    const CPrintPage page = ComposeTimeRecordPage(record, "");
+    EXPECT_EQ(page.m_strDocName, "März 2026 – Arbeitszeitnachweis – Erika Mustermann");
+    EXPECT_EQ(page.m_strAuthor, "Erika Mustermann");
+    EXPECT_TRUE(page.m_bArchive);
+    record.strEmployee.clear();
+    EXPECT_EQ(ComposeTimeRecordPage(record, "").m_strDocName, "März 2026 – Arbeitszeitnachweis");
+    EXPECT_EQ(ComposeTimeRecordPage(record, "").m_strAuthor, "");
+    EXPECT_EQ(MonthDocumentTitle(0, 0, "Stundenzettel", ""), "Stundenzettel");
+    EXPECT_EQ(MonthDocumentTitle(2026, 12, "Notizen", "A & B <x>"), "Dezember 2026 – Notizen – A & B <x>");
+}
+
 } // namespace

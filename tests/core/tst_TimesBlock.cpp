@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
+#include "document/DocumentArchive.h"
 #include "document/DocumentFile.h"
-#include "document/HlxArchive.h"
 #include "document/HoraluxDoc.h"
 #include "document/TimesBlock.h"
 

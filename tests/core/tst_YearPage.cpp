@@ -83,7 +83,7 @@ TEST(YearPage, LandscapeWithHeaderAndPrintDate) {
     EXPECT_EQ(page.m_eOrientation, EPrintOrientation::Landscape);
     EXPECT_EQ(page.Width(), 2970);
     EXPECT_EQ(page.Height(), 2100);
-    EXPECT_EQ(page.m_strDocName, "Horalux");
+    EXPECT_EQ(page.m_strDocName, "Jahresübersicht 2011");
     ASSERT_GE(page.m_runs.size(), 2u);
     EXPECT_EQ(page.m_runs[0],
               (CTextRun{1485, -60, EPrintAlign::Centre, kPrintGreen, "HORALUX - JAHRESÜBERSICHT 2011"}));

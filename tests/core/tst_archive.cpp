@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "document/Cp1252.h"
+#include "document/DocumentArchive.h"
 #include "document/HlxArchive.h"
 #include "document/HoraluxDoc.h"
 

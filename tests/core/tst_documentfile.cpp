@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 
 #include "document/AtomicFile.h"
+#include "document/DocumentArchive.h"
 #include "document/DocumentFile.h"
-#include "document/HlxArchive.h"
 
 #include <gtest/gtest.h>
 

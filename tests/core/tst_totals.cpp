@@ -1,8 +1,8 @@
 #include "TestSupport.h"
 
 #include "calc/Totals.h"
+#include "document/DocumentArchive.h"
 #include "document/Globals.h"
-#include "document/HlxArchive.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "shell/CommandBar.h"
 #include "app/HoraluxApp.h"
 #include "shell/MainFrame.h"
+#include "platform/Accessibility.h"
 #include "platform/Dialog.h"
 #include "support/AppFixture.h"
 #include "support/TestSupport.h"
@@ -108,11 +109,10 @@ class TestAccessibility : public QObject {
         ChooseDate(f, QDate(2010, 4, 1));
         QCOMPARE(AccessibleName(f.Ctl(DayRow(5).nHours)), QStringLiteral("05.04.2010 Stunden"));
         QCOMPARE(AccessibleName(f.Ctl(DayRow(30).nShift)), QStringLiteral("30.04.2010 Schicht"));
-        // A refused date empties the labels of days 2 to 31: the rows go by their number.
+        // A refused date leaves the month and its names as they were.
         ChooseDate(f, QDate(2010, 5, 2));
-        QCOMPARE(f.Edit(DayRow(1).nLabel)->text(), QStringLiteral("Falsches Datum!"));
-        QCOMPARE(AccessibleName(f.Ctl(DayRow(1).nMinutes)), QStringLiteral("Tag 1 Minuten"));
-        QCOMPARE(AccessibleName(f.Ctl(DayRow(12).nHoliday)), QStringLiteral("Tag 12 Feiertag"));
+        QCOMPARE(AccessibleName(f.Ctl(DayRow(1).nMinutes)), QStringLiteral("01.04.2010 Minuten"));
+        QCOMPARE(AccessibleName(f.Ctl(DayRow(12).nHoliday)), QStringLiteral("12.04.2010 Feiertag"));
     }
 
     void aNewMonthWithoutDatesNamesRowsByNumber() {
@@ -157,6 +157,58 @@ class TestAccessibility : public QObject {
         }
     }
 
+    // The whole tree a screen reader walks on the form: every shown control
+    // and every part of the small calendar has a name, without the blanks that
+    // place captions; the shift boxes go by their field, not the shift they
+    // show, and say the shift as their value.
+    void theFormsTreeHasNoUnnamedControl() {
+        CViewFixture f(CViewFixture::EOrigin::Loaded);
+        f.m_doc.m_strShift[4] = "Krank";
+        ShowMarch2010(f);
+        QAccessibleInterface* pShift = QAccessible::queryAccessibleInterface(f.Ctl(DayRow(5).nShift));
+        QCOMPARE(pShift->role(), QAccessible::ComboBox);
+        QCOMPARE(pShift->text(QAccessible::Name), QStringLiteral("05.03.2010 Schicht"));
+        QCOMPARE(pShift->text(QAccessible::Value), QStringLiteral("Krank"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.Ctl(1250))->text(QAccessible::Name),
+                 QStringLiteral("GESAMT - STUNDEN:"));
+        int nSeen = 0;
+        std::function<void(QAccessibleInterface*, int)> walk = [&](QAccessibleInterface* pNode, int nDepth) {
+            for (int i = 0; i < pNode->childCount(); ++i) {
+                QAccessibleInterface* pChild = pNode->child(i);
+                if (!pChild || pChild->state().invisible)
+                    continue;
+                const QAccessible::Role role = pChild->role();
+                const bool bNamed = role == QAccessible::Cell || role == QAccessible::ColumnHeader ||
+                                    role == QAccessible::RowHeader || role == QAccessible::Client ||
+                                    role == QAccessible::ScrollBar || role == QAccessible::Pane ||
+                                    role == QAccessible::Grouping;
+                const QString name = pChild->text(QAccessible::Name);
+                QWidget* pWidget = qobject_cast<QWidget*>(pChild->object());
+                const QString where = pWidget ? pWidget->objectName() + QLatin1Char('/') +
+                                                    QLatin1String(pWidget->metaObject()->className())
+                                              : QString::number(int(role));
+                if (!bNamed && pChild->state().focusable) {
+                    QVERIFY2(!name.trimmed().isEmpty(), qPrintable(where));
+                    ++nSeen;
+                }
+                QVERIFY2(name == name.trimmed(), qPrintable(where + QStringLiteral(": \"") + name + QLatin1Char('"')));
+                QVERIFY2(!Qt::mightBeRichText(pChild->text(QAccessible::Description)), qPrintable(where));
+                if (nDepth < 4 && role != QAccessible::Table && role != QAccessible::ComboBox)
+                    walk(pChild, nDepth + 1);
+            }
+        };
+        walk(QAccessible::queryAccessibleInterface(f.View().Form()), 0);
+        QVERIFY(nSeen > 31 * 6);
+        // The calendar's month arrows, year and day grid.
+        QWidget* pCalendar = f.Ctl(1239);
+        for (const char* pszPart : {"qt_calendar_prevmonth", "qt_calendar_nextmonth", "qt_calendar_yearedit",
+                                    "qt_calendar_calendarview"}) {
+            QWidget* pPart = pCalendar->findChild<QWidget*>(QLatin1String(pszPart));
+            QVERIFY2(pPart, pszPart);
+            QVERIFY2(!QAccessible::queryAccessibleInterface(pPart)->text(QAccessible::Name).isEmpty(), pszPart);
+        }
+    }
+
     void dialogFieldsHaveNames_data() {
         QTest::addColumn<int>("dialog");
         QTest::addColumn<int>("id");
@@ -198,14 +250,24 @@ class TestAccessibility : public QObject {
         QVERIFY(pApp->MainFrame());
         const auto buttons = pApp->MainFrame()->findChildren<QToolButton*>();
         int nIconOnly = 0;
+        int nRich = 0;
         for (QToolButton* pButton : buttons) {
             if (!pButton->isVisibleTo(pApp->MainFrame()))
                 continue;
             if (pButton->toolButtonStyle() == Qt::ToolButtonIconOnly && !pButton->icon().isNull())
                 ++nIconOnly;
             QVERIFY2(!AccessibleName(pButton).trimmed().isEmpty(), qPrintable(pButton->objectName()));
+            // A rich tooltip reaches the reader as its plain words.
+            QAccessibleInterface* pAccessible = QAccessible::queryAccessibleInterface(pButton);
+            const QString strDescription = pAccessible->text(QAccessible::Description);
+            QVERIFY2(!Qt::mightBeRichText(strDescription), qPrintable(strDescription));
+            if (pButton->toolTip().contains(QLatin1String("<b>"))) {
+                ++nRich;
+                QCOMPARE(strDescription, PlainToolTip(pButton->toolTip()));
+            }
         }
         QVERIFY(nIconOnly > 0);
+        QVERIFY(nRich > 0);
     }
 };
 

@@ -168,8 +168,19 @@ class TestArbzgDialogs : public QObject {
                                   QStringLiteral("09.03.2026|§3|11:00 Stunden gearbeitet, erlaubt sind höchstens 10 "
                                                  "Stunden (§ 3 ArbZG)."),
                               }));
-            // A double click as the window system delivers it, on the third row.
+            // Each finding is shown whole: the long first one wraps onto as
+            // many lines as its text needs in its column, nothing elided.
             auto* pList = d.Item<QTreeWidget>(CArbzgDlg::kList);
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            const QString first = pList->topLevelItem(0)->text(2);
+            const QFontMetrics metrics(pList->font());
+            const int nColumn = pList->columnWidth(2);
+            const int nLines = (metrics.horizontalAdvance(first) + nColumn - 1) / nColumn;
+            QVERIFY(nLines >= 2);
+            const auto rowHeight = [pList] { return pList->visualItemRect(pList->topLevelItem(0)).height(); };
+            QTRY_VERIFY(rowHeight() >= nLines * metrics.height() && rowHeight() <= (nLines + 1) * metrics.height());
+            QCOMPARE(pList->textElideMode(), Qt::ElideNone);
+            // A double click as the window system delivers it, on the third row.
             const QPoint at = pList->visualItemRect(pList->topLevelItem(2)).center();
             QTest::mouseDClick(d.windowHandle(), Qt::LeftButton, {}, pList->viewport()->mapTo(&d, at));
             QVERIFY(!d.isVisible());

@@ -9,6 +9,7 @@
 #include "view/DatumDlg.h"
 #include "TestPaths.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,41 +130,80 @@ private slots:
         QVERIFY(!f.Ctl(1231)->isVisible());
     }
 
-    void otherDaysAreRefused_data() {
-        QTest::addColumn<QDate>("date");
-        QTest::newRow("15 March 2010") << QDate(2010, 3, 15);
-        QTest::newRow("15 January 2010") << QDate(2010, 1, 15);
-        QTest::newRow("31 March 2010") << QDate(2010, 3, 31);
+    // The small calendar turns to the sheet's month: chosen, and loaded.
+    void calendarShowsTheSheetsMonth() {
+        SetCurrentDateTimeForTesting(QDateTime(QDate(2026, 12, 31), QTime(9, 0)));
+        CViewFixture f;
+        f.Reveal();
+        auto* pCalendar = qobject_cast<QCalendarWidget*>(f.Ctl(1239));
+        ChooseDate(f, QDate(2026, 3, 1));
+        QCOMPARE(pCalendar->yearShown(), 2026);
+        QCOMPARE(pCalendar->monthShown(), 3);
+        FillMarch2010Labels(f.m_doc);
+        f.View().OnInitialUpdate();
+        QCOMPARE(pCalendar->yearShown(), 2010);
+        QCOMPARE(pCalendar->monthShown(), 3);
+        SetCurrentDateTimeForTesting(QDateTime());
     }
-    void otherDaysAreRefused() {
-        QFETCH(QDate, date);
+
+    // A date typed into the picker is taken as typed, whatever day stood there:
+    // Pos1 and the whole date, or two digits over the day.
+    void typedDateIsTakenAsTyped_data() {
+        QTest::addColumn<QDate>("shown");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QDate>("taken");
+        QTest::newRow("Pos1, whole date, from the 31st") << QDate(2026, 12, 31) << "01.03.2026" << QDate(2026, 3, 1);
+        QTest::newRow("Pos1, whole date, from the 17th") << QDate(2026, 3, 17) << "01.03.2026" << QDate(2026, 3, 1);
+        QTest::newRow("day only, over the 31st") << QDate(2026, 3, 31) << "01" << QDate(2026, 3, 1);
+        QTest::newRow("single digits with points") << QDate(2026, 12, 31) << "1.4.2026" << QDate(2026, 4, 1);
+    }
+    void typedDateIsTakenAsTyped() {
+        QFETCH(QDate, shown);
+        QFETCH(QString, keys);
+        QFETCH(QDate, taken);
+        CViewFixture f;
+        f.Reveal();
+        f.View().m_dlgDatum->m_date = QDateTime(shown, QTime(8, 15));
+        QDate inPicker;
+        CDialog::QueueTestHandler([&](CDialog& d) {
+            auto* picker = d.Item<QDateEdit>(1002);
+            d.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&d));
+            picker->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(picker, Qt::Key_Home);
+            QTest::keyClicks(picker, keys);
+            inPicker = picker->date();
+            QTest::mouseClick(d.Item<QPushButton>(IDOK), Qt::LeftButton);
+        });
+        QTest::mouseClick(qobject_cast<QPushButton*>(f.Ctl(1238)), Qt::LeftButton);
+        QCOMPARE(inPicker, taken);
+        QCOMPARE(f.View().m_dlgDatum->m_date.date(), taken);
+        QCOMPARE(f.Edit(1201)->text().left(11), taken.toString(QStringLiteral(" dd.MM.yyyy")));
+        QCOMPARE(MessageBoxCount(), 0);
+    }
+
+    // "Übernehmen" on a day other than the first is refused in the dialog with
+    // its hint; the dialog stays open and the month stays as it was.
+    void otherDaysAreRefusedInTheDialog() {
         CViewFixture f;
         f.Reveal();
         ChooseDate(f, QDate(2010, 3, 1));
         f.m_doc.SetModifiedFlag(false);
         const QStringList before = DocLabels(f.m_doc);
-
-        ChooseDate(f, date);
-        QCOMPARE(f.Edit(1201)->text(), QStringLiteral("Falsches Datum!"));
-        for (int id = 1202; id <= 1231; ++id)
-            QCOMPARE(f.Edit(id)->text(), QString());
-        // The document keeps its month and its flag.
+        bool bStillOpen = false;
+        CDialog::QueueTestHandler([&](CDialog& d) {
+            d.Item<QDateEdit>(1002)->setDate(QDate(2010, 4, 15));
+            QTest::mouseClick(d.Item<QPushButton>(IDOK), Qt::LeftButton);
+            bStillOpen = d.isVisible();
+        });
+        QTest::mouseClick(qobject_cast<QPushButton*>(f.Ctl(1238)), Qt::LeftButton);
+        QVERIFY(bStillOpen);
+        QCOMPARE(MessageBoxCount(), 1);
+        QCOMPARE(LastMessageBox().strText,
+                 QStringLiteral("Wählen Sie immer den ersten Tag (01.) des Monates für den Zeraverevevad aus."));
         QCOMPARE(DocLabels(f.m_doc), before);
-        QCOMPARE(f.m_doc.m_strLongDate, std::string("Monday, March 01, 2010"));
+        QCOMPARE(FormLabels(f), before);
         QVERIFY(!f.m_doc.IsModified());
-        // Every label now has the weekday colours.
-        QVERIFY(WeekendDays().isEmpty());
-        QCOMPARE(f.Edit(1206)->palette().color(QPalette::Base), kMint);
-        QCOMPARE(g_strHasDay31, std::string());
-        // The wrong-date picture shows and plays.
-        QVERIFY(f.Ctl(1254)->isVisible());
-        QVERIFY(f.View().m_picError->IsPlaying());
-        QCOMPARE(MessageBoxCount(), 0);
-
-        // The next accepted month takes the picture away again.
-        ChooseDate(f, QDate(2010, 4, 1));
-        QVERIFY(!f.Ctl(1254)->isVisible());
-        QCOMPARE(f.Edit(1201)->text(), QStringLiteral(" 01.04.2010  (Donnerstag)"));
     }
 
     void confirmingTheEarlierDateAgainGivesTheSameMonth() {
@@ -185,7 +225,7 @@ private slots:
         QTest::addColumn<QString>("label31");
         QTest::newRow("today is the first") << QDate(2010, 4, 1) << " 01.04.2010  (Donnerstag)"
                                             << "31.04.2010  (Samstag)";
-        QTest::newRow("today is the 17th") << QDate(2010, 3, 17) << "Falsches Datum!" << "";
+        QTest::newRow("today is the 17th: refused in the dialog") << QDate(2010, 3, 17) << "" << "";
     }
     void firstOpeningConfirmsTodayUntouched() {
         QFETCH(QDate, today);

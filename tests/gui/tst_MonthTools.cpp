@@ -252,8 +252,8 @@ class TestMonthTools : public QObject {
         QVERIFY(!FindMessageBox(QStringLiteral("Änderungen in mai.hlx speichern?")).strText.isEmpty());
     }
 
-    // The form's own rule still applies: the tool ticks only what the rule
-    // lets stand, so a mouse movement over the form takes nothing back.
+    // The tool ticks only days with time, and a mouse movement over the form
+    // changes no tick.
     void daysWithoutTimeFollowTheFormsRule() {
         const QString path = WriteMonth(F(), QStringLiteral("mai.hlx"), 2026, 5,
                                         [](CHoraluxDoc& doc) { doc.m_nHours[13] = 8; });

@@ -31,10 +31,10 @@ class TestNotesDialogs : public QObject {
         CDialog::QueueTestHandler([](CDialog& d) {
             QCOMPARE(d.size(), QSize(425, 167));      // 283 x 103 dialog units
             QCOMPARE(Box(d)->size(), QSize(269, 50)); // 179 x 31
-            QCOMPARE(d.Item<QPushButton>(1000)->text(), QStringLiteral("Löschen"));
-            QCOMPARE(d.Item<QPushButton>(IDOK)->text(), QStringLiteral("Übernehmen"));
+            QCOMPARE(d.Item<QPushButton>(1000)->text(), QStringLiteral("&Löschen"));
+            QCOMPARE(d.Item<QPushButton>(IDOK)->text(), QStringLiteral("&Übernehmen"));
             QVERIFY(d.Item<QPushButton>(IDOK)->isDefault());
-            QCOMPARE(d.Item<QPushButton>(IDCANCEL)->text(), QStringLiteral("Abbrechen"));
+            QCOMPARE(d.Item<QPushButton>(IDCANCEL)->text(), QStringLiteral("&Abbrechen"));
             QCOMPARE(Box(d)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
             QCOMPARE(CVisibleLinesLimit::VisibleLines(Box(d)), 3);
             Click(d, IDCANCEL);
@@ -166,8 +166,8 @@ class TestNotesDialogs : public QObject {
             QCOMPARE(d.size(), QSize(597, 606));       // 398 x 373
             QCOMPARE(Box(d)->size(), QSize(504, 429)); // 336 x 264
             QCOMPARE(dlg.m_editText, Box(d));
-            QCOMPARE(d.Item<QPushButton>(1000)->text(), QStringLiteral("Notizen Drucken"));
-            QCOMPARE(d.Item<QPushButton>(1168)->text(), QStringLiteral("Notizen Löschen"));
+            QCOMPARE(d.Item<QPushButton>(1000)->text(), QStringLiteral("&Notizen Drucken"));
+            QCOMPARE(d.Item<QPushButton>(1168)->text(), QStringLiteral("Notizen &Löschen"));
             QVERIFY(!d.Item<QPushButton>(1168)->isEnabled());
             QTest::keyClicks(Box(d), "x");
             QVERIFY(d.Item<QPushButton>(1168)->isEnabled());

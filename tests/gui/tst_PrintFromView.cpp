@@ -20,6 +20,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPrintDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -110,6 +112,8 @@ class TestPrintFromView : public QObject {
     void monthLengthDecidesRows30And31();
     void notesPadPrintsWhatItsBoxShows();
     void notesPadCancelPrintsNothing();
+    void quickPrintUsesTheDefaultPrinterWithoutTheDialog();
+    void printDialogOffersTheMonthsNameAsPdf();
 
   private:
     // Answers the next print dialogs by printing to this file (or cancelling).
@@ -367,6 +371,83 @@ void TestPrintFromView::notesPadCancelPrintsNothing() {
     QCOMPARE(CPrintDialogSeam::ExecCount(), 1);
     QVERIFY(!QFile::exists(strPdf));
     QCOMPARE(MessageBoxCount(), 0);
+}
+
+// "Schnelldruck" prints the form to the default printer without asking; a day
+// ticked without time prints its "FT"; with no printer installed the user is
+// told and nothing is printed.
+void TestPrintFromView::quickPrintUsesTheDefaultPrinterWithoutTheDialog() {
+    CViewFixture fx(CViewFixture::EOrigin::Loaded);
+    FillMarch2010Labels(fx.m_doc);
+    fx.View().OnInitialUpdate();
+    fx.Reveal();
+    QTest::mouseClick(fx.Check(1040), Qt::LeftButton); // day 3, no time
+    fx.MoveMouseOverForm();
+
+    CPrintDialogSeam::SetDefaultPrinterForTesting([](QPrinter&) { return false; });
+    QVERIFY(!CPrintDialogSeam::HasPrinter());
+    fx.View().OnCommand(57608);
+    QCOMPARE(MessageBoxCount(), 1);
+    QCOMPARE(LastMessageBox().strText, QStringLiteral("Es ist kein Drucker eingerichtet."));
+
+    const QString strPdf = m_pDir->filePath(QStringLiteral("quick.pdf"));
+    SetCurrentDateTimeForTesting(QDateTime(QDate(2010, 3, 7), QTime(12, 0)));
+    CPrintDialogSeam::SetDefaultPrinterForTesting([strPdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(strPdf);
+        return true;
+    });
+    CPrintDialogSeam::SetHandlerForTesting([](QPrinter&) { return false; });
+    QVERIFY(CPrintDialogSeam::HasPrinter());
+    fx.View().OnCommand(57608);
+    QCOMPARE(CPrintDialogSeam::ExecCount(), 0);
+    QCOMPARE(MessageBoxCount(), 1);
+    const CPdfText pdf = ReadPdfText(strPdf);
+    QVERIFY2(pdf.bOk, "pdftotext (poppler-utils) is needed");
+    QCOMPARE(pdf.nPages, 1);
+    QVERIFY(LineAt(pdf, 5.0).startsWith(QStringLiteral("DRUCKDATUM: 07.03.2010")));
+    // One "FT", in the row of the 3rd: level with its date.
+    QList<CPdfWord> marks, dates;
+    for (const CPdfWord& word : pdf.words) {
+        if (word.strText == QLatin1String("FT"))
+            marks << word;
+        if (word.strText == QLatin1String("03.03.2010"))
+            dates << word;
+    }
+    QCOMPARE(marks.size(), 1);
+    QCOMPARE(dates.size(), 1);
+    QVERIFY(std::abs(marks[0].rBottom - dates[0].rBottom) < 3.0);
+    CPrintDialogSeam::SetDefaultPrinterForTesting([](QPrinter&) { return false; });
+}
+
+// Printing to a file, the dialog offers the month's own name with ".pdf" in
+// the month's folder; accepted as offered, the page is written there.
+void TestPrintFromView::printDialogOffersTheMonthsNameAsPdf() {
+    CViewFixture fx(CViewFixture::EOrigin::Loaded);
+    FillMarch2010Labels(fx.m_doc);
+    fx.m_doc.m_strPathName = m_pDir->filePath(QStringLiteral("Maerz 2010.hlx")).toStdString();
+    fx.View().OnInitialUpdate();
+    fx.Reveal();
+    const QString strExpected = m_pDir->filePath(QStringLiteral("Maerz 2010.pdf"));
+    QString strOffered;
+    CPrintDialogSeam::SetDialogHandlerForTesting([&](QPrintDialog& d) {
+        auto* pPrinters = d.findChild<QComboBox*>(QStringLiteral("printers"));
+        QVERIFY(pPrinters);
+        pPrinters->setFocus();
+        QTest::keyClick(pPrinters, Qt::Key_End); // the file printer, the list's last entry
+        auto* pFile = d.findChild<QLineEdit*>(QStringLiteral("filename"));
+        QVERIFY(pFile);
+        strOffered = pFile->text();
+        auto* pBox = d.findChild<QDialogButtonBox*>();
+        for (QAbstractButton* pButton : pBox->buttons())
+            if (pBox->buttonRole(pButton) == QDialogButtonBox::AcceptRole)
+                QTest::mouseClick(pButton, Qt::LeftButton);
+    });
+    fx.View().OnCommand(32774);
+    QCOMPARE(strOffered, strExpected);
+    QTRY_VERIFY(QFile::exists(strExpected));
+    QCOMPARE(ReadPdfText(strExpected).nPages, 1);
+    CPrintDialogSeam::SetHandlerForTesting({});
 }
 
 QTEST_MAIN(TestPrintFromView)

@@ -1,8 +1,14 @@
 // Side commands of the form: help (also by F1), calculator, conversion table,
 // night-hours allowance and the edit menu.
+#include "app/HoraluxApp.h"
+#include "commands/CommandIds.h"
 #include "document/Globals.h"
 #include "platform/DataFolder.h"
 #include "platform/PictureEx.h"
+#include "print/PrintDialogSeam.h"
+#include "shell/CommandBar.h"
+#include "shell/MainFrame.h"
+#include "support/AppFixture.h"
 #include "support/TestSupport.h"
 #include "support/ViewFixture.h"
 #include "view/NachtDlg.h"
@@ -12,7 +18,9 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPrinter>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,33 +71,103 @@ private slots:
         m_catcher.m_urls.clear();
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_catcher, "open");
         m_strPath = qgetenv("PATH");
+        m_strDataHome = qgetenv("XDG_DATA_HOME");
+        m_strDataDirs = qgetenv("XDG_DATA_DIRS");
+        m_strCurrent = QDir::currentPath();
     }
     void cleanup() {
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         SetDataFolderForTesting(QString());
         qputenv("PATH", m_strPath);
+        qputenv("XDG_DATA_HOME", m_strDataHome);
+        qputenv("XDG_DATA_DIRS", m_strDataDirs);
+        QDir::setCurrent(m_strCurrent);
         for (QMenu* menu : OpenMenus())
             menu->close();
     }
 
-    void helpOpensTheFileOfTheDataFolder() {
+    // "Hilfe zum Programm" and F1 open the German help page the package
+    // installs in the data folder; without it the user is told.
+    void helpOpensTheInstalledPage() {
+        QTemporaryDir data;
+        QFile page(data.filePath(QStringLiteral("hilfe.html")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html lang=\"de\"></html>");
+        page.close();
         CViewFixture f;
         f.Reveal();
-        SetDataFolderForTesting(QStringLiteral("/opt/horalux-test"));
+        SetDataFolderForTesting(data.path());
         f.View().OnCommand(32772);
         QCOMPARE(m_catcher.m_urls.size(), 1);
-        QCOMPARE(m_catcher.m_urls[0], QUrl::fromLocalFile(QStringLiteral("/opt/horalux-test/Leitfibel.chm")));
-        QCOMPARE(MessageBoxCount(), 0); // whatever the desktop does, nothing is reported
+        QCOMPARE(m_catcher.m_urls[0], QUrl::fromLocalFile(page.fileName()));
+        QCOMPARE(MessageBoxCount(), 0);
+
+        QVERIFY(page.remove());
+        QDir::setCurrent(data.path());
+        f.View().OnCommand(32772);
+        QCOMPARE(m_catcher.m_urls.size(), 1);
+        QCOMPARE(MessageBoxCount(), 1);
+        QCOMPARE(LastMessageBox().strText,
+                 QStringLiteral("Die Hilfe konnte nicht geöffnet werden:\n") + page.fileName());
+    }
+
+    // From the window: "Hilfe zum Programm" in "Datei" opens the page, and the
+    // "Schnelldruck" button, enabled because a printer is installed, prints
+    // the month there without the print dialog.
+    void helpInTheMenuAndQuickPrintOnTheBar() {
+        QTemporaryDir data;
+        QFile page(data.filePath(QStringLiteral("hilfe.html")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.close();
+        SetDataFolderForTesting(data.path());
+        const QString strPdf = data.filePath(QStringLiteral("schnell.pdf"));
+        CAppFixture fixture;
+        CPrintDialogSeam::SetDefaultPrinterForTesting([strPdf](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(strPdf);
+            return true;
+        });
+        auto pApp = fixture.Start({fixture.CopyFixture(QStringLiteral("rich.hlx"), QStringLiteral("m.hlx"))});
+        CCommandBar* pBar = pApp->MainFrame()->CommandBar();
+        QAction* pHelp = pBar->Action(ID_HILFE);
+        QVERIFY(pHelp && pBar->FileMenu()->actions().contains(pHelp));
+        QCOMPARE(pHelp->text(), QStringLiteral("&Hilfe zum Programm\tF1"));
+        pApp->MainFrame()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(pApp->MainFrame()));
+        QTest::keyClick(pApp->MainFrame()->windowHandle(), Qt::Key_F, Qt::AltModifier);
+        QVERIFY(pBar->FileMenu()->isVisible());
+        QTest::mouseClick(pBar->FileMenu(), Qt::LeftButton, {}, pBar->FileMenu()->actionGeometry(pHelp).center());
+        QCOMPARE(m_catcher.m_urls.size(), 1);
+        QCOMPARE(m_catcher.m_urls[0], QUrl::fromLocalFile(page.fileName()));
+
+        QToolButton* pQuick = nullptr;
+        for (QToolButton* pButton : pBar->findChildren<QToolButton*>())
+            if (pButton->defaultAction() == pBar->Action(ID_FILE_PRINT_DIRECT))
+                pQuick = pButton;
+        QVERIFY(pQuick);
+        QVERIFY(pQuick->isEnabled());
+        QTest::mouseClick(pQuick, Qt::LeftButton);
+        QCOMPARE(CPrintDialogSeam::ExecCount(), 0);
+        QTRY_VERIFY(QFile::exists(strPdf));
+        CPrintDialogSeam::SetDefaultPrinterForTesting([](QPrinter&) { return false; });
+        MessageBoxTest::QueueAnswer(IDNO);
+        pApp->MainFrame()->close();
+        pApp->ExitInstance();
     }
 
     void helpByF1() {
+        QTemporaryDir data;
+        QFile page(data.filePath(QStringLiteral("hilfe.html")));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.close();
         CViewFixture f;
         f.Reveal();
+        SetDataFolderForTesting(data.path());
         QVERIFY(QTest::qWaitForWindowActive(f.m_pView.get()));
         f.Ctl(1004)->setFocus();
         QTest::keyClick(f.Ctl(1004), Qt::Key_F1);
         QCOMPARE(m_catcher.m_urls.size(), 1);
-        QVERIFY(m_catcher.m_urls[0].toLocalFile().endsWith(QStringLiteral("/Leitfibel.chm")));
+        QVERIFY(m_catcher.m_urls[0].toLocalFile().endsWith(QStringLiteral("/hilfe.html")));
     }
 
     // The first of the usual calculators found on the PATH is started, without a shell.
@@ -98,7 +176,9 @@ private slots:
         QTest::addColumn<QString>("started");
         QTest::newRow("only xcalc") << QStringList{"xcalc"} << "xcalc";
         QTest::newRow("kcalc before xcalc") << QStringList{"xcalc", "kcalc"} << "kcalc";
-        QTest::newRow("gnome first") << QStringList{"mate-calc", "gnome-calculator"} << "gnome-calculator";
+        QTest::newRow("gnome first") << QStringList{"xcalc", "gnome-calculator"} << "gnome-calculator";
+        // None of the usual ones: the desktop's entry in the "Calculator" category.
+        QTest::newRow("the desktop's calculator") << QStringList{"mate-calc", "mate-calc.desktop"} << "mate-calc";
         QTest::newRow("none") << QStringList{} << "";
     }
     void calculatorStartsTheFirstFound() {
@@ -107,6 +187,14 @@ private slots:
         QTemporaryDir bin;
         const QString strMarker = bin.filePath(QStringLiteral("started"));
         for (const QString& name : installed) {
+            if (name.endsWith(QLatin1String(".desktop"))) {
+                QVERIFY(QDir(bin.path()).mkpath(QStringLiteral("applications")));
+                QFile entry(bin.filePath(QStringLiteral("applications/") + name));
+                QVERIFY(entry.open(QIODevice::WriteOnly));
+                entry.write("[Desktop Entry]\nType=Application\nName=Rechner\nExec=mate-calc %U\n"
+                            "Categories=GTK;Utility;Calculator;\n");
+                continue;
+            }
             QFile script(bin.filePath(name));
             QVERIFY(script.open(QIODevice::WriteOnly));
             script.write(QStringLiteral("#!/bin/sh\necho %1 > '%2'\n").arg(name, strMarker).toUtf8());
@@ -114,18 +202,22 @@ private slots:
             script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
         qputenv("PATH", bin.path().toLocal8Bit());
+        qputenv("XDG_DATA_HOME", bin.path().toLocal8Bit());
+        qputenv("XDG_DATA_DIRS", bin.filePath(QStringLiteral("none")).toLocal8Bit());
         CViewFixture f;
         f.Reveal();
         QTest::mouseClick(qobject_cast<QPushButton*>(f.Ctl(1184)), Qt::LeftButton);
         // Every click restarts the animation before the calculator.
         QVERIFY(f.View().m_picStart->IsPlaying());
         if (started.isEmpty()) {
-            QTest::qWait(200);
+            // Nothing to start: the user is told so at once.
+            QCOMPARE(MessageBoxCount(), 1);
+            QVERIFY(LastMessageBox().strText.startsWith(QStringLiteral("Es ist kein Taschenrechner installiert.")));
             QVERIFY(!QFile::exists(strMarker));
         } else {
             QTRY_COMPARE(ReadFile(strMarker), started);
+            QCOMPARE(MessageBoxCount(), 0);
         }
-        QCOMPARE(MessageBoxCount(), 0);
     }
 
     void conversionTableOpensFromItsButton() {
@@ -248,6 +340,9 @@ private slots:
 private:
     CUrlCatcher m_catcher;
     QByteArray m_strPath;
+    QByteArray m_strDataHome;
+    QByteArray m_strDataDirs;
+    QString m_strCurrent;
 };
 
 QTEST_MAIN(TestSideCommands)

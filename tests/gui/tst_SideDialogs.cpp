@@ -36,8 +36,8 @@ private slots:
             QCOMPARE(d.Item<QGroupBox>(1267)->title(), QStringLiteral("       Hinweis:"));
             QCOMPARE(d.Item<QLabel>(1266)->text(),
                      QStringLiteral("Wählen Sie immer den ersten Tag (01.) des Monates für den Zeraverevevad aus."));
-            QCOMPARE(d.Item<QPushButton>(IDOK)->text(), QStringLiteral("Übernehmen"));
-            QCOMPARE(d.Item<QPushButton>(IDCANCEL)->text(), QStringLiteral("Abbrechen"));
+            QCOMPARE(d.Item<QPushButton>(IDOK)->text(), QStringLiteral("&Übernehmen"));
+            QCOMPARE(d.Item<QPushButton>(IDCANCEL)->text(), QStringLiteral("&Abbrechen"));
             Click(d, IDCANCEL);
         });
         QCOMPARE(dlg.DoModal(), int(IDCANCEL));
@@ -157,7 +157,7 @@ private slots:
                 QCOMPARE(labels[i]->palette().color(QPalette::WindowText), QColor(0, 0, 255));
             }
             auto* ok = d.Item<QPushButton>(IDOK);
-            QCOMPARE(ok->text(), QStringLiteral("OK"));
+            QCOMPARE(ok->text(), QStringLiteral("&OK"));
             QCOMPARE(ok->geometry(), QRect(11, 418, 458, 31));
             QVERIFY(!d.GetDlgItem(IDCANCEL)->isVisible());
             QVERIFY(!d.GetDlgItem(IDCANCEL)->isEnabled());

@@ -34,9 +34,9 @@ class TestVacationDialog : public QObject {
             QCOMPARE(d.GetDlgItem(1018)->geometry(), QRect(221, 369, 36, 23)); // November
             QCOMPARE(d.GetDlgItem(1019)->geometry(), QRect(221, 445, 56, 23));
             QCOMPARE(d.GetDlgItem(IDOK)->geometry(), QRect(228, 7, 135, 33));
-            QCOMPARE(d.Item<QPushButton>(IDOK)->text(), QStringLiteral("Übernehmen"));
+            QCOMPARE(d.Item<QPushButton>(IDOK)->text(), QStringLiteral("&Übernehmen"));
             QVERIFY(d.Item<QPushButton>(IDOK)->isDefault());
-            QCOMPARE(d.Item<QPushButton>(IDCANCEL)->text(), QStringLiteral("Abbrechen"));
+            QCOMPARE(d.Item<QPushButton>(IDCANCEL)->text(), QStringLiteral("&Abbrechen"));
             QVERIFY(Edit(d, 1019)->isReadOnly());
             QCOMPARE(Edit(d, 1019)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
 

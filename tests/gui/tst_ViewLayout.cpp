@@ -8,9 +8,13 @@
 #include "view/DayRows.h"
 #include "view/HoraluxView.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QWheelEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
 
 namespace {
@@ -229,16 +233,90 @@ class TestViewLayout : public QObject {
         QVERIFY(!f.m_doc.IsModified());
     }
 
-    // The form scrolls sideways over 580 mm and never vertically.
-    void scrollsHorizontallyOnly() {
+    // The form scrolls sideways over 580 mm, and vertically only where the
+    // window is shorter than the form.
+    void scrollsVerticallyOnlyWhenTheFormDoesNotFit() {
         CViewFixture f;
         CHoraluxView& v = f.View();
-        QCOMPARE(v.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QCOMPARE(v.Form()->width(), qRound(580.0 * v.logicalDpiX() / 25.4));
-        v.resize(800, 500);
+        v.resize(800, 1000);
         QCOMPARE(v.Form()->height(), v.viewport()->height());
         QVERIFY(v.horizontalScrollBar()->maximum() > 0);
         QCOMPARE(v.verticalScrollBar()->maximum(), 0);
+        v.resize(800, 500);
+        QVERIFY(v.verticalScrollBar()->maximum() > 0);
+        QVERIFY(v.Form()->height() > v.viewport()->height());
+        for (QWidget* w : v.Form()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(w->geometry().bottom() < v.Form()->height() - 10, qPrintable(w->objectName()));
+    }
+
+    // Whatever field has the keyboard focus wears a clear frame, black with a
+    // white inner line, in every style the program can be drawn with.
+    void focusedFieldsWearAClearFrame() {
+        const QString strStyle = QApplication::style()->name();
+        for (const QString& key : QStyleFactory::keys()) {
+            QApplication::setStyle(key);
+            CViewFixture f;
+            f.Reveal();
+            for (int nId : {1004, 1003, 1006, 1168, 1165}) {
+                QWidget* pControl = f.Ctl(nId);
+                pControl->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+                QCOMPARE(QApplication::focusWidget() == pControl || pControl->isAncestorOf(QApplication::focusWidget()),
+                         true);
+                auto* pRing = f.View().Form()->findChild<QWidget*>(QStringLiteral("FocusRing"));
+                QVERIFY2(pRing && pRing->isVisible(), qPrintable(key));
+                QVERIFY(pRing->geometry().contains(pControl->geometry()));
+                const QImage shot = f.View().Form()->grab(pRing->geometry()).toImage();
+                QCOMPARE(shot.pixelColor(0, shot.height() / 2), QColor(Qt::black));
+                QCOMPARE(shot.pixelColor(2, shot.height() / 2), QColor(Qt::white));
+                QCOMPARE(shot.pixelColor(shot.width() / 2, 0), QColor(Qt::black));
+            }
+        }
+        QApplication::setStyle(strStyle);
+    }
+
+    // 200 % scale on 1080 lines: a screen of 540. "Datum wählen..." stays on the
+    // form, the wheel reaches the last row, and Tab brings every field it
+    // reaches into view.
+    void aShortScreenIsReachedByWheelAndTab() {
+        CViewFixture f;
+        SetScreenHeightForTesting(540);
+        CHoraluxView& v = f.View();
+        f.Tick(1);
+        f.Reveal();
+        QCOMPARE(Top(f, 1238), 0);
+        v.resize(1200, 420);
+        QTRY_VERIFY(v.verticalScrollBar()->maximum() > 0);
+        QCOMPARE(v.verticalScrollBar()->value(), 0);
+        const QPoint ptMiddle = v.viewport()->rect().center();
+        for (int i = 0; i < 20; ++i) {
+            QWheelEvent wheel(ptMiddle, v.viewport()->mapToGlobal(ptMiddle), QPoint(), QPoint(0, -120),
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(v.viewport(), &wheel);
+        }
+        QCOMPARE(v.verticalScrollBar()->value(), v.verticalScrollBar()->maximum());
+        const auto inView = [&v](QWidget* w) {
+            const QRect r(w->mapTo(&v, QPoint(0, 0)), w->size());
+            return v.viewport()->geometry().contains(r);
+        };
+        QVERIFY(!inView(f.Ctl(1238)));
+        // Back to the top by keys: focus on the first hours field from the last one.
+        f.Ctl(1161)->setFocus(Qt::OtherFocusReason);
+        QVERIFY(inView(f.Ctl(1161)));
+        int nSeen = 0;
+        for (int i = 0; i < 200; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* pFocus = QApplication::focusWidget();
+            if (!pFocus || !v.Form()->isAncestorOf(pFocus))
+                continue;
+            QVERIFY2(inView(pFocus), qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in %6x%7 h %8/%9").arg(pFocus->objectName()).arg(pFocus->mapTo(&v, QPoint(0, 0)).x()).arg(pFocus->mapTo(&v, QPoint(0, 0)).y()).arg(pFocus->width()).arg(pFocus->height()).arg(v.viewport()->width()).arg(v.viewport()->height()).arg(v.horizontalScrollBar()->value()).arg(v.horizontalScrollBar()->maximum())));
+            ++nSeen;
+        }
+        QVERIFY(nSeen > 150);
+        f.Ctl(1004)->setFocus(Qt::OtherFocusReason);
+        QVERIFY(inView(f.Ctl(1004)));
     }
 };
 

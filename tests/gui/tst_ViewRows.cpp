@@ -185,13 +185,12 @@ class TestViewRows : public QObject {
         QCOMPARE(f.m_doc.m_nHours[day - 1], hours.toInt());
     }
 
-    // A holiday tick on a day without time lasts on screen only until the mouse
-    // next moves over the form; the document keeps it.
+    // A holiday tick stays on a day with or without time, through mouse moves
+    // over the form: the box, the document and the print-out agree.
     void holidayTickAndDaysWithoutTime_data() {
         QTest::addColumn<QString>("hours");
-        QTest::addColumn<bool>("tickedAfterMove");
-        QTest::newRow("no time") << "" << false;
-        QTest::newRow("8 hours") << "8" << true;
+        QTest::newRow("no time") << "";
+        QTest::newRow("8 hours") << "8";
     }
     void holidayTickAndDaysWithoutTime() {
         QFETCH(QString, hours);
@@ -210,22 +209,26 @@ class TestViewRows : public QObject {
         QVERIFY(f.m_doc.IsModified()); // the totals always mark it
 
         f.MoveMouseOverForm();
-        QTEST(f.Check(1047)->isChecked(), "tickedAfterMove");
+        f.MoveMouseOverForm();
+        QVERIFY(f.Check(1047)->isChecked());
         QCOMPARE(f.m_doc.m_bHoliday[9], true);
+        f.View().PreparePrintLines();
+        QCOMPARE(f.View().m_printText.m_strHolidayMark[9], std::string("FT"));
         QCOMPARE(MessageBoxCount(), 0);
     }
 
-    // A move over a field is the field's own: the rule does not run.
+    // A move over a field is the field's own: the vacation synchronisation
+    // does not run.
     void mouseOverAFieldIsNotTheForm() {
         CViewFixture f;
         f.Reveal();
-        QTest::mouseClick(f.Check(1047), Qt::LeftButton);
+        f.View().m_dlgUrlaub->m_strTotal = QStringLiteral("30");
         QWidget* pForm = f.View().Form();
         const QPoint overHours = f.Ctl(1004)->geometry().center();
         QMouseEvent move(QEvent::MouseMove, QPointF(overHours), pForm->mapToGlobal(QPointF(overHours)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(pForm, &move);
-        QVERIFY(f.Check(1047)->isChecked());
+        QCOMPARE(f.m_doc.m_strVacation[0], std::string());
     }
 
     // Static texts and lines belong to the form: a move over them, as Qt
@@ -249,13 +252,11 @@ class TestViewRows : public QObject {
         QFETCH(bool, reachesForm);
         CViewFixture f;
         f.Reveal();
-        QTest::mouseClick(f.Check(1047), Qt::LeftButton); // day 10, no time
         f.View().m_dlgUrlaub->m_strTotal = QStringLiteral("30");
         QWidget* pOver = f.Ctl(over);
         QVERIFY(pOver->isVisible());
         f.MoveMouseTo(pOver, pOver->rect().center());
-        // The rule for days without time and the vacation synchronisation ran, or neither.
-        QCOMPARE(f.Check(1047)->isChecked(), !reachesForm);
+        // The vacation synchronisation ran, or not.
         QCOMPARE(f.m_doc.m_strVacation[0], std::string(reachesForm ? "30" : ""));
     }
 

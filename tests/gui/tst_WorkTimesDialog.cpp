@@ -20,6 +20,7 @@
 #include "rota/ShiftRota.h"
 #include "platform/FileDialogs.h"
 #include "print/PrintDialogSeam.h"
+#include "platform/Screen.h"
 #include "support/AppFixture.h"
 #include "support/PdfReader.h"
 #include "view/DayRows.h"
@@ -37,7 +38,10 @@
 #include <QPushButton>
 #include <QTimeZone>
 #include <QToolButton>
+#include <QScrollArea>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 #include <functional>
 
 namespace {
@@ -282,19 +286,25 @@ class TestWorkTimesDialog : public QObject {
         QTest::addColumn<int>("column");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("marked"); // the field that carries the mark, -1: the one typed into
         const QString hint = QStringLiteral(" Möglich sind z. B. 6, 630, 6:30 oder 6.30.");
         QTest::newRow("hour 25") << 5 << int(Dlg::kBegin) << "25:00"
-                                 << "Beginn: \"25:00\" ist am 05.03.2026 keine gültige Uhrzeit." + hint;
+                                 << "Beginn: \"25:00\" ist am 05.03.2026 keine gültige Uhrzeit." + hint << -1;
         QTest::newRow("minute 60") << 5 << int(Dlg::kEnd) << "6:60"
-                                   << "Ende: \"6:60\" ist am 05.03.2026 keine gültige Uhrzeit." + hint;
+                                   << "Ende: \"6:60\" ist am 05.03.2026 keine gültige Uhrzeit." + hint << -1;
         QTest::newRow("letters") << 6 << int(Dlg::kBegin2) << "abc"
-                                 << "Beginn 2: \"abc\" ist am 06.03.2026 keine gültige Uhrzeit." + hint;
+                                 << "Beginn 2: \"abc\" ist am 06.03.2026 keine gültige Uhrzeit." + hint << -1;
         QTest::newRow("24:00 begins") << 5 << int(Dlg::kBegin) << "24:00"
-                                      << "Beginn am 05.03.2026: 24:00 gibt es nur als Ende.";
+                                      << "Beginn am 05.03.2026: 24:00 gibt es nur als Ende." << -1;
         QTest::newRow("break") << 5 << int(Dlg::kBreak) << "1/2"
-                               << "Pause am 05.03.2026: \"1/2\" ist keine Zahl von Minuten.";
+                               << "Pause am 05.03.2026: \"1/2\" ist keine Zahl von Minuten." << -1;
         QTest::newRow("spring gap") << 29 << int(Dlg::kBegin) << "2:30"
-                                    << "02:30 gibt es am 29.03.2026 nicht (Umstellung auf Sommerzeit).";
+                                    << "02:30 gibt es am 29.03.2026 nicht (Umstellung auf Sommerzeit)." << -1;
+        // A period with one side only: the same words as the record's own check.
+        QTest::newRow("Beginn 2 without Ende 2") << 6 << int(Dlg::kBegin2) << "12"
+                                                 << "Am 06.03.2026 fehlt das Ende." << int(Dlg::kEnd2);
+        QTest::newRow("Ende without Beginn") << 6 << int(Dlg::kEnd) << "15" << "Am 06.03.2026 fehlt der Beginn."
+                                             << int(Dlg::kBegin);
     }
 
     // A refused entry is marked on its field with its reason; neither
@@ -304,6 +314,7 @@ class TestWorkTimesDialog : public QObject {
         QFETCH(int, column);
         QFETCH(QString, text);
         QFETCH(QString, reason);
+        QFETCH(int, marked);
         const QString path = WriteMonth(F(), QStringLiteral("maerz.hlx"), 2026, 3);
         auto pApp = F().Start({path});
         Reveal(*pApp);
@@ -313,7 +324,7 @@ class TestWorkTimesDialog : public QObject {
             Retype(d, day, column, text);
             if (column == Dlg::kBegin && day != 5)
                 Retype(d, day, Dlg::kEnd, QStringLiteral("6"));
-            QLineEdit* pRefused = Field(d, day, column);
+            QLineEdit* pRefused = Field(d, day, marked < 0 ? column : marked);
             QCOMPARE(pRefused->toolTip(), reason);
             QCOMPARE(pRefused->accessibleDescription(), reason);
             QCOMPARE(Label(d, Dlg::kStatus), reason);
@@ -327,8 +338,11 @@ class TestWorkTimesDialog : public QObject {
             QVERIFY(d.isVisible());
             QCOMPARE(QApplication::focusWidget(), pRefused);
 
-            // Typed away, the mark goes and OK ends the dialog.
+            // Typed away, the mark goes and OK ends the dialog; an end alone
+            // would be refused in turn.
             Retype(d, day, column, QString());
+            if (column == Dlg::kBegin && day != 5)
+                Retype(d, day, Dlg::kEnd, QString());
             QCOMPARE(pRefused->toolTip(), QString());
             QCOMPARE(RefusedShare(pRefused), 0.0);
             QCOMPARE(Label(d, Dlg::kStatus), QString());
@@ -496,6 +510,90 @@ class TestWorkTimesDialog : public QObject {
         QCOMPARE(Bytes(path), before);
     }
 
+    // The buttons answer Alt and their underlined letter, as in every desktop
+    // dialog: Alt+Ü is "Übernehmen", and nothing is typed into the field.
+    void buttonsHaveMnemonics() {
+        const QString path = WriteMonth(F(), QStringLiteral("maerz.hlx"), 2026, 3);
+        auto pApp = F().Start({path});
+        Reveal(*pApp);
+        OpenByKey(*pApp, [&](CDialog& d) {
+            QCOMPARE(d.Item<QPushButton>(Dlg::kApply)->text(), QStringLiteral("&Übernehmen"));
+            QCOMPARE(d.Item<QPushButton>(IDOK)->text(), QStringLiteral("&OK"));
+            Retype(d, 2, Dlg::kBegin, QStringLiteral("7"));
+            Retype(d, 2, Dlg::kEnd, QStringLiteral("15"));
+            // A mnemonic clicks its button as a click does, after showing it pressed.
+            QSignalSpy applied(d.Item<QPushButton>(Dlg::kApply), &QPushButton::clicked);
+            Key(d, Qt::Key_Udiaeresis, Qt::AltModifier);
+            QVERIFY(applied.wait());
+            QCOMPARE(Label(d, Dlg::kStatus), QStringLiteral("1 Tag in das Formular übernommen."));
+            QCOMPARE(FormHours(*pApp, 2), QStringLiteral("7:30"));
+            QCOMPARE(Field(d, 2, Dlg::kEnd)->text(), QStringLiteral("15"));
+            QSignalSpy closed(&d, &QDialog::finished);
+            Key(d, Qt::Key_O, Qt::AltModifier);
+            QVERIFY(closed.wait());
+            QVERIFY(!d.isVisible());
+        });
+        QVERIFY(pApp->Document().m_times.days[1] == Times(7 * 60, 15 * 60));
+    }
+
+    // At 200 % on 1080 lines the dialog is taller than the screen: it takes the
+    // screen's height, its buttons stay in view, and its rows scroll by wheel
+    // and follow the keyboard down to the 31st.
+    void aShortScreenScrollsTheRowsAndKeepsTheButtons() {
+        const QString path = WriteMonth(F(), QStringLiteral("maerz.hlx"), 2026, 3);
+        auto pApp = F().Start({path});
+        Reveal(*pApp);
+        SetAvailableWindowHeightForTesting(500);
+        const auto inView = [](QWidget* w) {
+            const QRect r(w->mapTo(w->window(), QPoint(0, 0)), w->size());
+            QWidget* pArea = w->parentWidget();
+            while (pArea && !qobject_cast<QScrollArea*>(pArea) && pArea != w->window())
+                pArea = pArea->parentWidget();
+            const QRect shown = qobject_cast<QScrollArea*>(pArea)
+                                    ? QRect(pArea->mapTo(w->window(), QPoint(0, 0)),
+                                            static_cast<QScrollArea*>(pArea)->viewport()->size())
+                                    : w->window()->rect();
+            return w->isVisible() && shown.contains(r) && w->window()->rect().contains(r);
+        };
+        OpenByKey(*pApp, [&](CDialog& d) {
+            QCOMPARE(d.height(), 500);
+            for (int nId : {int(Dlg::kApply), int(IDOK), int(IDCANCEL)})
+                QVERIFY2(inView(d.GetDlgItem(nId)), qPrintable(QString::number(nId)));
+            QVERIFY(inView(Field(d, 1, Dlg::kBegin)));
+            QVERIFY(!inView(Field(d, 31, Dlg::kBegin)));
+            // Down from the 1st's "Beginn" to the 31st's.
+            for (int i = 0; i < 30; ++i)
+                Key(d, Qt::Key_Down);
+            QCOMPARE(QApplication::focusWidget(), Field(d, 31, Dlg::kBegin));
+            QVERIFY(inView(Field(d, 31, Dlg::kBegin)));
+            QVERIFY(!inView(Field(d, 1, Dlg::kBegin)));
+            // Typed into the 31st where it now stands.
+            Retype(d, 31, Dlg::kBegin, QStringLiteral("7"));
+            Retype(d, 31, Dlg::kEnd, QStringLiteral("15"));
+            // The wheel brings the first rows back.
+            QWidget* pViewport = d.findChild<QScrollArea*>()->viewport();
+            const QPoint at = pViewport->rect().center();
+            for (int i = 0; i < 40; ++i) {
+                QWheelEvent wheel(at, pViewport->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(pViewport, &wheel);
+            }
+            QVERIFY(inView(Field(d, 1, Dlg::kBegin)));
+            QVERIFY(inView(d.GetDlgItem(IDOK)));
+            Click(d.GetDlgItem(IDOK));
+            QVERIFY(!d.isVisible());
+        });
+        QVERIFY(pApp->Document().m_times.days[30] == Times(7 * 60, 15 * 60));
+        // A short month on a tall screen again: the whole dialog, no scrolling.
+        SetAvailableWindowHeightForTesting(1000);
+        OpenByKey(*pApp, [&](CDialog& d) {
+            QVERIFY(d.height() < 1000);
+            QVERIFY(inView(Field(d, 31, Dlg::kBegin)));
+            QVERIFY(inView(d.GetDlgItem(IDOK)));
+            Click(d.GetDlgItem(IDCANCEL));
+        });
+    }
+
     // "Kommen" and "Gehen" write the minute of German time into today's row,
     // a night shift's end into the row of its begin.
     void comeAndGo() {
@@ -512,6 +610,13 @@ class TestWorkTimesDialog : public QObject {
             Click(d.GetDlgItem(Dlg::kKommen));
             QCOMPARE(Field(d, 16, Dlg::kBegin)->text(), QStringLiteral("07:58"));
             QCOMPARE(Label(d, Dlg::kStatus), QStringLiteral("Beginn am 16.03. auf 07:58 gesetzt."));
+            // The open period is marked at its end, and nothing leaves the
+            // dialog while it stands.
+            QCOMPARE(Field(d, 16, Dlg::kEnd)->accessibleDescription(),
+                     QStringLiteral("Am 16.03.2026 fehlt das Ende."));
+            Click(d.GetDlgItem(IDOK));
+            QVERIFY(d.isVisible());
+            QCOMPARE(QApplication::focusWidget(), Field(d, 16, Dlg::kEnd));
             Click(d.GetDlgItem(Dlg::kKommen));
             QCOMPARE(Label(d, Dlg::kStatus), QStringLiteral("Für heute steht schon ein Beginn ohne Ende."));
             QCOMPARE(Label(d, Dlg::RowId(16, Dlg::kWorked)), QString());
@@ -585,8 +690,11 @@ class TestWorkTimesDialog : public QObject {
         const QString saved = F().Path(QStringLiteral("nachweis.pdf"));
         FileDialogTest::QueueAnswer(saved);
         choose(ID_NACHWEIS_PDF);
-        QCOMPARE(FileDialogTest::Shown().back().strStart, QStringLiteral("maerz Arbeitszeitnachweis.pdf"));
+        // Offered in the month's folder.
+        QCOMPARE(FileDialogTest::Shown().back().strStart, F().Path(QStringLiteral("maerz Arbeitszeitnachweis.pdf")));
         checkPage(saved);
+        // It says where the file went, as the exports do.
+        QCOMPARE(LastMessageBox().strText, QStringLiteral("Die Datei wurde gespeichert:\n") + saved);
 
         // A day begun and not ended is no record to sign.
         pApp->Document().m_times.days[4].periods[0].nBegin = 6 * 60;

@@ -1014,8 +1014,8 @@ class TestYearOverview : public QObject {
         QVERIFY(written.open(QIODevice::ReadOnly));
         const QByteArray bytes = written.readAll();
         QVERIFY(bytes.startsWith("\xEF\xBB\xBFMonat;Status;Soll;Ist;Saldo;"));
-        QCOMPARE(Child<QLabel>(pWnd, "YearState")->text(),
-                 QStringLiteral("CSV-Datei gespeichert: ") + QDir::toNativeSeparators(target));
+        QCOMPARE(LastMessageBox().strText,
+                 QStringLiteral("Die Datei wurde gespeichert:\n") + QDir::toNativeSeparators(target));
 
         QProcess cli;
         cli.start(QString::fromUtf8(HORALUX_CLI_BINARY),
@@ -1031,7 +1031,8 @@ class TestYearOverview : public QObject {
             QVERIFY(expected.open(QIODevice::ReadOnly));
             QCOMPARE(bytes, expected.readAll());
         }
-        QCOMPARE(MessageBoxCount(), 0);
+        // Only the box that says where the file went.
+        QCOMPARE(MessageBoxCount(), 1);
     }
 
     // Files that cannot be written: the user is told, nothing is left behind.
@@ -1098,8 +1099,11 @@ class TestYearOverview : public QObject {
             QCOMPARE(FileDialogTest::Shown().front().strFilter, QStringLiteral("PDF-Dateien (*.pdf)"));
             QCOMPARE(FileDialogTest::Shown().front().strStart,
                      Year().absoluteFilePath(QStringLiteral("Jahresübersicht 2011.pdf")));
+            // Said where it went, as every command that writes a file says it.
+            QCOMPARE(LastMessageBox().strText,
+                     QStringLiteral("Die Datei wurde gespeichert:\n") + QDir::toNativeSeparators(pdf));
         }
-        QCOMPARE(MessageBoxCount(), 0);
+        QCOMPARE(MessageBoxCount(), toPrinter ? 0 : 1);
         const CPdfText text = ReadPdfText(pdf);
         QVERIFY(text.bOk);
         QCOMPARE(text.nPages, 1);

@@ -3,9 +3,13 @@
 #include "platform/ComboBox.h"
 #include "platform/Dialog.h"
 #include "platform/Dlu.h"
+#include "platform/FileDialogs.h"
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -52,6 +56,31 @@ class TestPlatform : public QObject {
     Q_OBJECT
 private slots:
     void init() { ResetForTest(); }
+
+    // File choosers start in the month's folder, else where the last one
+    // chose, else in the home folder; a caller's own folder or full path stands.
+    void fileChoosersStartInTheMonthsFolder() {
+        QTemporaryDir month, other;
+        QString strMonth;
+        SetMonthFolderSource([&strMonth] { return strMonth; });
+        QCOMPARE(FileChooserStartFolder(), QDir::homePath());
+        FileDialogTest::QueueAnswer(other.filePath(QStringLiteral("a.csv")));
+        getSaveFileName(nullptr, QStringLiteral("Export"), QStringLiteral("a.csv"), QString(), QStringLiteral("csv"));
+        QCOMPARE(FileDialogTest::Shown().back().strStart, QDir::home().filePath(QStringLiteral("a.csv")));
+        QCOMPARE(FileChooserStartFolder(), QFileInfo(other.path()).absoluteFilePath());
+        strMonth = month.path();
+        getOpenFileName(nullptr, QStringLiteral("Öffnen"), QString(), QString());
+        QCOMPARE(FileDialogTest::Shown().back().strStart, month.path());
+        getSaveFileName(nullptr, QStringLiteral("Export"), QStringLiteral("b.csv"), QString(), QStringLiteral("csv"));
+        QCOMPARE(FileDialogTest::Shown().back().strStart, QDir(month.path()).filePath(QStringLiteral("b.csv")));
+        getSaveFileName(nullptr, QStringLiteral("Export"), other.filePath(QStringLiteral("c.csv")), QString(),
+                        QStringLiteral("csv"));
+        QCOMPARE(FileDialogTest::Shown().back().strStart, other.filePath(QStringLiteral("c.csv")));
+        // A month folder that is gone: where the last chooser chose.
+        strMonth = month.path() + QStringLiteral("/weg");
+        QCOMPARE(FileChooserStartFolder(), QFileInfo(other.path()).absoluteFilePath());
+        SetMonthFolderSource({});
+    }
 
     void dialogUnits_data() {
         QTest::addColumn<int>("du");

@@ -16,6 +16,8 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTest>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -281,23 +283,25 @@ class TestRecovery : public QObject {
         QCOMPARE(pApp->View()->m_strVacationCopy[0], QStringLiteral("30"));
         QCOMPARE(pApp->View()->m_strVacationCopy[13], QStringLiteral("24.5"));
 
-        // A tick on a day without time shows the move reached the form: the
-        // move unticks it.
+        // A field changed behind the handlers' back shows the move reached the
+        // form: the move reads the form into the view's copies.
         CHoraluxView* pView = pApp->View();
         while (g_strRevealDone != "NO" && g_nRevealTicks < 10)
             pView->OnTimer(2); // the form as three seconds after start-up show it
-        auto* pHoliday = qobject_cast<QAbstractButton*>(pView->GetDlgItem(1047));
-        QTest::mouseClick(pHoliday, Qt::LeftButton);
-        QVERIFY(pHoliday->isChecked());
+        auto* pHours = qobject_cast<QLineEdit*>(pView->GetDlgItem(1019));
+        {
+            const QSignalBlocker quiet(pHours);
+            pHours->setText(QStringLiteral("5"));
+        }
         QWidget* pForm = pView->Form();
         QWidget* pWindow = pForm->window();
         // Over a button first, which keeps its moves, so the move onto the form
         // is a move even where the mouse stood there before.
         QWidget* pButton = pView->GetDlgItem(1238);
         QTest::mouseMove(pWindow->windowHandle(), pButton->mapTo(pWindow, pButton->rect().center()));
-        QVERIFY(pHoliday->isChecked());
+        QCOMPARE(pView->m_nHours[9], 0);
         QTest::mouseMove(pWindow->windowHandle(), pForm->mapTo(pWindow, QPoint(4, pForm->height() / 2)));
-        QVERIFY(!pHoliday->isChecked());
+        QCOMPARE(pView->m_nHours[9], 5);
         QCOMPARE(pApp->Document().m_strVacation, account);
 
         MessageBoxTest::Clear();

@@ -180,7 +180,8 @@ class TestShellFiles : public QObject {
         QCOMPARE(FileDialogTest::Shown().size(), size_t(1));
         const CShownFileDialog dialog = FileDialogTest::Shown().front();
         QVERIFY(dialog.bSave);
-        QCOMPARE(dialog.strStart, QStringLiteral("Unbenannt.hlx"));
+        // A month never saved: the home folder (no file chosen yet in this run).
+        QCOMPARE(dialog.strStart, QDir::home().filePath(QStringLiteral("Unbenannt.hlx")));
         QVERIFY(dialog.strFilter.startsWith(QStringLiteral("Horalux Files (*.hlx)")));
         QCOMPARE(dialog.strDefaultSuffix, QStringLiteral("hlx"));
 

@@ -58,9 +58,10 @@ class TestShellFrame : public QObject {
         QCOMPARE(MenuTexts(pBar->FileMenu()),
                  QStringList({"&Neu", "Öff&nen...", "&Speichern", "Speichern &unter...", "&Drucken",
                               "&Rückgängig", "&Jahresübersicht...", "&Feiertage eintragen",
-                              "Bundesland &wählen...", "Schich&tfolge eintragen...", "&Exportieren", "&Arbeitszeiten...",
+                              "Bundesland &wählen...", "Schich&tfolge eintragen...", "Dienstplan i&mportieren...", "&Exportieren",
+                              "&Arbeitszeiten...",
                               "Arbeits&zeitnachweis drucken...", "Arbeitszeitnachweis als &PDF...",
-                              "Arbeitszeit&gesetz prüfen...", "&Info",
+                              "Arbeitszeit&gesetz prüfen...", "&Info", "&Hilfe zum Programm\tF1",
                               "&Beenden"}));
         auto* pRecentTitle = pBar->FileMenu()->findChild<QLabel*>(QStringLiteral("RecentTitle"));
         QVERIFY(pRecentTitle);
@@ -175,7 +176,7 @@ class TestShellFrame : public QObject {
             QVERIFY(bPicture349);
             auto* pOk = dlg.findChild<QPushButton*>(QStringLiteral("1"));
             QVERIFY(pOk);
-            QCOMPARE(pOk->text(), QStringLiteral("OK"));
+            QCOMPARE(pOk->text(), QStringLiteral("&OK"));
             QVERIFY(pOk->isDefault());
             // White all over: the window, its texts and pictures, the OK button.
             const QImage shot = dlg.grab().toImage();

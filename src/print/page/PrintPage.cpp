@@ -1,5 +1,7 @@
 #include "print/page/PrintPage.h"
 
+#include "calendar/DateText.h"
+
 #include <utility>
 
 void CPrintPage::TextOut(int nX, int nY, std::string strText) {
@@ -12,4 +14,15 @@ void CPrintPage::Line(int nX1, int nY1, int nX2, int nY2, int nWidth) {
 
 void CPrintPage::FillRect(int nX, int nY, int nWidth, int nHeight, CPrintColour fill) {
     m_rects.push_back(CPrintRect{nX, nY, nWidth, nHeight, fill});
+}
+
+std::string MonthDocumentTitle(int nYear, int nMonth, std::string_view strWhat, std::string_view strName) {
+    static constexpr std::string_view kDash = " \u2013 ";
+    std::string title;
+    if (nYear != 0)
+        title.append(GermanMonthName(nMonth)).append(" ").append(std::to_string(nYear)).append(kDash);
+    title.append(strWhat);
+    if (!strName.empty())
+        title.append(kDash).append(strName);
+    return title;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // A printed page as a list of text runs, lines and rectangles, composed without
@@ -87,7 +88,12 @@ class CPrintPage {
     int Width() const { return m_eOrientation == EPrintOrientation::Portrait ? kWidth : kHeight; }
     int Height() const { return m_eOrientation == EPrintOrientation::Portrait ? kHeight : kWidth; }
 
+    // The document's title ("März 2026 – Arbeitszeitnachweis – Erika
+    // Mustermann"), its author (the employee, empty for none), and whether its
+    // PDF is kept as an archive file (PDF/A-1b).
     std::string m_strDocName = "Horalux";
+    std::string m_strAuthor;
+    bool m_bArchive = false;
     EPrintOrientation m_eOrientation = EPrintOrientation::Portrait;
     CPrintFont m_font;
     std::vector<CTextRun> m_runs;
@@ -99,3 +105,7 @@ class CPrintPage {
     CPrintColour m_colour = kPrintBlack;
     int m_nTextHeight = 0;
 };
+
+// The title of a month's document: "März 2026 – Stundenzettel – Erika
+// Mustermann"; the month left out when nYear is 0, the name when empty.
+std::string MonthDocumentTitle(int nYear, int nMonth, std::string_view strWhat, std::string_view strName);

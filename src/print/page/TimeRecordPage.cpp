@@ -48,7 +48,10 @@ void Cell(CPrintPage& page, size_t nColumn, int nY, std::string strText) {
 
 CPrintPage ComposeTimeRecordPage(const SMonthRecord& record, const std::string& strPrintDate) {
     CPrintPage page;
-    page.m_strDocName = "Arbeitszeitnachweis";
+    page.m_strDocName = MonthDocumentTitle(record.nYear, record.nMonth, "Arbeitszeitnachweis", record.strEmployee);
+    page.m_strAuthor = record.strEmployee;
+    // Kept for two years: written as an archive PDF.
+    page.m_bArchive = true;
     page.m_font.nHeight = kTextHeight;
 
     page.SetAlign(EPrintAlign::Left);

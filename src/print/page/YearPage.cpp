@@ -239,6 +239,7 @@ void ComposeChart(CPrintPage& page, const YearSummary& summary) {
 CPrintPage ComposeYearPage(const YearSummary& summary, const std::string& strPrintDate) {
     CPrintPage page;
     page.m_eOrientation = EPrintOrientation::Landscape;
+    page.m_strDocName = "Jahresübersicht " + std::to_string(summary.m_nYear);
 
     page.SetAlign(EPrintAlign::Centre);
     page.SetColour(kPrintGreen);

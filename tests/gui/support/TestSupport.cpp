@@ -17,11 +17,15 @@ void ResetForTest() {
     CDialog::SetTestMode(true);
     CDialog::ClearTestHandlers();
     SetScreenHeightForTesting(0);
+    // A 1080-line screen with a panel, whatever the test platform's screen.
+    SetAvailableWindowHeightForTesting(1000);
     SetCurrentDateTimeForTesting(QDateTime());
     FileDialogTest::SetTestMode(true);
     FileDialogTest::Clear();
     // A print dialog nobody answered is cancelled rather than shown.
     CPrintDialogSeam::SetHandlerForTesting([](QPrinter&) { return false; });
+    // No printer installed unless a test installs one.
+    CPrintDialogSeam::SetDefaultPrinterForTesting([](QPrinter&) { return false; });
 }
 
 CShownMessageBox LastMessageBox() {

@@ -1,5 +1,6 @@
 #include "view/FormUndo.h"
 
+#include "document/HoraluxDoc.h"
 #include "view/DayRows.h"
 #include "view/HoraluxView.h"
 
@@ -10,18 +11,27 @@ struct CFormUndo::CRecord::SState {
     explicit SState(CHoraluxView& view) : oneReport(view) {}
     CExchangeHost::COneReport oneReport;
     SForm before;
+    std::optional<SMonthTimes> timesBefore;
 };
 
-CFormUndo::CRecord::CRecord(CFormUndo& undo) : m_undo(undo), m_pState(std::make_unique<SState>(undo.m_view)) {
+CFormUndo::CRecord::CRecord(CFormUndo& undo, ETimes eTimes)
+    : m_undo(undo), m_pState(std::make_unique<SState>(undo.m_view)) {
     m_pState->before = m_undo.Read();
+    if (eTimes == ETimes::Record)
+        m_pState->timesBefore = m_undo.m_view.GetDocument()->m_times;
 }
 
 CFormUndo::CRecord::~CRecord() {
-    SChanges changes{m_pState->before, m_undo.Read(), {}};
+    SChanges changes{m_pState->before, m_undo.Read(), {}, std::nullopt};
     bool bAny = false;
     for (size_t i = 0; i < changes.changed.size(); ++i) {
         changes.changed[i] = !(changes.before[i] == changes.after[i]);
         bAny = bAny || changes.changed[i];
+    }
+    const SMonthTimes& times = m_undo.m_view.GetDocument()->m_times;
+    if (m_pState->timesBefore && !(*m_pState->timesBefore == times)) {
+        changes.times.emplace(*m_pState->timesBefore, times);
+        bAny = true;
     }
     if (bAny)
         m_undo.m_changes = changes;
@@ -57,6 +67,19 @@ bool CFormUndo::Undo() {
     const SChanges changes = *m_changes;
     m_changes.reset();
     CExchangeHost::COneReport oneReport(m_view);
+    if (changes.times) {
+        CHoraluxDoc& doc = *m_view.GetDocument();
+        const auto& [before, after] = *changes.times;
+        bool bBack = false;
+        for (size_t i = 0; i < before.days.size(); ++i) {
+            if (before.days[i] == after.days[i] || !(doc.m_times.days[i] == after.days[i]))
+                continue;
+            doc.m_times.days[i] = before.days[i];
+            bBack = true;
+        }
+        if (bBack)
+            doc.MarkModifiedBySavedRule();
+    }
     // Shifts first, then the time, and the holiday boxes last: a click reads
     // the whole form, which by then holds the old time again.
     std::vector<std::pair<int, QString>> shifts;
