@@ -22,15 +22,18 @@ SArbzgMonth ArbzgMonthFromDocument(const CHoraluxDoc& doc, int nYear, int nMonth
     return month;
 }
 
-SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanProgress& progress,
-                                 const std::string& strLeaveOut) {
-    // One read of the folder, as the year overview reads it; the check's
-    // months are taken from each loaded document on the way.
+namespace {
+
+// One read of the months, as the year overview reads them (scanYear runs
+// that read with the sink it is given); the check's months are taken from
+// each loaded document on the way.
+template <typename ScanYear>
+SArbzgFolderScan ScanForCheck(ScanYear scanYear, const std::string& strLeaveOut) {
     std::vector<SArbzgMonth> loaded; // by file index; nYear 0 where nothing counts
     std::vector<uint8_t> damaged;    // by file index: the times block did not load
     std::vector<std::vector<SArbzgRefusedDay>> refused; // by file index
-    YearFolderScan yearScan = ScanYearFolder(
-        strFolder, progress, [&](size_t nIndex, size_t nFiles, const CHoraluxDoc& doc, const YearMonthInput& input) {
+    YearFolderScan yearScan =
+        scanYear([&](size_t nIndex, size_t nFiles, const CHoraluxDoc& doc, const YearMonthInput& input) {
             // Made once at its size: grown a month at a time, ten years of
             // months were copied over and over.
             if (loaded.size() < nFiles) {
@@ -86,6 +89,20 @@ SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanPro
     loaded.resize(nKept);
     scan.m_months = std::move(loaded);
     return scan;
+}
+
+} // namespace
+
+SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanProgress& progress,
+                                 const std::string& strLeaveOut) {
+    return ScanForCheck([&](const YearDocumentSink& sink) { return ScanYearFolder(strFolder, progress, sink); },
+                        strLeaveOut);
+}
+
+SArbzgFolderScan ScanArbzgMonths(const std::vector<SMonthBytes>& months, const YearScanProgress& progress,
+                                 const std::string& strLeaveOut) {
+    return ScanForCheck([&](const YearDocumentSink& sink) { return ScanYearMonths(months, progress, sink); },
+                        strLeaveOut);
 }
 
 void CountArbzgFindings(YearSummary& summary, const std::vector<SArbzgFinding>& findings,
