@@ -54,9 +54,12 @@ SArbzgDay ArbzgDayFromTimes(int nYear, int nMonth, int nDay, const SDayTimes& ti
     const int nSecond = spans[1].bPresent ? spans[1].nEnd - spans[1].nBegin : 0;
     day.nUnbroken = uint64_t(nBreak == 0 ? std::max(nFirst, nSecond) : std::min(nFirst, nSecond));
     int nNextDay = 0;
-    for (const SLocalSpan& span : spans)
-        if (span.bPresent)
-            nNextDay += std::max(0, span.nEnd - std::max(span.nBegin, 1440));
+    for (size_t p = 0; p < spans.size(); ++p)
+        if (spans[p].bPresent) {
+            nNextDay += std::max(0, spans[p].nEnd - std::max(spans[p].nBegin, 1440));
+            day.spans[2 * p] = int16_t(spans[p].nBegin);
+            day.spans[2 * p + 1] = int16_t(spans[p].nEnd);
+        }
     day.nNextDay = uint64_t(nNextDay);
     return day;
 }
