@@ -95,13 +95,16 @@ void CountArbzgFindings(YearSummary& summary, const std::vector<SArbzgFinding>& 
     for (YearMonth& month : summary.m_months) {
         int64_t& nCount = month.m_figures.m_nArbzgFindings;
         nCount = 0;
+        month.m_figures.m_bArbzgNotCounted = false;
         if (month.m_eStatus != EMonthStatus::Ok)
             continue;
         for (const SArbzgNotChecked& file : notChecked)
             if (month.m_strFiles.size() == 1 && file.m_strFile == month.m_strFiles.front() &&
-                file.m_strReason == kArbzgTimesDamaged)
+                file.m_strReason == kArbzgTimesDamaged) {
+                month.m_figures.m_bArbzgNotCounted = true;
                 month.m_strMessage = month.m_strMessage.empty() ? file.m_strReason
                                                                 : month.m_strMessage + " " + file.m_strReason + ".";
+            }
         for (const SArbzgFinding& f : findings)
             nCount += f.nYear == summary.m_nYear && f.nMonth == month.m_nMonth ? 1 : 0;
         summary.m_total.m_nArbzgFindings += nCount;

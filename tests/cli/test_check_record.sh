@@ -68,6 +68,13 @@ has_out "Keine Hinweise in 0 Monaten."
 run 0 year "$WORK/damaged"
 has_err "horalux-cli year: 2010-03.hlx: Arbeitszeiten beschädigt"
 grep "^  März: 2010-03.hlx: " "$WORK/out" | grep -qF "Arbeitszeiten beschädigt" || fail "year: $(cat "$WORK/out")"
+# Its ArbZG cell is no count of zero, as if checked and found well.
+grep "^März " "$WORK/out" | grep -q " –$" || fail "year: the ArbZG cell of März: $(grep "^März " "$WORK/out")"
+run 0 year --format csv "$WORK/damaged"
+grep -q "^März;OK;.*;–;2010-03.hlx;" "$WORK/out" || fail "year csv: $(grep "^März" "$WORK/out")"
+run 0 year --format json "$WORK/damaged"
+python3 -c 'import json,sys; m=json.load(open(sys.argv[1]))["months"][2]; assert m["arbzgFindings"] is None, m' "$WORK/out" ||
+    fail "year json: the ArbZG count of März"
 
 # A month and its copy, and a broken file of another month (placed by its
 # name beside that month's file, so neither counts): listed with why.
