@@ -20,6 +20,11 @@ int NightMinutes(const std::array<SLocalSpan, 2>& spans) {
     return nNight;
 }
 
+// Work begun before the day before's ended (both with times that hold).
+bool BeginsBeforeDayBeforeEnded(const SArbzgDay& before, const SArbzgDay& day) {
+    return before.bTimed && day.bTimed && day.nFirstBegin + 1440 < before.nLastEnd;
+}
+
 } // namespace
 
 SArbzgDay ArbzgDayFromTimes(int nYear, int nMonth, int nDay, const SDayTimes& times, int64_t nFormMinutes,
@@ -70,8 +75,17 @@ void RefuseOverlapsWithDayBefore(SArbzgMonth& month, const std::array<int32_t, 3
     for (size_t d = 1; d < month.days.size(); ++d) {
         const SArbzgDay& before = month.days[d - 1];
         SArbzgDay& day = month.days[d];
-        if (before.bTimed && day.bTimed && day.nFirstBegin + 1440 < before.nLastEnd)
+        if (BeginsBeforeDayBeforeEnded(before, day))
             day = ArbzgDayFromTimes(month.nYear, month.nMonth, int(d) + 1, SDayTimes{},
                                     int64_t(hours[d]) * 60 + minutes[d], day.bHoliday);
     }
+}
+
+bool RefuseOverlapWithMonthBefore(const SArbzgMonth& before, SArbzgMonth& month, int64_t nFirstFormMinutes) {
+    const int64_t nLength = BerlinTime::DaysFromCivil(month.nYear, month.nMonth, 1) -
+                            BerlinTime::DaysFromCivil(before.nYear, before.nMonth, 1);
+    if (nLength < 28 || nLength > 31 || !BeginsBeforeDayBeforeEnded(before.days[size_t(nLength - 1)], month.days[0]))
+        return false;
+    month.days[0] = ArbzgDayFromTimes(month.nYear, month.nMonth, 1, SDayTimes{}, nFirstFormMinutes, month.days[0].bHoliday);
+    return true;
 }

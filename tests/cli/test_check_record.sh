@@ -126,4 +126,12 @@ for path in "$WORK/refused" "$WORK/refused/2026-04.hlx"; do
         fail "json of refused days: $(cat "$WORK/out")"
 done
 
+# The folder knows the month before: a night of 31 March into 1 April's work.
+mkdir "$WORK/across"
+month "$WORK/across" 2026 3 "31:22:00-06:00/0"
+month "$WORK/across" 2026 4 "1:04:00-12:00/0"
+run 0 check "$WORK/across"
+has_out "  2026-04.hlx: Die Arbeitszeiten am 01.04.2026 überschneiden sich mit denen des Vortags."
+grep -qF "(§ 5 ArbZG)" "$WORK/out" && fail "a refused day's rest was checked: $(cat "$WORK/out")"
+
 finish "check and year: months not checked are named"

@@ -306,6 +306,37 @@ TEST_F(ArbzgCheck, TheMonthOnScreenLeavesItsFileOut) {
     EXPECT_EQ(Brief(findings), Strings{});
 }
 
+// Read as a folder, the first of a month meets the last day of the month before.
+TEST_F(ArbzgCheck, AnOverlapAcrossTheMonthsIsRefusedAsWithinAMonth) {
+    for (const char* pszBegin : {"04", "06"}) {
+        m_months.clear();
+        Times(2026, 3, 31, "22", "06", 0);
+        Times(2026, 4, 1, pszBegin, "12", 0);
+        const auto findings = CheckFolder();
+        const SArbzgFolderScan scan = ScanArbzgFolder(m_dir.string());
+        ASSERT_EQ(scan.m_months.size(), 2u);
+        const SArbzgDay& first = scan.m_months[0].nMonth == 4 ? scan.m_months[0].days[0] : scan.m_months[1].days[0];
+        if (std::string(pszBegin) == "04") {
+            // Refused: checked by the form's hours, no rest of a clamped 0:00.
+            EXPECT_EQ(scan.m_refusedDays,
+                      (std::vector<SArbzgNotChecked>{{"2026-04.hlx", "Die Arbeitszeiten am 01.04.2026 überschneiden "
+                                                                     "sich mit denen des Vortags."}}));
+            EXPECT_FALSE(first.bTimed);
+            EXPECT_EQ(first.nWorked, 8 * 60); // the form's, as "Übernehmen" set them
+            EXPECT_EQ(Brief(findings, "§5"), Strings{});
+        } else {
+            // Beginning as the night ends: a rest of none, said as such.
+            EXPECT_TRUE(scan.m_refusedDays.empty());
+            EXPECT_TRUE(first.bTimed);
+            ASSERT_EQ(Brief(findings, "§5"), Strings{"2026-04-01 §5"});
+            EXPECT_EQ(std::find_if(findings.begin(), findings.end(),
+                                   [](const SArbzgFinding& f) { return f.strRule == "§5"; })
+                          ->nMinutes,
+                      0);
+        }
+    }
+}
+
 TEST_F(ArbzgCheck, ANegativeEntryIsNoLessThanNothingOnItsDay) {
     // Monday to Saturday 8:00 from 5 January: 24 weeks of exactly 48:00, one minute more.
     Fill(2026, 1, 6, [](int wd) { return wd == 0 ? 0 : 8 * 60; });
