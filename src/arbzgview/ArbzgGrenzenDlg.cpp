@@ -82,7 +82,9 @@ std::vector<CtlSpec> CArbzgGrenzenDlg::ControlTable() const {
          260, 12},
         {kNightFourWeeks, CtlKind::CheckBox, "Nachtarbeit im Schnitt von 4 Wochen statt des Kalendermonats", 10,
          118, 260, 12},
-        {-1, CtlKind::Static, "Sonntagsruhe verschoben um (Mehrschichtbetrieb, § 9 Abs. 2):", 10, 136, 190, 18},
+        // "§ 9 Abs. 2" kept on one line.
+        {-1, CtlKind::Static, "Sonntagsruhe verschoben um (Mehrschichtbetrieb, §\u00a09\u00a0Abs.\u00a02):", 10, 136,
+         190, 18},
         {kSundayShift, CtlKind::Edit, "", 206, 136, 64, 13, CS_NONE, "Sonntagsruhe verschoben um"},
         {kActValues, CtlKind::PushButton, "Werte des Gesetzes", 10, 158, 100, 16},
         {-1, CtlKind::Static, kArbzgNotice, 10, 180, 260, 20},
