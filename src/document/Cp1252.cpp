@@ -124,6 +124,13 @@ void Append(std::string& out, char32_t cp) {
     }
 }
 
+bool IsValid(std::string_view text) {
+    for (size_t pos = 0; pos < text.size();)
+        if (!NextCodePoint(text, pos))
+            return false;
+    return true;
+}
+
 } // namespace Utf8
 
 namespace Cp1252 {

@@ -26,6 +26,11 @@ namespace Utf8 {
 // Appends the UTF-8 bytes of the code point cp (at most U+10FFFF).
 void Append(std::string& out, char32_t cp);
 
+// Whether every byte is part of a well-formed character: exactly the texts
+// that Utf16::FromUtf8 converts without a replacement, and so get back from
+// Utf16::ToUtf8 unchanged.
+bool IsValid(std::string_view text);
+
 } // namespace Utf8
 
 // UTF-16 conversions for the format's wide text form.
