@@ -151,7 +151,7 @@ std::string CalendarText(std::string_view strText) {
     }
     // libical folds only between whole characters: a byte that is no UTF-8
     // would keep a line from being folded at all. Such bytes become U+FFFD.
-    return Utf8::IsValid(out) ? out : Utf16::ToUtf8(Utf16::FromUtf8(out));
+    return Utf8::Mended(out);
 }
 
 } // namespace Ical

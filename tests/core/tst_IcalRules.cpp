@@ -87,12 +87,11 @@ TEST(IcalRules, OtherRulesAreLeftToLibical) {
 
 } // namespace
 
-// A calendar text that is well-formed UTF-8 is passed on as it is; any other
-// goes through the replacement of its stray bytes. The shortcut holds only if
-// "well-formed" means exactly what the round trip keeps: every one- and
-// two-byte text, three- and four-byte texts around the edges of the forms
-// (overlong, surrogates, past U+10FFFF, cut short), and random bytes.
-TEST(CalendarText, WellFormedTextIsWhatTheRoundTripKeeps) {
+// A calendar text's stray bytes are replaced in one pass, as the round trip
+// through UTF-16 replaces them: every one- and two-byte text, three- and
+// four-byte texts around the edges of the forms (overlong, surrogates, past
+// U+10FFFF, cut short), and random bytes.
+TEST(CalendarText, MendedAsTheRoundTripMendsIt) {
     std::vector<std::string> texts = {"", "Frühschicht – Übergabe", "\xf0\x9f\x98\x80", "\xe0\x80\xaf",
                                       "\xed\xa0\x80", "\xed\x9f\xbf", "\xf4\x8f\xbf\xbf", "\xf4\x90\x80\x80",
                                       "\xc0\xaf", "\xe2\x82", "a\xf0\x9f\x98", "\xff\xfe"};
@@ -117,9 +116,9 @@ TEST(CalendarText, WellFormedTextIsWhatTheRoundTripKeeps) {
     }
     size_t nValid = 0;
     for (const std::string& text : texts) {
-        const bool bKept = Utf16::ToUtf8(Utf16::FromUtf8(text)) == text;
-        ASSERT_EQ(Utf8::IsValid(text), bKept) << testing::PrintToString(text);
-        nValid += bKept;
+        const std::string roundTrip = Utf16::ToUtf8(Utf16::FromUtf8(text));
+        ASSERT_EQ(Utf8::Mended(text), roundTrip) << testing::PrintToString(text);
+        nValid += roundTrip == text;
     }
     // Both answers occur often, or the table proves nothing.
     EXPECT_GT(nValid, 2000u);
