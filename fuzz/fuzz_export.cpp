@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -24,15 +25,19 @@ const CDateTime kStamp{2026, 1, 2, 3, 4, 5};
 void CheckIcs(const SIcsResult& ics) {
     if (!ics.bOk)
         return;
+    // With memchr, not a loop over every character: each comparison of such a
+    // loop is traced, and the calendars are long. The first CR of a line must
+    // be its end, followed by LF, and no LF may come before it.
     const std::string& s = ics.strText;
     size_t nStart = 0;
     while (nStart < s.size()) {
-        const size_t nEnd = s.find("\r\n", nStart);
-        if (nEnd == std::string::npos || nEnd - nStart > 75)
+        const auto* pCr = static_cast<const char*>(std::memchr(s.data() + nStart, '\r', s.size() - nStart));
+        if (pCr == nullptr)
             std::abort();
-        for (size_t i = nStart; i < nEnd; ++i)
-            if (s[i] == '\r' || s[i] == '\n')
-                std::abort();
+        const size_t nEnd = size_t(pCr - s.data());
+        if (nEnd + 1 >= s.size() || s[nEnd + 1] != '\n' || nEnd - nStart > 75 ||
+            std::memchr(s.data() + nStart, '\n', nEnd - nStart) != nullptr)
+            std::abort();
         nStart = nEnd + 2;
     }
 }

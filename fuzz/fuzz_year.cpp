@@ -96,9 +96,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     // compared so in the tests.)
     if (!(scan.m_inputs[0] == WholeLoad(months[0])))
         std::abort();
-    // The same month twice must count nothing.
-    scan.m_inputs.push_back(January2011("a-2011-01.hlx"));
-    scan.m_inputs.push_back(January2011("b-2011-01.hlx"));
+    // The same month twice must count nothing. (Read once: they are the
+    // same for every input.)
+    static const YearMonthInput s_first = January2011("a-2011-01.hlx");
+    static const YearMonthInput s_second = January2011("b-2011-01.hlx");
+    scan.m_inputs.push_back(s_first);
+    scan.m_inputs.push_back(s_second);
 
     // Every input sums up both years; one input in eight makes one output
     // of one of them, picked by the input: all four of both cost forty times

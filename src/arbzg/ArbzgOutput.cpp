@@ -2,6 +2,7 @@
 
 #include "csv/Csv.h"
 #include "document/FileName.h"
+#include "worktime/WorkTimes.h"
 #include "year/YearOutput.h"
 
 #include <cstdio>

@@ -124,6 +124,22 @@ void Append(std::string& out, char32_t cp) {
     }
 }
 
+std::string Mended(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    size_t nKept = 0; // the start of the well-formed run not yet copied
+    for (size_t pos = 0; pos < text.size();) {
+        const size_t nAt = pos;
+        if (NextCodePoint(text, pos))
+            continue;
+        out.append(text.substr(nKept, nAt - nKept));
+        Append(out, kReplacement);
+        nKept = pos;
+    }
+    out.append(text.substr(nKept));
+    return out;
+}
+
 } // namespace Utf8
 
 namespace Cp1252 {

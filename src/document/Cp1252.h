@@ -26,6 +26,11 @@ namespace Utf8 {
 // Appends the UTF-8 bytes of the code point cp (at most U+10FFFF).
 void Append(std::string& out, char32_t cp);
 
+// The text with every byte that is not part of a well-formed character
+// replaced by U+FFFD: what Utf16::ToUtf8(Utf16::FromUtf8(text)) gives, in one
+// pass that copies the well-formed runs as they are.
+std::string Mended(std::string_view text);
+
 } // namespace Utf8
 
 // UTF-16 conversions for the format's wide text form.

@@ -150,8 +150,8 @@ std::string CalendarText(std::string_view strText) {
         }
     }
     // libical folds only between whole characters: a byte that is no UTF-8
-    // would keep a line from being folded at all.
-    return Utf16::ToUtf8(Utf16::FromUtf8(out));
+    // would keep a line from being folded at all. Such bytes become U+FFFD.
+    return Utf8::Mended(out);
 }
 
 } // namespace Ical

@@ -70,11 +70,24 @@ qreal CDisplayLines::LineWidth(const QPlainTextEdit& box, int nBoxWidth) {
 }
 
 QStringList CDisplayLines::OfBox(const QPlainTextEdit& box) {
+    return OfBox(box, box.toPlainText());
+}
+
+bool CDisplayLines::KeptAsGiven(const QString& strText) {
+    for (const QChar ch : strText) {
+        const char16_t c = ch.unicode();
+        if ((c < u' ' && c != u'\n' && c != u'\r' && c != u'\t') || c == 0x7f || c == QChar::Nbsp || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator || c == 0xfdd0 || c == 0xfdd1)
+            return false;
+    }
+    return true;
+}
+
+QStringList CDisplayLines::OfBox(const QPlainTextEdit& box, const QString& strText) {
     QTextOption option = box.document()->defaultTextOption();
     option.setWrapMode(box.lineWrapMode() == QPlainTextEdit::NoWrap ? QTextOption::NoWrap
                                                                     : box.wordWrapMode());
     const QFont font = box.document()->defaultFont();
-    const QString strText = box.toPlainText();
     QStringList lines = Break(strText, font, LineWidth(box), option);
     if (box.verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded) {
         // A scroll bar that appears because the lines overflow narrows them.

@@ -25,4 +25,15 @@ class CDisplayLines {
 
     // The lines of the box's text as the box shows them at its current width.
     static QStringList OfBox(const QPlainTextEdit& box);
+
+    // The lines the box would show if it held strText, given as the box gives
+    // its text back (see KeptAsGiven); the box's own text is not looked at.
+    static QStringList OfBox(const QPlainTextEdit& box, const QString& strText);
+
+    // Whether a plain text box gives strText back as it was set, but for CR LF
+    // and a lone CR, which come back as LF and break the same: none of the
+    // characters its document turns into others (no-break space, U+2028,
+    // U+2029, the document's frame marks) and no control character besides
+    // CR, LF and tab.
+    static bool KeptAsGiven(const QString& strText);
 };

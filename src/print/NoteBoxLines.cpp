@@ -34,6 +34,14 @@ CNoteBoxLines::CNoteBoxLines(EBox eBox) : m_pWindow(std::make_unique<QWidget>())
 CNoteBoxLines::~CNoteBoxLines() = default;
 
 QStringList CNoteBoxLines::Lines(const QString& strText) {
+    // Filling the box only to read the same text back cost more than the
+    // breaking itself, 31 times a page.
+    if (CDisplayLines::KeptAsGiven(strText))
+        return CDisplayLines::OfBox(*m_pBox, strText);
+    return BoxLines(strText);
+}
+
+QStringList CNoteBoxLines::BoxLines(const QString& strText) {
     m_pBox->setPlainText(strText);
     return CDisplayLines::OfBox(*m_pBox);
 }

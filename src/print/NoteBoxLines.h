@@ -23,6 +23,8 @@ class CNoteBoxLines {
     ~CNoteBoxLines();
 
     QStringList Lines(const QString& strText);
+    // The same lines, always through the box filled with strText.
+    QStringList BoxLines(const QString& strText);
 
     // Width of the box in dialog units.
     static int BoxWidthDu(EBox eBox);

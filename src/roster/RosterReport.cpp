@@ -1,5 +1,6 @@
 #include "roster/RosterReport.h"
 
+#include "export/DocumentMonth.h"
 #include "export/DocumentTimes.h"
 #include "ical/IcalCalendar.h"
 

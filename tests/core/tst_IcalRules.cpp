@@ -1,5 +1,7 @@
 // The plain daily and weekly rules the reader expands itself against libical's
-// own iterator, on many rules of the kinds rosters use.
+// own iterator, on many rules of the kinds rosters use; and the texts the
+// calendar writer passes on without converting them.
+#include "document/Cp1252.h"
 #include "ical/IcalItem.h"
 
 #include <gtest/gtest.h>
@@ -84,3 +86,41 @@ TEST(IcalRules, OtherRulesAreLeftToLibical) {
 }
 
 } // namespace
+
+// A calendar text's stray bytes are replaced in one pass, as the round trip
+// through UTF-16 replaces them: every one- and two-byte text, three- and
+// four-byte texts around the edges of the forms (overlong, surrogates, past
+// U+10FFFF, cut short), and random bytes.
+TEST(CalendarText, MendedAsTheRoundTripMendsIt) {
+    std::vector<std::string> texts = {"", "Frühschicht – Übergabe", "\xf0\x9f\x98\x80", "\xe0\x80\xaf",
+                                      "\xed\xa0\x80", "\xed\x9f\xbf", "\xf4\x8f\xbf\xbf", "\xf4\x90\x80\x80",
+                                      "\xc0\xaf", "\xe2\x82", "a\xf0\x9f\x98", "\xff\xfe"};
+    for (int a = 0; a < 256; ++a) {
+        texts.push_back(std::string(1, char(a)));
+        for (int b = 0; b < 256; ++b)
+            texts.push_back({char(a), char(b)});
+    }
+    for (int a = 0xe0; a < 0x100; ++a)
+        for (int b : {0x7f, 0x80, 0x8f, 0x90, 0x9f, 0xa0, 0xbf, 0xc0})
+            for (int c : {0x7f, 0x80, 0xbf, 0xc0}) {
+                texts.push_back({char(a), char(b), char(c)});
+                texts.push_back({char(a), char(b), char(c), char(0x80)});
+                texts.push_back({char(a), char(b), char(c), char(0xbf), 'x'});
+            }
+    std::mt19937 random(33);
+    for (int i = 0; i < 20000; ++i) {
+        std::string text(random() % 12, ' ');
+        for (char& c : text)
+            c = char(random() % 4 ? 0x80 + random() % 0x80 : random() % 0x80);
+        texts.push_back(text);
+    }
+    size_t nValid = 0;
+    for (const std::string& text : texts) {
+        const std::string roundTrip = Utf16::ToUtf8(Utf16::FromUtf8(text));
+        ASSERT_EQ(Utf8::Mended(text), roundTrip) << testing::PrintToString(text);
+        nValid += roundTrip == text;
+    }
+    // Both answers occur often, or the table proves nothing.
+    EXPECT_GT(nValid, 2000u);
+    EXPECT_GT(texts.size() - nValid, 2000u);
+}

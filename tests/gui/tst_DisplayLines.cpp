@@ -3,13 +3,19 @@
 // real, shown box of the program lays out for the same text.
 #include "platform/ControlTable.h"
 #include "platform/Dlu.h"
+#include "TestPaths.h"
+#include "document/DocumentFile.h"
+#include "document/HoraluxDoc.h"
 #include "print/DisplayLines.h"
+#include "print/NoteBoxLines.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+
+#include <filesystem>
 
 namespace {
 
@@ -49,6 +55,7 @@ class TestDisplayLines : public QObject {
     void lineBreaksAndLongWords_data();
     void lineBreaksAndLongWords();
     void widthOfAnotherBoxSize();
+    void noteBoxBreaksWithoutBeingFilled();
 };
 
 void TestDisplayLines::matchesTheShownBox_data() {
@@ -154,6 +161,59 @@ void TestDisplayLines::widthOfAnotherBoxSize() {
     QCOMPARE(CDisplayLines::LineWidth(*pHidden, DluX(179)), CDisplayLines::LineWidth(*pNotes));
     QCOMPARE(CDisplayLines::LineWidth(*pHidden) - CDisplayLines::LineWidth(*pNotes),
              qreal(DluX(180) - DluX(179)));
+}
+
+// The print-outs break a note without filling the box when the box would
+// give the text back as it is. Every day note and notes pad of the fixtures,
+// and texts made to trip the shortcut, break as the filled box breaks them;
+// for each text the shortcut takes, the box indeed gives it back.
+void TestDisplayLines::noteBoxBreaksWithoutBeingFilled() {
+    QStringList texts = {
+        QString(),
+        QStringLiteral("a\r\nb\rc\nd\r"),
+        QStringLiteral("\r\n\r\n"),
+        QStringLiteral("Tab\tam\tEnde\t"),
+        QStringLiteral("keine\u00a0Trennung\u00a0hier\u00a0zwischen\u00a0den\u00a0Wörtern\u00a0der\u00a0Notiz"),
+        QStringLiteral("Zeile\u2028Umbruch\u2029Absatz\ufdd0Rahmen\ufdd1Ende"),
+        QStringLiteral("\x1b[31m=HYPERLINK(\"x\")\x1b[0m\x07\x7f"),
+        QStringLiteral("nul\x00mitten\x01\x1f"),
+        QStringLiteral("\u05e9\u05dc\u05d5\u05dd and \u0645\u0631\u062d\u0628\u0627 mixed right to left \u05e9\u05dc\u05d5\u05dd"),
+        QStringLiteral("e\u0301\u0301\u0301 combining \U0001F600\U0001F600\U0001F600 \u65e5\u672c\u8a9e\u65e5\u672c\u8a9e\u65e5\u672c\u8a9e\u65e5\u672c\u8a9e"),
+        QStringLiteral("\xad soft\u00adhyphen\u00adin\u00adeinem\u00adsehr\u00adlangen\u00adWort\u200bzero\u200bwidth"),
+        QString(2000, u'W'),
+        QStringLiteral("   führende und folgende Leerzeichen   "),
+        Words(60) + QStringLiteral("\r\n") + Words(7),
+    };
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(HORALUX_TEST_DATA)) {
+        if (entry.path().extension() != ".hlx")
+            continue;
+        CHoraluxDoc doc;
+        if (!LoadDocumentFile(entry.path().string(), doc).ok)
+            continue;
+        for (const std::string& note : doc.m_strDayNote)
+            texts.append(QString::fromStdString(note));
+        texts.append(QString::fromStdString(doc.m_strNotesPad));
+    }
+    QVERIFY(texts.size() > 100);
+
+    QPlainTextEdit check;
+    int nShortcuts = 0;
+    for (const CNoteBoxLines::EBox eBox : {CNoteBoxLines::EBox::DayNote, CNoteBoxLines::EBox::NotesPad}) {
+        CNoteBoxLines box(eBox);
+        for (const QString& text : texts) {
+            QCOMPARE(box.Lines(text), box.BoxLines(text));
+            if (!CDisplayLines::KeptAsGiven(text))
+                continue;
+            ++nShortcuts;
+            check.setPlainText(text);
+            QString back = text;
+            back.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+            QCOMPARE(check.toPlainText(), back);
+        }
+    }
+    // Both ways are taken, or the comparison proves nothing.
+    QVERIFY(nShortcuts > 20);
+    QVERIFY(nShortcuts < 2 * texts.size() - 10);
 }
 
 QTEST_MAIN(TestDisplayLines)
