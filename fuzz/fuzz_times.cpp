@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
         std::abort();
 
     // Months of both summer-time regimes and a leap February.
-    for (const auto [nYear, nMonth] : {std::pair{2026, 3}, std::pair{1990, 9}, std::pair{2024, 2}}) {
+    for (const auto& [nYear, nMonth] : {std::pair{2026, 3}, std::pair{1990, 9}, std::pair{2024, 2}}) {
         for (int d = 0; d < SMonthTimes::kDays; ++d) {
             const SDayEvaluation ev = EvaluateDay(nYear, nMonth, d + 1, doc.m_times.days[d]);
             if (ev.bOk ? (ev.nWorked < 0 || ev.nElapsed < 0 || ev.nWorked > ev.nElapsed)

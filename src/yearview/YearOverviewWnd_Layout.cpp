@@ -4,6 +4,7 @@
 
 #include "year/YearColumns.h"
 #include "yearview/YearChart.h"
+#include "yearview/YearScanner.h"
 #include "yearview/YearTableModel.h"
 
 #include <QComboBox>
