@@ -10,8 +10,9 @@ CSurchargeCalendar::CSurchargeCalendar(int nYear, int nMonth, const std::array<b
     : m_nYear(nYear), m_nMonth(nMonth), m_marks(marks), m_state(state) {
     if (!state)
         return;
-    // The month's year and the next: a month's last night ends in the next year at most.
-    for (int y = nYear; y <= nYear + 1; ++y)
+    // The month's year, and for December the next: a month's last night ends
+    // in the next year at most, and only December's nights reach into it.
+    for (int y = nYear; y <= nYear + (nMonth == 12 ? 1 : 0); ++y)
         for (const SHoliday& h : PublicHolidays(y, *state))
             m_stateHolidays.push_back(BerlinTime::DaysFromCivil(h.date.nYear, h.date.nMonth, h.date.nDay));
 }

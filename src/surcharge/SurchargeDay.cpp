@@ -42,16 +42,20 @@ CDaySurchargeCounter::CDaySurchargeCounter(const std::vector<SSurchargeRule>& ru
                 RuleAppliesTo(rule, day.nWeekday, day.IsHoliday(), day.nMonth, day.nDay);
         }
     }
+    // A month has a handful of classes: each day is compared with the first day of each, not with every day before it.
+    std::vector<int64_t> firstOfClass;
+    m_classOf.reserve(size_t(kDaysCovered));
     for (int64_t d = 0; d < kDaysCovered; ++d) {
         const auto row = m_applies.begin() + d * int64_t(m_nRulesInAll);
-        size_t nClass = m_nClasses;
-        for (int64_t e = 0; e < d; ++e)
-            if (std::equal(row, row + int64_t(m_nRulesInAll), m_applies.begin() + e * int64_t(m_nRulesInAll))) {
-                nClass = m_classOf[size_t(e)];
-                break;
-            }
-        if (nClass == m_nClasses)
+        size_t nClass = 0;
+        while (nClass < m_nClasses &&
+               !std::equal(row, row + int64_t(m_nRulesInAll),
+                           m_applies.begin() + firstOfClass[nClass] * int64_t(m_nRulesInAll)))
+            ++nClass;
+        if (nClass == m_nClasses) {
+            firstOfClass.push_back(d);
             ++m_nClasses;
+        }
         m_classOf.push_back(nClass);
     }
     m_covers.resize(m_nClasses * m_nClasses * m_cuts.size() * 2);
