@@ -22,6 +22,7 @@ CDaySurchargeCounter::CDaySurchargeCounter(const std::vector<SSurchargeRule>& ru
                                            const CSurchargeCalendar& calendar, int nYear, int nMonth)
     : m_rules(rules), m_calendar(calendar), m_nYear(nYear), m_nMonth(nMonth) {
     const std::vector<SSurchargeRule>& law = TaxFreeRules();
+    m_cuts.reserve(2 + 2 * (rules.size() + law.size()));
     m_cuts = {0, kContinuationEnd};
     for (const std::vector<SSurchargeRule>* pTable : {&rules, &law})
         for (const SSurchargeRule& r : *pTable) {
@@ -33,29 +34,40 @@ CDaySurchargeCounter::CDaySurchargeCounter(const std::vector<SSurchargeRule>& ru
 
     m_nFirstDay = BerlinTime::DaysFromCivil(nYear, nMonth, 1) - 1;
     m_nRulesInAll = rules.size() + law.size();
-    m_applies.resize(size_t(kDaysCovered) * m_nRulesInAll);
-    for (int64_t d = 0; d < kDaysCovered; ++d) {
-        const CSurchargeCalendar::SDay day = calendar.Day(m_nFirstDay + d);
-        for (size_t r = 0; r < m_nRulesInAll; ++r) {
-            const SSurchargeRule& rule = r < rules.size() ? rules[r] : law[r - rules.size()];
-            m_applies[size_t(d) * m_nRulesInAll + r] =
-                RuleAppliesTo(rule, day.nWeekday, day.IsHoliday(), day.nMonth, day.nDay);
-        }
-    }
-    // A month has a handful of classes: each day is compared with the first day of each, not with every day before it.
-    std::vector<int64_t> firstOfClass;
+    // Which rules apply depends only on a day's weekday, whether it is a
+    // holiday and whether some rule names its date: a rule's days are worked
+    // out once for each such kind of day, and days on which the same rules
+    // apply share a class.
+    std::vector<SFixedDate> named;
+    for (const std::vector<SSurchargeRule>* pTable : {&rules, &law})
+        for (const SSurchargeRule& r : *pTable)
+            named.insert(named.end(), r.dates.begin(), r.dates.end());
+    std::vector<std::pair<size_t, size_t>> classOfKind; // (kind of day, class)
+    std::vector<uint8_t> row(m_nRulesInAll);
     m_classOf.reserve(size_t(kDaysCovered));
     for (int64_t d = 0; d < kDaysCovered; ++d) {
-        const auto row = m_applies.begin() + d * int64_t(m_nRulesInAll);
+        const CSurchargeCalendar::SDay day = calendar.Day(m_nFirstDay + d);
+        const auto itNamed = std::find(named.begin(), named.end(), SFixedDate{day.nDay, day.nMonth});
+        const size_t nKind = (size_t(itNamed - named.begin()) * 2 + day.IsHoliday()) * 7 + size_t(day.nWeekday);
+        const auto itKind = std::find_if(classOfKind.begin(), classOfKind.end(),
+                                         [nKind](const auto& k) { return k.first == nKind; });
+        if (itKind != classOfKind.end()) {
+            m_classOf.push_back(itKind->second);
+            continue;
+        }
+        for (size_t r = 0; r < m_nRulesInAll; ++r) {
+            const SSurchargeRule& rule = r < rules.size() ? rules[r] : law[r - rules.size()];
+            row[r] = RuleAppliesTo(rule, day.nWeekday, day.IsHoliday(), day.nMonth, day.nDay);
+        }
         size_t nClass = 0;
         while (nClass < m_nClasses &&
-               !std::equal(row, row + int64_t(m_nRulesInAll),
-                           m_applies.begin() + firstOfClass[nClass] * int64_t(m_nRulesInAll)))
+               !std::equal(row.begin(), row.end(), m_applies.begin() + int64_t(nClass * m_nRulesInAll)))
             ++nClass;
         if (nClass == m_nClasses) {
-            firstOfClass.push_back(d);
+            m_applies.insert(m_applies.end(), row.begin(), row.end());
             ++m_nClasses;
         }
+        classOfKind.emplace_back(nKind, nClass);
         m_classOf.push_back(nClass);
     }
     m_covers.resize(m_nClasses * m_nClasses * m_cuts.size() * 2);
@@ -63,10 +75,14 @@ CDaySurchargeCounter::CDaySurchargeCounter(const std::vector<SSurchargeRule>& ru
     m_rawCapped.resize(rules.size());
 }
 
-bool CDaySurchargeCounter::Applies(size_t nRule, int64_t nDays) const {
+inline bool CDaySurchargeCounter::Applies(size_t nRule, int64_t nDays) const {
     const int64_t d = nDays - m_nFirstDay;
     if (d >= 0 && d < kDaysCovered)
-        return m_applies[size_t(d) * m_nRulesInAll + nRule] != 0;
+        return m_applies[m_classOf[size_t(d)] * m_nRulesInAll + nRule] != 0;
+    return AppliesAway(nRule, nDays);
+}
+
+bool CDaySurchargeCounter::AppliesAway(size_t nRule, int64_t nDays) const {
     const SSurchargeRule& rule =
         nRule < m_rules.size() ? m_rules[nRule] : TaxFreeRules()[nRule - m_rules.size()];
     const CSurchargeCalendar::SDay day = m_calendar.Day(nDays);

@@ -87,8 +87,9 @@ std::string MinutesText(const CExactMinutes& minutes, char cDecimal) {
 
 SMonthSurcharges DocumentSurcharges(const CHoraluxDoc& doc, int nYear, int nMonth, std::optional<EState> state,
                                     const SSurchargeSettings& settings) {
-    const SMonthRecord record =
-        BuildMonthRecord(nYear, nMonth, doc.m_times, doc.m_nHours, doc.m_nMinutes, doc.m_strShift);
+    // No surcharge looks at a shift's name: the record is made without copying them.
+    static const std::array<std::string, SMonthTimes::kDays> kNoShifts{};
+    const SMonthRecord record = BuildMonthRecord(nYear, nMonth, doc.m_times, doc.m_nHours, doc.m_nMinutes, kNoShifts);
     SSurchargeInput input;
     input.pRecord = &record;
     input.holidayMarks = doc.m_bHoliday;
