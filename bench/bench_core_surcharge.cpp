@@ -35,9 +35,11 @@ const SSurchargeSettings& Settings() {
     return s_settings;
 }
 
-int64_t Surcharges(const CHoraluxDoc& doc) {
+// As a folder's months are counted (the year overview, the tool): one
+// calculator for the folder, made anew for each pass.
+int64_t Surcharges(CSurchargeCalculator& calculator, const CHoraluxDoc& doc) {
     const MonthPlace place = DocumentMonth(doc);
-    const SMonthSurcharges month = DocumentSurcharges(doc, place.m_nYear, place.m_nMonth, EState::BY, Settings());
+    const SMonthSurcharges month = calculator.Document(doc, place.m_nYear, place.m_nMonth);
     return month.nAmountCents;
 }
 
@@ -45,6 +47,7 @@ void BM_SurchargesTenTimedYears(benchmark::State& state) {
     const CTenTimedYears& folder = Folder();
     for (auto _ : state) {
         int64_t nCents = 0;
+        CSurchargeCalculator calculator(Settings(), EState::BY);
         for (const std::string& path : folder.m_files) {
             CHoraluxDoc doc;
             if (!LoadDocumentFileForReport(path, doc, ELoadNotes::Skip).ok)
@@ -52,7 +55,7 @@ void BM_SurchargesTenTimedYears(benchmark::State& state) {
             // The times must have come through the file, or this measures less than it says.
             if (!doc.m_times.days[30].HasTimes())
                 state.SkipWithError("a month lost its times");
-            nCents += Surcharges(doc);
+            nCents += Surcharges(calculator, doc);
         }
         benchmark::DoNotOptimize(nCents);
         if (nCents <= 0)
@@ -71,8 +74,9 @@ void BM_SurchargesOfLoadedMonths(benchmark::State& state) {
     }
     for (auto _ : state) {
         int64_t nCents = 0;
+        CSurchargeCalculator calculator(Settings(), EState::BY);
         for (const CHoraluxDoc& doc : docs)
-            nCents += Surcharges(doc);
+            nCents += Surcharges(calculator, doc);
         benchmark::DoNotOptimize(nCents);
     }
 }

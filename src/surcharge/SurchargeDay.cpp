@@ -18,61 +18,70 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 
 } // namespace
 
-CDaySurchargeCounter::CDaySurchargeCounter(const std::vector<SSurchargeRule>& rules,
-                                           const CSurchargeCalendar& calendar, int nYear, int nMonth)
-    : m_rules(rules), m_calendar(calendar), m_nYear(nYear), m_nMonth(nMonth) {
+CDaySurchargeCounter::CDaySurchargeCounter(const std::vector<SSurchargeRule>& rules) : m_rules(rules) {
     const std::vector<SSurchargeRule>& law = TaxFreeRules();
-    m_cuts.reserve(2 + 2 * (rules.size() + law.size()));
     m_cuts = {0, kContinuationEnd};
     for (const std::vector<SSurchargeRule>* pTable : {&rules, &law})
         for (const SSurchargeRule& r : *pTable) {
             m_cuts.push_back(r.nBegin % int(kDayMinutes));
             m_cuts.push_back(r.nEnd % int(kDayMinutes));
+            m_named.insert(m_named.end(), r.dates.begin(), r.dates.end());
         }
     std::sort(m_cuts.begin(), m_cuts.end());
     m_cuts.erase(std::unique(m_cuts.begin(), m_cuts.end()), m_cuts.end());
-
-    m_nFirstDay = BerlinTime::DaysFromCivil(nYear, nMonth, 1) - 1;
     m_nRulesInAll = rules.size() + law.size();
+    m_raw.resize(rules.size());
+    m_rawCapped.resize(rules.size());
+}
+
+void CDaySurchargeCounter::SetMonth(const CSurchargeCalendar& calendar, int nYear, int nMonth) {
+    m_pCalendar = &calendar;
+    m_nYear = nYear;
+    m_nMonth = nMonth;
+    m_nFirstDay = BerlinTime::DaysFromCivil(nYear, nMonth, 1) - 1;
     // Which rules apply depends only on a day's weekday, whether it is a
     // holiday and whether some rule names its date: a rule's days are worked
     // out once for each such kind of day, and days on which the same rules
-    // apply share a class.
-    std::vector<SFixedDate> named;
-    for (const std::vector<SSurchargeRule>* pTable : {&rules, &law})
-        for (const SSurchargeRule& r : *pTable)
-            named.insert(named.end(), r.dates.begin(), r.dates.end());
-    std::vector<std::pair<size_t, size_t>> classOfKind; // (kind of day, class)
-    std::vector<uint8_t> row(m_nRulesInAll);
-    m_classOf.reserve(size_t(kDaysCovered));
+    // apply share a class, in every month the counter is given.
+    const std::vector<SSurchargeRule>& law = TaxFreeRules();
+    const size_t nClassesBefore = m_nClasses;
+    m_classOf.clear();
     for (int64_t d = 0; d < kDaysCovered; ++d) {
         const CSurchargeCalendar::SDay day = calendar.Day(m_nFirstDay + d);
-        const auto itNamed = std::find(named.begin(), named.end(), SFixedDate{day.nDay, day.nMonth});
-        const size_t nKind = (size_t(itNamed - named.begin()) * 2 + day.IsHoliday()) * 7 + size_t(day.nWeekday);
-        const auto itKind = std::find_if(classOfKind.begin(), classOfKind.end(),
+        const auto itNamed = std::find(m_named.begin(), m_named.end(), SFixedDate{day.nDay, day.nMonth});
+        const size_t nKind = (size_t(itNamed - m_named.begin()) * 2 + day.IsHoliday()) * 7 + size_t(day.nWeekday);
+        const auto itKind = std::find_if(m_classOfKind.begin(), m_classOfKind.end(),
                                          [nKind](const auto& k) { return k.first == nKind; });
-        if (itKind != classOfKind.end()) {
+        if (itKind != m_classOfKind.end()) {
             m_classOf.push_back(itKind->second);
             continue;
         }
+        m_row.resize(m_nRulesInAll);
         for (size_t r = 0; r < m_nRulesInAll; ++r) {
-            const SSurchargeRule& rule = r < rules.size() ? rules[r] : law[r - rules.size()];
-            row[r] = RuleAppliesTo(rule, day.nWeekday, day.IsHoliday(), day.nMonth, day.nDay);
+            const SSurchargeRule& rule = r < m_rules.size() ? m_rules[r] : law[r - m_rules.size()];
+            m_row[r] = RuleAppliesTo(rule, day.nWeekday, day.IsHoliday(), day.nMonth, day.nDay);
         }
         size_t nClass = 0;
         while (nClass < m_nClasses &&
-               !std::equal(row.begin(), row.end(), m_applies.begin() + int64_t(nClass * m_nRulesInAll)))
+               !std::equal(m_row.begin(), m_row.end(), m_applies.begin() + int64_t(nClass * m_nRulesInAll)))
             ++nClass;
         if (nClass == m_nClasses) {
-            m_applies.insert(m_applies.end(), row.begin(), row.end());
+            m_applies.insert(m_applies.end(), m_row.begin(), m_row.end());
             ++m_nClasses;
         }
-        classOfKind.emplace_back(nKind, nClass);
+        m_classOfKind.emplace_back(nKind, nClass);
         m_classOf.push_back(nClass);
     }
-    m_covers.resize(m_nClasses * m_nClasses * m_cuts.size() * 2);
-    m_raw.resize(rules.size());
-    m_rawCapped.resize(rules.size());
+    if (m_nClasses == nClassesBefore)
+        return;
+    // The covers worked out so far keep their places under the new count of classes.
+    const size_t nPerPair = m_cuts.size() * 2;
+    std::vector<SCachedCover> covers(m_nClasses * m_nClasses * nPerPair);
+    for (size_t a = 0; a < nClassesBefore; ++a)
+        for (size_t b = 0; b < nClassesBefore; ++b)
+            std::copy_n(m_covers.begin() + int64_t((a * nClassesBefore + b) * nPerPair), nPerPair,
+                        covers.begin() + int64_t((a * m_nClasses + b) * nPerPair));
+    m_covers = std::move(covers);
 }
 
 inline bool CDaySurchargeCounter::Applies(size_t nRule, int64_t nDays) const {
@@ -85,7 +94,7 @@ inline bool CDaySurchargeCounter::Applies(size_t nRule, int64_t nDays) const {
 bool CDaySurchargeCounter::AppliesAway(size_t nRule, int64_t nDays) const {
     const SSurchargeRule& rule =
         nRule < m_rules.size() ? m_rules[nRule] : TaxFreeRules()[nRule - m_rules.size()];
-    const CSurchargeCalendar::SDay day = m_calendar.Day(nDays);
+    const CSurchargeCalendar::SDay day = m_pCalendar->Day(nDays);
     return RuleAppliesTo(rule, day.nWeekday, day.IsHoliday(), day.nMonth, day.nDay);
 }
 

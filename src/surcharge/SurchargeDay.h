@@ -12,8 +12,11 @@ struct SRecordDay;
 // break taken from all of them in proportion.
 class CDaySurchargeCounter {
   public:
-    CDaySurchargeCounter(const std::vector<SSurchargeRule>& rules, const CSurchargeCalendar& calendar, int nYear,
-                         int nMonth);
+    // Each month is given with SetMonth before its days are counted; what
+    // was worked out for one month serves the next.
+    explicit CDaySurchargeCounter(const std::vector<SSurchargeRule>& rules);
+    // calendar is kept by reference until the next call.
+    void SetMonth(const CSurchargeCalendar& calendar, int nYear, int nMonth);
     // Minutes are filled only when some rule counts; the class is left to the caller.
     SDaySurcharge Count(const SRecordDay& day) const;
 
@@ -32,9 +35,12 @@ class CDaySurchargeCounter {
     void CountPiece(int64_t nFrom, int64_t nTo, int64_t nSpanBegin) const;
 
     const std::vector<SSurchargeRule>& m_rules;
-    const CSurchargeCalendar& m_calendar;
-    int m_nYear;
-    int m_nMonth;
+    const CSurchargeCalendar* m_pCalendar = nullptr;
+    int m_nYear = 0;
+    int m_nMonth = 0;
+    std::vector<SFixedDate> m_named; // every date a rule names
+    std::vector<std::pair<size_t, size_t>> m_classOfKind; // (kind of day, class)
+    std::vector<uint8_t> m_row;
     std::vector<int> m_cuts; // clock minutes at which any rule's cover may change, ascending
     // Which rule applies on which day, from the day before the month to a few
     // days after it (a night's work ends there at the latest).

@@ -25,6 +25,7 @@ SFolderSurcharges SurchargesOfCountedMonths(const std::string& strFolder, const 
     SFolderSurcharges out;
     out.m_bOk = true;
     out.m_summary = summary;
+    CSurchargeCalculator calculator(settings, state);
     for (const YearMonth& m : summary.m_months) {
         if (m.m_eStatus != EMonthStatus::Ok || m.m_strFiles.empty())
             continue;
@@ -39,7 +40,7 @@ SFolderSurcharges SurchargesOfCountedMonths(const std::string& strFolder, const 
             out.m_timesDamaged.push_back(m.m_strFiles.front());
             continue;
         }
-        SMonthSurcharges month = DocumentSurcharges(doc, summary.m_nYear, m.m_nMonth, state, settings);
+        SMonthSurcharges month = calculator.Document(doc, summary.m_nYear, m.m_nMonth);
         month.strFile = m.m_strFiles.front();
         out.m_months.push_back(std::move(month));
     }
