@@ -63,6 +63,32 @@ void BM_YearOverviewOfTenYears(benchmark::State& state) {
 }
 BENCHMARK(BM_YearOverviewOfTenYears)->Unit(benchmark::kMicrosecond);
 
+// The same months from memory, as the fuzz targets read them: what the
+// overview costs beyond the reading of the files.
+void BM_YearOverviewOfMonthsInMemory(benchmark::State& state) {
+    const CTenYears& folder = Folder();
+    std::vector<std::vector<uint8_t>> bytes;
+    std::vector<SMonthBytes> months;
+    for (const std::string& path : folder.m_files) {
+        CMonthFileBytes file;
+        std::string strMessage;
+        if (!ReadDocumentFileBytes(path, file, strMessage))
+            state.SkipWithError("a month could not be read");
+        bytes.emplace_back(file.Bytes().begin(), file.Bytes().end());
+    }
+    for (size_t i = 0; i < bytes.size(); ++i)
+        months.push_back({fs::path(folder.m_files[i]).filename().string(), bytes[i]});
+    for (auto _ : state) {
+        const YearFolderScan scan = ScanYearMonths(months);
+        const YearSummary summary = SummarizeYear(scan.m_inputs, LatestYear(scan.m_inputs));
+        benchmark::DoNotOptimize(summary.m_total.m_nWorkedMinutes);
+        if (scan.m_inputs.size() != 120 || summary.m_months[11].m_eStatus != EMonthStatus::Ok)
+            state.SkipWithError("the months did not sum up");
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(folder.m_nBytes));
+}
+BENCHMARK(BM_YearOverviewOfMonthsInMemory)->Unit(benchmark::kMicrosecond);
+
 // The floor: reading the same files' bytes.
 void BM_ReadBytesOfTenYearsFloor(benchmark::State& state) {
     const CTenYears& folder = Folder();

@@ -25,25 +25,13 @@ for tool in xdotool Xvfb; do
 done
 
 work=$(mktemp -d)
-xvfb_pid=
+source "$(dirname "$0")/display.sh"
 cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  bench_display_stop
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-if [ -n "${HORALUX_BENCH_DISPLAY:-}" ]; then
-  display=$HORALUX_BENCH_DISPLAY
-else
-  n=90
-  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-  display=:$n
-  Xvfb "$display" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-fi
-
-export DISPLAY="$display"
+bench_display_start
 
 # Prints the peak resident memory in KiB of one run of the command.
 measure() {

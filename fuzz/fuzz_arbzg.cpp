@@ -1,109 +1,45 @@
-// Arbitrary months, days and limits for the check against the Working Hours
-// Act: whatever the figures, the findings come in date order (a day's in the
-// order of the rules), each dated on a day of a month given, and each worded
-// with its date first and its paragraph last.
+// The check against the Working Hours Act on arbitrary bytes: the input as
+// month files in memory (see FuzzMonths.h), read as the folder reader reads
+// files and checked with the Act's limits in a state picked by the input.
+// Besides crashes and undefined behaviour it checks that the check counts
+// only months the overview counts, that the findings come in date order (a
+// day's in the order of the rules), each dated on a day of a month checked,
+// and each worded with its date first and its paragraph last.
+
+#include "FindingChecks.h"
+#include "FuzzMonths.h"
 
 #include "arbzg/ArbzgCheck.h"
+#include "arbzg/ArbzgFolder.h"
+#include "holidays/States.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
-namespace {
-
-class CBytes {
-  public:
-    CBytes(const uint8_t* pData, size_t nSize) : m_pData(pData), m_nSize(nSize) {}
-    bool Empty() const { return m_nPos >= m_nSize; }
-    template <typename T> T Take() {
-        T value{};
-        const size_t n = std::min(sizeof value, m_nSize - std::min(m_nPos, m_nSize));
-        std::memcpy(&value, m_pData + m_nPos, n);
-        m_nPos += sizeof value;
-        return value;
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
+    const std::vector<SMonthBytes> months = MonthsOfInput(pData, nSize);
+    const SArbzgFolderScan scan = ScanArbzgMonths(months);
+    if (!scan.m_bOk || scan.m_inputs.size() != months.size() || scan.m_months.size() > months.size())
+        std::abort();
+    std::set<int64_t> known;
+    for (const SArbzgMonth& m : scan.m_months) {
+        const bool bCounted = std::any_of(scan.m_inputs.begin(), scan.m_inputs.end(), [&](const YearMonthInput& i) {
+            return i.m_bLoaded && i.m_nYear == m.nYear && i.m_nMonth == m.nMonth;
+        });
+        if (!bCounted || !known.insert(int64_t(m.nYear) * 12 + m.nMonth - 1).second)
+            std::abort();
     }
 
-  private:
-    const uint8_t* m_pData;
-    size_t m_nSize;
-    size_t m_nPos = 0;
-};
-
-int64_t DateKey(int nYear, int nMonth, int nDay) {
-    return int64_t(nYear) * 10000 + nMonth * 100 + nDay;
-}
-
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
-    CBytes bytes(pData, nSize);
-    SArbzgLimits limits;
-    limits.nMaxDayMinutes = bytes.Take<int16_t>();
-    limits.nMaxWeeklyAverageMinutes = bytes.Take<int16_t>();
-    limits.nMinRestMinutes = bytes.Take<int16_t>();
-    limits.nMinFreeSundays = bytes.Take<int8_t>();
-    const uint8_t nState = bytes.Take<uint8_t>();
+    const uint8_t nState = nSize > 0 ? pData[nSize - 1] : 0;
     const std::optional<EState> eState =
         nState < kStateCount ? std::optional<EState>(static_cast<EState>(nState)) : std::nullopt;
-
-    // Months near one another, so that runs of them form; now and then one
-    // far off or out of range.
-    std::vector<SArbzgMonth> months;
-    int nIndex = 2025 * 12;
-    while (!bytes.Empty() && months.size() < 40) {
-        const uint8_t nStep = bytes.Take<uint8_t>();
-        nIndex += nStep < 200 ? nStep % 3 : int(nStep) * 97 - 20000;
-        SArbzgMonth& month = months.emplace_back();
-        month.nYear = nIndex / 12;
-        month.nMonth = nIndex % 12 + 1;
-        for (SArbzgDay& day : month.days) {
-            const uint8_t nKind = bytes.Take<uint8_t>();
-            day.nWorked = nKind & 0x80 ? int64_t(bytes.Take<uint32_t>()) * 61 : (nKind & 0x7f) * 7;
-            day.bHoliday = nKind & 1;
-            day.bTimed = nKind & 2;
-            if (day.bTimed) {
-                day.nFirstBegin = bytes.Take<int16_t>();
-                day.nLastEnd = bytes.Take<int16_t>();
-                day.nBreak = bytes.Take<int16_t>();
-                day.nEnteredBreak = bytes.Take<int16_t>();
-            }
-        }
-    }
-
-    std::set<int64_t> known;
-    for (const SArbzgMonth& m : months)
-        if (m.nYear >= 1 && m.nYear <= 9999)
-            known.insert(int64_t(m.nYear) * 12 + m.nMonth - 1);
-
-    const std::vector<SArbzgFinding> findings = CheckWorkingHoursAct(months, limits, eState);
-    const std::vector<std::string>& rules = ArbzgRuleNames();
-    const auto ruleOrder = [&](const SArbzgFinding& f) {
-        return std::find(rules.begin(), rules.end(), std::string(f.strRule)) - rules.begin();
-    };
-    for (size_t i = 0; i < findings.size(); ++i) {
-        const SArbzgFinding& f = findings[i];
-        if (ruleOrder(f) >= std::ptrdiff_t(rules.size()))
-            std::abort();
-        if (!known.count(int64_t(f.nYear) * 12 + f.nMonth - 1) || f.nDay < 1 || f.nDay > 31)
-            std::abort();
-        if (i > 0) {
-            const SArbzgFinding& p = findings[i - 1];
-            const int64_t nKey = DateKey(f.nYear, f.nMonth, f.nDay);
-            const int64_t nPrevious = DateKey(p.nYear, p.nMonth, p.nDay);
-            if (nKey < nPrevious || (nKey == nPrevious && ruleOrder(f) <= ruleOrder(p)))
-                std::abort();
-        }
-        const std::string text = f.Text();
-        char szDate[16];
-        std::snprintf(szDate, sizeof szDate, "%02d.%02d.%04d: ", f.nDay, f.nMonth, f.nYear);
-        if (text.rfind(szDate, 0) != 0 || text.size() < 20 || text.compare(text.size() - 8, 8, " ArbZG).") != 0)
-            std::abort();
-    }
+    const std::vector<SArbzgFinding> findings = CheckWorkingHoursAct(scan.m_months, SArbzgLimits{}, eState);
+    CheckFindings(findings, known);
     return 0;
 }

@@ -1,19 +1,26 @@
-// The year overview on arbitrary bytes: a month file as a document, its name
-// and its texts as dates. Besides crashes and undefined behaviour it checks
-// that a placement is a real month, that the overview counts a month only
-// once, and that every text output is valid UTF-8 whatever the file names hold.
+// The year overview on arbitrary bytes: the input as the month files of a
+// folder (see FuzzMonths.h), scanned from memory as the folder reader scans
+// files, and its texts as dates. Besides crashes and undefined behaviour it
+// checks that a placement is a real month, that the scan reads each month as
+// a whole load of its bytes gives it, that the overview counts a month only
+// once, and that every text output is valid UTF-8 whatever the names hold.
 
-#include "document/Cp1252.h"
+#include "FuzzMonths.h"
+
+#include "calendar/MonthPlacement.h"
 #include "document/DocumentArchive.h"
+#include "document/DocumentFile.h"
 #include "document/HoraluxDoc.h"
 #include "print/page/YearPage.h"
-#include "calendar/MonthPlacement.h"
+#include "year/YearFolder.h"
 #include "year/YearOutput.h"
 #include "year/YearSummary.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -23,37 +30,82 @@ void CheckPlace(const MonthPlace& place) {
         std::abort();
 }
 
-bool IsUtf8(const std::string& text) {
-    return Utf16::ToUtf8(Utf16::FromUtf8(text)) == text;
+// Well-formed UTF-8: no stray continuation byte, no overlong form, no
+// surrogate, nothing above U+10FFFF.
+bool IsUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const size_t n = b < 0x80 ? 1 : b >= 0xC2 && b < 0xE0 ? 2 : b >= 0xE0 && b < 0xF0 ? 3 : b >= 0xF0 && b < 0xF5 ? 4 : 0;
+        if (n == 0 || i + n > text.size())
+            return false;
+        char32_t cp = n == 1 ? b : b & (0x7F >> n);
+        for (size_t k = 1; k < n; ++k) {
+            const auto c = static_cast<unsigned char>(text[i + k]);
+            if ((c & 0xC0) != 0x80)
+                return false;
+            cp = cp << 6 | (c & 0x3F);
+        }
+        if ((n == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
+            return false;
+        i += n;
+    }
+    return true;
+}
+
+// A month as a load of every text gives it: what the scan's lean read must equal.
+YearMonthInput WholeLoad(const SMonthBytes& month) {
+    static CHoraluxDoc s_doc; // its texts' room kept from input to input
+    CHoraluxDoc& doc = s_doc;
+    doc.OnNewDocument();
+    const LoadResult result = LoadDocumentBytesForReport(month.m_bytes, month.m_strName, doc);
+    if (result.ok)
+        return MonthInputFromDocument(doc, month.m_strName);
+    return MonthInputFromError(month.m_strName, result.message, result.touched ? PlaceDocument(doc) : MonthPlace{});
+}
+
+// January 2011 with eight hours, as the scan reads it from a file of that name.
+YearMonthInput January2011(const std::string& strName) {
+    static const CHoraluxDoc s_month = [] {
+        CHoraluxDoc month;
+        month.OnNewDocument();
+        month.m_strLongDate = "Saturday, January 01, 2011";
+        month.m_nHours[0] = 8;
+        return month;
+    }();
+    return MonthInputFromDocument(s_month, strName);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
-    const std::string text(reinterpret_cast<const char*>(pData), nSize);
+    // The start of the input as a date text or a file name: no date text
+    // is longer, and what a name holds past it is found in the month's names.
+    const std::string text(reinterpret_cast<const char*>(pData), std::min<size_t>(nSize, 64));
     CheckPlace(PlaceByLongDate(text));
     CheckPlace(PlaceByDayLabel(text));
     CheckPlace(PlaceByFileName(text));
 
-    std::vector<YearMonthInput> inputs;
-    CHoraluxDoc doc;
-    doc.OnNewDocument();
-    const std::string strName = text.substr(0, 40);
-    if (LoadDocument(std::span(pData, nSize), doc) == EArchiveError::None)
-        inputs.push_back(MonthInputFromDocument(doc, strName));
-    inputs.push_back(MonthInputFromError(strName, "Unerwartetes Dateiformat."));
-    // The same month twice must count nothing.
-    CHoraluxDoc month;
-    month.OnNewDocument();
-    month.m_strLongDate = "Saturday, January 01, 2011";
-    month.m_nHours[0] = 8;
-    inputs.push_back(MonthInputFromDocument(month, "a.hlx"));
-    inputs.push_back(MonthInputFromDocument(month, "b.hlx"));
-    for (const YearMonthInput& input : inputs)
+    const std::vector<SMonthBytes> months = MonthsOfInput(pData, nSize);
+    YearFolderScan scan = ScanYearMonths(months);
+    if (!scan.m_bOk || scan.m_inputs.size() != months.size())
+        std::abort();
+    for (const YearMonthInput& input : scan.m_inputs)
         CheckPlace({input.m_nYear, input.m_nMonth});
+    // The scan leaves out what no report reads; the first month must read
+    // as if nothing had been left out. (Every cut through the fixtures is
+    // compared so in the tests.)
+    if (!(scan.m_inputs[0] == WholeLoad(months[0])))
+        std::abort();
+    // The same month twice must count nothing.
+    scan.m_inputs.push_back(January2011("a-2011-01.hlx"));
+    scan.m_inputs.push_back(January2011("b-2011-01.hlx"));
 
-    for (const int nYear : {LatestYear(inputs), 2011}) {
-        const YearSummary summary = SummarizeYear(inputs, nYear);
+    // Every input sums up both years; one input in eight makes one output
+    // of one of them, picked by the input: all four of both cost forty times
+    // a scan, and the scan is what reads the user's files.
+    const size_t nPick = nSize > 0 ? pData[nSize / 2] : 0;
+    for (const int nYear : {LatestYear(scan.m_inputs), 2011}) {
+        const YearSummary summary = SummarizeYear(scan.m_inputs, nYear);
         int64_t nWorked = 0;
         for (const YearMonth& m : summary.m_months)
             if (m.m_eStatus == EMonthStatus::Ok)
@@ -62,13 +114,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
             std::abort();
         if (nYear == 2011 && summary.m_months[0].m_eStatus == EMonthStatus::Ok)
             std::abort();
-        for (const std::string& out :
-             {FormatYearJson(summary), FormatYearCsv(summary), FormatYearTable(summary)})
-            if (out.empty())
+        if ((nPick & 0x38) != 0 || (nYear == 2011) != ((nPick & 4) != 0))
+            continue;
+        switch (nPick % 4) {
+        case 0: {
+            const std::string strJson = FormatYearJson(summary);
+            if (strJson.empty() || !IsUtf8(strJson))
                 std::abort();
-        if (!IsUtf8(FormatYearJson(summary)))
-            std::abort();
-        ComposeYearPage(summary, "DRUCKDATUM: 01.01.2011 ");
+            break;
+        }
+        case 1:
+            if (FormatYearCsv(summary).empty())
+                std::abort();
+            break;
+        case 2:
+            if (FormatYearTable(summary).empty())
+                std::abort();
+            break;
+        default:
+            ComposeYearPage(summary, "DRUCKDATUM: 01.01.2011 ");
+            break;
+        }
     }
     return 0;
 }

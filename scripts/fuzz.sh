@@ -13,7 +13,8 @@ JOBS=${2:-1}
 BUILD=build/fuzz
 source scripts/build-env.sh
 FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer $HORALUX_PREFIX_MAP"
-TARGETS=(fuzz_load fuzz_times fuzz_text fuzz_filename fuzz_lockfile fuzz_year fuzz_export fuzz_arbzg fuzz_ical fuzz_surcharge)
+TARGETS=(fuzz_load fuzz_times fuzz_text fuzz_filename fuzz_lockfile fuzz_year fuzz_export fuzz_arbzg fuzz_arbzg_rules
+         fuzz_ical fuzz_surcharge)
 
 case "$RUN_SECONDS$JOBS" in *[!0-9]*) echo "usage: $0 [SECONDS] [JOBS]" >&2; exit 2 ;; esac
 [ "$JOBS" -ge 1 ] || { echo "usage: $0 [SECONDS] [JOBS]" >&2; exit 2; }
@@ -23,8 +24,7 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_CO
       -DHORALUX_FUZZ=ON "${HORALUX_LAUNCHER[@]}" >/dev/null
 cmake --build "$BUILD" --target "${TARGETS[@]}" -j "$(nproc)"
 
-# A file needs room for all its texts; a single text or name does not.
-max_len() { case $1 in fuzz_load) echo 16384 ;; *) echo 4096 ;; esac; }
+source scripts/fuzz-seed.sh
 
 SECONDS_EACH=$(( RUN_SECONDS / ${#TARGETS[@]} ))
 [ "$SECONDS_EACH" -ge 1 ] || SECONDS_EACH=1
@@ -33,11 +33,7 @@ mkdir -p "$BUILD/artifacts"
 for target in "${TARGETS[@]}"; do
   # The corpus grows from run to run; the fixtures are copied in, never changed.
   corpus="$BUILD/corpus/$target"
-  mkdir -p "$corpus"
-  cp tests/data/*.hlx tests/data/noncanonical/*.hlx tests/data/broken/*.hlx tests/data/year/*.hlx "$corpus/"
-  for f in tests/data/year_mixed/*.hlx; do cp "$f" "$corpus/mixed-$(basename "$f")"; done
-  # Seeds a target needs beyond the fixtures (the working-times block alone).
-  if [ -d "fuzz/seeds/$target" ]; then cp "fuzz/seeds/$target"/* "$corpus/"; fi
+  fuzz_seed "$target" "$corpus"
   parallel=()
   # Fork mode spreads one target over several processes and stops at the
   # first crash, leak or sanitizer report.

@@ -3,6 +3,7 @@
 
 #include "app/DesktopIntegration.h"
 #include "commands/Feature.h"
+#include "platform/AfterFirstPaint.h"
 #include "platform/GermanUi.h"
 #include "platform/Settings.h"
 #include "session/DocumentSession.h"
@@ -43,10 +44,6 @@ bool CHoraluxApp::InitInstance(const QStringList& args) {
     // Qt's dialogs and menus in German before the first window is made.
     UseGermanForQt();
 
-    // The desktop's knowledge of the document type, at every start.
-    if (g_bDesktopIntegration)
-        CDesktopIntegration(QCoreApplication::applicationFilePath()).Ensure();
-
     // The command line: a document to open, or a new one.
     QString strOpen;
     for (const QString& arg : args) {
@@ -64,6 +61,11 @@ bool CHoraluxApp::InitInstance(const QStringList& args) {
         return false;
     }
     m_pMainFrame->showMaximized();
+    // The desktop's knowledge of the document type, at every start, once the
+    // window is up: a first start writes files the window need not wait for.
+    if (g_bDesktopIntegration)
+        AfterFirstPaint(m_pMainFrame.get(),
+                        [] { CDesktopIntegration(QCoreApplication::applicationFilePath()).Ensure(); });
     // The month is shown; what could not be read of it is said over it.
     if (!strLoadWarning.empty())
         m_pMainFrame->ReportFileError(strLoadWarning);

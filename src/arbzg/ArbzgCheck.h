@@ -26,6 +26,11 @@ struct SArbzgLimits {
     bool bNightWorker = false;
     // § 6 (2): a night worker's average over four weeks instead of the calendar month.
     bool bNightFourWeeks = false;
+    // § 9 (2), multi-shift operations: the 24 hours of a Sunday or holiday
+    // begin and end this many minutes later (earlier where negative), at most
+    // six hours either way.
+    static constexpr int kMaxSundayShift = 6 * 60;
+    int nSundayShiftMinutes = 0;
     bool operator==(const SArbzgLimits&) const = default;
 };
 
@@ -37,7 +42,7 @@ struct SArbzgOptions {
 };
 
 // One day of a month as the rules see it. Ten years of them are read at a
-// time, so a day takes 16 bytes.
+// time, so a day takes 24 bytes.
 struct SArbzgDay {
     // Minutes: the record's working time where the day has times (a break
     // under 15 minutes is working time here), else the form's. 38 bits hold
@@ -59,9 +64,13 @@ struct SArbzgDay {
     int16_t nLastEnd = 0;
     int16_t nBreak = 0;        // as the law counts it: breaks under 15 minutes are none
     int16_t nEnteredBreak = 0; // what the record holds (or suggests), for the text
+    // Only where bTimed: begin and end of each period on the day's own local
+    // clock (an end past midnight beyond 1440), an absent period 0 and 0; a
+    // Sunday moved by § 9 (2) counts its work from these.
+    std::array<int16_t, 4> spans{};
     bool operator==(const SArbzgDay&) const = default;
 };
-static_assert(sizeof(SArbzgDay) == 16);
+static_assert(sizeof(SArbzgDay) == 24);
 
 // A month with a file. Rows beyond the month's length are ignored.
 struct SArbzgMonth {

@@ -20,6 +20,11 @@ int NightMinutes(const std::array<SLocalSpan, 2>& spans) {
     return nNight;
 }
 
+// Work begun before the day before's ended (both with times that hold).
+bool BeginsBeforeDayBeforeEnded(const SArbzgDay& before, const SArbzgDay& day) {
+    return before.bTimed && day.bTimed && day.nFirstBegin + 1440 < before.nLastEnd;
+}
+
 } // namespace
 
 SArbzgDay ArbzgDayFromTimes(int nYear, int nMonth, int nDay, const SDayTimes& times, int64_t nFormMinutes,
@@ -54,9 +59,12 @@ SArbzgDay ArbzgDayFromTimes(int nYear, int nMonth, int nDay, const SDayTimes& ti
     const int nSecond = spans[1].bPresent ? spans[1].nEnd - spans[1].nBegin : 0;
     day.nUnbroken = uint64_t(nBreak == 0 ? std::max(nFirst, nSecond) : std::min(nFirst, nSecond));
     int nNextDay = 0;
-    for (const SLocalSpan& span : spans)
-        if (span.bPresent)
-            nNextDay += std::max(0, span.nEnd - std::max(span.nBegin, 1440));
+    for (size_t p = 0; p < spans.size(); ++p)
+        if (spans[p].bPresent) {
+            nNextDay += std::max(0, spans[p].nEnd - std::max(spans[p].nBegin, 1440));
+            day.spans[2 * p] = int16_t(spans[p].nBegin);
+            day.spans[2 * p + 1] = int16_t(spans[p].nEnd);
+        }
     day.nNextDay = uint64_t(nNextDay);
     return day;
 }
@@ -67,8 +75,17 @@ void RefuseOverlapsWithDayBefore(SArbzgMonth& month, const std::array<int32_t, 3
     for (size_t d = 1; d < month.days.size(); ++d) {
         const SArbzgDay& before = month.days[d - 1];
         SArbzgDay& day = month.days[d];
-        if (before.bTimed && day.bTimed && day.nFirstBegin + 1440 < before.nLastEnd)
+        if (BeginsBeforeDayBeforeEnded(before, day))
             day = ArbzgDayFromTimes(month.nYear, month.nMonth, int(d) + 1, SDayTimes{},
                                     int64_t(hours[d]) * 60 + minutes[d], day.bHoliday);
     }
+}
+
+bool RefuseOverlapWithMonthBefore(const SArbzgMonth& before, SArbzgMonth& month, int64_t nFirstFormMinutes) {
+    const int64_t nLength = BerlinTime::DaysFromCivil(month.nYear, month.nMonth, 1) -
+                            BerlinTime::DaysFromCivil(before.nYear, before.nMonth, 1);
+    if (nLength < 28 || nLength > 31 || !BeginsBeforeDayBeforeEnded(before.days[size_t(nLength - 1)], month.days[0]))
+        return false;
+    month.days[0] = ArbzgDayFromTimes(month.nYear, month.nMonth, 1, SDayTimes{}, nFirstFormMinutes, month.days[0].bHoliday);
+    return true;
 }

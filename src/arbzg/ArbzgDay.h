@@ -15,3 +15,7 @@ SArbzgDay ArbzgDayFromTimes(int nYear, int nMonth, int nDay, const SDayTimes& ti
 // record refuses it: it keeps the form's hours.
 void RefuseOverlapsWithDayBefore(SArbzgMonth& month, const std::array<int32_t, 31>& hours,
                                  const std::array<int32_t, 31>& minutes);
+
+// The same across a month's first day, where the month before is known:
+// true when its first day was refused (and now keeps nFirstFormMinutes).
+bool RefuseOverlapWithMonthBefore(const SArbzgMonth& before, SArbzgMonth& month, int64_t nFirstFormMinutes);

@@ -22,23 +22,48 @@ SArbzgMonth ArbzgMonthFromDocument(const CHoraluxDoc& doc, int nYear, int nMonth
     return month;
 }
 
-SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanProgress& progress,
-                                 const std::string& strLeaveOut) {
-    // One read of the folder, as the year overview reads it; the check's
-    // months are taken from each loaded document on the way.
+namespace {
+
+// The first day of a month whose work begins before the last day of the
+// month before ended is refused as within a month, in the months' order, so
+// that a refused last day refuses nothing after it.
+void RefuseOverlapsAcrossMonths(std::vector<SArbzgMonth>& months, const std::vector<int64_t>& firstForm,
+                                const std::vector<size_t>& fileOf, SArbzgFolderScan& scan) {
+    std::vector<size_t> order(months.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    const auto index = [&](size_t i) { return months[i].nYear * 12 + months[i].nMonth - 1; };
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return index(a) < index(b); });
+    for (size_t k = 1; k < order.size(); ++k) {
+        const size_t nBefore = order[k - 1], nMonth = order[k];
+        if (index(nMonth) == index(nBefore) + 1 &&
+            RefuseOverlapWithMonthBefore(months[nBefore], months[nMonth], firstForm[nMonth]))
+            scan.m_refusedDays.push_back({scan.m_inputs[fileOf[nMonth]].m_strFile,
+                                          DayBeforeOverlapError(months[nMonth].nYear, months[nMonth].nMonth, 1)});
+    }
+}
+
+// One read of the months, as the year overview reads them (scanYear runs
+// that read with the sink it is given); the check's months are taken from
+// each loaded document on the way.
+template <typename ScanYear>
+SArbzgFolderScan ScanForCheck(ScanYear scanYear, const std::string& strLeaveOut) {
     std::vector<SArbzgMonth> loaded; // by file index; nYear 0 where nothing counts
     std::vector<uint8_t> damaged;    // by file index: the times block did not load
     std::vector<std::vector<SArbzgRefusedDay>> refused; // by file index
-    YearFolderScan yearScan = ScanYearFolder(
-        strFolder, progress, [&](size_t nIndex, size_t nFiles, const CHoraluxDoc& doc, const YearMonthInput& input) {
+    std::vector<int64_t> firstForm; // by file index: the form's minutes of the 1st
+    YearFolderScan yearScan =
+        scanYear([&](size_t nIndex, size_t nFiles, const CHoraluxDoc& doc, const YearMonthInput& input) {
             // Made once at its size: grown a month at a time, ten years of
             // months were copied over and over.
             if (loaded.size() < nFiles) {
                 loaded.resize(nFiles);
                 damaged.resize(nFiles);
                 refused.resize(nFiles);
+                firstForm.resize(nFiles);
             }
             damaged[nIndex] = doc.m_bTimesDamaged;
+            firstForm[nIndex] = int64_t(doc.m_nHours[0]) * 60 + doc.m_nMinutes[0];
             if (input.m_nYear != 0) {
                 loaded[nIndex] = ArbzgMonthFromDocument(doc, input.m_nYear, input.m_nMonth);
                 refused[nIndex] = RefusedDays(doc, input.m_nYear, input.m_nMonth);
@@ -52,6 +77,7 @@ SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanPro
     loaded.resize(scan.m_inputs.size());
     damaged.resize(scan.m_inputs.size());
     refused.resize(scan.m_inputs.size());
+    firstForm.resize(scan.m_inputs.size());
 
     // A month with two files counts neither, as in the overview; one whose
     // only file did not load is unknown.
@@ -62,6 +88,7 @@ SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanPro
     // The months that count are moved up in place: ten years of months are
     // not copied into a second list.
     size_t nKept = 0;
+    std::vector<size_t> kept; // the file index of each month kept
     for (size_t i = 0; i < loaded.size(); ++i) {
         const YearMonthInput& input = scan.m_inputs[i];
         if (input.m_strFile == strLeaveOut)
@@ -78,14 +105,32 @@ SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanPro
         } else {
             for (const SArbzgRefusedDay& day : refused[i])
                 scan.m_refusedDays.push_back({input.m_strFile, day.strMessage});
-            if (nKept != i)
+            if (nKept != i) {
                 loaded[nKept] = loaded[i];
+                firstForm[nKept] = firstForm[i];
+            }
+            kept.push_back(i);
             ++nKept;
         }
     }
     loaded.resize(nKept);
+    RefuseOverlapsAcrossMonths(loaded, firstForm, kept, scan);
     scan.m_months = std::move(loaded);
     return scan;
+}
+
+} // namespace
+
+SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanProgress& progress,
+                                 const std::string& strLeaveOut) {
+    return ScanForCheck([&](const YearDocumentSink& sink) { return ScanYearFolder(strFolder, progress, sink); },
+                        strLeaveOut);
+}
+
+SArbzgFolderScan ScanArbzgMonths(const std::vector<SMonthBytes>& months, const YearScanProgress& progress,
+                                 const std::string& strLeaveOut) {
+    return ScanForCheck([&](const YearDocumentSink& sink) { return ScanYearMonths(months, progress, sink); },
+                        strLeaveOut);
 }
 
 void CountArbzgFindings(YearSummary& summary, const std::vector<SArbzgFinding>& findings,
@@ -95,13 +140,16 @@ void CountArbzgFindings(YearSummary& summary, const std::vector<SArbzgFinding>& 
     for (YearMonth& month : summary.m_months) {
         int64_t& nCount = month.m_figures.m_nArbzgFindings;
         nCount = 0;
+        month.m_figures.m_bArbzgNotCounted = false;
         if (month.m_eStatus != EMonthStatus::Ok)
             continue;
         for (const SArbzgNotChecked& file : notChecked)
             if (month.m_strFiles.size() == 1 && file.m_strFile == month.m_strFiles.front() &&
-                file.m_strReason == kArbzgTimesDamaged)
+                file.m_strReason == kArbzgTimesDamaged) {
+                month.m_figures.m_bArbzgNotCounted = true;
                 month.m_strMessage = month.m_strMessage.empty() ? file.m_strReason
                                                                 : month.m_strMessage + " " + file.m_strReason + ".";
+            }
         for (const SArbzgFinding& f : findings)
             nCount += f.nYear == summary.m_nYear && f.nMonth == month.m_nMonth ? 1 : 0;
         summary.m_total.m_nArbzgFindings += nCount;

@@ -45,6 +45,9 @@ struct SArbzgFolderScan {
 // stands for it (its month may have changed since it was stored).
 SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanProgress& progress = {},
                                  const std::string& strLeaveOut = {});
+// The same for months given as bytes (see ScanYearMonths).
+SArbzgFolderScan ScanArbzgMonths(const std::vector<SMonthBytes>& months, const YearScanProgress& progress = {},
+                                 const std::string& strLeaveOut = {});
 
 // The year overview's column: each counted month of the summary gets the
 // number of findings dated in it, the total those of the year, and the

@@ -18,6 +18,12 @@ int64_t AverageRoundedUp(int64_t nSum) {
     return (nSum + SArbzgLimits::kAverageWeeks - 1) / SArbzgLimits::kAverageWeeks;
 }
 
+// § 9 (2) allows six hours either way and no more.
+int SundayShift(const SContext& context) {
+    return std::clamp(context.limits.nSundayShiftMinutes, -SArbzgLimits::kMaxSundayShift,
+                      SArbzgLimits::kMaxSundayShift);
+}
+
 } // namespace
 
 // Windows of whole calendar weeks, every day of them known; a run of windows
@@ -69,7 +75,7 @@ void FindFewFreeSundays(const SContext& context, const SRule& rule, CFindings& f
     for (const SRun& run : context.runs) {
         size_t i = size_t((7 - Weekday(run.nFirstDay)) % 7);
         for (; i < run.Size(); i += 7)
-            if (run.WorkOnDay(i) > 0)
+            if (run.WorkOnDay(i, SundayShift(context)) > 0)
                 workedSundays[CivilFromDays(run.DayNumber(i)).nYear].push_back(run.DayNumber(i));
     }
     for (const auto& [nYear, nKnown] : context.monthsKnown) {
@@ -142,11 +148,11 @@ void FindMissingRestDays(const SContext& context, const SRule& rule, CFindings& 
         for (size_t i = 0; i < n; ++i) {
             if (isDayOff(i))
                 lastOff = i;
-            const int64_t nWorked = run.WorkOnDay(i);
-            if (nWorked <= 0)
-                continue;
             const bool bSunday = Weekday(run.DayNumber(i)) == 0;
             if (!bSunday && !run.publicHoliday[i])
+                continue;
+            const int64_t nWorked = run.WorkOnDay(i, SundayShift(context));
+            if (nWorked <= 0)
                 continue;
             const size_t nReach = bSunday ? 13 : 55;
             if (lastOff && i - *lastOff <= nReach)

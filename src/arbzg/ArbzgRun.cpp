@@ -42,6 +42,33 @@ std::string_view SRun::HolidayName(size_t i) const {
 
 namespace {
 
+// The minutes of a day's periods between nFrom and nTo on its own clock.
+int SpanMinutes(const SArbzgDay& day, int nFrom, int nTo) {
+    int nSum = 0;
+    for (size_t p = 0; p < day.spans.size(); p += 2)
+        nSum += std::max(0, std::min<int>(day.spans[p + 1], nTo) - std::max<int>(day.spans[p], nFrom));
+    return nSum;
+}
+
+} // namespace
+
+int64_t SRun::WorkOnDay(size_t i, int nShift) const {
+    if (nShift == 0)
+        return WorkOnDay(i);
+    constexpr int kFar = 1 << 20;
+    const SArbzgDay& day = Day(i);
+    // The break is taken from the day's own part, as for the day by midnight.
+    const int nOutside = SpanMinutes(day, -kFar, nShift) + SpanMinutes(day, 1440 + nShift, kFar);
+    int64_t nWork = std::max<int64_t>(0, day.nWorked - nOutside);
+    if (i > 0)
+        nWork += SpanMinutes(Day(i - 1), 1440 + nShift, 2880 + nShift);
+    if (i + 1 < Size())
+        nWork += SpanMinutes(Day(i + 1), nShift - 1440, nShift);
+    return nWork;
+}
+
+namespace {
+
 int MonthIndex(const SArbzgMonth& m) {
     return m.nYear * 12 + (m.nMonth - 1);
 }

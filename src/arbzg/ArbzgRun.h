@@ -58,6 +58,10 @@ struct SRun {
         const int64_t nOwn = std::max<int64_t>(0, day.nWorked - int64_t(day.nNextDay));
         return nOwn + (i > 0 ? int64_t(Day(i - 1).nNextDay) : 0);
     }
+    // The same for a Sunday or holiday whose 24 hours § 9 (2) moves by
+    // nShift minutes: the day's own row gives what lies between its
+    // nShift and 24:00 + nShift, its neighbours what lies on either side.
+    int64_t WorkOnDay(size_t i, int nShift) const;
 };
 
 struct SContext {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include <cstdlib>
 #include <iterator>
 
 namespace {
@@ -26,7 +27,22 @@ constexpr SLimitField kFields[] = {
     {CArbzgGrenzenDlg::kRest, 0, 24 * 60,
      "Die Ruhezeit muss zwischen 0:00 und 24:00 Stunden liegen, etwa \"11:00\"."},
     {CArbzgGrenzenDlg::kSundays, 0, 53, "Die Zahl der freien Sonntage muss zwischen 0 und 53 liegen."},
+    {CArbzgGrenzenDlg::kSundayShift, -SArbzgLimits::kMaxSundayShift, SArbzgLimits::kMaxSundayShift,
+     "Die Sonn- und Feiertagsruhe kann um höchstens 6:00 Stunden früher oder später liegen, etwa \"-6:00\" für "
+     "einen Beginn am Samstag um 18 Uhr."},
 };
+
+// "-6:00", "+6:00" or "6:00": the moved Sunday, earlier where negative.
+bool ParseSignedDuration(const QString& text, int& nMinutes) {
+    const QString strTrimmed = text.trimmed();
+    const bool bEarlier = strTrimmed.startsWith(QLatin1Char('-'));
+    const bool bSigned = bEarlier || strTrimmed.startsWith(QLatin1Char('+'));
+    if (!ParseArbzgDuration(bSigned ? strTrimmed.mid(1) : strTrimmed, nMinutes))
+        return false;
+    if (bEarlier)
+        nMinutes = -nMinutes;
+    return true;
+}
 
 } // namespace
 
@@ -47,7 +63,7 @@ bool ParseArbzgDuration(const QString& text, int& nMinutes) {
 }
 
 CArbzgGrenzenDlg::CArbzgGrenzenDlg(QWidget* pParent)
-    : CDialog(QStringLiteral("Grenzen nach Arbeitszeitgesetz"), 280, 212, pParent) {
+    : CDialog(QStringLiteral("Grenzen nach Arbeitszeitgesetz"), 280, 232, pParent) {
     setObjectName(QStringLiteral("ArbzgGrenzenDlg"));
 }
 
@@ -66,10 +82,14 @@ std::vector<CtlSpec> CArbzgGrenzenDlg::ControlTable() const {
          260, 12},
         {kNightFourWeeks, CtlKind::CheckBox, "Nachtarbeit im Schnitt von 4 Wochen statt des Kalendermonats", 10,
          118, 260, 12},
-        {kActValues, CtlKind::PushButton, "Werte des Gesetzes", 10, 138, 100, 16},
-        {-1, CtlKind::Static, kArbzgNotice, 10, 160, 260, 20},
-        {IDOK, CtlKind::DefPushButton, "Übernehmen", 122, 188, 72, 16},
-        {IDCANCEL, CtlKind::PushButton, "Abbrechen", 198, 188, 72, 16},
+        // "§ 9 Abs. 2" kept on one line.
+        {-1, CtlKind::Static, "Sonntagsruhe verschoben um (Mehrschichtbetrieb, §\u00a09\u00a0Abs.\u00a02):", 10, 136,
+         190, 18},
+        {kSundayShift, CtlKind::Edit, "", 206, 136, 64, 13, CS_NONE, "Sonntagsruhe verschoben um"},
+        {kActValues, CtlKind::PushButton, "Werte des Gesetzes", 10, 158, 100, 16},
+        {-1, CtlKind::Static, kArbzgNotice, 10, 180, 260, 20},
+        {IDOK, CtlKind::DefPushButton, "Übernehmen", 122, 208, 72, 16},
+        {IDCANCEL, CtlKind::PushButton, "Abbrechen", 198, 208, 72, 16},
     };
 }
 
@@ -78,6 +98,9 @@ void CArbzgGrenzenDlg::ShowLimits(const SArbzgLimits& limits) {
     Item<QLineEdit>(kWeek)->setText(ArbzgDurationText(limits.nMaxWeeklyAverageMinutes));
     Item<QLineEdit>(kRest)->setText(ArbzgDurationText(limits.nMinRestMinutes));
     Item<QLineEdit>(kSundays)->setText(QString::number(limits.nMinFreeSundays));
+    const int nShift = limits.nSundayShiftMinutes;
+    Item<QLineEdit>(kSundayShift)->setText((nShift < 0 ? QStringLiteral("-") : QString()) +
+                                           ArbzgDurationText(std::abs(nShift)));
     Item<QCheckBox>(kNightWorker)->setChecked(limits.bNightWorker);
     Item<QCheckBox>(kNightFourWeeks)->setChecked(limits.bNightFourWeeks);
 }
@@ -100,7 +123,7 @@ void CArbzgGrenzenDlg::OnNotify(int nId, int nCode) {
 void CArbzgGrenzenDlg::OnOK() {
     SArbzgLimits limits;
     int* const pTargets[] = {&limits.nMaxDayMinutes, &limits.nMaxWeeklyAverageMinutes, &limits.nMinRestMinutes,
-                             &limits.nMinFreeSundays};
+                             &limits.nMinFreeSundays, &limits.nSundayShiftMinutes};
     for (size_t i = 0; i < std::size(kFields); ++i) {
         const SLimitField& field = kFields[i];
         auto* pEdit = Item<QLineEdit>(field.nId);
@@ -108,6 +131,8 @@ void CArbzgGrenzenDlg::OnOK() {
         bool bOk = false;
         if (field.nId == kSundays)
             nValue = pEdit->text().trimmed().toInt(&bOk);
+        else if (field.nId == kSundayShift)
+            bOk = ParseSignedDuration(pEdit->text(), nValue);
         else
             bOk = ParseArbzgDuration(pEdit->text(), nValue);
         if (!bOk || nValue < field.nMin || nValue > field.nMax) {

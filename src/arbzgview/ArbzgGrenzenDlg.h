@@ -15,6 +15,7 @@ class CArbzgGrenzenDlg : public CDialog {
     static constexpr int kSundays = 1005;
     static constexpr int kNightWorker = 1007;
     static constexpr int kNightFourWeeks = 1008;
+    static constexpr int kSundayShift = 1009;
     static constexpr int kActValues = 1006;
 
     explicit CArbzgGrenzenDlg(QWidget* pParent = nullptr);

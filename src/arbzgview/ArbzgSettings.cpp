@@ -17,6 +17,8 @@ constexpr SLimitKey kLimitKeys[] = {
     {"MaxWeeklyAverageMinutes", &SArbzgLimits::nMaxWeeklyAverageMinutes, 1, 168 * 60},
     {"MinRestMinutes", &SArbzgLimits::nMinRestMinutes, 0, 24 * 60},
     {"MinFreeSundays", &SArbzgLimits::nMinFreeSundays, 0, 53},
+    {"SundayShiftMinutes", &SArbzgLimits::nSundayShiftMinutes, -SArbzgLimits::kMaxSundayShift,
+     SArbzgLimits::kMaxSundayShift},
 };
 constexpr char kEnabledKey[] = "Enabled";
 // Night work in alternating shifts: a night worker whatever the count of nights.

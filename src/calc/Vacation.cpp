@@ -1,6 +1,7 @@
 #include "calc/Vacation.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <system_error>
@@ -73,6 +74,33 @@ double ParseDecimal(std::string_view strText) {
         (IsHexDigit(rest[2]) || (rest[2] == '.' && rest.size() > 3 && IsHexDigit(rest[3])))) {
         bHex = true;
         rest.remove_prefix(2);
+    }
+
+    // The account's own entries ("2.5", "30"): few digits and a point are
+    // exact as an integer over a power of ten, and so is their quotient,
+    // rounded once as the conversion below rounds it.
+    if (!bHex) {
+        uint64_t nDigits = 0;
+        int nCount = 0, nFraction = 0;
+        bool bPoint = false, bPlain = !rest.empty();
+        for (const char c : rest) {
+            if (c == '.' && !bPoint) {
+                bPoint = true;
+            } else if (IsDigit(c) && nCount < 15) {
+                nDigits = nDigits * 10 + uint64_t(c - '0');
+                ++nCount;
+                nFraction += bPoint ? 1 : 0;
+            } else {
+                bPlain = false;
+                break;
+            }
+        }
+        if (bPlain && nCount > 0) {
+            constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                          1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+            const double dValue = double(nDigits) / kPowers[nFraction];
+            return bNegative ? -dValue : dValue;
+        }
     }
 
     double dValue = 0.0;

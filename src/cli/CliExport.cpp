@@ -4,10 +4,8 @@
 #include "cli/CliCommand.h"
 #include "cli/CliSupport.h"
 
-#include "document/HoraluxDoc.h"
 #include "export/ExportFile.h"
-#include "export/MonthCsv.h"
-#include "export/MonthIcs.h"
+#include "export/MonthExports.h"
 #include "ical/IcalWriter.h"
 
 #include <QDateTime>
@@ -45,15 +43,28 @@ const SCliCommand kToIcs = {
 const CCliCommandRegistrar s_registerCsv(kToCsv);
 const CCliCommandRegistrar s_registerIcs(kToIcs);
 
-bool LoadArgs(const SCliCommand& command, const QStringList& args, QStringList& files, CHoraluxDoc& doc,
+// The month file named first, read whole, as the exports take it.
+bool ReadArgs(const SCliCommand& command, const QStringList& args, QStringList& files, CMonthFileBytes& bytes,
               int& nExit) {
     if (!ParseCommandArgs(command, args, 2, files, nExit))
         return false;
-    if (!LoadOrReport(files[0], doc)) {
+    std::string strMessage;
+    if (!ReadDocumentFileBytes(ToFileName(files[0]), bytes, strMessage)) {
+        PrintErr(ToQString(strMessage) + QLatin1Char('\n'));
         nExit = CliExit::kFailed;
         return false;
     }
     return true;
+}
+
+// The month's exports; false (reported) when it did not load. A loaded month
+// may still bring a warning: its times were damaged.
+bool Export(const QStringList& files, const CMonthFileBytes& bytes, EMonthExport eKind, const CDateTime& stampUtc,
+            SMonthExport& out) {
+    out = ExportMonth({ToFileName(files[0]), bytes.Bytes()}, eKind, stampUtc);
+    if (!out.load.message.empty())
+        PrintErr(ToQString(out.load.message) + QLatin1Char('\n'));
+    return out.load.ok;
 }
 
 int Write(const QString& path, const std::string& bytes) {
@@ -66,8 +77,8 @@ int Write(const QString& path, const std::string& bytes) {
 }
 
 // Reproducible files for builds and tests: the stamp of SOURCE_DATE_EPOCH.
-// False (reported) when that lies outside the years a calendar can hold.
-bool StampUtc(CDateTime& stamp) {
+// False, with the message, when that lies outside the years a calendar can hold.
+bool StampUtc(CDateTime& stamp, QString& strError) {
     QDateTime now = QDateTime::currentDateTimeUtc();
     bool bOk = false;
     const qint64 nEpoch = qEnvironmentVariable("SOURCE_DATE_EPOCH").toLongLong(&bOk);
@@ -75,9 +86,9 @@ bool StampUtc(CDateTime& stamp) {
         now = QDateTime::fromSecsSinceEpoch(nEpoch, Qt::UTC);
     const QDate date = now.date();
     if (!now.isValid() || date.year() < 1 || date.year() > Ical::kLastWritableYear) {
-        PrintErr(
+        strError =
             QStringLiteral("horalux-cli to-ics: SOURCE_DATE_EPOCH=%1 liegt nicht in den Jahren 1 bis 3000.\n")
-                .arg(qEnvironmentVariable("SOURCE_DATE_EPOCH")));
+                .arg(qEnvironmentVariable("SOURCE_DATE_EPOCH"));
         return false;
     }
     const QTime time = now.time();
@@ -87,28 +98,39 @@ bool StampUtc(CDateTime& stamp) {
 
 int RunToCsv(const QStringList& args) {
     QStringList files;
-    CHoraluxDoc doc;
+    CMonthFileBytes bytes;
     int nExit = 0;
-    if (!LoadArgs(kToCsv, args, files, doc, nExit))
+    SMonthExport out;
+    if (!ReadArgs(kToCsv, args, files, bytes, nExit))
         return nExit;
-    return Write(files[1], MonthToCsv(doc));
+    if (!Export(files, bytes, EMonthExport::Csv, {}, out))
+        return CliExit::kFailed;
+    return Write(files[1], out.strCsv);
 }
 
 int RunToIcs(const QStringList& args) {
     QStringList files;
-    CHoraluxDoc doc;
+    CMonthFileBytes bytes;
     int nExit = 0;
-    if (!LoadArgs(kToIcs, args, files, doc, nExit))
+    SMonthExport out;
+    if (!ReadArgs(kToIcs, args, files, bytes, nExit))
         return nExit;
+    // A month that does not load is said before a stamp out of range (whose
+    // calendar is not looked at).
     CDateTime stamp;
-    if (!StampUtc(stamp))
+    QString strStampError;
+    const bool bStamp = StampUtc(stamp, strStampError);
+    if (!Export(files, bytes, EMonthExport::Ics, stamp, out))
         return CliExit::kFailed;
-    const SIcsResult ics = MonthToIcs(doc, stamp);
-    if (!ics.bOk) {
-        PrintErr(QStringLiteral("horalux-cli to-ics: %1\n").arg(ToQString(ics.strError)));
+    if (!bStamp) {
+        PrintErr(strStampError);
         return CliExit::kFailed;
     }
-    return Write(files[1], ics.strText);
+    if (!out.ics.bOk) {
+        PrintErr(QStringLiteral("horalux-cli to-ics: %1\n").arg(ToQString(out.ics.strError)));
+        return CliExit::kFailed;
+    }
+    return Write(files[1], out.ics.strText);
 }
 
 } // namespace

@@ -10,20 +10,28 @@ bool NeedsQuotes(std::string_view s) {
     return s.find_first_of(std::string_view("\";\r\n", 4)) != std::string_view::npos;
 }
 
+// The field onto out: the text as it is, or quoted with its quotes doubled,
+// copied a run at a time between them.
+void AppendCsvField(std::string& out, std::string_view strText) {
+    if (!NeedsQuotes(strText)) {
+        out += strText;
+        return;
+    }
+    out += '"';
+    for (size_t nQuote; (nQuote = strText.find('"')) != std::string_view::npos;) {
+        out += strText.substr(0, nQuote + 1);
+        out += '"';
+        strText.remove_prefix(nQuote + 1);
+    }
+    out += strText;
+    out += '"';
+}
+
 } // namespace
 
 std::string CsvField(std::string_view strText) {
-    if (!NeedsQuotes(strText))
-        return std::string(strText);
     std::string out;
-    out.reserve(strText.size() + 2);
-    out += '"';
-    for (const char c : strText) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
+    AppendCsvField(out, strText);
     return out;
 }
 
@@ -38,7 +46,7 @@ std::string CsvRow(const std::vector<std::string>& fields) {
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
             out += kCsvSeparator;
-        out += CsvField(fields[i]);
+        AppendCsvField(out, fields[i]);
     }
     out += kCsvLineEnd;
     return out;

@@ -173,6 +173,11 @@ void AssignUtf8(std::string& out, std::string_view bytes) {
         }
     for (; i < nIn; ++i)
         nSize += kUtf8[static_cast<uint8_t>(pIn[i])].nLength;
+    // Plain ASCII is copied as it is, without making room first.
+    if (nSize == nIn) {
+        out.assign(pIn, nIn);
+        return;
+    }
 
     // Room past the end for the whole words and three-byte forms written
     // before it is known how many of their bytes count.

@@ -24,11 +24,14 @@ EArchiveError LoadDocument(std::span<const uint8_t> bytes, CHoraluxDoc& doc) {
     return ar.Error();
 }
 
-EArchiveError LoadReadableItems(std::span<const uint8_t> bytes, CHoraluxDoc& doc, ELoadNotes eNotes) {
+EArchiveError LoadReadableItems(std::span<const uint8_t> bytes, CHoraluxDoc& doc, ELoadNotes eNotes,
+                                CHlxArchive::PlacesMonth pfnPlaces) {
     doc.OnNewDocument();
     CHlxArchive ar(bytes);
     if (eNotes == ELoadNotes::Skip)
         ar.SkipNotes();
+    else if (eNotes == ELoadNotes::ReportOnly)
+        ar.SkipUnreported(pfnPlaces);
     doc.Serialize(ar);
     return ar.Error();
 }

@@ -26,11 +26,15 @@ EArchiveError LoadDocument(std::span<const uint8_t> bytes, CHoraluxDoc& doc);
 
 // What a load puts into the document: all of it, or all but the notes (of each
 // day and the notes pad), which are checked as ever but left empty. The notes
-// are most of a month's bytes and no total looks at them.
-enum class ELoadNotes { Read, Skip };
+// are most of a month's bytes and no total looks at them. ReportOnly leaves
+// out, in the same way, the texts no report reads either: the saved marker,
+// the balance sign and the day labels, which place a month only when its
+// long date does not (see CHlxArchive::SkipUnreported).
+enum class ELoadNotes { Read, Skip, ReportOnly };
 
 // As LoadDocument, but a failure keeps the items read before the damage; those
 // after it have the values of a new month. Only for telling which month a
 // damaged file was: such a month is never shown or saved.
 EArchiveError LoadReadableItems(std::span<const uint8_t> bytes, CHoraluxDoc& doc,
-                                ELoadNotes eNotes = ELoadNotes::Read);
+                                ELoadNotes eNotes = ELoadNotes::Read,
+                                CHlxArchive::PlacesMonth pfnPlaces = nullptr);

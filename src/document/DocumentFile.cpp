@@ -86,49 +86,26 @@ void TakePath(CHoraluxDoc& doc, const std::string& path) {
     doc.SetModifiedFlag(false);
 }
 
-// A file's bytes. The buffer is not cleared before the file is read into it:
-// the year overview reads a folder of months, and clearing would cost as much
-// again as the copy from the file.
-class CFileBytes {
-  public:
-    uint8_t* Data() { return m_pBytes.get(); }
-    std::span<const uint8_t> Bytes() const { return {m_pBytes.get(), m_nSize}; }
-    size_t Capacity() const { return m_nCapacity; }
-    size_t Size() const { return m_nSize; }
-    void SetSize(size_t nSize) { m_nSize = nSize; }
-    // Keeps the bytes held.
-    void Grow(size_t nCapacity) {
-        auto pBytes = std::make_unique_for_overwrite<uint8_t[]>(nCapacity);
-        if (m_nSize != 0)
-            std::memcpy(pBytes.get(), m_pBytes.get(), m_nSize);
-        m_pBytes = std::move(pBytes);
-        m_nCapacity = nCapacity;
-    }
-
-  private:
-    std::unique_ptr<uint8_t[]> m_pBytes;
-    size_t m_nCapacity = 0;
-    size_t m_nSize = 0;
-};
-
 // Reads at most nLimit bytes; false with bTooLarge when the file has more
 // (it may have grown since its size was asked). The bytes go straight into
-// the buffer, sized for the file as it was asked and one byte more, so that a
-// file that kept its size is read, and its end seen, by one call.
-bool ReadAll(int fd, uint64_t nSize, uint64_t nLimit, CFileBytes& bytes, int& nErrno, bool& bTooLarge) {
+// the buffer, with room for the file as it was asked and one byte more, so
+// that a file that kept its size is read, and its end seen, by one call.
+bool ReadAll(int fd, uint64_t nSize, uint64_t nLimit, CMonthFileBytes& bytes, int& nErrno, bool& bTooLarge) {
     constexpr size_t kGrowth = 64 * 1024;
     const size_t nRoom = static_cast<size_t>(nLimit) + 1; // one byte past the limit tells it was passed
-    bytes.Grow(static_cast<size_t>(std::min(nSize, nLimit)) + 1);
+    bytes.SetSize(0);
+    bytes.Reserve(static_cast<size_t>(std::min(nSize, nLimit)) + 1);
     for (;;) {
         const size_t nHave = bytes.Size();
-        if (nHave == bytes.Capacity()) {
-            if (nHave >= nRoom) {
-                bTooLarge = true;
-                return false;
-            }
-            bytes.Grow(std::min(nRoom, std::max(nHave * 2, nHave + kGrowth)));
+        if (nHave >= nRoom) {
+            bTooLarge = true;
+            return false;
         }
-        const ssize_t n = ::read(fd, bytes.Data() + nHave, bytes.Capacity() - nHave);
+        if (nHave == bytes.Capacity())
+            bytes.Reserve(std::min(nRoom, std::max(nHave * 2, nHave + kGrowth)));
+        // A buffer kept from a larger file is read into no further than one byte past the limit.
+        const size_t nAsk = std::min(bytes.Capacity(), nRoom) - nHave;
+        const ssize_t n = ::read(fd, bytes.Data() + nHave, nAsk);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -141,7 +118,7 @@ bool ReadAll(int fd, uint64_t nSize, uint64_t nLimit, CFileBytes& bytes, int& nE
         // A plain file that gave exactly the size it was asked about, and not
         // the one byte more there was room for, has ended there: asking again
         // only to hear so was a second call for every month of a folder.
-        if (bytes.Size() == nSize && bytes.Size() < bytes.Capacity())
+        if (bytes.Size() == nSize && static_cast<size_t>(n) < nAsk)
             return true;
     }
 }
@@ -215,33 +192,45 @@ std::string FolderErrorMessage(int nErrno, const std::string& path) {
 
 namespace {
 
-LoadResult LoadOpenFile(int fd, const std::string& path, CHoraluxDoc& doc, bool bKeepReadable,
-                        ELoadNotes eNotes = ELoadNotes::Read) {
-    if (fd < 0)
-        return {false, OpenErrorMessage(errno, path)};
+// Reads an opened file whole into bytes and closes it; false with the
+// message of the failed open.
+bool ReadOpenFile(int fd, const std::string& path, CMonthFileBytes& bytes, std::string& strMessage) {
+    if (fd < 0) {
+        strMessage = OpenErrorMessage(errno, path);
+        return false;
+    }
     // Only plain files hold documents; a folder, a pipe or a device (which
     // might never end) is refused before anything is read.
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return {false, DocumentMessages::kOpenFailed};
+        strMessage = DocumentMessages::kOpenFailed;
+        return false;
     }
     const uint64_t nSize = static_cast<uint64_t>(st.st_size);
     if (nSize > kMaxMonthFileSize) {
         ::close(fd);
-        return {false, FormatFileMessage(DocumentMessages::kTooLarge, path)};
+        strMessage = FormatFileMessage(DocumentMessages::kTooLarge, path);
+        return false;
     }
-    CFileBytes bytes;
     int nErrno = 0;
     bool bTooLarge = false;
-    const bool bRead = ReadAll(fd, nSize, kMaxMonthFileSize, bytes, nErrno, bTooLarge);
+    bool bRead = false;
+    try {
+        bRead = ReadAll(fd, nSize, kMaxMonthFileSize, bytes, nErrno, bTooLarge);
+    } catch (const std::bad_alloc&) {
+        nErrno = ENOMEM;
+    }
     ::close(fd);
     if (bTooLarge)
-        return {false, FormatFileMessage(DocumentMessages::kTooLarge, path)};
-    if (!bRead) {
-        // Nothing was loaded: keep the document.
-        return {false, OpenErrorMessage(nErrno, path)};
-    }
+        strMessage = FormatFileMessage(DocumentMessages::kTooLarge, path);
+    else if (!bRead)
+        strMessage = OpenErrorMessage(nErrno, path);
+    return bRead;
+}
+
+LoadResult LoadBytes(std::span<const uint8_t> bytes, const std::string& path, CHoraluxDoc& doc, bool bKeepReadable,
+                     ELoadNotes eNotes = ELoadNotes::Read, CHlxArchive::PlacesMonth pfnPlaces = nullptr) {
     // A document opened from its file is that file's, whatever it was before.
     // A report only reads the month and names the file itself: working out
     // the absolute path and title of every month of a folder cost as much as
@@ -251,14 +240,13 @@ LoadResult LoadOpenFile(int fd, const std::string& path, CHoraluxDoc& doc, bool 
             TakePath(doc, path);
         doc.m_bRestored = false;
     };
-    if (bytes.Size() == 0) {
+    if (bytes.empty()) {
         takePath();
         return {true, {}, false};
     }
     EArchiveError eError = EArchiveError::None;
     try {
-        eError =
-            bKeepReadable ? LoadReadableItems(bytes.Bytes(), doc, eNotes) : LoadDocument(bytes.Bytes(), doc);
+        eError = bKeepReadable ? LoadReadableItems(bytes, doc, eNotes, pfnPlaces) : LoadDocument(bytes, doc);
     } catch (const std::bad_alloc&) {
         // Bounded above, yet the memory may still be short: the open fails, the program stays.
         return {false, DocumentMessages::kOpenFailed};
@@ -276,21 +264,57 @@ LoadResult LoadOpenFile(int fd, const std::string& path, CHoraluxDoc& doc, bool 
     }
 }
 
+LoadResult LoadOpenFile(int fd, const std::string& path, CHoraluxDoc& doc) {
+    CMonthFileBytes bytes;
+    std::string strMessage;
+    if (!ReadOpenFile(fd, path, bytes, strMessage))
+        // Nothing was loaded: keep the document.
+        return {false, strMessage};
+    return LoadBytes(bytes.Bytes(), path, doc, false);
+}
+
 } // namespace
 
-LoadResult LoadDocumentFile(const std::string& path, CHoraluxDoc& doc) {
+void CMonthFileBytes::Reserve(size_t nCapacity) {
+    if (nCapacity <= m_nCapacity)
+        return;
+    auto pBytes = std::make_unique_for_overwrite<uint8_t[]>(nCapacity);
+    if (m_nSize != 0)
+        std::memcpy(pBytes.get(), m_pBytes.get(), m_nSize);
+    m_pBytes = std::move(pBytes);
+    m_nCapacity = nCapacity;
+}
+
+bool ReadDocumentFileBytes(const std::string& path, CMonthFileBytes& bytes, std::string& strMessage) {
     // Non-blocking, so that a named pipe cannot hang the open.
-    return LoadOpenFile(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), path, doc, false);
+    return ReadOpenFile(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), path, bytes, strMessage);
+}
+
+LoadResult LoadDocumentFile(const std::string& path, CHoraluxDoc& doc) {
+    return LoadOpenFile(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), path, doc);
+}
+
+LoadResult LoadDocumentBytes(std::span<const uint8_t> bytes, const std::string& strName, CHoraluxDoc& doc) {
+    return LoadBytes(bytes, strName, doc, false);
+}
+
+LoadResult LoadDocumentBytesForReport(std::span<const uint8_t> bytes, const std::string& strName, CHoraluxDoc& doc,
+                                      ELoadNotes eNotes, CHlxArchive::PlacesMonth pfnPlaces) {
+    return LoadBytes(bytes, strName, doc, true, eNotes, pfnPlaces);
 }
 
 LoadResult LoadDocumentFileForReport(const std::string& path, CHoraluxDoc& doc, ELoadNotes eNotes) {
-    return LoadOpenFile(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), path, doc, true, eNotes);
+    CMonthFileBytes bytes;
+    std::string strMessage;
+    if (!ReadDocumentFileBytes(path, bytes, strMessage))
+        return {false, strMessage};
+    return LoadBytes(bytes.Bytes(), path, doc, true, eNotes);
 }
 
 LoadResult LoadDocumentFileAt(int nDirFd, const std::string& name, const std::string& shownPath,
                               CHoraluxDoc& doc) {
     return LoadOpenFile(::openat(nDirFd, name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW),
-                        shownPath, doc, false);
+                        shownPath, doc);
 }
 
 SaveResult SaveDocumentFile(const std::string& path, CHoraluxDoc& doc) {

@@ -3,6 +3,8 @@
 #include "document/DocumentArchive.h"
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 
 class CHoraluxDoc;
@@ -66,13 +68,55 @@ LoadResult LoadDocumentFile(const std::string& path, CHoraluxDoc& doc);
 LoadResult LoadDocumentFileAt(int nDirFd, const std::string& name, const std::string& shownPath,
                               CHoraluxDoc& doc);
 
+// A file's bytes. The buffer is not cleared before a file is read into it,
+// and one buffer serves a whole folder: the year overview reads a folder of
+// months, and clearing would cost as much again as the copy from the file.
+class CMonthFileBytes {
+  public:
+    uint8_t* Data() { return m_pBytes.get(); }
+    std::span<const uint8_t> Bytes() const { return {m_pBytes.get(), m_nSize}; }
+    size_t Capacity() const { return m_nCapacity; }
+    size_t Size() const { return m_nSize; }
+    void SetSize(size_t nSize) { m_nSize = nSize; }
+    // At least nCapacity bytes of room; keeps the bytes held.
+    void Reserve(size_t nCapacity);
+
+  private:
+    std::unique_ptr<uint8_t[]> m_pBytes;
+    size_t m_nCapacity = 0;
+    size_t m_nSize = 0;
+};
+
+// Reads a plain file whole into bytes, refusing what LoadDocumentFile
+// refuses before it reads (no plain file, larger than kMaxMonthFileSize);
+// false with the message the load gives.
+bool ReadDocumentFileBytes(const std::string& path, CMonthFileBytes& bytes, std::string& strMessage);
+
+// A month file's name and bytes, for readers of months already in memory.
+struct SMonthBytes {
+    std::string m_strName;
+    std::span<const uint8_t> m_bytes;
+};
+
+// As LoadDocumentFile for bytes in memory, named strName (which becomes the
+// document's path); a file read with ReadDocumentFileBytes loads as from its
+// file.
+LoadResult LoadDocumentBytes(std::span<const uint8_t> bytes, const std::string& strName, CHoraluxDoc& doc);
+
 // As LoadDocumentFile, except that contents that are no whole document leave
 // in doc what could be read before the damage (see LoadReadableItems), so that
 // a report can say which month the damaged file was. With ELoadNotes::Skip the
-// notes are checked but left empty (the year overview reads no note). The
+// notes are checked but left empty (the year overview reads no note), with
+// ELoadNotes::ReportOnly every text no report reads (see ELoadNotes). The
 // document takes no path or title: the report names the file itself.
 LoadResult LoadDocumentFileForReport(const std::string& path, CHoraluxDoc& doc,
                                      ELoadNotes eNotes = ELoadNotes::Read);
+// The same for a month's bytes already in memory: strName stands for the
+// file in messages. A file read with ReadDocumentFileBytes loads as from its
+// file. pfnPlaces: see CHlxArchive::SkipUnreported.
+LoadResult LoadDocumentBytesForReport(std::span<const uint8_t> bytes, const std::string& strName, CHoraluxDoc& doc,
+                                      ELoadNotes eNotes = ELoadNotes::Read,
+                                      CHlxArchive::PlacesMonth pfnPlaces = nullptr);
 
 // Stores doc into `path` through a temporary file in the same folder that is
 // flushed to disk and renamed over the target, so a failed save leaves the old

@@ -42,9 +42,31 @@ bool CHlxArchive::GetLE(uint64_t& nValue, int nBytes) {
         return false;
     }
     nValue = 0;
+    const uint8_t* p = m_in.data() + m_nPos;
     for (int i = 0; i < nBytes; ++i)
-        nValue |= uint64_t(m_in[m_nPos + i]) << (8 * i);
+        nValue |= uint64_t(p[i]) << (8 * i);
     m_nPos += static_cast<size_t>(nBytes);
+    return true;
+}
+
+bool CHlxArchive::LoadWhole(int32_t* pValues, size_t n) {
+    if (!Ok() || (m_in.size() - m_nPos) / 4 < n)
+        return false;
+    const uint8_t* p = m_in.data() + m_nPos;
+    for (size_t i = 0; i < n; ++i, p += 4)
+        pValues[i] = static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
+                                          uint32_t(p[3]) << 24);
+    m_nPos += 4 * n;
+    return true;
+}
+
+bool CHlxArchive::LoadWhole(bool* pValues, size_t n) {
+    if (!Ok() || m_in.size() - m_nPos < n)
+        return false;
+    const uint8_t* p = m_in.data() + m_nPos;
+    for (size_t i = 0; i < n; ++i)
+        pValues[i] = p[i] != 0;
+    m_nPos += n;
     return true;
 }
 
@@ -187,8 +209,8 @@ void CHlxArchive::LoadText(std::string& str) {
     }
 }
 
-void CHlxArchive::ExchangeNote(std::string& strNote) {
-    if (IsStoring() || !m_bSkipNotes) {
+void CHlxArchive::ExchangeOrSkip(std::string& strNote, int nLevel) {
+    if (IsStoring() || m_nSkip < nLevel) {
         Exchange(strNote);
         return;
     }

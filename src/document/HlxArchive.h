@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Why an archive stopped. Errors are values: nothing here throws or aborts on
@@ -56,6 +58,17 @@ class CHlxArchive {
         for (auto& v : values)
             Exchange(v);
     }
+    // A day's figures, 31 at a time: loaded with one check of what is left.
+    template <size_t N> void Exchange(std::array<int32_t, N>& values) {
+        if (IsStoring() || !LoadWhole(values.data(), N))
+            for (auto& v : values)
+                Exchange(v);
+    }
+    template <size_t N> void Exchange(std::array<bool, N>& values) {
+        if (IsStoring() || !LoadWhole(values.data(), N))
+            for (auto& v : values)
+                Exchange(v);
+    }
 
     // Storing: raw bytes, for a block with a layout of its own.
     void PutBytes(std::span<const uint8_t> bytes) { Put(bytes.data(), bytes.size()); }
@@ -64,12 +77,34 @@ class CHlxArchive {
 
     // Loading: the notes (of each day and the notes pad) are checked and
     // passed over, left empty, for readers that never look at them.
-    void SkipNotes() { m_bSkipNotes = true; }
+    void SkipNotes() { m_nSkip = std::max(m_nSkip, 1); }
+    // Loading: the notes and the texts no report reads (the saved marker,
+    // the balance sign, and the day labels where pfnPlaces, given the long
+    // date, says it places the month; without it always) are checked and
+    // passed over.
+    using PlacesMonth = bool (*)(std::string_view strLongDate);
+    void SkipUnreported(PlacesMonth pfnPlaces) {
+        m_nSkip = 2;
+        m_pfnPlaces = pfnPlaces;
+    }
     // A note: read as a text, or checked and passed over (see SkipNotes).
-    void ExchangeNote(std::string& strNote);
+    void ExchangeNote(std::string& strNote) { ExchangeOrSkip(strNote, 1); }
     template <size_t N> void ExchangeNote(std::array<std::string, N>& notes) {
         for (auto& s : notes)
             ExchangeNote(s);
+    }
+    // The day labels, after the long date: read, or checked and passed over
+    // (see SkipUnreported).
+    template <size_t N> void ExchangeLabels(std::array<std::string, N>& labels, const std::string& strLongDate) {
+        const int nLevel = m_nSkip >= 2 && m_pfnPlaces && !m_pfnPlaces(strLongDate) ? 3 : 2;
+        for (auto& s : labels)
+            ExchangeOrSkip(s, nLevel);
+    }
+    // A text no report reads: read, or checked and passed over (see SkipUnreported).
+    void ExchangeUnreported(std::string& str) { ExchangeOrSkip(str, 2); }
+    template <size_t N> void ExchangeUnreported(std::array<std::string, N>& texts) {
+        for (auto& s : texts)
+            ExchangeUnreported(s);
     }
 
     EArchiveError Error() const { return m_error; }
@@ -81,16 +116,23 @@ class CHlxArchive {
     void Put(const uint8_t* pData, size_t nSize);
     void PutLE(uint64_t nValue, int nBytes);
     bool GetLE(uint64_t& nValue, int nBytes);
+    // Loading: n values when all their bytes are there, else false having
+    // read nothing (the values are then read one by one, up to the end).
+    bool LoadWhole(int32_t* pValues, size_t n);
+    bool LoadWhole(bool* pValues, size_t n);
     void PutLength(uint64_t nLength);
     bool GetLength(uint64_t& nLength, bool& bWide);
     void StoreText(const std::string& str);
     // The next text's bytes, checked against what is left, and passed.
     bool TakeText(std::span<const uint8_t>& text, bool& bWide);
     void LoadText(std::string& str);
+    // Passed over from skip level nLevel on.
+    void ExchangeOrSkip(std::string& str, int nLevel);
 
     CByteSink* m_pSink = nullptr;
     std::span<const uint8_t> m_in;
     size_t m_nPos = 0;
     EArchiveError m_error = EArchiveError::None;
-    bool m_bSkipNotes = false;
+    int m_nSkip = 0; // 0 reads every text; see SkipNotes and SkipUnreported
+    PlacesMonth m_pfnPlaces = nullptr;
 };

@@ -54,9 +54,9 @@ void CHoraluxDoc::Serialize(CHlxArchive& ar) {
     if (ar.IsStoring())
         m_strSavedMarker = "OK";
     // The file order differs from the declaration order.
-    ar.Exchange(m_strSavedMarker);
+    ar.ExchangeUnreported(m_strSavedMarker);
     ar.Exchange(m_strLongDate);
-    ar.Exchange(m_strDayLabel);
+    ar.ExchangeLabels(m_strDayLabel, m_strLongDate);
     ar.ExchangeNote(m_strDayNote);
     ar.Exchange(m_nHours);
     ar.Exchange(m_nMinutes);
@@ -70,7 +70,7 @@ void CHoraluxDoc::Serialize(CHlxArchive& ar) {
     ar.Exchange(m_strHidden1236);
     ar.Exchange(m_strHidden1255);
     ar.Exchange(m_strVacation);
-    ar.Exchange(m_strBalanceSign);
+    ar.ExchangeUnreported(m_strBalanceSign);
     ar.Exchange(m_nNightMinutes);
     ar.ExchangeNote(m_strNotesPad);
 

@@ -3,6 +3,8 @@
 #include "document/HlxArchive.h"
 
 #include <algorithm>
+#include <array>
+#include <tuple>
 #include <cstring>
 
 namespace TimesBlock {
@@ -21,21 +23,29 @@ uint32_t GetLE32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-// Both directions walk the data in one order.
+// Both directions walk the data in one order: the name, then each day's
+// periods (begin, end) and its break, all figures in one run so that a load
+// checks what is left once.
 void ExchangeData(CHlxArchive& ar, SMonthTimes& times) {
     ar.Exchange(times.strEmployee);
+    constexpr size_t kPerDay = 2 * std::tuple_size_v<decltype(SDayTimes::periods)> + 1;
+    std::array<int32_t, kPerDay * std::tuple_size_v<decltype(SMonthTimes::days)>> figures{};
+    int32_t* pFigure = figures.data();
+    for (const SDayTimes& day : times.days) {
+        for (const SWorkPeriod& p : day.periods) {
+            *pFigure++ = p.nBegin;
+            *pFigure++ = p.nEnd;
+        }
+        *pFigure++ = day.nBreak;
+    }
+    ar.Exchange(figures);
+    pFigure = figures.data();
     for (SDayTimes& day : times.days) {
         for (SWorkPeriod& p : day.periods) {
-            int32_t nBegin = p.nBegin;
-            int32_t nEnd = p.nEnd;
-            ar.Exchange(nBegin);
-            ar.Exchange(nEnd);
-            p.nBegin = nBegin;
-            p.nEnd = nEnd;
+            p.nBegin = *pFigure++;
+            p.nEnd = *pFigure++;
         }
-        int32_t nBreak = day.nBreak;
-        ar.Exchange(nBreak);
-        day.nBreak = nBreak;
+        day.nBreak = *pFigure++;
     }
 }
 

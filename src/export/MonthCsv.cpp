@@ -7,6 +7,7 @@
 #include "export/DocumentMonth.h"
 #include "export/DocumentTimes.h"
 
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -14,15 +15,16 @@ namespace {
 // A line break inside a cell is a plain line feed, as spreadsheets write it.
 std::string NoteCell(const std::string& strNote) {
     std::string out;
-    for (size_t i = 0; i < strNote.size(); ++i) {
-        if (strNote[i] == '\r') {
-            out += '\n';
-            if (i + 1 < strNote.size() && strNote[i + 1] == '\n')
-                ++i;
-        } else {
-            out += strNote[i];
-        }
+    out.reserve(strNote.size());
+    std::string_view rest = strNote;
+    for (size_t nReturn; (nReturn = rest.find('\r')) != std::string_view::npos;) {
+        out += rest.substr(0, nReturn);
+        out += '\n';
+        rest.remove_prefix(nReturn + 1);
+        if (!rest.empty() && rest.front() == '\n')
+            rest.remove_prefix(1);
     }
+    out += rest;
     return out;
 }
 

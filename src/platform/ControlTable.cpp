@@ -19,12 +19,45 @@
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <limits>
+#include <map>
 
 namespace {
 const char* const kIdProperty = "horaluxCtlId";
 constexpr int kNoTextLimit = std::numeric_limits<int>::max();
 
-QWidget* Create(QWidget* pParent, const CtlSpec& ctl) {
+// What the controls of one window share: one list for the combo boxes with
+// the same entries (the form's 31 shift boxes held 31 copies of theirs) and
+// one digits-only check for all number fields. They belong to the window.
+class CShared {
+  public:
+    explicit CShared(QWidget* pParent) : m_pParent(pParent) {}
+
+    void FillList(QComboBox* pCombo, const QString& strEntries) {
+        if (strEntries.isEmpty())
+            return;
+        QAbstractItemModel*& pModel = m_lists[strEntries];
+        if (pModel) {
+            pCombo->setModel(pModel);
+            return;
+        }
+        pCombo->addItems(strEntries.split(QLatin1Char('\n')));
+        pModel = pCombo->model();
+        pModel->setParent(m_pParent);
+    }
+
+    QValidator* Digits() {
+        if (!m_pDigits)
+            m_pDigits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_pParent);
+        return m_pDigits;
+    }
+
+  private:
+    QWidget* m_pParent;
+    std::map<QString, QAbstractItemModel*> m_lists;
+    QValidator* m_pDigits = nullptr;
+};
+
+QWidget* Create(QWidget* pParent, const CtlSpec& ctl, CShared& shared) {
     const QString text = QString::fromUtf8(ctl.pszText ? ctl.pszText : "");
     const bool bCenter = ctl.nStyle & CS_CENTER;
     switch (ctl.kind) {
@@ -38,8 +71,7 @@ QWidget* Create(QWidget* pParent, const CtlSpec& ctl) {
         if (bCenter)
             edit->setAlignment(Qt::AlignCenter);
         if (ctl.nStyle & CS_DIGITS)
-            edit->setValidator(
-                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
+            edit->setValidator(shared.Digits());
         return edit;
     }
     case CtlKind::EditMultiLine: {
@@ -57,8 +89,7 @@ QWidget* Create(QWidget* pParent, const CtlSpec& ctl) {
     }
     case CtlKind::ComboDropList: {
         auto* combo = new CComboBox(pParent);
-        if (!text.isEmpty())
-            combo->addItems(text.split(QLatin1Char('\n')));
+        shared.FillList(combo, text);
         return combo;
     }
     case CtlKind::ListBox: {
@@ -88,8 +119,7 @@ QWidget* Create(QWidget* pParent, const CtlSpec& ctl) {
         combo->lineEdit()->setMaxLength(kNoTextLimit);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setDuplicatesEnabled(true);
-        if (!text.isEmpty())
-            combo->addItems(text.split(QLatin1Char('\n')));
+        shared.FillList(combo, text);
         combo->setCurrentIndex(-1);
         combo->setEditText(QString());
         return combo;
@@ -164,8 +194,9 @@ std::vector<QWidget*> CreateControls(QWidget* pParent, const std::vector<CtlSpec
     std::vector<QWidget*> widgets;
     widgets.reserve(table.size());
     QWidget* pPreviousTabStop = nullptr;
+    CShared shared(pParent);
     for (const CtlSpec& ctl : table) {
-        QWidget* w = Create(pParent, ctl);
+        QWidget* w = Create(pParent, ctl, shared);
         w->setProperty(kIdProperty, ctl.nId);
         if (ctl.nId != -1)
             w->setObjectName(QString::number(ctl.nId));

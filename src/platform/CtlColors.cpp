@@ -50,7 +50,7 @@ class CCtlColorRequests : public QObject {
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override {
         if (pEvent->type() == QEvent::Paint) {
             if (pWatched == m_pWindow)
-                PaintBackground(static_cast<QPaintEvent*>(pEvent)->rect());
+                PaintBackground(static_cast<QPaintEvent*>(pEvent)->region());
             else if (auto* w = qobject_cast<QWidget*>(pWatched))
                 Apply(w);
         }
@@ -58,12 +58,19 @@ class CCtlColorRequests : public QObject {
     }
 
   private:
-    void PaintBackground(const QRect& rect) {
+    // Rectangle by rectangle of the region to be painted, each the painter's
+    // clip: one fill clipped to the whole region between the controls made
+    // the paint engine lay that clip out line by line first, 5 MiB for a
+    // moment at every paint of a form on a full screen.
+    void PaintBackground(const QRegion& region) {
         const QColor back = m_rule(0, ECtlColorKind::Dialog).m_clrBack;
         if (!back.isValid())
             return;
         QPainter painter(m_pWindow);
-        painter.fillRect(rect, back);
+        for (const QRect& rect : region) {
+            painter.setClipRect(rect);
+            painter.fillRect(rect, back);
+        }
     }
 
     void Apply(QWidget* w) {

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPainter>
 #include <QScreen>
 #include <QTimerEvent>
@@ -70,7 +71,9 @@ QString CSplashWnd::BuildText(const QString& strProductVersion) {
 
 bool CSplashWnd::Create(QWidget* pOwner) {
     EnsureResources();
-    if (!m_bmpSplash.load(QLatin1String(kBitmap333)))
+    // Not QPixmap::load, which keeps the picture in Qt's cache after the splash has gone.
+    m_bmpSplash = QPixmap::fromImage(QImage(QLatin1String(kBitmap333)));
+    if (m_bmpSplash.isNull())
         return false;
     setParent(pOwner, Qt::SplashScreen | Qt::FramelessWindowHint);
     setCursor(Qt::ArrowCursor);

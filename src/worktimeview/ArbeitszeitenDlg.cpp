@@ -157,7 +157,7 @@ bool CArbeitszeitenDlg::IsBlankRow(int nDay) const {
                        [this, nDay](int c) { return Field(nDay, c)->text().trimmed().isEmpty(); });
 }
 
-CArbeitszeitenDlg::SRowState CArbeitszeitenDlg::ReadRow(int nDay) {
+CArbeitszeitenDlg::SRowState CArbeitszeitenDlg::ReadRow(int nDay, const SRowState* pBefore) {
     SRowState row;
     const QString strDay = QString::fromStdString(WorkDayText(m_nYear, m_nMonth, nDay));
     std::array<QString, kColumns> reasons;
@@ -237,6 +237,12 @@ CArbeitszeitenDlg::SRowState CArbeitszeitenDlg::ReadRow(int nDay) {
             for (size_t i = 0; i < clocks.size() && !bFound; ++i)
                 if (*clocks[i] != SWorkPeriod::kEmpty)
                     reasons[size_t(kTimeColumns[i])] = reason;
+        } else if (pBefore && OverlapsDayBefore(pBefore->times, pBefore->eval, counted, row.eval)) {
+            // Refused as the record refuses it, at the begin of the day's first period.
+            row.bRefused = true;
+            const size_t p = counted.periods[0].IsComplete() ? 0 : 1;
+            reasons[size_t(kTimeColumns[2 * p])] =
+                QString::fromStdString(DayBeforeOverlapError(m_nYear, m_nMonth, nDay));
         }
     }
 
@@ -275,10 +281,12 @@ bool CArbeitszeitenDlg::Refresh() {
     m_pFirstRefused = nullptr;
     m_strFirstReason.clear();
     int nSum = 0;
+    SRowState before;
     for (int d = 1; d <= m_nDays; ++d) {
-        const SRowState row = ReadRow(d);
+        SRowState row = ReadRow(d, d > 1 ? &before : nullptr);
         if (row.eval.bOk && !row.bOpen)
             nSum += row.eval.nWorked;
+        before = std::move(row);
     }
     Item<QLabel>(kSum)->setText(QString::fromUtf8(kSumText).arg(HoursText(nSum)));
     // Times kept on a day the month lacks (31 April) have no row: named, and kept as they are.

@@ -82,8 +82,9 @@ class CArbeitszeitenDlg : public CDialog {
     };
     QLineEdit* Field(int nDay, int nColumn) const;
     bool IsBlankRow(int nDay) const;
-    // Reads, checks and shows one row; refusals go to the field's mark.
-    SRowState ReadRow(int nDay);
+    // Reads, checks and shows one row; refusals go to the field's mark. With
+    // the day before's row, work begun before that day's ended is refused too.
+    SRowState ReadRow(int nDay, const SRowState* pBefore = nullptr);
     // Every row's figures, the sum and the first refusal; true when none.
     bool Refresh();
     void PlaceRows();

@@ -112,6 +112,8 @@ int64_t YearColumnValue(const YearFigures& f, EYearColumn eColumn) {
 std::string YearCellText(const YearFigures& figures, const YearColumn& column) {
     if (column.m_eColumn == EYearColumn::Balance && figures.m_bNoTarget)
         return kYearNoTarget;
+    if (column.m_eColumn == EYearColumn::ArbzgFindings && figures.m_bArbzgNotCounted)
+        return kYearNotCounted;
     switch (column.m_eKind) {
     case EYearValueKind::Duration:
         return FormatHoursMinutes(YearColumnValue(figures, column.m_eColumn));

@@ -62,6 +62,8 @@ inline constexpr char kYearClosingRow[] = "Stand ";        // and the month
 inline constexpr char kYearUnassignedRow[] = "Ohne Monat";
 // A month without target hours has no balance.
 inline constexpr char kYearNoTarget[] = "kein Soll";
+// The findings' cell of a month the check could not count.
+inline constexpr char kYearNotCounted[] = "–";
 
 // The chart of the months, printed and in the window: its title and the
 // names of the bars over and under the target.
@@ -85,7 +87,7 @@ int64_t YearColumnValue(const YearFigures& figures, EYearColumn eColumn);
 
 // The cell as people read it: "h:mm", a whole number, or the remainder with a
 // decimal comma ("" when there is no account); "kein Soll" for the balance of
-// a month without target hours.
+// a month without target hours; "–" for the findings of a month not checked.
 std::string YearCellText(const YearFigures& figures, const YearColumn& column);
 
 // The rows every view of the year shows, top to bottom: the carry-over from the

@@ -1,47 +1,71 @@
 #include "year/YearFolder.h"
 
+#include "calendar/MonthPlacement.h"
 #include "document/DocumentFile.h"
 #include "document/HoraluxDoc.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
-#include <filesystem>
-#include <system_error>
-
-namespace fs = std::filesystem;
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
 
 namespace {
 
-bool HasMonthExtension(const std::string& strName) {
+bool HasMonthExtension(std::string_view strName) {
     if (strName.size() <= 4)
         return false;
-    std::string ext = strName.substr(strName.size() - 4);
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
-    return ext == ".hlx";
+    const std::string_view ext = strName.substr(strName.size() - 4);
+    constexpr std::string_view kExtension = ".hlx";
+    for (size_t i = 0; i < ext.size(); ++i) {
+        const char c = ext[i];
+        if ((c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c) != kExtension[i])
+            return false;
+    }
+    return true;
 }
+
+// A folder named like a month is not one; a link to a folder neither. A link
+// to a file counts as the file, and what cannot be looked at is left to the
+// loader to report.
+bool IsFolderAt(int nDirFd, const dirent& entry) {
+    if (entry.d_type == DT_DIR)
+        return true;
+    if (entry.d_type != DT_LNK && entry.d_type != DT_UNKNOWN)
+        return false;
+    struct stat st {};
+    return ::fstatat(nDirFd, entry.d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+}
+
+struct CloseDir {
+    void operator()(DIR* pDir) const { ::closedir(pDir); }
+};
 
 } // namespace
 
 bool ListMonthFiles(const std::string& strFolder, std::vector<std::string>& strFiles,
                     std::string& strMessage) {
     strFiles.clear();
-    std::error_code ec;
-    fs::directory_iterator it(strFolder, ec);
-    if (ec) {
-        strMessage = FolderErrorMessage(ec.value(), strFolder);
+    // The folder's entries as the system gives them: a path object for each
+    // entry took the folder's path apart once per file.
+    const std::unique_ptr<DIR, CloseDir> pDir(::opendir(strFolder.c_str()));
+    if (!pDir) {
+        strMessage = FolderErrorMessage(errno, strFolder);
         return false;
     }
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-        const std::string strName = it->path().filename().string();
-        // A folder named like a month is not one; a link to a file counts as
-        // the file. What is neither is left to the loader to report.
-        std::error_code ecType;
-        if (HasMonthExtension(strName) && !it->is_directory(ecType))
-            strFiles.push_back(strName);
+    for (;;) {
+        errno = 0;
+        const dirent* pEntry = ::readdir(pDir.get());
+        if (!pEntry)
+            break;
+        const std::string_view strName = pEntry->d_name;
+        if (strName != "." && strName != ".." && HasMonthExtension(strName) && !IsFolderAt(::dirfd(pDir.get()), *pEntry))
+            strFiles.emplace_back(strName);
     }
-    if (ec) {
-        strMessage = FolderErrorMessage(ec.value(), strFolder);
+    if (errno != 0) {
+        strMessage = FolderErrorMessage(errno, strFolder);
         return false;
     }
     std::sort(strFiles.begin(), strFiles.end());
@@ -50,17 +74,43 @@ bool ListMonthFiles(const std::string& strFolder, std::vector<std::string>& strF
 
 namespace {
 
-YearMonthInput ReadMonth(const std::string& strPath, const std::string& strName, CHoraluxDoc& doc) {
-    // The loader refuses a file too large for a month before reading it.
+// One month from its bytes, or from why they could not be read; strShown
+// names it in messages.
+YearMonthInput ReadMonth(const std::string& strName, const std::string& strShown, const LoadResult* pReadError,
+                         std::span<const uint8_t> bytes, CHoraluxDoc& doc) {
+    if (pReadError)
+        return MonthInputFromError(strName, pReadError->message);
     // A fresh month each time: an empty file loads without reading and would
     // otherwise keep the previous month's values.
     doc.OnNewDocument();
-    // No figure of the overview, nor any reader of its scan, looks at a note.
-    const LoadResult result = LoadDocumentFileForReport(strPath, doc, ELoadNotes::Skip);
+    // No figure of the overview, nor any reader of its scan, looks at a note
+    // or a day label; the labels place a month only when its long date does
+    // not, and only then are they read.
+    const LoadResult result =
+        LoadDocumentBytesForReport(bytes, strShown, doc, ELoadNotes::ReportOnly, [](std::string_view strLongDate) {
+            return PlaceByLongDate(strLongDate).m_nYear != 0;
+        });
     if (result.ok)
         return MonthInputFromDocument(doc, strName);
     // A damaged month still tells its date when the damage comes after it.
     return MonthInputFromError(strName, result.message, result.touched ? PlaceDocument(doc) : MonthPlace{});
+}
+
+// The scan of nFiles months, the i-th read by read(i, doc) into doc.
+template <typename Read>
+void ScanMonths(size_t nFiles, Read read, const YearScanProgress& progress, const YearDocumentSink& sink,
+                YearFolderScan& scan) {
+    scan.m_inputs.reserve(nFiles);
+    CHoraluxDoc doc;
+    for (size_t i = 0; i < nFiles; ++i) {
+        scan.m_inputs.push_back(read(i, doc));
+        if (sink && scan.m_inputs.back().m_bLoaded)
+            sink(i, nFiles, doc, scan.m_inputs.back());
+        if (progress && !progress(i + 1, nFiles)) {
+            scan.m_bCancelled = true;
+            break;
+        }
+    }
 }
 
 } // namespace
@@ -72,25 +122,37 @@ YearFolderScan ScanYearFolder(const std::string& strFolder, const YearScanProgre
     if (!ListMonthFiles(strFolder, strFiles, scan.m_strMessage))
         return scan;
     scan.m_bOk = true;
-    scan.m_inputs.reserve(strFiles.size());
 
-    CHoraluxDoc doc;
     // Each file's path joined as text: a path object per file took the
-    // folder's components apart every time.
+    // folder's components apart every time. One buffer takes every file.
     std::string strPath = strFolder;
     if (!strPath.empty() && strPath.back() != '/')
         strPath += '/';
     const size_t nFolderLength = strPath.size();
-    for (size_t i = 0; i < strFiles.size(); ++i) {
-        strPath.resize(nFolderLength);
-        strPath += strFiles[i];
-        scan.m_inputs.push_back(ReadMonth(strPath, strFiles[i], doc));
-        if (sink && scan.m_inputs.back().m_bLoaded)
-            sink(i, strFiles.size(), doc, scan.m_inputs.back());
-        if (progress && !progress(i + 1, strFiles.size())) {
-            scan.m_bCancelled = true;
-            break;
-        }
-    }
+    CMonthFileBytes bytes;
+    LoadResult readError;
+    ScanMonths(
+        strFiles.size(),
+        [&](size_t i, CHoraluxDoc& doc) {
+            strPath.resize(nFolderLength);
+            strPath += strFiles[i];
+            // The reader refuses a file too large for a month before reading it.
+            const bool bRead = ReadDocumentFileBytes(strPath, bytes, readError.message);
+            return ReadMonth(strFiles[i], strPath, bRead ? nullptr : &readError, bytes.Bytes(), doc);
+        },
+        progress, sink, scan);
+    return scan;
+}
+
+YearFolderScan ScanYearMonths(const std::vector<SMonthBytes>& months, const YearScanProgress& progress,
+                              const YearDocumentSink& sink) {
+    YearFolderScan scan;
+    scan.m_bOk = true;
+    ScanMonths(
+        months.size(),
+        [&](size_t i, CHoraluxDoc& doc) {
+            return ReadMonth(months[i].m_strName, months[i].m_strName, nullptr, months[i].m_bytes, doc);
+        },
+        progress, sink, scan);
     return scan;
 }

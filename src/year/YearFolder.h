@@ -1,9 +1,12 @@
 #pragma once
 
+#include "document/DocumentFile.h"
 #include "year/YearSummary.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,10 +32,17 @@ bool ListMonthFiles(const std::string& strFolder, std::vector<std::string>& strF
 
 // Called with each file's index (of nFiles listed) and its month as loaded,
 // before the next file is read: for readers that need more of a month than
-// the overview keeps. The notes (of each day and the notes pad) are not read:
-// they are empty here.
+// the overview keeps. Only what a report reads is loaded: the notes (of each
+// day and the notes pad), the saved marker and the balance sign are empty
+// here, and so are the day labels unless the month is placed by them.
 using YearDocumentSink =
     std::function<void(size_t nIndex, size_t nFiles, const CHoraluxDoc& doc, const YearMonthInput& input)>;
 
 YearFolderScan ScanYearFolder(const std::string& strFolder, const YearScanProgress& progress = {},
+                              const YearDocumentSink& sink = {});
+
+// The scan of months given as bytes, in the order given: each is read as
+// ScanYearFolder reads a file of that name once its bytes are in. m_bOk is
+// always true.
+YearFolderScan ScanYearMonths(const std::vector<SMonthBytes>& months, const YearScanProgress& progress = {},
                               const YearDocumentSink& sink = {});

@@ -68,7 +68,7 @@ std::string JsonFigures(const YearFigures& f, bool bArbzgChecked) {
             out += JsonRemaining(f.m_strVacationRemaining);
         else if (column.m_eColumn == EYearColumn::Balance && f.m_bNoTarget)
             out += "null"; // no target hours, nothing to compare with
-        else if (column.m_eColumn == EYearColumn::ArbzgFindings && !bArbzgChecked)
+        else if (column.m_eColumn == EYearColumn::ArbzgFindings && (!bArbzgChecked || f.m_bArbzgNotCounted))
             out += "null";
         else
             out += std::to_string(YearColumnValue(f, column.m_eColumn));

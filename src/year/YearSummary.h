@@ -46,6 +46,9 @@ struct YearFigures {
     // (in the total: in the year); set by whoever ran the check, since it
     // needs the months around, and counted only where m_bArbzgChecked.
     int64_t m_nArbzgFindings = 0;
+    // The month's working times are damaged: the check left it out, so its
+    // count is no "no findings".
+    bool m_bArbzgNotCounted = false;
     // The remainder of the vacation account as the vacation dialog shows it
     // ("21.5"); empty when the month keeps no account.
     std::optional<std::string> m_strVacationRemaining;

@@ -13,7 +13,7 @@ run() { run_headless "$@"; }
 month() {
     python3 - "$@" <<'PY'
 import datetime, json, sys
-folder, year, month, spec = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
+folder, year, month, entries = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
 WEEKDAYS = ["Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"]
 DAYS = ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"]
 MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August", "September",
@@ -25,7 +25,7 @@ hours, mins, days = [0] * 31, [0] * 31, []
 def clock(s):
     h, m = s.split(":")
     return int(h) * 60 + int(m)
-for item in spec.split():
+for item in entries.split():
     day, rest = item.split(":", 1)
     periods, pause = rest.rsplit("/", 1)
     ps, total = [], 0
@@ -68,6 +68,13 @@ has_out "Keine Hinweise in 0 Monaten."
 run 0 year "$WORK/damaged"
 has_err "horalux-cli year: 2010-03.hlx: Arbeitszeiten beschädigt"
 grep "^  März: 2010-03.hlx: " "$WORK/out" | grep -qF "Arbeitszeiten beschädigt" || fail "year: $(cat "$WORK/out")"
+# Its ArbZG cell is no count of zero, as if checked and found well.
+grep "^März " "$WORK/out" | grep -q " –$" || fail "year: the ArbZG cell of März: $(grep "^März " "$WORK/out")"
+run 0 year --format csv "$WORK/damaged"
+grep -q "^März;OK;.*;–;2010-03.hlx;" "$WORK/out" || fail "year csv: $(grep "^März" "$WORK/out")"
+run 0 year --format json "$WORK/damaged"
+python3 -c 'import json,sys; m=json.load(open(sys.argv[1]))["months"][2]; assert m["arbzgFindings"] is None, m' "$WORK/out" ||
+    fail "year json: the ArbZG count of März"
 
 # A month and its copy, and a broken file of another month (placed by its
 # name beside that month's file, so neither counts): listed with why.
@@ -118,5 +125,13 @@ for path in "$WORK/refused" "$WORK/refused/2026-04.hlx"; do
     python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); assert [r["message"] for r in d["refusedDays"]] == ["Die Arbeitszeiten am 03.04.2026 überschneiden sich mit denen des Vortags.", "Den 31.04.2026 gibt es nicht."], d' "$WORK/out" ||
         fail "json of refused days: $(cat "$WORK/out")"
 done
+
+# The folder knows the month before: a night of 31 March into 1 April's work.
+mkdir "$WORK/across"
+month "$WORK/across" 2026 3 "31:22:00-06:00/0"
+month "$WORK/across" 2026 4 "1:04:00-12:00/0"
+run 0 check "$WORK/across"
+has_out "  2026-04.hlx: Die Arbeitszeiten am 01.04.2026 überschneiden sich mit denen des Vortags."
+grep -qF "(§ 5 ArbZG)" "$WORK/out" && fail "a refused day's rest was checked: $(cat "$WORK/out")"
 
 finish "check and year: months not checked are named"

@@ -5,6 +5,7 @@
 #include "ArbzgFixture.h"
 
 #include "holidays/Holidays.h"
+#include "worktime/BerlinTime.h"
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,69 @@ TEST_F(ArbzgCheck, ASaturdayNightShiftIsSundayWorkFromMidnight) {
               2 * 60);
 }
 
+// ---- § 9 (2): the Sunday moved by up to six hours ----
+
+struct SSundayShiftCase {
+    int nShift;    // minutes, as the limits dialog keeps them
+    int nMonth, nDay; // the row the times are entered on, 2026
+    const char *pszBegin, *pszEnd;
+    const char* pszFinding; // the Sunday or holiday worked, or none
+    int nMinutes;           // its work
+};
+
+class SundayShift : public ArbzgCheck, public testing::WithParamInterface<SSundayShiftCase> {};
+
+TEST_P(SundayShift, TheMovedTwentyFourHoursCountByTheClock) {
+    const SSundayShiftCase& c = GetParam();
+    // Every weekday of the first half year worked, Sundays and holidays free.
+    Fill(2026, 1, 6, [](int wd) { return wd == 0 ? 0 : 8 * 60; });
+    for (const SHoliday& h : PublicHolidays(2026, EState::NW))
+        if (h.date.nMonth <= 6)
+            Hours(2026, h.date.nMonth, h.date.nDay, 0);
+    Times(2026, c.nMonth, c.nDay, c.pszBegin, c.pszEnd, 0);
+    SArbzgLimits limits;
+    limits.nSundayShiftMinutes = c.nShift;
+    const auto findings = Check(limits, EState::NW);
+    const auto it =
+        std::find_if(findings.begin(), findings.end(), [](const SArbzgFinding& f) { return f.strRule == "§11-3"; });
+    ASSERT_EQ(Brief(findings, "§11-3"), c.pszFinding ? Strings{c.pszFinding} : Strings{});
+    if (c.pszFinding) {
+        EXPECT_EQ(it->nMinutes, c.nMinutes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, SundayShift,
+    testing::Values(
+        // Six hours later: the Sunday runs from 06:00 to Monday 06:00.
+        SSundayShiftCase{360, 3, 14, "22", "06", nullptr, 0},                    // Saturday's night shift ends at it
+        SSundayShiftCase{360, 3, 14, "22", "0601", "2026-03-15 §11-3", 1},      // a minute into it
+        SSundayShiftCase{360, 3, 16, "0", "06", "2026-03-15 §11-3", 6 * 60},    // Monday's row before 06:00
+        SSundayShiftCase{360, 4, 2, "22", "0601", "2026-04-03 §11-3", 1},       // Good Friday moves alike
+        SSundayShiftCase{361, 3, 14, "22", "0601", "2026-03-15 §11-3", 1},      // 6:01 is more than the Act allows
+        // Six hours earlier: from Saturday 18:00 to Sunday 18:00.
+        SSundayShiftCase{-360, 3, 14, "12", "18", nullptr, 0},
+        SSundayShiftCase{-360, 3, 14, "12", "1801", "2026-03-15 §11-3", 1},
+        SSundayShiftCase{-360, 3, 15, "18", "22", nullptr, 0},                   // Sunday evening is Monday's
+        SSundayShiftCase{-360, 3, 15, "1759", "22", "2026-03-15 §11-3", 1},
+        SSundayShiftCase{-361, 3, 14, "12", "18", nullptr, 0},                   // at most six hours earlier
+        // Not moved: by midnight.
+        SSundayShiftCase{0, 3, 15, "18", "22", "2026-03-15 §11-3", 4 * 60},
+        SSundayShiftCase{0, 3, 14, "22", "06", "2026-03-15 §11-3", 6 * 60}));
+
+TEST_F(ArbzgCheck, FreeSundaysCountTheMovedSunday) {
+    // January to November 2026, a night shift before each of the first 38 Sundays.
+    Fill(2026, 1, 11, [](int) { return 0; });
+    for (int nSaturday = 0, nDays = 0; nSaturday < 38; ++nSaturday, nDays += 7) {
+        const BerlinTime::SCivilDate sat = BerlinTime::CivilFromDays(BerlinTime::DaysFromCivil(2026, 1, 3) + nDays);
+        Times(sat.nYear, sat.nMonth, sat.nDay, "22", "06", 0);
+    }
+    EXPECT_EQ(Brief(Check(), "§11-1"), Strings{"2026-09-20 §11-1"});
+    SArbzgLimits limits;
+    limits.nSundayShiftMinutes = 360;
+    EXPECT_EQ(Brief(Check(limits), "§11-1"), Strings{});
+}
+
 // ---- What the rules are given ----
 
 TEST_F(ArbzgCheck, ElevenMonthsAreNoCompleteYearForTheFreeSundays) {
@@ -240,6 +304,37 @@ TEST_F(ArbzgCheck, TheMonthOnScreenLeavesItsFileOut) {
     const auto findings =
         CheckWorkingHoursAct(WithMonth(scan.m_months, ArbzgMonthFromDocument(Month(2026, 4), 2026, 4)), {});
     EXPECT_EQ(Brief(findings), Strings{});
+}
+
+// Read as a folder, the first of a month meets the last day of the month before.
+TEST_F(ArbzgCheck, AnOverlapAcrossTheMonthsIsRefusedAsWithinAMonth) {
+    for (const char* pszBegin : {"04", "06"}) {
+        m_months.clear();
+        Times(2026, 3, 31, "22", "06", 0);
+        Times(2026, 4, 1, pszBegin, "12", 0);
+        const auto findings = CheckFolder();
+        const SArbzgFolderScan scan = ScanArbzgFolder(m_dir.string());
+        ASSERT_EQ(scan.m_months.size(), 2u);
+        const SArbzgDay& first = scan.m_months[0].nMonth == 4 ? scan.m_months[0].days[0] : scan.m_months[1].days[0];
+        if (std::string(pszBegin) == "04") {
+            // Refused: checked by the form's hours, no rest of a clamped 0:00.
+            EXPECT_EQ(scan.m_refusedDays,
+                      (std::vector<SArbzgNotChecked>{{"2026-04.hlx", "Die Arbeitszeiten am 01.04.2026 überschneiden "
+                                                                     "sich mit denen des Vortags."}}));
+            EXPECT_FALSE(first.bTimed);
+            EXPECT_EQ(first.nWorked, 8 * 60); // the form's, as "Übernehmen" set them
+            EXPECT_EQ(Brief(findings, "§5"), Strings{});
+        } else {
+            // Beginning as the night ends: a rest of none, said as such.
+            EXPECT_TRUE(scan.m_refusedDays.empty());
+            EXPECT_TRUE(first.bTimed);
+            ASSERT_EQ(Brief(findings, "§5"), Strings{"2026-04-01 §5"});
+            EXPECT_EQ(std::find_if(findings.begin(), findings.end(),
+                                   [](const SArbzgFinding& f) { return f.strRule == "§5"; })
+                          ->nMinutes,
+                      0);
+        }
+    }
 }
 
 TEST_F(ArbzgCheck, ANegativeEntryIsNoLessThanNothingOnItsDay) {

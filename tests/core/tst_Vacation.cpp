@@ -46,7 +46,32 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseDecimalTest,
                                            "1e-400", "1e-310", "0x1p-1074", "0x1p2000", "00012.50", "1.2.3",
                                            " - 5", "0.1", "12345678901234567890123", "99.99",
                                            "0.000000000000000000000000000001e330", "--5", "+-5", "-+5", "++5",
-                                           "--3", "- -5", "--inf", "+-nan", "--0x10", "-5-3"));
+                                           "--3", "- -5", "--inf", "+-nan", "--0x10", "-5-3", "-0", "007.50", "1..5",
+                                           "123456789012345.5", "0.1234567890123456"));
+
+// Plain digits with a point are read without the library's conversion up to
+// 15 digits; around that bound, with every place of the point, the value must
+// be the C library's to the last bit.
+TEST(ParseDecimal, PlainDigitsAndAPointReadLikeAtof) {
+    ASSERT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    unsigned nSeed = 12345;
+    for (int nRound = 0; nRound < 4000; ++nRound) {
+        nSeed = nSeed * 1103515245u + 12345u;
+        const int nDigits = 1 + int((nSeed >> 8) % 17);
+        std::string text = nRound % 3 == 0 ? "-" : "";
+        const int nPoint = int((nSeed >> 16) % unsigned(nDigits + 1));
+        for (int i = 0; i < nDigits; ++i) {
+            if (i == nPoint)
+                text += '.';
+            nSeed = nSeed * 1103515245u + 12345u;
+            text += char('0' + (nSeed >> 16) % 10);
+        }
+        if (nRound % 7 == 0)
+            text += '.';
+        const double expected = std::atof(text.c_str());
+        EXPECT_TRUE(SameDouble(ParseDecimal(text), expected)) << '"' << text << '"';
+    }
+}
 
 TEST(ParseDecimal, ReadsTheAccountTexts) {
     EXPECT_EQ(ParseDecimal("2.5"), 2.5);

@@ -161,6 +161,35 @@ TEST(YearFolder, ADamagedMonthIsPlacedByWhatCanBeReadOfIt) {
     }
 }
 
+// The months of a folder read from memory, under their names, are read as
+// the folder reader reads their files: the fixtures' years, and a folder of
+// damaged, doubled and undated months.
+TEST(YearFolder, MonthsFromMemoryReadAsTheirFiles) {
+    for (const char* pszFolder : {"year", "year_mixed", ".", "broken", "noncanonical"}) {
+        const YearFolderScan folder = ScanYearFolder(DataPath(pszFolder));
+        ASSERT_TRUE(folder.m_bOk) << pszFolder;
+        std::vector<std::vector<uint8_t>> bytes;
+        for (const YearMonthInput& input : folder.m_inputs)
+            bytes.push_back(ReadBytes(DataPath(pszFolder) + "/" + input.m_strFile));
+        std::vector<SMonthBytes> months;
+        for (size_t i = 0; i < bytes.size(); ++i)
+            months.push_back({folder.m_inputs[i].m_strFile, bytes[i]});
+        const YearFolderScan memory = ScanYearMonths(months);
+        EXPECT_TRUE(memory.m_bOk);
+        ASSERT_GE(memory.m_inputs.size(), 3u) << pszFolder;
+        EXPECT_EQ(memory.m_inputs, folder.m_inputs) << pszFolder;
+        const SArbzgFolderScan check = ScanArbzgMonths(months);
+        const SArbzgFolderScan checkFolder = ScanArbzgFolder(DataPath(pszFolder));
+        EXPECT_EQ(check.m_inputs, checkFolder.m_inputs) << pszFolder;
+        ASSERT_EQ(check.m_months.size(), checkFolder.m_months.size()) << pszFolder;
+        for (size_t i = 0; i < check.m_months.size(); ++i) {
+            EXPECT_EQ(check.m_months[i].nYear, checkFolder.m_months[i].nYear);
+            EXPECT_EQ(check.m_months[i].nMonth, checkFolder.m_months[i].nMonth);
+            EXPECT_TRUE(check.m_months[i].days == checkFolder.m_months[i].days);
+        }
+    }
+}
+
 TEST(YearFolder, ProgressIsReportedAndCancelStops) {
     std::vector<std::pair<size_t, size_t>> calls;
     const YearFolderScan all = ScanYearFolder(DataPath("year"), [&](size_t nDone, size_t nTotal) {
@@ -208,6 +237,22 @@ TEST_F(YearFolderErrors, AFolderThatCannotBeReadIsAnError) {
         EXPECT_EQ(locked.m_strMessage, "Zugriff auf " + (m_dir / "gesperrt").string() + " wurde verweigert.");
         fs::permissions(m_dir / "gesperrt", fs::perms::owner_all);
     }
+}
+
+// A link to a month file counts as the file, a link to a folder named like
+// a month is no month, and a link to nothing is the loader's to report.
+TEST_F(YearFolderErrors, LinksCountAsWhatTheyLeadTo) {
+    fs::create_directory(m_dir / "ordner");
+    fs::create_symlink(m_dir / "ordner", m_dir / "2011-01.hlx");
+    fs::create_symlink(fs::path(DataPath("year/2011-02.hlx")), m_dir / "2011-02.hlx");
+    fs::create_symlink(m_dir / "fehlt", m_dir / "2011-03.hlx");
+    const YearFolderScan scan = ScanYearFolder(m_dir.string());
+    ASSERT_EQ(scan.m_inputs.size(), 2u);
+    EXPECT_EQ(scan.m_inputs[0].m_strFile, "2011-02.hlx");
+    EXPECT_TRUE(scan.m_inputs[0].m_bLoaded);
+    EXPECT_EQ(scan.m_inputs[1].m_strFile, "2011-03.hlx");
+    EXPECT_FALSE(scan.m_inputs[1].m_bLoaded);
+    EXPECT_EQ(scan.m_inputs[1].m_strMessage, (m_dir / "2011-03.hlx").string() + " wurde nicht gefunden.");
 }
 
 TEST_F(YearFolderErrors, EmptyFolderAndFilesThatAreNoMonths) {

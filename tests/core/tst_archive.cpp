@@ -496,11 +496,22 @@ CHoraluxDoc WithoutNotes(CHoraluxDoc doc) {
     return doc;
 }
 
+// What a load gives, the texts no report reads taken out as well.
+CHoraluxDoc WithoutUnreported(CHoraluxDoc doc) {
+    doc = WithoutNotes(std::move(doc));
+    for (auto& s : doc.m_strDayLabel)
+        s.clear();
+    doc.m_strSavedMarker.clear();
+    doc.m_strBalanceSign.clear();
+    return doc;
+}
+
 } // namespace
 
-// Passing over the notes fails where reading them fails, with the same
-// error, and reads everything else alike: every fixture, and every cut
-// through the notes and the items after them.
+// Passing over the notes (and, for a report, the labels, the saved marker
+// and the balance sign) fails where reading them fails, with the same error,
+// and reads everything else alike: every fixture, and every cut through the
+// texts and the items after them.
 TEST(Loading, NotesPassedOverFailAndLoadAsRead) {
     std::vector<Bytes> files;
     for (const char* szFile :
@@ -523,6 +534,18 @@ TEST(Loading, NotesPassedOverFailAndLoadAsRead) {
         ASSERT_EQ(LoadReadableItems(files[i], passed, ELoadNotes::Skip), eRead) << "file " << i;
         ASSERT_TRUE(SameMembers(passed, WithoutNotes(read))) << "file " << i;
         ASSERT_EQ(passed.m_bTimesDamaged, read.m_bTimesDamaged) << "file " << i;
+        CHoraluxDoc reported = FilledDoc();
+        ASSERT_EQ(LoadReadableItems(files[i], reported, ELoadNotes::ReportOnly), eRead) << "file " << i;
+        ASSERT_TRUE(SameMembers(reported, WithoutUnreported(read))) << "file " << i;
+        ASSERT_EQ(reported.m_bTimesDamaged, read.m_bTimesDamaged) << "file " << i;
+        // A long date that does not place the month: the labels are read.
+        CHoraluxDoc byLabels = FilledDoc();
+        ASSERT_EQ(LoadReadableItems(files[i], byLabels, ELoadNotes::ReportOnly, [](std::string_view) { return false; }),
+                  eRead)
+            << "file " << i;
+        CHoraluxDoc withLabels = WithoutUnreported(read);
+        withLabels.m_strDayLabel = read.m_strDayLabel;
+        ASSERT_TRUE(SameMembers(byLabels, withLabels)) << "file " << i;
         if (!read.m_strNotesPad.empty())
             ++nNotesSeen;
     }

@@ -330,6 +330,51 @@ class TestArbzgDialogs : public QObject {
         }));
     }
 
+    // The Sunday moved six hours earlier: Saturday's work after 18:00 is
+    // Sunday work; 6:01 is refused at its field.
+    void theMovedSundayIsSetInTheLimitsDialog() {
+        const QString march = WriteMonth(F(), QStringLiteral("2026-03.hlx"), 2026, 3, [](CHoraluxDoc& doc) {
+            doc.m_times.days[13].periods[0] = {12 * 60, 18 * 60 + 1}; // Saturday 14.03.
+            doc.m_times.days[13].nBreak = 30;
+            doc.m_nHours[13] = 5;
+            doc.m_nMinutes[13] = 31;
+        });
+        auto pApp = F().Start({march});
+        Reveal(*pApp);
+        QVERIFY(RunCheck(*pApp, [](CDialog& d) {
+            QCOMPARE(Rows(d), QStringList{});
+            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+        }));
+        MessageBoxTest::Clear();
+        CDialog::QueueTestHandler([](CDialog& d) {
+            QCOMPARE(d.Item<QLineEdit>(CArbzgGrenzenDlg::kSundayShift)->text(), QStringLiteral("0:00"));
+            TypeInDialog(d, CArbzgGrenzenDlg::kSundayShift, QStringLiteral("-6:01"));
+            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+            QVERIFY(d.isVisible());
+            QCOMPARE(d.focusWidget(), d.GetDlgItem(CArbzgGrenzenDlg::kSundayShift));
+            TypeInDialog(d, CArbzgGrenzenDlg::kSundayShift, QStringLiteral("-6:00"));
+            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+        });
+        BarButton(*pApp)->menu()->actions().at(1)->trigger();
+        QCOMPARE(MessageBoxTest::Shown().size(), size_t(1));
+        QCOMPARE(MessageBoxTest::Shown().front().strText,
+                 QStringLiteral("Die Sonn- und Feiertagsruhe kann um höchstens 6:00 Stunden früher oder später "
+                                "liegen, etwa \"-6:00\" für einen Beginn am Samstag um 18 Uhr."));
+        QCOMPARE(SettingsValue(F(), QStringLiteral("WorkingHoursAct/SundayShiftMinutes")), QStringLiteral("-360"));
+        QVERIFY(RunCheck(*pApp, [](CDialog& d) {
+            QCOMPARE(Rows(d), (QStringList{QStringLiteral(
+                                  "15.03.2026|§11-3|0:01 Stunden am Sonntag gearbeitet, ohne einen freien Werktag "
+                                  "als Ersatzruhetag innerhalb von zwei Wochen davor oder danach (§ 11 Abs. 3 "
+                                  "ArbZG).")}));
+            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+        }));
+        CDialog::QueueTestHandler([](CDialog& d) {
+            QCOMPARE(d.Item<QLineEdit>(CArbzgGrenzenDlg::kSundayShift)->text(), QStringLiteral("-6:00"));
+            QTest::mouseClick(d.Item<QAbstractButton>(IDCANCEL), Qt::LeftButton);
+        });
+        BarButton(*pApp)->menu()->actions().at(1)->trigger();
+    }
+
     // A month never given a date has nothing to check against; a month never
     // stored is checked alone.
     void aMonthWithoutDateIsNotCheckedANewOneAlone() {

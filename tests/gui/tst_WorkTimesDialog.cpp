@@ -353,6 +353,47 @@ class TestWorkTimesDialog : public QObject {
         QCOMPARE(FormHours(*pApp, 1), QStringLiteral("0:0"));
     }
 
+    // A night shift into the next day's early shift: the later day is refused
+    // at its first begin with the record's words, and nothing is written
+    // until the overlap is typed away.
+    void anOverlapWithTheDayBeforeStopsEverything() {
+        const QString path = WriteMonth(F(), QStringLiteral("maerz.hlx"), 2026, 3);
+        auto pApp = F().Start({path});
+        Reveal(*pApp);
+        const QString reason = QStringLiteral("Die Arbeitszeiten am 03.03.2026 überschneiden sich mit denen des Vortags.");
+        const QString strFormBefore = FormHours(*pApp, 2);
+        OpenByKey(*pApp, [&](CDialog& d) {
+            Retype(d, 2, Dlg::kBegin, QStringLiteral("22"));
+            Retype(d, 2, Dlg::kEnd, QStringLiteral("6"));
+            Retype(d, 3, Dlg::kBegin, QStringLiteral("559"));
+            Retype(d, 3, Dlg::kEnd, QStringLiteral("12"));
+            QLineEdit* pRefused = Field(d, 3, Dlg::kBegin);
+            QCOMPARE(pRefused->toolTip(), reason);
+            QCOMPARE(pRefused->accessibleDescription(), reason);
+            QCOMPARE(Label(d, Dlg::kStatus), reason);
+            QVERIFY(RefusedShare(pRefused) > 0.3);
+            QCOMPARE(RefusedShare(Field(d, 2, Dlg::kBegin)), 0.0);
+            QCOMPARE(Label(d, Dlg::kSum), QStringLiteral("Summe der Arbeitszeit: 7:30")); // the night alone
+
+            Click(d.GetDlgItem(Dlg::kApply));
+            QCOMPARE(FormHours(*pApp, 2), strFormBefore);
+            QVERIFY(!pApp->Document().m_times.days[1].HasTimes());
+            Click(d.GetDlgItem(IDOK));
+            QVERIFY(d.isVisible());
+            QCOMPARE(QApplication::focusWidget(), pRefused);
+
+            // Beginning as the night ends is no overlap.
+            Retype(d, 3, Dlg::kBegin, QStringLiteral("6"));
+            QCOMPARE(pRefused->toolTip(), QString());
+            QCOMPARE(RefusedShare(pRefused), 0.0);
+            QCOMPARE(Label(d, Dlg::kStatus), QString());
+            Click(d.GetDlgItem(IDOK));
+            QVERIFY(!d.isVisible());
+        });
+        QVERIFY(pApp->Document().m_times.days[1] == Times(22 * 60, 6 * 60));
+        QVERIFY(pApp->Document().m_times.days[2] == Times(6 * 60, 12 * 60));
+    }
+
     // Times kept on 31 April have no row: the status line names the day, and
     // OK keeps them as they are.
     void timesOnADayTheMonthLacksAreNamed() {

@@ -414,6 +414,14 @@ class TestYearOverview : public QObject {
         QCOMPARE(statusCell.data().toString(), QStringLiteral("OK"));
         QVERIFY2(statusCell.data(Qt::ToolTipRole).toString().endsWith(QStringLiteral("Arbeitszeiten beschädigt")),
                  qPrintable(statusCell.data(Qt::ToolTipRole).toString()));
+        // Its ArbZG cell reads as not counted, not as a month without findings.
+        int nArbzgColumn = 0;
+        while (nArbzgColumn < pModel->columnCount() &&
+               pModel->headerData(nArbzgColumn, Qt::Horizontal).toString() != QStringLiteral("ArbZG"))
+            ++nArbzgColumn;
+        QVERIFY(nArbzgColumn < pModel->columnCount());
+        QCOMPARE(pModel->index(pModel->RowOfMonth(3), nArbzgColumn).data().toString(), QStringLiteral("–"));
+        QCOMPARE(pModel->index(pModel->RowOfMonth(4), nArbzgColumn).data().toString(), QStringLiteral("0"));
     }
 
     // Statuses of a folder with a broken file, a duplicate month, a gap and

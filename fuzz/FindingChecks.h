@@ -1,0 +1,40 @@
+#pragma once
+
+#include "arbzg/ArbzgCheck.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+// What every list of findings must hold, whatever the months: each of a rule
+// the check knows and dated on a day of a month given (known: year × 12 +
+// month − 1), in date order and a day's in the order of the rules, and worded
+// with its date first and its paragraph last.
+inline void CheckFindings(const std::vector<SArbzgFinding>& findings, const std::set<int64_t>& known) {
+    const auto dateKey = [](const SArbzgFinding& f) { return int64_t(f.nYear) * 10000 + f.nMonth * 100 + f.nDay; };
+    const std::vector<std::string>& rules = ArbzgRuleNames();
+    const auto ruleOrder = [&](const SArbzgFinding& f) {
+        return std::find(rules.begin(), rules.end(), std::string(f.strRule)) - rules.begin();
+    };
+    for (size_t i = 0; i < findings.size(); ++i) {
+        const SArbzgFinding& f = findings[i];
+        if (ruleOrder(f) >= std::ptrdiff_t(rules.size()))
+            std::abort();
+        if (!known.count(int64_t(f.nYear) * 12 + f.nMonth - 1) || f.nDay < 1 || f.nDay > 31)
+            std::abort();
+        if (i > 0) {
+            const SArbzgFinding& p = findings[i - 1];
+            if (dateKey(f) < dateKey(p) || (dateKey(f) == dateKey(p) && ruleOrder(f) <= ruleOrder(p)))
+                std::abort();
+        }
+        const std::string text = f.Text();
+        char szDate[16];
+        std::snprintf(szDate, sizeof szDate, "%02d.%02d.%04d: ", f.nDay, f.nMonth, f.nYear);
+        if (text.rfind(szDate, 0) != 0 || text.size() < 20 || text.compare(text.size() - 8, 8, " ArbZG).") != 0)
+            std::abort();
+    }
+}
