@@ -1,5 +1,5 @@
 // Surcharges over ten years of full months with times on every day (120
-// files): each file loaded and placed, its days laid over the tax-free rules
+// files): each file read and loaded as the year overview reads it, placed, its days laid over the tax-free rules
 // with a wage and a state's holidays, against its floor, reading the same
 // files' bytes and nothing else.
 
@@ -12,6 +12,7 @@
 #include "export/DocumentMonth.h"
 #include "surcharge/SurchargeMonth.h"
 #include "worktime/MonthRecord.h"
+#include "year/YearFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,9 +36,11 @@ const SSurchargeSettings& Settings() {
     return s_settings;
 }
 
-int64_t Surcharges(const CHoraluxDoc& doc) {
+// As a folder's months are counted (the year overview, the tool): one
+// calculator for the folder, made anew for each pass.
+int64_t Surcharges(CSurchargeCalculator& calculator, const CHoraluxDoc& doc) {
     const MonthPlace place = DocumentMonth(doc);
-    const SMonthSurcharges month = DocumentSurcharges(doc, place.m_nYear, place.m_nMonth, EState::BY, Settings());
+    const SMonthSurcharges month = calculator.Document(doc, place.m_nYear, place.m_nMonth);
     return month.nAmountCents;
 }
 
@@ -45,14 +48,18 @@ void BM_SurchargesTenTimedYears(benchmark::State& state) {
     const CTenTimedYears& folder = Folder();
     for (auto _ : state) {
         int64_t nCents = 0;
+        CSurchargeCalculator calculator(Settings(), EState::BY);
+        // Read as the year overview's surcharges read a folder: one buffer, one month.
+        CMonthFileBytes bytes;
+        CHoraluxDoc doc;
+        std::string strMessage;
         for (const std::string& path : folder.m_files) {
-            CHoraluxDoc doc;
-            if (!LoadDocumentFileForReport(path, doc, ELoadNotes::Skip).ok)
+            if (!ReadDocumentFileBytes(path, bytes, strMessage) || !LoadMonthForReport(bytes.Bytes(), path, doc).ok)
                 state.SkipWithError("a month did not load");
             // The times must have come through the file, or this measures less than it says.
             if (!doc.m_times.days[30].HasTimes())
                 state.SkipWithError("a month lost its times");
-            nCents += Surcharges(doc);
+            nCents += Surcharges(calculator, doc);
         }
         benchmark::DoNotOptimize(nCents);
         if (nCents <= 0)
@@ -71,8 +78,9 @@ void BM_SurchargesOfLoadedMonths(benchmark::State& state) {
     }
     for (auto _ : state) {
         int64_t nCents = 0;
+        CSurchargeCalculator calculator(Settings(), EState::BY);
         for (const CHoraluxDoc& doc : docs)
-            nCents += Surcharges(doc);
+            nCents += Surcharges(calculator, doc);
         benchmark::DoNotOptimize(nCents);
     }
 }

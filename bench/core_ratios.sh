@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# The year overview and the check against their floor, reading the same
+# The year overview, the check and the surcharges against their floor, reading the same
 # files' bytes, as ratios pair by pair: each run of a benchmark program
 # measures both (median of its repetitions, processor time), so a pair is
 # taken under the same conditions; the median of the pairs is printed with
 # each side's median, and the load average before and after.
 #
 # usage: bench/core_ratios.sh BUILD_DIR [PAIRS] [CPU]
-#   BUILD_DIR  a Release build with -DHORALUX_BENCH=ON (bench_core_year, bench_core_arbzg)
+#   BUILD_DIR  a Release build with -DHORALUX_BENCH=ON (bench_core_year, bench_core_arbzg, bench_core_surcharge)
 #   PAIRS      runs of each program (default 15); CPU: the processor to pin to (default 2)
 set -euo pipefail
 build=${1:?usage: bench/core_ratios.sh BUILD_DIR [PAIRS] [CPU]}
@@ -15,7 +15,7 @@ cpu=${3:-2}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 echo "load average before: $(cut -d' ' -f1-3 /proc/loadavg); $(nproc) processors; pinned to $cpu"
-for program in bench_core_year bench_core_arbzg; do
+for program in bench_core_year bench_core_arbzg bench_core_surcharge; do
   for i in $(seq "$pairs"); do
     taskset -c "$cpu" "$build/bench/$program" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
       --benchmark_format=json >"$work/$program.$i.json" 2>/dev/null
@@ -30,6 +30,7 @@ rows = [
     ("bench_core_year", "BM_YearOverviewOfMonthsInMemory", "BM_ReadBytesOfTenYearsFloor", "  the same months from memory"),
     ("bench_core_arbzg", "BM_CheckTenTimedYears", "BM_ReadBytesOfTenTimedYearsFloor", "check of ten timed years"),
     ("bench_core_arbzg", "BM_CheckAndWordTenTimedYears", "BM_ReadBytesOfTenTimedYearsFloor", "  with every finding worded"),
+    ("bench_core_surcharge", "BM_SurchargesTenTimedYears", "BM_SurchargesFloor", "surcharges of ten timed years"),
 ]
 print(f"{'job':32} {'Horalux µs':>11} {'floor µs':>9} {'ratio':>6} (min-max of {pairs} pairs)")
 for program, name, floor, label in rows:

@@ -3,6 +3,7 @@
 #include "calendar/DateText.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 
 namespace {
@@ -93,26 +94,13 @@ constexpr SOnce kOnce[] = {
     {{2028, 6, 17}, "Jahrestag des Volksaufstands vom 17. Juni 1953", Set(EState::BE)},
 };
 
+// By day numbers: Corpus Christi lies 60 days after Easter, and a folder of
+// years asks for every year's holidays.
 SDate AddDays(SDate date, int nDays) {
-    for (; nDays > 0; --nDays) {
-        if (++date.nDay > DaysInMonth(date.nYear, date.nMonth)) {
-            date.nDay = 1;
-            if (++date.nMonth > 12) {
-                date.nMonth = 1;
-                ++date.nYear;
-            }
-        }
-    }
-    for (; nDays < 0; ++nDays) {
-        if (--date.nDay < 1) {
-            if (--date.nMonth < 1) {
-                date.nMonth = 12;
-                --date.nYear;
-            }
-            date.nDay = DaysInMonth(date.nYear, date.nMonth);
-        }
-    }
-    return date;
+    using namespace std::chrono;
+    const year_month_day ymd{sys_days{year{date.nYear} / month{unsigned(date.nMonth)} / day{unsigned(date.nDay)}} +
+                             days{nDays}};
+    return {int(ymd.year()), int(unsigned(ymd.month())), int(unsigned(ymd.day()))};
 }
 
 SDate DateOf(const SRule& rule, int nYear) {
@@ -154,6 +142,7 @@ SDate EasterSunday(int nYear) {
 
 std::vector<SHoliday> PublicHolidays(int nYear, EState eState) {
     std::vector<SHoliday> holidays;
+    holidays.reserve(std::size(kRules) + std::size(kOnce));
     if (nYear < kFirstHolidayYear || nYear > kLastHolidayYear)
         return holidays;
     for (const SRule& rule : kRules) {

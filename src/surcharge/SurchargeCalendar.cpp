@@ -7,13 +7,21 @@
 
 CSurchargeCalendar::CSurchargeCalendar(int nYear, int nMonth, const std::array<bool, 31>& marks,
                                        std::optional<EState> state)
-    : m_nYear(nYear), m_nMonth(nMonth), m_marks(marks), m_state(state) {
-    if (!state)
-        return;
-    // The month's year and the next: a month's last night ends in the next year at most.
-    for (int y = nYear; y <= nYear + 1; ++y)
-        for (const SHoliday& h : PublicHolidays(y, *state))
-            m_stateHolidays.push_back(BerlinTime::DaysFromCivil(h.date.nYear, h.date.nMonth, h.date.nDay));
+    : CSurchargeCalendar(nYear, nMonth, marks, state,
+                         state ? StateHolidayDays(nYear, nMonth, *state) : std::vector<int64_t>{}) {}
+
+CSurchargeCalendar::CSurchargeCalendar(int nYear, int nMonth, const std::array<bool, 31>& marks,
+                                       std::optional<EState> state, std::vector<int64_t> stateHolidays)
+    : m_nYear(nYear), m_nMonth(nMonth), m_marks(marks), m_state(state),
+      m_stateHolidays(state ? std::move(stateHolidays) : std::vector<int64_t>{}) {}
+
+std::vector<int64_t> StateHolidayDays(int nYear, int nMonth, EState state) {
+    std::vector<int64_t> days;
+    // A month's last night ends in the next year at most, and only December's nights reach into it.
+    for (int y = nYear; y <= nYear + (nMonth == 12 ? 1 : 0); ++y)
+        for (const SHoliday& h : PublicHolidays(y, state))
+            days.push_back(BerlinTime::DaysFromCivil(h.date.nYear, h.date.nMonth, h.date.nDay));
+    return days;
 }
 
 CSurchargeCalendar::SDay CSurchargeCalendar::Day(int64_t nDays) const {

@@ -15,6 +15,9 @@
 class CSurchargeCalendar {
   public:
     CSurchargeCalendar(int nYear, int nMonth, const std::array<bool, 31>& marks, std::optional<EState> state);
+    // With the state's holidays already known (StateHolidayDays).
+    CSurchargeCalendar(int nYear, int nMonth, const std::array<bool, 31>& marks, std::optional<EState> state,
+                       std::vector<int64_t> stateHolidays);
 
     struct SDay {
         int nMonth = 1;
@@ -35,6 +38,10 @@ class CSurchargeCalendar {
     std::optional<EState> m_state;
     std::vector<int64_t> m_stateHolidays; // days since 1970, ascending
 };
+
+// The state's holidays a month's calendar knows, as days since 1970, ascending:
+// those of the month's year, and for December those of the next.
+std::vector<int64_t> StateHolidayDays(int nYear, int nMonth, EState state);
 
 // "Sonntag, Feiertag (Bayern)": why a day counts, or "Werktag".
 std::string DayClassText(const CSurchargeCalendar::SDay& day, std::optional<EState> state);

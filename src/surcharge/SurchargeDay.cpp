@@ -18,54 +18,83 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 
 } // namespace
 
-CDaySurchargeCounter::CDaySurchargeCounter(const std::vector<SSurchargeRule>& rules,
-                                           const CSurchargeCalendar& calendar, int nYear, int nMonth)
-    : m_rules(rules), m_calendar(calendar), m_nYear(nYear), m_nMonth(nMonth) {
+CDaySurchargeCounter::CDaySurchargeCounter(const std::vector<SSurchargeRule>& rules) : m_rules(rules) {
     const std::vector<SSurchargeRule>& law = TaxFreeRules();
     m_cuts = {0, kContinuationEnd};
     for (const std::vector<SSurchargeRule>* pTable : {&rules, &law})
         for (const SSurchargeRule& r : *pTable) {
             m_cuts.push_back(r.nBegin % int(kDayMinutes));
             m_cuts.push_back(r.nEnd % int(kDayMinutes));
+            m_named.insert(m_named.end(), r.dates.begin(), r.dates.end());
         }
     std::sort(m_cuts.begin(), m_cuts.end());
     m_cuts.erase(std::unique(m_cuts.begin(), m_cuts.end()), m_cuts.end());
-
-    m_nFirstDay = BerlinTime::DaysFromCivil(nYear, nMonth, 1) - 1;
     m_nRulesInAll = rules.size() + law.size();
-    m_applies.resize(size_t(kDaysCovered) * m_nRulesInAll);
-    for (int64_t d = 0; d < kDaysCovered; ++d) {
-        const CSurchargeCalendar::SDay day = calendar.Day(m_nFirstDay + d);
-        for (size_t r = 0; r < m_nRulesInAll; ++r) {
-            const SSurchargeRule& rule = r < rules.size() ? rules[r] : law[r - rules.size()];
-            m_applies[size_t(d) * m_nRulesInAll + r] =
-                RuleAppliesTo(rule, day.nWeekday, day.IsHoliday(), day.nMonth, day.nDay);
-        }
-    }
-    for (int64_t d = 0; d < kDaysCovered; ++d) {
-        const auto row = m_applies.begin() + d * int64_t(m_nRulesInAll);
-        size_t nClass = m_nClasses;
-        for (int64_t e = 0; e < d; ++e)
-            if (std::equal(row, row + int64_t(m_nRulesInAll), m_applies.begin() + e * int64_t(m_nRulesInAll))) {
-                nClass = m_classOf[size_t(e)];
-                break;
-            }
-        if (nClass == m_nClasses)
-            ++m_nClasses;
-        m_classOf.push_back(nClass);
-    }
-    m_covers.resize(m_nClasses * m_nClasses * m_cuts.size() * 2);
     m_raw.resize(rules.size());
     m_rawCapped.resize(rules.size());
 }
 
-bool CDaySurchargeCounter::Applies(size_t nRule, int64_t nDays) const {
+void CDaySurchargeCounter::SetMonth(const CSurchargeCalendar& calendar, int nYear, int nMonth) {
+    m_pCalendar = &calendar;
+    m_nYear = nYear;
+    m_nMonth = nMonth;
+    m_nFirstDay = BerlinTime::DaysFromCivil(nYear, nMonth, 1) - 1;
+    // Which rules apply depends only on a day's weekday, whether it is a
+    // holiday and whether some rule names its date: a rule's days are worked
+    // out once for each such kind of day, and days on which the same rules
+    // apply share a class, in every month the counter is given.
+    const std::vector<SSurchargeRule>& law = TaxFreeRules();
+    const size_t nClassesBefore = m_nClasses;
+    m_classOf.clear();
+    for (int64_t d = 0; d < kDaysCovered; ++d) {
+        const CSurchargeCalendar::SDay day = calendar.Day(m_nFirstDay + d);
+        const auto itNamed = std::find(m_named.begin(), m_named.end(), SFixedDate{day.nDay, day.nMonth});
+        const size_t nKind = (size_t(itNamed - m_named.begin()) * 2 + day.IsHoliday()) * 7 + size_t(day.nWeekday);
+        const auto itKind = std::find_if(m_classOfKind.begin(), m_classOfKind.end(),
+                                         [nKind](const auto& k) { return k.first == nKind; });
+        if (itKind != m_classOfKind.end()) {
+            m_classOf.push_back(itKind->second);
+            continue;
+        }
+        m_row.resize(m_nRulesInAll);
+        for (size_t r = 0; r < m_nRulesInAll; ++r) {
+            const SSurchargeRule& rule = r < m_rules.size() ? m_rules[r] : law[r - m_rules.size()];
+            m_row[r] = RuleAppliesTo(rule, day.nWeekday, day.IsHoliday(), day.nMonth, day.nDay);
+        }
+        size_t nClass = 0;
+        while (nClass < m_nClasses &&
+               !std::equal(m_row.begin(), m_row.end(), m_applies.begin() + int64_t(nClass * m_nRulesInAll)))
+            ++nClass;
+        if (nClass == m_nClasses) {
+            m_applies.insert(m_applies.end(), m_row.begin(), m_row.end());
+            ++m_nClasses;
+        }
+        m_classOfKind.emplace_back(nKind, nClass);
+        m_classOf.push_back(nClass);
+    }
+    if (m_nClasses == nClassesBefore)
+        return;
+    // The covers worked out so far keep their places under the new count of classes.
+    const size_t nPerPair = m_cuts.size() * 2;
+    std::vector<SCachedCover> covers(m_nClasses * m_nClasses * nPerPair);
+    for (size_t a = 0; a < nClassesBefore; ++a)
+        for (size_t b = 0; b < nClassesBefore; ++b)
+            std::copy_n(m_covers.begin() + int64_t((a * nClassesBefore + b) * nPerPair), nPerPair,
+                        covers.begin() + int64_t((a * m_nClasses + b) * nPerPair));
+    m_covers = std::move(covers);
+}
+
+inline bool CDaySurchargeCounter::Applies(size_t nRule, int64_t nDays) const {
     const int64_t d = nDays - m_nFirstDay;
     if (d >= 0 && d < kDaysCovered)
-        return m_applies[size_t(d) * m_nRulesInAll + nRule] != 0;
+        return m_applies[m_classOf[size_t(d)] * m_nRulesInAll + nRule] != 0;
+    return AppliesAway(nRule, nDays);
+}
+
+bool CDaySurchargeCounter::AppliesAway(size_t nRule, int64_t nDays) const {
     const SSurchargeRule& rule =
         nRule < m_rules.size() ? m_rules[nRule] : TaxFreeRules()[nRule - m_rules.size()];
-    const CSurchargeCalendar::SDay day = m_calendar.Day(nDays);
+    const CSurchargeCalendar::SDay day = m_pCalendar->Day(nDays);
     return RuleAppliesTo(rule, day.nWeekday, day.IsHoliday(), day.nMonth, day.nDay);
 }
 

@@ -5,6 +5,7 @@
 #include "worktime/BerlinTime.h"
 #include "worktime/MonthRecord.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -14,23 +15,47 @@ constexpr int64_t kPercentMinutesPerHour = 100 * 60;
 } // namespace
 
 SMonthSurcharges ComputeMonthSurcharges(const SSurchargeInput& input, const SSurchargeSettings& settings) {
+    if (!input.pRecord) {
+        SMonthSurcharges out;
+        out.rules = settings.rules;
+        out.sums.resize(out.rules.size());
+        return out;
+    }
+    return CSurchargeCalculator(settings, input.state).Month(*input.pRecord, input.holidayMarks);
+}
+
+CSurchargeCalculator::CSurchargeCalculator(const SSurchargeSettings& settings, std::optional<EState> state)
+    : m_settings(settings), m_state(state), m_pCounter(std::make_unique<CDaySurchargeCounter>(settings.rules)) {}
+
+CSurchargeCalculator::~CSurchargeCalculator() = default;
+
+SMonthSurcharges CSurchargeCalculator::Month(const SMonthRecord& record, const std::array<bool, 31>& holidayMarks) {
+    const SSurchargeSettings& settings = m_settings;
     SMonthSurcharges out;
     out.rules = settings.rules;
     out.sums.resize(out.rules.size());
-    if (!input.pRecord || input.pRecord->nYear == 0)
+    if (record.nYear == 0)
         return out;
-    const SMonthRecord& record = *input.pRecord;
     out.nYear = record.nYear;
     out.nMonth = record.nMonth;
-    const CSurchargeCalendar calendar(record.nYear, record.nMonth, input.holidayMarks, input.state);
-    const CDaySurchargeCounter counter(out.rules, calendar, record.nYear, record.nMonth);
+    std::vector<int64_t> stateHolidays;
+    if (m_state) {
+        const int nKey = record.nYear * 2 + (record.nMonth == 12 ? 1 : 0);
+        auto it = std::find_if(m_holidays.begin(), m_holidays.end(), [nKey](const auto& h) { return h.first == nKey; });
+        if (it == m_holidays.end())
+            it = m_holidays.insert(m_holidays.end(), {nKey, StateHolidayDays(record.nYear, record.nMonth, *m_state)});
+        stateHolidays = it->second;
+    }
+    const CSurchargeCalendar calendar(record.nYear, record.nMonth, holidayMarks, m_state, std::move(stateHolidays));
+    CDaySurchargeCounter& counter = *m_pCounter;
+    counter.SetMonth(calendar, record.nYear, record.nMonth);
     const int64_t nFirstDay = BerlinTime::DaysFromCivil(record.nYear, record.nMonth, 1);
     out.days.reserve(record.days.size());
     for (const SRecordDay& rd : record.days) {
         out.bHasTimes |= rd.HasTimes();
         SDaySurcharge day = counter.Count(rd);
         if (!day.strError.empty() || day.HasMinutes())
-            day.strClass = DayClassText(calendar.Day(nFirstDay + rd.nDay - 1), input.state);
+            day.strClass = DayClassText(calendar.Day(nFirstDay + rd.nDay - 1), m_state);
         if (!day.strError.empty()) {
             out.errors.push_back(day.strError);
             out.days.push_back(std::move(day));
@@ -87,13 +112,14 @@ std::string MinutesText(const CExactMinutes& minutes, char cDecimal) {
 
 SMonthSurcharges DocumentSurcharges(const CHoraluxDoc& doc, int nYear, int nMonth, std::optional<EState> state,
                                     const SSurchargeSettings& settings) {
-    const SMonthRecord record =
-        BuildMonthRecord(nYear, nMonth, doc.m_times, doc.m_nHours, doc.m_nMinutes, doc.m_strShift);
-    SSurchargeInput input;
-    input.pRecord = &record;
-    input.holidayMarks = doc.m_bHoliday;
-    input.state = state;
-    return ComputeMonthSurcharges(input, settings);
+    return CSurchargeCalculator(settings, state).Document(doc, nYear, nMonth);
+}
+
+SMonthSurcharges CSurchargeCalculator::Document(const CHoraluxDoc& doc, int nYear, int nMonth) {
+    // No surcharge looks at a shift's name: the record is made without copying them.
+    static const std::array<std::string, SMonthTimes::kDays> kNoShifts{};
+    const SMonthRecord record = BuildMonthRecord(nYear, nMonth, doc.m_times, doc.m_nHours, doc.m_nMinutes, kNoShifts);
+    return Month(record, doc.m_bHoliday);
 }
 
 std::string EuroText(int64_t nCents) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +54,31 @@ struct SSurchargeInput {
 SMonthSurcharges ComputeMonthSurcharges(const SSurchargeInput& input, const SSurchargeSettings& settings);
 
 class CHoraluxDoc;
+class CDaySurchargeCounter;
+
+// The surcharges of many months under the same rules and state, as a folder's
+// months are counted: the rules are laid out once, each year's holidays are
+// worked out once, and what a kind of day's rules give at each hour serves
+// every month. settings must outlive it.
+class CSurchargeCalculator {
+  public:
+    CSurchargeCalculator(const SSurchargeSettings& settings, std::optional<EState> state);
+    ~CSurchargeCalculator();
+    CSurchargeCalculator(const CSurchargeCalculator&) = delete;
+    CSurchargeCalculator& operator=(const CSurchargeCalculator&) = delete;
+
+    SMonthSurcharges Month(const SMonthRecord& record, const std::array<bool, 31>& holidayMarks);
+    // As DocumentSurcharges.
+    SMonthSurcharges Document(const CHoraluxDoc& doc, int nYear, int nMonth);
+
+  private:
+    const SSurchargeSettings& m_settings;
+    std::optional<EState> m_state;
+    std::unique_ptr<CDaySurchargeCounter> m_pCounter;
+    // The state's holidays per year (and whether for December, which knows the next year's too).
+    std::vector<std::pair<int, std::vector<int64_t>>> m_holidays;
+};
+
 // The surcharges of a stored month placed in (nYear, nMonth): its times, its
 // form hours and its holiday marks.
 SMonthSurcharges DocumentSurcharges(const CHoraluxDoc& doc, int nYear, int nMonth, std::optional<EState> state,

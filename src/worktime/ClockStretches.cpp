@@ -8,19 +8,17 @@ namespace {
 
 constexpr int64_t kMinutesOfDay = 24 * 60;
 
-// The next change of German time after nUtc, or INT64_MAX: those of the
-// instant's year and the next, so that a night of 31 December finds them.
-int64_t NextClockChange(int64_t nUtc) {
-    int64_t nDays = nUtc / kMinutesOfDay;
-    if (nUtc % kMinutesOfDay < 0)
-        --nDays;
-    const int nYear = BerlinTime::CivilFromDays(nDays).nYear;
-    for (int y = nYear; y <= nYear + 1; ++y) {
-        const BerlinTime::STransitions t = BerlinTime::TransitionsOf(y);
-        for (const int64_t at : {t.nBeginUtc, t.nEndUtc})
-            if (at != 0 && at > nUtc)
-                return at;
-    }
+// A day's work lies within a few days of its date, so the changes of German
+// time of the date's year decide its offsets: those of the next year lie in
+// spring, after any night of 31 December has ended.
+int OffsetNear(const BerlinTime::STransitions& t, int64_t nUtc) {
+    return t.nBeginUtc <= nUtc && nUtc < t.nEndUtc ? 120 : 60;
+}
+
+int64_t NextChangeNear(const BerlinTime::STransitions& t, int64_t nUtc) {
+    for (const int64_t at : {t.nBeginUtc, t.nEndUtc})
+        if (at != 0 && at > nUtc)
+            return at;
     return INT64_MAX;
 }
 
@@ -32,6 +30,7 @@ int64_t ClockMidnight(int nYear, int nMonth, int nDay) {
 
 SClockStretches DayClockStretches(int nYear, int nMonth, int nDay, const SDayTimes& day) {
     SClockStretches out;
+    const BerlinTime::STransitions t = BerlinTime::TransitionsOf(nYear);
     for (const SLocalSpan& span : LocalSpans(day)) {
         if (!span.bPresent)
             continue;
@@ -39,10 +38,10 @@ SClockStretches DayClockStretches(int nYear, int nMonth, int nDay, const SDayTim
         const auto end = BerlinTime::LocalToUtc(nYear, nMonth, nDay, span.nEnd);
         if (!begin || !end)
             continue; // refused by EvaluateDay
-        const int64_t nPeriodBegin = *begin + BerlinTime::OffsetMinutes(*begin);
+        const int64_t nPeriodBegin = *begin + OffsetNear(t, *begin);
         for (int64_t nAt = *begin; nAt < *end && out.nCount < out.stretches.size();) {
-            const int64_t nStop = std::min(*end, NextClockChange(nAt));
-            const int nOffset = BerlinTime::OffsetMinutes(nAt);
+            const int64_t nStop = std::min(*end, NextChangeNear(t, nAt));
+            const int nOffset = OffsetNear(t, nAt);
             out.stretches[out.nCount++] = {nAt + nOffset, nStop + nOffset, nPeriodBegin};
             nAt = nStop;
         }

@@ -68,6 +68,7 @@ SMonthRecord BuildMonthRecord(int nYear, int nMonth, const SMonthTimes& times,
         return record;
     record.nYear = nYear;
     record.nMonth = nMonth;
+    record.days.reserve(SMonthTimes::kDays);
     for (int nDay = 1; nDay <= SMonthTimes::kDays && BerlinTime::IsValidDate(nYear, nMonth, nDay); ++nDay) {
         const size_t i = size_t(nDay - 1);
         SRecordDay day;

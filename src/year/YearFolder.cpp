@@ -72,6 +72,18 @@ bool ListMonthFiles(const std::string& strFolder, std::vector<std::string>& strF
     return true;
 }
 
+LoadResult LoadMonthForReport(std::span<const uint8_t> bytes, const std::string& strShown, CHoraluxDoc& doc) {
+    // A fresh month each time: an empty file loads without reading and would
+    // otherwise keep the previous month's values.
+    doc.OnNewDocument();
+    // No figure of the overview, nor any reader of its scan, looks at a note
+    // or a day label; the labels place a month only when its long date does
+    // not, and only then are they read.
+    return LoadDocumentBytesForReport(bytes, strShown, doc, ELoadNotes::ReportOnly, [](std::string_view strLongDate) {
+        return PlaceByLongDate(strLongDate).m_nYear != 0;
+    });
+}
+
 namespace {
 
 // One month from its bytes, or from why they could not be read; strShown
@@ -80,16 +92,7 @@ YearMonthInput ReadMonth(const std::string& strName, const std::string& strShown
                          std::span<const uint8_t> bytes, CHoraluxDoc& doc) {
     if (pReadError)
         return MonthInputFromError(strName, pReadError->message);
-    // A fresh month each time: an empty file loads without reading and would
-    // otherwise keep the previous month's values.
-    doc.OnNewDocument();
-    // No figure of the overview, nor any reader of its scan, looks at a note
-    // or a day label; the labels place a month only when its long date does
-    // not, and only then are they read.
-    const LoadResult result =
-        LoadDocumentBytesForReport(bytes, strShown, doc, ELoadNotes::ReportOnly, [](std::string_view strLongDate) {
-            return PlaceByLongDate(strLongDate).m_nYear != 0;
-        });
+    const LoadResult result = LoadMonthForReport(bytes, strShown, doc);
     if (result.ok)
         return MonthInputFromDocument(doc, strName);
     // A damaged month still tells its date when the damage comes after it.

@@ -38,6 +38,11 @@ bool ListMonthFiles(const std::string& strFolder, std::vector<std::string>& strF
 using YearDocumentSink =
     std::function<void(size_t nIndex, size_t nFiles, const CHoraluxDoc& doc, const YearMonthInput& input)>;
 
+// A month's bytes loaded into doc as the overview loads them: a fresh month,
+// and of it only what a report reads (see YearDocumentSink); strShown names
+// it in messages.
+LoadResult LoadMonthForReport(std::span<const uint8_t> bytes, const std::string& strShown, CHoraluxDoc& doc);
+
 YearFolderScan ScanYearFolder(const std::string& strFolder, const YearScanProgress& progress = {},
                               const YearDocumentSink& sink = {});
 

@@ -25,13 +25,17 @@ SFolderSurcharges SurchargesOfCountedMonths(const std::string& strFolder, const 
     SFolderSurcharges out;
     out.m_bOk = true;
     out.m_summary = summary;
+    CSurchargeCalculator calculator(settings, state);
+    // Read as the overview reads them: one buffer and one month for the folder.
+    CMonthFileBytes bytes;
+    CHoraluxDoc doc;
+    std::string strMessage;
     for (const YearMonth& m : summary.m_months) {
         if (m.m_eStatus != EMonthStatus::Ok || m.m_strFiles.empty())
             continue;
-        CHoraluxDoc doc;
         const std::string path = (std::filesystem::path(strFolder) / m.m_strFiles.front()).string();
         // A file changed since the summary was read no longer counts for its month.
-        if (!LoadDocumentFileForReport(path, doc, ELoadNotes::Skip).ok ||
+        if (!ReadDocumentFileBytes(path, bytes, strMessage) || !LoadMonthForReport(bytes.Bytes(), path, doc).ok ||
             PlaceDocument(doc) != MonthPlace{summary.m_nYear, m.m_nMonth})
             continue;
         // Its hours without their times would pass for an estimate of a record that is lost.
@@ -39,7 +43,7 @@ SFolderSurcharges SurchargesOfCountedMonths(const std::string& strFolder, const 
             out.m_timesDamaged.push_back(m.m_strFiles.front());
             continue;
         }
-        SMonthSurcharges month = DocumentSurcharges(doc, summary.m_nYear, m.m_nMonth, state, settings);
+        SMonthSurcharges month = calculator.Document(doc, summary.m_nYear, m.m_nMonth);
         month.strFile = m.m_strFiles.front();
         out.m_months.push_back(std::move(month));
     }
