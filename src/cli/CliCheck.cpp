@@ -53,30 +53,8 @@ int UsageError(const QString& strMessage) {
 // Takes --year, --format and --state (with the value after a blank or "="),
 // then leaves the rest to the shared parser.
 bool ParseCheckArgs(const QStringList& args, SCheckOptions& options, QStringList& positional, int& nExit) {
-    QStringList rest;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--")) {
-            rest << args.mid(i);
-            break;
-        }
-        QString name = args[i];
-        QString value;
-        const bool bInline = name.contains(QLatin1Char('='));
-        if (bInline) {
-            value = name.section(QLatin1Char('='), 1);
-            name = name.section(QLatin1Char('='), 0, 0);
-        }
-        if (name != QLatin1String("--year") && name != QLatin1String("--format") && name != QLatin1String("--state")) {
-            rest << args[i];
-            continue;
-        }
-        if (!bInline) {
-            if (i + 1 >= args.size()) {
-                nExit = UsageError(QStringLiteral("%1 braucht einen Wert").arg(name));
-                return false;
-            }
-            value = args[++i];
-        }
+    const std::vector<SCliOption> known = {{"--year", true}, {"--format", true}, {"--state", true}};
+    const auto take = [&](const QString& name, const QString& value) {
         bool bValid = true;
         if (name == QLatin1String("--year")) {
             options.nYear = value.toInt(&bValid);
@@ -91,12 +69,9 @@ bool ParseCheckArgs(const QStringList& args, SCheckOptions& options, QStringList
             options.eState = StateFromCode(ToStdString(value));
             bValid = options.eState.has_value();
         }
-        if (!bValid) {
-            nExit = UsageError(QStringLiteral("ungültiger Wert '%1' für %2").arg(VisibleText(value), name));
-            return false;
-        }
-    }
-    return ParseCommandArgs(kCheck, rest, 1, positional, nExit);
+        return bValid;
+    };
+    return ParseCommandOptions(kCheck, args, known, take, 1, positional, nExit);
 }
 
 // The table for people: date, rule, the hint after its date, then the count
