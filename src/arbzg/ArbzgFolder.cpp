@@ -15,14 +15,29 @@ SArbzgMonth ArbzgMonthFromDocument(const CHoraluxDoc& doc, int nYear, int nMonth
     month.nYear = nYear;
     month.nMonth = nMonth;
     for (int d = 0; d < CHoraluxDoc::kDays; ++d)
-        month.days[size_t(d)] =
-            ArbzgDayFromTimes(nYear, nMonth, d + 1, doc.m_times.days[size_t(d)],
-                              int64_t(doc.m_nHours[size_t(d)]) * 60 + doc.m_nMinutes[size_t(d)], doc.m_bHoliday[size_t(d)]);
+        month.days[size_t(d)] = ArbzgDayFromTimes(
+            nYear, nMonth, d + 1, doc.m_times.days[size_t(d)],
+            int64_t(doc.m_nHours[size_t(d)]) * 60 + doc.m_nMinutes[size_t(d)], doc.m_bHoliday[size_t(d)]);
     RefuseOverlapsWithDayBefore(month, doc.m_nHours, doc.m_nMinutes);
     return month;
 }
 
 namespace {
+
+// Most months have no refused day, and building a month's record to find
+// that out is the dearest step of a folder's check: it is built only where a
+// day with times did not become a timed day of the check, or lies past the
+// month's end.
+bool MayHaveRefusedDays(const CHoraluxDoc& doc, const SArbzgMonth& month) {
+    const int64_t nFirst = BerlinTime::DaysFromCivil(month.nYear, month.nMonth, 1);
+    const int64_t nNext =
+        BerlinTime::DaysFromCivil(month.nYear + month.nMonth / 12, month.nMonth % 12 + 1, 1);
+    const size_t nDays = size_t(nNext - nFirst);
+    for (size_t d = 0; d < size_t(CHoraluxDoc::kDays); ++d)
+        if (doc.m_times.days[d].HasTimes() && (d >= nDays || !month.days[d].bTimed))
+            return true;
+    return false;
+}
 
 // The first day of a month whose work begins before the last day of the
 // month before ended is refused as within a month, in the months' order, so
@@ -38,8 +53,9 @@ void RefuseOverlapsAcrossMonths(std::vector<SArbzgMonth>& months, const std::vec
         const size_t nBefore = order[k - 1], nMonth = order[k];
         if (index(nMonth) == index(nBefore) + 1 &&
             RefuseOverlapWithMonthBefore(months[nBefore], months[nMonth], firstForm[nMonth]))
-            scan.m_refusedDays.push_back({scan.m_inputs[fileOf[nMonth]].m_strFile,
-                                          DayBeforeOverlapError(months[nMonth].nYear, months[nMonth].nMonth, 1)});
+            scan.m_refusedDays.push_back(
+                {scan.m_inputs[fileOf[nMonth]].m_strFile,
+                 DayBeforeOverlapError(months[nMonth].nYear, months[nMonth].nMonth, 1)});
     }
 }
 
@@ -48,10 +64,10 @@ void RefuseOverlapsAcrossMonths(std::vector<SArbzgMonth>& months, const std::vec
 // each loaded document on the way.
 template <typename ScanYear>
 SArbzgFolderScan ScanForCheck(ScanYear scanYear, const std::string& strLeaveOut) {
-    std::vector<SArbzgMonth> loaded; // by file index; nYear 0 where nothing counts
-    std::vector<uint8_t> damaged;    // by file index: the times block did not load
+    std::vector<SArbzgMonth> loaded;                    // by file index; nYear 0 where nothing counts
+    std::vector<uint8_t> damaged;                       // by file index: the times block did not load
     std::vector<std::vector<SArbzgRefusedDay>> refused; // by file index
-    std::vector<int64_t> firstForm; // by file index: the form's minutes of the 1st
+    std::vector<int64_t> firstForm;                     // by file index: the form's minutes of the 1st
     YearFolderScan yearScan =
         scanYear([&](size_t nIndex, size_t nFiles, const CHoraluxDoc& doc, const YearMonthInput& input) {
             // Made once at its size: grown a month at a time, ten years of
@@ -66,7 +82,8 @@ SArbzgFolderScan ScanForCheck(ScanYear scanYear, const std::string& strLeaveOut)
             firstForm[nIndex] = int64_t(doc.m_nHours[0]) * 60 + doc.m_nMinutes[0];
             if (input.m_nYear != 0) {
                 loaded[nIndex] = ArbzgMonthFromDocument(doc, input.m_nYear, input.m_nMonth);
-                refused[nIndex] = RefusedDays(doc, input.m_nYear, input.m_nMonth);
+                if (MayHaveRefusedDays(doc, loaded[nIndex]))
+                    refused[nIndex] = RefusedDays(doc, input.m_nYear, input.m_nMonth);
             }
         });
     SArbzgFolderScan scan;
@@ -123,8 +140,8 @@ SArbzgFolderScan ScanForCheck(ScanYear scanYear, const std::string& strLeaveOut)
 
 SArbzgFolderScan ScanArbzgFolder(const std::string& strFolder, const YearScanProgress& progress,
                                  const std::string& strLeaveOut) {
-    return ScanForCheck([&](const YearDocumentSink& sink) { return ScanYearFolder(strFolder, progress, sink); },
-                        strLeaveOut);
+    return ScanForCheck(
+        [&](const YearDocumentSink& sink) { return ScanYearFolder(strFolder, progress, sink); }, strLeaveOut);
 }
 
 SArbzgFolderScan ScanArbzgMonths(const std::vector<SMonthBytes>& months, const YearScanProgress& progress,
@@ -147,8 +164,9 @@ void CountArbzgFindings(YearSummary& summary, const std::vector<SArbzgFinding>& 
             if (month.m_strFiles.size() == 1 && file.m_strFile == month.m_strFiles.front() &&
                 file.m_strReason == kArbzgTimesDamaged) {
                 month.m_figures.m_bArbzgNotCounted = true;
-                month.m_strMessage = month.m_strMessage.empty() ? file.m_strReason
-                                                                : month.m_strMessage + " " + file.m_strReason + ".";
+                month.m_strMessage = month.m_strMessage.empty()
+                                         ? file.m_strReason
+                                         : month.m_strMessage + " " + file.m_strReason + ".";
             }
         for (const SArbzgFinding& f : findings)
             nCount += f.nYear == summary.m_nYear && f.nMonth == month.m_nMonth ? 1 : 0;
@@ -157,7 +175,8 @@ void CountArbzgFindings(YearSummary& summary, const std::vector<SArbzgFinding>& 
 }
 
 std::vector<SArbzgMonth> WithMonth(std::vector<SArbzgMonth> months, const SArbzgMonth& month) {
-    std::erase_if(months, [&](const SArbzgMonth& m) { return m.nYear == month.nYear && m.nMonth == month.nMonth; });
+    std::erase_if(months,
+                  [&](const SArbzgMonth& m) { return m.nYear == month.nYear && m.nMonth == month.nMonth; });
     months.push_back(month);
     return months;
 }
