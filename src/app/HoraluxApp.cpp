@@ -12,6 +12,7 @@
 #include "shell/ShellSettings.h"
 
 #include <QCoreApplication>
+#include <cstdio>
 
 namespace {
 QString g_strRecoveryFolder;
@@ -80,7 +81,12 @@ int CHoraluxApp::ExitInstance() {
     m_pSession->End();
     // Written even when unchanged, so the file shows what can be set.
     kPreviewPages.Set(kPreviewPages.Get());
-    CSettingsStore::Instance().Sync();
+    // Settings that could not be written are lost: the exit status says so.
+    if (!CSettingsStore::Instance().Sync()) {
+        std::fprintf(stderr, "horalux: Die Einstellungen konnten nicht gespeichert werden: %s\n",
+                     qPrintable(CSettingsStore::Instance().Raw().fileName()));
+        return 1;
+    }
     return 0;
 }
 

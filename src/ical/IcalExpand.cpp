@@ -96,7 +96,8 @@ struct SExpansion {
             icalrecur_iterator_set_start(it, from);
         }
         bool bOk = true;
-        for (icaltimetype t = icalrecur_iterator_next(it); !icaltime_is_null_time(t); t = icalrecur_iterator_next(it)) {
+        for (icaltimetype t = icalrecur_iterator_next(it); !icaltime_is_null_time(t);
+             t = icalrecur_iterator_next(it)) {
             if (++nSteps > kMaxSteps) {
                 strError = EventName(item.nLine, item.strUid) +
                            ": die Wiederholung ergibt zu viele Termine, um sie zu lesen.";
@@ -130,9 +131,10 @@ bool CCalendar::OwnSpan(SMonthSpan& span) const {
         const int nFirst = MonthIndex(item.firstMonth);
         nFrom = bAny ? std::min(nFrom, nFirst) : nFirst;
         if (item.bUnbounded) {
-            nOpenTo = std::max(nOpenTo, nFirst + (bAny ? 0 : 0));
+            nOpenTo = std::max(nOpenTo, nFirst);
         } else {
-            nBoundedTo = bBounded ? std::max(nBoundedTo, MonthIndex(item.lastMonth)) : MonthIndex(item.lastMonth);
+            nBoundedTo =
+                bBounded ? std::max(nBoundedTo, MonthIndex(item.lastMonth)) : MonthIndex(item.lastMonth);
             bBounded = true;
         }
         bAny = true;

@@ -18,8 +18,11 @@ class CSettingsStore : public QObject {
     static CSettingsStore& Instance();
 
     QSettings& Raw() { return *m_pStore; }
-    // Writes pending changes to the store now.
-    void Sync() { m_pStore->sync(); }
+    // Writes pending changes to the store now; false when they could not be written.
+    bool Sync() {
+        m_pStore->sync();
+        return m_pStore->status() == QSettings::NoError;
+    }
     // After a setting wrote its key: tells everyone listening.
     void NotifyChanged(const QString& strKey) { emit Changed(strKey); }
 

@@ -1,6 +1,5 @@
 #include "session/RecentFileList.h"
 
-
 #include <QFileInfo>
 
 namespace {
@@ -39,6 +38,9 @@ QStringList SRecentFilesCodec::Read(QSettings& store, const QString& strKey, con
 }
 
 bool SRecentFilesCodec::Write(QSettings& store, const QString& strKey, const QStringList& files) {
+    // Unchanged: nothing is written and nobody is told.
+    if (Read(store, strKey, {}) == files)
+        return false;
     store.beginGroup(strKey);
     // Every slot is written, so a shorter list leaves no stale names behind.
     for (int n = 1; n <= kRecentFiles; ++n) {

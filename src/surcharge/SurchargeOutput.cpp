@@ -74,11 +74,13 @@ std::string PercentText(int nPercent) {
 std::vector<std::string> SurchargeNotes(const SMonthSurcharges& month) {
     std::vector<std::string> notes;
     if (month.bWithoutTimes)
-        notes.push_back("Tage \"" + std::string(kWithoutTimesText) +
-                        "\": die Stunden des Formulars, nur in Regeln für den ganzen Tag gezählt (geschätzt).");
+        notes.push_back(
+            "Tage \"" + std::string(kWithoutTimesText) +
+            "\": die Stunden des Formulars, nur in Regeln für den ganzen Tag gezählt (geschätzt).");
     if (month.bBreakProRata)
-        notes.push_back(std::string(kBreakProRataText) + ": die Pause ist von jeder Regel im Verhältnis ihrer "
-                                                         "Minuten abgezogen.");
+        notes.push_back(std::string(kBreakProRataText) +
+                        ": die Pause ist von jeder Regel im Verhältnis ihrer "
+                        "Minuten abgezogen.");
     if (!month.errors.empty())
         notes.push_back("Tage, deren Zeiten nicht gelten, zählen nicht.");
     return notes;
@@ -111,8 +113,10 @@ std::string FormatSurchargesJson(const std::vector<SSurchargeRule>& rules,
             for (size_t i = 0; i < m.rules.size(); ++i)
                 if (!d.Minutes(i).IsZero())
                     minutes[m.rules[i].strId] = DayMinutesJson(d.Minutes(i));
-            days.push_back(
-                {{"date", strDate}, {"class", d.strClass}, {"withoutTimes", d.bWithoutTimes}, {"minutes", minutes}});
+            days.push_back({{"date", strDate},
+                            {"class", d.strClass},
+                            {"withoutTimes", d.bWithoutTimes},
+                            {"minutes", minutes}});
         }
         month["days"] = days;
         OrderedJson minutes = OrderedJson::object();
@@ -141,7 +145,8 @@ std::string FormatSurchargesTable(const std::vector<SMonthSurcharges>& months) {
     for (const SMonthSurcharges& m : months) {
         if (!out.empty())
             out += "\n";
-        out += "Zuschläge " + SurchargeMonthTitle(m) + (m.strFile.empty() ? "" : " (" + m.strFile + ")") + "\n";
+        out +=
+            "Zuschläge " + SurchargeMonthTitle(m) + (m.strFile.empty() ? "" : " (" + m.strFile + ")") + "\n";
         out += m.wageCents ? "Stundenlohn " + EuroText(*m.wageCents) + " (gültig ab " +
                                  MonthKey(m.wage.nYear, m.wage.nMonth) + ")\n"
                            : "Kein Stundenlohn eingetragen: nur Minuten.\n";
@@ -152,8 +157,8 @@ std::string FormatSurchargesTable(const std::vector<SMonthSurcharges>& months) {
             if (!d.strError.empty())
                 out += d.strError + "\n";
             else
-                out += DayMinutesList(m, d) + (d.bWithoutTimes ? " (" + std::string(kWithoutTimesText) + ")" : "") +
-                       "\n";
+                out += DayMinutesList(m, d) +
+                       (d.bWithoutTimes ? " (" + std::string(kWithoutTimesText) + ")" : "") + "\n";
         }
         if (m.days.empty())
             out += "(keine Zuschlagsminuten)\n";
@@ -167,20 +172,31 @@ std::string FormatSurchargesTable(const std::vector<SMonthSurcharges>& months) {
         out += "\n";
         for (size_t i = 0; i < m.rules.size(); ++i) {
             const SRuleMonthSum& s = m.sums[i];
-            out += PadTo(RuleLabel(m.rules[i]), nNameWidth) + PadTo(PercentText(m.rules[i].nPercent), 6, true) + PadTo(std::to_string(s.nMinutes), 9, true);
+            out += PadTo(RuleLabel(m.rules[i]), nNameWidth) +
+                   PadTo(PercentText(m.rules[i].nPercent), 6, true) +
+                   PadTo(std::to_string(s.nMinutes), 9, true);
             if (m.wageCents)
-                out += PadTo(EuroText(s.nAmountCents), 13, true) + PadTo(EuroText(s.nTaxFreeCents), 13, true) +
-                       PadTo(EuroText(s.nSocialFreeCents), 13, true) + PadTo(EuroText(s.nTaxableCents), 16, true);
+                out += PadTo(EuroText(s.nAmountCents), 13, true) +
+                       PadTo(EuroText(s.nTaxFreeCents), 13, true) +
+                       PadTo(EuroText(s.nSocialFreeCents), 13, true) +
+                       PadTo(EuroText(s.nTaxableCents), 16, true);
             out += "\n";
         }
         if (m.wageCents)
             out += PadTo("Summe", nNameWidth + 15) + PadTo(EuroText(m.nAmountCents), 13, true) +
-                   PadTo(EuroText(m.nTaxFreeCents), 13, true) + PadTo(EuroText(m.nSocialFreeCents), 13, true) +
+                   PadTo(EuroText(m.nTaxFreeCents), 13, true) +
+                   PadTo(EuroText(m.nSocialFreeCents), 13, true) +
                    PadTo(EuroText(m.nTaxableCents), 16, true) + "\n";
         for (const std::string& note : SurchargeNotes(m))
             out += note + "\n";
     }
     return out;
+}
+
+std::string PlainEuros(int64_t nCents) {
+    const int64_t nAbs = nCents < 0 ? -nCents : nCents;
+    const std::string cents = std::to_string(nAbs % 100);
+    return (nCents < 0 ? "-" : "") + std::to_string(nAbs / 100) + "," + (cents.size() < 2 ? "0" : "") + cents;
 }
 
 std::string FormatSurchargesCsv(const std::vector<SSurchargeRule>& rules,
@@ -196,8 +212,8 @@ std::string FormatSurchargesCsv(const std::vector<SSurchargeRule>& rules,
             std::vector<std::string> row = {strMonth, WorkDayText(m.nYear, m.nMonth, d.nDay),
                                             std::string(WorkWeekdayShort(d.nWeekday)), CsvText(d.strClass),
                                             CsvText(!d.strError.empty() ? d.strError
-                                                    : d.bWithoutTimes  ? kWithoutTimesText
-                                                                       : "")};
+                                                    : d.bWithoutTimes   ? kWithoutTimesText
+                                                                        : "")};
             for (size_t i = 0; i < rules.size(); ++i)
                 row.push_back(i < d.present.size() ? MinutesText(d.Minutes(i), ',') : std::string());
             out += CsvRow(row);
@@ -208,9 +224,7 @@ std::string FormatSurchargesCsv(const std::vector<SSurchargeRule>& rules,
                 row.push_back(value(m.sums[i]));
             out += CsvRow(row);
         };
-        const auto euros = [](int64_t nCents) { return GermanDecimal(std::to_string(nCents / 100) + "." +
-                                                                     (std::abs(nCents % 100) < 10 ? "0" : "") +
-                                                                     std::to_string(std::abs(nCents % 100))); };
+        const auto euros = PlainEuros;
         sumRow("Minuten", [](const SRuleMonthSum& s) { return std::to_string(s.nMinutes); });
         if (!m.wageCents)
             continue;

@@ -2,6 +2,7 @@
 
 #include "surcharge/SurchargeMonth.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ std::string FormatSurchargesJson(const std::vector<SSurchargeRule>& rules,
 // sums per rule with rate, amount, tax-free, free of social insurance and
 // taxable, the wage used, and the notes on estimates and the break.
 std::string FormatSurchargesTable(const std::vector<SMonthSurcharges>& months);
+
+// Cents as a spreadsheet reads euros: "-0,50", "1234,05".
+std::string PlainEuros(int64_t nCents);
 
 // For spreadsheets (csv/Csv.h): a row per day with its minutes per rule, then
 // per month the rows of its sums.

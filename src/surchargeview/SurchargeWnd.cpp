@@ -113,6 +113,9 @@ void CSurchargeWnd::closeEvent(QCloseEvent* pEvent) {
 }
 
 bool CSurchargeWnd::eventFilter(QObject* pWatched, QEvent* pEvent) {
+    // A closed window is brought up to date when it is shown again.
+    if (!isVisible())
+        return QWidget::eventFilter(pWatched, pEvent);
     switch (pEvent->type()) {
     case QEvent::KeyRelease:
     case QEvent::MouseButtonRelease:
@@ -134,7 +137,8 @@ namespace {
 
 // Everything of the month the figures depend on, as bytes.
 std::string Fingerprint(const CHoraluxDoc& doc, std::optional<EState> state) {
-    std::string s = doc.m_strLongDate + '\n' + doc.m_strDayLabel[0] + '\n' + char('A' + (state ? int(*state) : 20));
+    std::string s =
+        doc.m_strLongDate + '\n' + doc.m_strDayLabel[0] + '\n' + char('A' + (state ? int(*state) : 20));
     const auto add = [&s](const void* p, size_t n) { s.append(static_cast<const char*>(p), n); };
     add(doc.m_nHours.data(), sizeof doc.m_nHours);
     add(doc.m_nMinutes.data(), sizeof doc.m_nMinutes);
@@ -187,9 +191,10 @@ void CSurchargeWnd::Fill() {
     head += QStringLiteral("   Feiertage: ") +
             (state ? QStringLiteral("%1 und markierte").arg(Q(std::string(StateInfo(*state).strName)))
                    : QStringLiteral("nur markierte"));
-    head += m.wageCents ? QStringLiteral("   Stundenlohn: %1 (gültig ab %2)")
-                              .arg(Q(EuroText(*m.wageCents)), Q(IsoDate(m.wage.nYear, m.wage.nMonth, 1).substr(0, 7)))
-                        : QStringLiteral("   Kein Stundenlohn eingetragen: nur Minuten.");
+    head += m.wageCents
+                ? QStringLiteral("   Stundenlohn: %1 (gültig ab %2)")
+                      .arg(Q(EuroText(*m.wageCents)), Q(IsoDate(m.wage.nYear, m.wage.nMonth, 1).substr(0, 7)))
+                : QStringLiteral("   Kein Stundenlohn eingetragen: nur Minuten.");
     if (!m_strRulesError.empty())
         head += QStringLiteral("\nDie Regeldatei gilt nicht, es gelten die steuerfreien Höchstsätze: ") +
                 Q(m_strRulesError);
@@ -209,17 +214,20 @@ void CSurchargeWnd::Fill() {
         m_pDays->setItem(row, 1, Cell(Q(std::string(WorkWeekdayShort(d.nWeekday)))));
         m_pDays->setItem(row, 2, Cell(Q(d.strClass)));
         for (size_t i = 0; i < m.rules.size(); ++i)
-            m_pDays->setItem(row, 3 + int(i),
-                             Cell(d.Minutes(i).IsZero() ? QString() : Q(MinutesText(d.Minutes(i), ',')), true));
+            m_pDays->setItem(
+                row, 3 + int(i),
+                Cell(d.Minutes(i).IsZero() ? QString() : Q(MinutesText(d.Minutes(i), ',')), true));
         m_pDays->setItem(row, 3 + int(m.rules.size()),
                          Cell(!d.strError.empty() ? Q(d.strError)
-                                                  : d.bWithoutTimes ? QString::fromUtf8(kWithoutTimesText) : QString()));
+                              : d.bWithoutTimes   ? QString::fromUtf8(kWithoutTimesText)
+                                                  : QString()));
     }
     m_pDays->resizeColumnsToContents();
 
-    const QStringList sumHeads = {QStringLiteral("Regel"),      QStringLiteral("Satz"),    QStringLiteral("Minuten"),
-                                  QStringLiteral("Betrag"),     QStringLiteral("steuerfrei"),
-                                  QStringLiteral("SV-frei"),    QStringLiteral("steuerpflichtig")};
+    const QStringList sumHeads = {QStringLiteral("Regel"),          QStringLiteral("Satz"),
+                                  QStringLiteral("Minuten"),        QStringLiteral("Betrag"),
+                                  QStringLiteral("steuerfrei"),     QStringLiteral("SV-frei"),
+                                  QStringLiteral("steuerpflichtig")};
     m_pSums->clear();
     m_pSums->setColumnCount(int(sumHeads.size()));
     m_pSums->setHorizontalHeaderLabels(sumHeads);
@@ -231,7 +239,8 @@ void CSurchargeWnd::Fill() {
         m_pSums->setItem(row, 2, Cell(QString::number(s.nMinutes), true));
         const int64_t cents[] = {s.nAmountCents, s.nTaxFreeCents, s.nSocialFreeCents, s.nTaxableCents};
         for (int c = 0; c < 4; ++c)
-            m_pSums->setItem(row, 3 + c, Cell(m.wageCents ? Q(EuroText(cents[c])) : QStringLiteral("–"), true));
+            m_pSums->setItem(row, 3 + c,
+                             Cell(m.wageCents ? Q(EuroText(cents[c])) : QStringLiteral("–"), true));
     }
     if (m.wageCents) {
         const int row = int(m.rules.size());
@@ -274,14 +283,14 @@ void CSurchargeWnd::OnPdf() {
                              ? QString::fromStdString(m_doc.m_strTitle)
                              : QFileInfo(FromFileName(m_doc.m_strPathName)).completeBaseName();
     QString path = getSaveFileName(this, QStringLiteral("Zuschlagsübersicht als PDF"),
-                                   base + QStringLiteral(" Zuschläge.pdf"), QStringLiteral("PDF-Dateien (*.pdf)"),
-                                   QStringLiteral("pdf"));
+                                   base + QStringLiteral(" Zuschläge.pdf"),
+                                   QStringLiteral("PDF-Dateien (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pdf");
     std::string strReason;
     if (!WritePdfFile(ComposeSurchargePage(m_month, PrintDateNow()), ToFileName(path), strReason))
-        AfxMessageBox(this, QStringLiteral("%1 kann nicht geschrieben werden: %2").arg(path, Q(strReason)), QString(),
-                      MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(this, QStringLiteral("%1 kann nicht geschrieben werden: %2").arg(path, Q(strReason)),
+                      QString(), MB_OK | MB_ICONEXCLAMATION);
 }

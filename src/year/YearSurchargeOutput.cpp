@@ -24,12 +24,6 @@ std::string CentsCell(const SYearSurchargeRow& row, int64_t nCents) {
     return row.bWage ? EuroText(nCents) : std::string("–");
 }
 
-std::string PlainEuros(int64_t nCents) {
-    const int64_t nAbs = nCents < 0 ? -nCents : nCents;
-    const std::string cents = std::to_string(nAbs % 100);
-    return (nCents < 0 ? "-" : "") + std::to_string(nAbs / 100) + "," + (cents.size() < 2 ? "0" : "") + cents;
-}
-
 std::string RowName(const SYearSurchargeRow& row) {
     return row.nMonth == 0 ? std::string(kCsvTotalRow) : std::string(WorkMonthName(row.nMonth));
 }
@@ -44,7 +38,8 @@ std::vector<const SYearSurchargeRow*> YearSurchargeRows(const SYearSurcharges& y
     return rows;
 }
 
-SYearSurcharges SummarizeYearSurcharges(const SFolderSurcharges& folder, const std::vector<SSurchargeRule>& rules) {
+SYearSurcharges SummarizeYearSurcharges(const SFolderSurcharges& folder,
+                                        const std::vector<SSurchargeRule>& rules) {
     SYearSurcharges year;
     year.nYear = folder.m_summary.m_nYear;
     year.rules = rules;
@@ -147,6 +142,7 @@ std::string AddYearSurchargeJson(const std::string& strYearJson, const SYearSurc
     const size_t nClose = strYearJson.rfind('}');
     if (nClose == std::string::npos)
         return strYearJson;
-    return strYearJson.substr(0, nClose) + ", \"zuschlaege\": " +
-           block.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "}\n";
+    return strYearJson.substr(0, nClose) +
+           ", \"zuschlaege\": " + block.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+           "}\n";
 }

@@ -20,18 +20,6 @@
 #include <utility>
 #include <vector>
 
-// A sheet whose month was chosen as the date dialog does it.
-inline CHoraluxDoc MonthDoc(int nYear, int nMonth) {
-    CHoraluxDoc doc = NewDoc();
-    const CDateTime first{nYear, nMonth, 1};
-    doc.m_strLongDate = LongDateText(first);
-    DayLabels labels;
-    EXPECT_TRUE(BuildDayLabels(first, DateWeekdayText(first), labels));
-    for (int d = 0; d < 31; ++d)
-        doc.m_strDayLabel[d] = labels[d];
-    return doc;
-}
-
 // A clock time as typed into the record's dialog.
 inline int Clock(const char* psz, bool bAsEnd) {
     int nMinutes = 0;

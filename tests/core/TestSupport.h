@@ -1,7 +1,8 @@
 #pragma once
 
-#include "document/HoraluxDoc.h"
 #include "TestPaths.h"
+#include "calendar/MonthCalendar.h"
+#include "document/HoraluxDoc.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,18 @@ inline void WriteBytes(const std::string& path, const std::vector<uint8_t>& byte
 inline CHoraluxDoc NewDoc() {
     CHoraluxDoc doc;
     doc.OnNewDocument();
+    return doc;
+}
+
+// A sheet whose month was chosen as the date dialog does it.
+inline CHoraluxDoc MonthDoc(int nYear, int nMonth) {
+    CHoraluxDoc doc = NewDoc();
+    const CDateTime first{nYear, nMonth, 1};
+    doc.m_strLongDate = LongDateText(first);
+    DayLabels labels;
+    EXPECT_TRUE(BuildDayLabels(first, DateWeekdayText(first), labels));
+    for (int d = 0; d < 31; ++d)
+        doc.m_strDayLabel[d] = labels[d];
     return doc;
 }
 

@@ -16,18 +16,6 @@
 
 namespace {
 
-// A sheet whose month was chosen as the date dialog does it.
-CHoraluxDoc MonthDoc(int nYear, int nMonth) {
-    CHoraluxDoc doc = NewDoc();
-    const CDateTime first{nYear, nMonth, 1};
-    doc.m_strLongDate = LongDateText(first);
-    DayLabels labels;
-    EXPECT_TRUE(BuildDayLabels(first, DateWeekdayText(first), labels));
-    for (int d = 0; d < 31; ++d)
-        doc.m_strDayLabel[d] = labels[d];
-    return doc;
-}
-
 // April 2026: a note with a line break, a semicolon and quotes, a shift with
 // an umlaut, a holiday, a blank list entry, and hours in the hidden row 31.
 CHoraluxDoc AprilFixture() {

@@ -14,18 +14,6 @@
 
 namespace {
 
-// A sheet whose month was chosen as the date dialog does it.
-CHoraluxDoc MonthDoc(int nYear, int nMonth) {
-    CHoraluxDoc doc = NewDoc();
-    const CDateTime first{nYear, nMonth, 1};
-    doc.m_strLongDate = LongDateText(first);
-    DayLabels labels;
-    EXPECT_TRUE(BuildDayLabels(first, DateWeekdayText(first), labels));
-    for (int d = 0; d < 31; ++d)
-        doc.m_strDayLabel[d] = labels[d];
-    return doc;
-}
-
 void SetDay(CHoraluxDoc& doc, int nDay, int nBegin, int nEnd, int nBreak = SDayTimes::kNoBreak) {
     SDayTimes& day = doc.m_times.days[size_t(nDay - 1)];
     day.periods[0] = {nBegin, nEnd};
