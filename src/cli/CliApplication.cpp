@@ -1,8 +1,6 @@
 #include "cli/CliApplication.h"
 
-#include "platform/Dlu.h"
-
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <cstring>
 
@@ -32,14 +30,7 @@ std::unique_ptr<QCoreApplication> CreateCliApplication(int& argc, char** argv) {
     if (argc > 1 && DrawsPages(argv[1])) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto pApp = std::make_unique<QApplication>(argc, argv);
-        // A text box lays its empty document out once in the application font
-        // before it takes its own, and loading that face alone cost a tenth of
-        // a print-out. The note boxes are in the dialog font and every font on
-        // a page is given in full, so with the dialog font as the application
-        // font the box's first layout loads the face the notes are broken in.
-        QApplication::setFont(DialogFont());
-        return pApp;
+        return std::make_unique<QGuiApplication>(argc, argv);
     }
     return std::make_unique<QCoreApplication>(argc, argv);
 }
