@@ -1,6 +1,6 @@
 #include "cli/CliApplication.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <cstring>
 
@@ -30,7 +30,7 @@ std::unique_ptr<QCoreApplication> CreateCliApplication(int& argc, char** argv) {
     if (argc > 1 && DrawsPages(argv[1])) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QApplication>(argc, argv);
+        return std::make_unique<QGuiApplication>(argc, argv);
     }
     return std::make_unique<QCoreApplication>(argc, argv);
 }

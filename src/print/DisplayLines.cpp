@@ -83,6 +83,15 @@ bool CDisplayLines::KeptAsGiven(const QString& strText) {
     return true;
 }
 
+QStringList CDisplayLines::OfPlainText(const QString& strText, const QFont& font, qreal rLineWidth,
+                                       const QTextOption& option) {
+    if (KeptAsGiven(strText))
+        return Break(strText, font, rLineWidth, option);
+    QTextDocument document;
+    document.setPlainText(strText);
+    return Break(document.toPlainText(), font, rLineWidth, option);
+}
+
 QStringList CDisplayLines::OfBox(const QPlainTextEdit& box, const QString& strText) {
     QTextOption option = box.document()->defaultTextOption();
     option.setWrapMode(box.lineWrapMode() == QPlainTextEdit::NoWrap ? QTextOption::NoWrap

@@ -30,6 +30,11 @@ class CDisplayLines {
     // its text back (see KeptAsGiven); the box's own text is not looked at.
     static QStringList OfBox(const QPlainTextEdit& box, const QString& strText);
 
+    // The lines a plain text box in font, with rLineWidth and option, shows
+    // for strText: the text as the box's document gives it back, broken.
+    static QStringList OfPlainText(const QString& strText, const QFont& font, qreal rLineWidth,
+                                   const QTextOption& option);
+
     // Whether a plain text box gives strText back as it was set, but for CR LF
     // and a lone CR, which come back as LF and break the same: none of the
     // characters its document turns into others (no-break space, U+2028,

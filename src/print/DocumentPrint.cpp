@@ -4,7 +4,7 @@
 #include "document/HoraluxDoc.h"
 #include "export/DocumentMonth.h"
 #include "export/DocumentTimes.h"
-#include "print/NoteBoxLines.h"
+#include "print/NoteBoxLayout.h"
 #include "print/TimeSheetPrintMapping.h"
 #include "print/page/NotesPage.h"
 #include "print/page/NotesPrintLines.h"
@@ -26,7 +26,7 @@ void NameMonthPage(CPrintPage& page, const CHoraluxDoc& doc, std::string_view st
 CPrintPage ComposeTimeSheetFromDocument(const CHoraluxDoc& doc, const std::string& strPrintDate) {
     CTimeSheetPrintData data = MakeTimeSheetPrintData(
         doc, doc.m_strVacation, {doc.m_strTitle, doc.m_strBalanceSign, MonthEndOf(doc.m_strLongDate)});
-    CNoteBoxLines noteBox(CNoteBoxLines::EBox::DayNote);
+    const CNoteBoxLayout noteBox(CNoteBoxLines::EBox::DayNote);
     for (int d = 0; d < CTimeSheetPrintData::kDays; ++d)
         data.m_strNoteDisplayLines[d] =
             ToStdLines(noteBox.Lines(QString::fromStdString(doc.m_strDayNote[d])));
@@ -39,7 +39,7 @@ CPrintPage ComposeTimeSheetFromDocument(const CHoraluxDoc& doc, const std::strin
 }
 
 CPrintPage ComposeNotesFromDocument(const CHoraluxDoc& doc, const std::string& strPrintDate) {
-    CNoteBoxLines padBox(CNoteBoxLines::EBox::NotesPad);
+    const CNoteBoxLayout padBox(CNoteBoxLines::EBox::NotesPad);
     CNotesPrintLines lines;
     lines.Prepare(ToStdLines(padBox.Lines(QString::fromStdString(doc.m_strNotesPad))));
     CPrintPage page = ComposeNotesPage(doc.m_strTitle, lines, strPrintDate);

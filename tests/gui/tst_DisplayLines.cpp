@@ -7,6 +7,7 @@
 #include "document/DocumentFile.h"
 #include "document/HoraluxDoc.h"
 #include "print/DisplayLines.h"
+#include "print/NoteBoxLayout.h"
 #include "print/NoteBoxLines.h"
 
 #include <QPlainTextEdit>
@@ -45,6 +46,38 @@ QString Words(int nCount) {
     return words.join(u' ');
 }
 
+// Every day note and notes pad of the fixtures, and texts made to trip the
+// ways a note can be broken without filling a box.
+QStringList NoteTexts() {
+    QStringList texts = {
+        QString(),
+        QStringLiteral("a\r\nb\rc\nd\r"),
+        QStringLiteral("\r\n\r\n"),
+        QStringLiteral("Tab\tam\tEnde\t"),
+        QStringLiteral("keine\u00a0Trennung\u00a0hier\u00a0zwischen\u00a0den\u00a0Wörtern\u00a0der\u00a0Notiz"),
+        QStringLiteral("Zeile\u2028Umbruch\u2029Absatz\ufdd0Rahmen\ufdd1Ende"),
+        QStringLiteral("\x1b[31m=HYPERLINK(\"x\")\x1b[0m\x07\x7f"),
+        QStringLiteral("nul\x00mitten\x01\x1f"),
+        QStringLiteral("\u05e9\u05dc\u05d5\u05dd and \u0645\u0631\u062d\u0628\u0627 mixed right to left \u05e9\u05dc\u05d5\u05dd"),
+        QStringLiteral("e\u0301\u0301\u0301 combining \U0001F600\U0001F600\U0001F600 \u65e5\u672c\u8a9e\u65e5\u672c\u8a9e\u65e5\u672c\u8a9e\u65e5\u672c\u8a9e"),
+        QStringLiteral("\xad soft\u00adhyphen\u00adin\u00adeinem\u00adsehr\u00adlangen\u00adWort\u200bzero\u200bwidth"),
+        QString(2000, u'W'),
+        QStringLiteral("   führende und folgende Leerzeichen   "),
+        Words(60) + QStringLiteral("\r\n") + Words(7),
+    };
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(HORALUX_TEST_DATA)) {
+        if (entry.path().extension() != ".hlx")
+            continue;
+        CHoraluxDoc doc;
+        if (!LoadDocumentFile(entry.path().string(), doc).ok)
+            continue;
+        for (const std::string& note : doc.m_strDayNote)
+            texts.append(QString::fromStdString(note));
+        texts.append(QString::fromStdString(doc.m_strNotesPad));
+    }
+    return texts;
+}
+
 } // namespace
 
 class TestDisplayLines : public QObject {
@@ -56,6 +89,7 @@ class TestDisplayLines : public QObject {
     void lineBreaksAndLongWords();
     void widthOfAnotherBoxSize();
     void noteBoxBreaksWithoutBeingFilled();
+    void layoutWithoutTheBoxMatchesTheBox();
 };
 
 void TestDisplayLines::matchesTheShownBox_data() {
@@ -168,32 +202,7 @@ void TestDisplayLines::widthOfAnotherBoxSize() {
 // and texts made to trip the shortcut, break as the filled box breaks them;
 // for each text the shortcut takes, the box indeed gives it back.
 void TestDisplayLines::noteBoxBreaksWithoutBeingFilled() {
-    QStringList texts = {
-        QString(),
-        QStringLiteral("a\r\nb\rc\nd\r"),
-        QStringLiteral("\r\n\r\n"),
-        QStringLiteral("Tab\tam\tEnde\t"),
-        QStringLiteral("keine\u00a0Trennung\u00a0hier\u00a0zwischen\u00a0den\u00a0Wörtern\u00a0der\u00a0Notiz"),
-        QStringLiteral("Zeile\u2028Umbruch\u2029Absatz\ufdd0Rahmen\ufdd1Ende"),
-        QStringLiteral("\x1b[31m=HYPERLINK(\"x\")\x1b[0m\x07\x7f"),
-        QStringLiteral("nul\x00mitten\x01\x1f"),
-        QStringLiteral("\u05e9\u05dc\u05d5\u05dd and \u0645\u0631\u062d\u0628\u0627 mixed right to left \u05e9\u05dc\u05d5\u05dd"),
-        QStringLiteral("e\u0301\u0301\u0301 combining \U0001F600\U0001F600\U0001F600 \u65e5\u672c\u8a9e\u65e5\u672c\u8a9e\u65e5\u672c\u8a9e\u65e5\u672c\u8a9e"),
-        QStringLiteral("\xad soft\u00adhyphen\u00adin\u00adeinem\u00adsehr\u00adlangen\u00adWort\u200bzero\u200bwidth"),
-        QString(2000, u'W'),
-        QStringLiteral("   führende und folgende Leerzeichen   "),
-        Words(60) + QStringLiteral("\r\n") + Words(7),
-    };
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(HORALUX_TEST_DATA)) {
-        if (entry.path().extension() != ".hlx")
-            continue;
-        CHoraluxDoc doc;
-        if (!LoadDocumentFile(entry.path().string(), doc).ok)
-            continue;
-        for (const std::string& note : doc.m_strDayNote)
-            texts.append(QString::fromStdString(note));
-        texts.append(QString::fromStdString(doc.m_strNotesPad));
-    }
+    const QStringList texts = NoteTexts();
     QVERIFY(texts.size() > 100);
 
     QPlainTextEdit check;
@@ -214,6 +223,30 @@ void TestDisplayLines::noteBoxBreaksWithoutBeingFilled() {
     // Both ways are taken, or the comparison proves nothing.
     QVERIFY(nShortcuts > 20);
     QVERIFY(nShortcuts < 2 * texts.size() - 10);
+}
+
+// A stored month's print-outs break their notes without making a box: the
+// line width, the font and the lines are those of the box the program makes,
+// filled with each text.
+void TestDisplayLines::layoutWithoutTheBoxMatchesTheBox() {
+    const QStringList texts = NoteTexts();
+    for (const CNoteBoxLines::EBox eBox : {CNoteBoxLines::EBox::DayNote, CNoteBoxLines::EBox::NotesPad}) {
+        const int nWidthDu = CNoteBoxLines::BoxWidthDu(eBox);
+        QWidget window;
+        window.setFont(DialogFont());
+        const auto controls = CreateControls(
+            &window, {{1001, CtlKind::EditMultiLine, "", 0, 0, nWidthDu, 31, CS_WANTRETURN | CS_NOSCROLL}});
+        auto* pBox = qobject_cast<QPlainTextEdit*>(controls.front());
+        QVERIFY(pBox);
+        pBox->setGeometry(DluRect(0, 0, nWidthDu, 31));
+        const CNoteBoxLayout layout(eBox);
+        QCOMPARE(layout.LineWidth(), CDisplayLines::LineWidth(*pBox));
+        QCOMPARE(pBox->document()->defaultFont(), DialogFont());
+
+        CNoteBoxLines filled(eBox);
+        for (const QString& text : texts)
+            QCOMPARE(layout.Lines(text), filled.BoxLines(text));
+    }
 }
 
 QTEST_MAIN(TestDisplayLines)
