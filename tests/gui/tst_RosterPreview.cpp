@@ -15,8 +15,10 @@
 #include "view/DayRows.h"
 #include "view/FormUndo.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -67,14 +69,31 @@ QTreeWidgetItem* Row(CDialog& d, int nDay) {
     return nullptr;
 }
 
-// A click on the row's day (right of its box), then the space bar, as a user ticks it.
-void ToggleRow(CDialog& d, int nDay) {
+// The list as a user reaches it: the window active, the list where the
+// keyboard starts. The row is found with the arrow keys or clicked at its
+// day (right of its box) and ticked with the space bar; keys and clicks go
+// to the window, which hands them on as the window system does.
+enum class EReach { Keys, Mouse };
+void ToggleRow(CDialog& d, int nDay, EReach reach) {
     auto* pTree = d.Item<QTreeWidget>(CRosterPreviewDlg::kDays);
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
     QTreeWidgetItem* pItem = Row(d, nDay);
     QVERIFY(pItem);
-    const QRect day = pTree->visualRect(pTree->model()->index(pTree->indexOfTopLevelItem(pItem), 0));
-    QTest::mouseClick(pTree->viewport(), Qt::LeftButton, {}, QPoint(day.right() - 3, day.center().y()));
-    QTest::keyClick(pTree, Qt::Key_Space);
+    if (reach == EReach::Keys) {
+        QCOMPARE(QApplication::focusWidget(), pTree);
+        QTest::keyClick(d.windowHandle(), Qt::Key_Home);
+        for (int i = 0; i < pTree->indexOfTopLevelItem(pItem); ++i)
+            QTest::keyClick(d.windowHandle(), Qt::Key_Down);
+    } else {
+        const QRect day = pTree->visualItemRect(pItem);
+        const int nRight = pTree->header()->sectionViewportPosition(CRosterPreviewDlg::kColDay) +
+                           pTree->header()->sectionSize(CRosterPreviewDlg::kColDay);
+        QTest::mouseClick(d.windowHandle(), Qt::LeftButton, {},
+                          pTree->viewport()->mapTo(&d, QPoint(nRight - 3, day.center().y())));
+    }
+    QCOMPARE(pTree->currentItem(), pItem);
+    QTest::keyClick(d.windowHandle(), Qt::Key_Space);
 }
 
 void Click(CDialog& d, int nId) {
@@ -117,6 +136,10 @@ class TestRosterPreview : public QObject {
         bool bShown = false;
         CDialog::QueueTestHandler([&](CDialog& d) {
             bShown = true;
+            // The keyboard starts on the first day, before the window is active.
+            auto* pTree = d.Item<QTreeWidget>(CRosterPreviewDlg::kDays);
+            QCOMPARE(d.focusWidget(), pTree);
+            QCOMPARE(pTree->currentItem(), Row(d, 1));
             const QString info = d.Item<QLabel>(CRosterPreviewDlg::kInfo)->text();
             QVERIFY2(info.contains(QStringLiteral("2 Termine liegen in anderen Monaten")), qPrintable(info));
             QCOMPARE(d.Item<QTreeWidget>(CRosterPreviewDlg::kDays)->topLevelItemCount(), 5);
@@ -167,16 +190,19 @@ class TestRosterPreview : public QObject {
         QCOMPARE(f.m_doc.m_nHours[5], 7);
     }
 
-    // A tick on a filled day lets the roster overwrite it; a tick taken away keeps a free day free.
+    // A tick on a filled day lets the roster overwrite it; a tick taken away
+    // keeps a free day free. By keyboard and mouse, as a user ticks.
     void tickedFilledDayIsOverwritten() {
         CViewFixture f(CViewFixture::EOrigin::Loaded);
         OctoberInForm(f);
         CDialog::QueueTestHandler([&](CDialog& d) {
-            ToggleRow(d, 5);
-            ToggleRow(d, 1);
+            ToggleRow(d, 5, EReach::Keys);
+            ToggleRow(d, 1, EReach::Mouse);
             QCOMPARE(Row(d, 5)->checkState(0), Qt::Checked);
             QCOMPARE(Row(d, 1)->checkState(0), Qt::Unchecked);
-            Click(d, IDOK);
+            // Return in the list is the default button's.
+            QTest::keyClick(d.windowHandle(), Qt::Key_Return);
+            QVERIFY(!d.isVisible());
         });
         std::vector<SRosterMapping> table = DefaultRosterMap();
         ImportRosterFile(f.m_pView.get(), f.View(), m_strRoster, table);
