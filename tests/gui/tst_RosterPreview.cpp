@@ -258,6 +258,64 @@ class TestRosterPreview : public QObject {
         FileDialogTest::Clear();
     }
 
+    // The calendar is read once for the month and what lies around it: an
+    // all-day event begun in September fills its October days, events of
+    // other months are counted, and an event the German clock cannot have in
+    // another month costs only that count.
+    void eventsAroundTheMonth_data() {
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<QStringList>("days");
+        QTest::addColumn<QString>("others");
+        const QStringList vacation{"BEGIN:VEVENT", "UID:u@portal", "DTSTART;VALUE=DATE:20260928",
+                                   "DTEND;VALUE=DATE:20261005", "SUMMARY:Urlaub", "END:VEVENT"};
+        const QStringList november{"BEGIN:VEVENT", "UID:n@portal", "DTSTART;VALUE=DATE:20261103",
+                                   "SUMMARY:Frei", "END:VEVENT"};
+        // Its second week falls on 29 March, whose 02:30 the clock skips.
+        const QStringList skipped{"BEGIN:VEVENT", "UID:s@portal", "DTSTART;TZID=Europe/Berlin:20260322T023000",
+                                  "DTEND;TZID=Europe/Berlin:20260322T060000", "RRULE:FREQ=WEEKLY;COUNT=2",
+                                  "SUMMARY:N", "END:VEVENT"};
+        const QStringList vacationDays{"Do 01.10.|Urlaub", "Fr 02.10.|Urlaub", "Sa 03.10.|Urlaub",
+                                       "So 04.10.|Urlaub"};
+        QTest::newRow("begun the month before") << vacation << vacationDays << QString();
+        QTest::newRow("and one in November") << (vacation + november) << vacationDays
+                                             << QStringLiteral("1 Termin liegt in einem anderen Monat");
+        QTest::newRow("a skipped clock time in March")
+            << (vacation + november + skipped) << vacationDays << QString();
+    }
+    void eventsAroundTheMonth() {
+        QFETCH(QStringList, events);
+        QFETCH(QStringList, days);
+        QFETCH(QString, others);
+        const QString path = m_dir.filePath(QStringLiteral("um.ics"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QStringList lines =
+            QStringList{"BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Dienstplanportal//DE"} + events +
+            QStringList{"END:VCALENDAR"};
+        file.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+        file.close();
+        CViewFixture f(CViewFixture::EOrigin::Loaded);
+        OctoberInForm(f);
+        bool bShown = false;
+        CDialog::QueueTestHandler([&](CDialog& d) {
+            bShown = true;
+            auto* pTree = d.Item<QTreeWidget>(CRosterPreviewDlg::kDays);
+            QStringList shown;
+            for (int i = 0; i < pTree->topLevelItemCount(); ++i)
+                shown << pTree->topLevelItem(i)->text(CRosterPreviewDlg::kColDay) + QLatin1Char('|') +
+                             pTree->topLevelItem(i)->text(CRosterPreviewDlg::kColRoster);
+            QCOMPARE(shown, days);
+            const QString info = d.Item<QLabel>(CRosterPreviewDlg::kInfo)->text();
+            QVERIFY2(info.startsWith(QStringLiteral("Oktober 2026: 4 Tage aus dem Dienstplan.")), qPrintable(info));
+            QCOMPARE(info.section(QLatin1Char('\n'), 1), others.isEmpty() ? QString() : others + QLatin1Char('.'));
+            Click(d, IDCANCEL);
+        });
+        std::vector<SRosterMapping> table = DefaultRosterMap();
+        ImportRosterFile(f.m_pView.get(), f.View(), path, table);
+        QVERIFY(bShown);
+        QCOMPARE(MessageBoxTest::Shown().size(), size_t(0));
+    }
+
     // A file that is no calendar is refused with the reader's message; no preview opens.
     void refusedFileIsSaid() {
         CViewFixture f(CViewFixture::EOrigin::Loaded);
