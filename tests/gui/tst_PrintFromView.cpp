@@ -98,6 +98,18 @@ QString NoteBetweenTheTwoBoxWidths() {
     return QString();
 }
 
+// The program started on March 2010, stored in the fixture's folder under
+// name; none when the month could not be written.
+std::unique_ptr<CHoraluxApp> StartOnMarch2010(CAppFixture& app, const QString& name) {
+    CHoraluxDoc doc;
+    doc.OnNewDocument();
+    FillMarch2010Labels(doc);
+    const QString strMonth = app.Path(name);
+    if (!SaveDocumentFile(strMonth.toStdString(), doc).ok)
+        return nullptr;
+    return app.Start({strMonth});
+}
+
 const QString kLongNote =
     QStringLiteral("Schicht mit Müller getauscht, Ausgleich am Wochenende, danach Übergabe an "
                    "die Spätschicht und Rückruf beim Schichtleiter");
@@ -387,11 +399,6 @@ void TestPrintFromView::notesPadCancelPrintsNothing() {
 // since the start the user is told and nothing is printed.
 void TestPrintFromView::quickPrintUsesTheDefaultPrinterWithoutTheDialog() {
     CAppFixture app;
-    CHoraluxDoc doc;
-    doc.OnNewDocument();
-    FillMarch2010Labels(doc);
-    const QString strMonth = app.Path(QStringLiteral("2010-03.hlx"));
-    QVERIFY(SaveDocumentFile(strMonth.toStdString(), doc).ok);
     const QString strPdf = m_pDir->filePath(QStringLiteral("quick.pdf"));
     const auto printToPdf = [strPdf](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -401,7 +408,8 @@ void TestPrintFromView::quickPrintUsesTheDefaultPrinterWithoutTheDialog() {
     CPrintDialogSeam::SetDefaultPrinterForTesting(printToPdf);
     CPrintDialogSeam::SetHandlerForTesting([](QPrinter&) { return false; });
     SetCurrentDateTimeForTesting(QDateTime(QDate(2010, 3, 7), QTime(12, 0)));
-    std::unique_ptr<CHoraluxApp> pApp = app.Start({strMonth});
+    std::unique_ptr<CHoraluxApp> pApp = StartOnMarch2010(app, QStringLiteral("2010-03.hlx"));
+    QVERIFY(pApp);
     while (g_strRevealDone != "NO" && g_nRevealTicks < 10)
         pApp->View()->OnTimer(2);
     CCommandBar* pBar = pApp->MainFrame()->CommandBar();
@@ -449,12 +457,8 @@ void TestPrintFromView::quickPrintUsesTheDefaultPrinterWithoutTheDialog() {
 // the month's folder; accepted as offered, the page is written there.
 void TestPrintFromView::printDialogOffersTheMonthsNameAsPdf() {
     CAppFixture app;
-    CHoraluxDoc doc;
-    doc.OnNewDocument();
-    FillMarch2010Labels(doc);
-    const QString strMonth = app.Path(QStringLiteral("Maerz 2010.hlx"));
-    QVERIFY(SaveDocumentFile(strMonth.toStdString(), doc).ok);
-    std::unique_ptr<CHoraluxApp> pApp = app.Start({strMonth});
+    std::unique_ptr<CHoraluxApp> pApp = StartOnMarch2010(app, QStringLiteral("Maerz 2010.hlx"));
+    QVERIFY(pApp);
     const QString strExpected = app.Path(QStringLiteral("Maerz 2010.pdf"));
     QString strOffered;
     CPrintDialogSeam::SetDialogHandlerForTesting([&](QPrintDialog& d) {
