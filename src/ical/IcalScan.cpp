@@ -18,7 +18,9 @@ bool StartsWithNoCase(std::string_view line, std::string_view prefix) {
 // capitals, anything else as '?', at most 40 characters.
 std::string ShownName(std::string_view name) {
     const size_t nBegin = name.find_first_not_of(" \t");
-    name = nBegin == std::string_view::npos ? std::string_view() : name.substr(nBegin, name.find_last_not_of(" \t") - nBegin + 1);
+    if (nBegin == std::string_view::npos)
+        return {};
+    name = name.substr(nBegin, name.find_last_not_of(" \t") - nBegin + 1);
     std::string shown;
     for (const char c : name.substr(0, 40))
         shown += std::isalnum(static_cast<unsigned char>(c)) || c == '-'

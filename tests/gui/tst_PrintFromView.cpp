@@ -1,6 +1,7 @@
 // Printing from the program: "Drucken" (by the file menu's key or the form's
 // command), "Schnelldruck" on the bar and the notes pad's "Notizen Drucken",
-// through the print dialog seam to PDF files that are read back. What the form and the boxes show is what is printed.
+// through the print dialog seam to PDF files that are read back. What the
+// form and the boxes show is what is printed.
 #include "app/HoraluxApp.h"
 #include "commands/CommandIds.h"
 #include "document/DocumentFile.h"
