@@ -74,13 +74,20 @@ void OnArbzgCheck(CHoraluxView& view, const SArbzgOptions& options) {
     pHours->setFocus(Qt::OtherFocusReason);
 }
 
-bool OnArbzgLimits(QWidget* pParent, SArbzgOptions& options) {
+bool OnArbzgLimits(QWidget* pParent, SArbzgOptions& options, const std::function<void(const SArbzgOptions&)>& save) {
     CArbzgGrenzenDlg dlg(pParent);
     dlg.m_limits = options.limits;
     dlg.m_bEnabled = options.bEnabled;
+    const auto chosen = [&dlg, options] {
+        SArbzgOptions result = options;
+        result.limits = dlg.m_limits;
+        result.bEnabled = dlg.m_bEnabled;
+        return result;
+    };
+    if (save)
+        dlg.SaveSettingsOnOk([&save, &chosen] { save(chosen()); });
     if (dlg.DoModal() != IDOK)
         return false;
-    options.limits = dlg.m_limits;
-    options.bEnabled = dlg.m_bEnabled;
+    options = chosen();
     return true;
 }

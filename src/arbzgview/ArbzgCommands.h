@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,8 +33,10 @@ SShownMonthFindings CheckShownMonth(const CHoraluxDoc& doc, const SArbzgOptions&
 void OnArbzgCheck(CHoraluxView& view, const SArbzgOptions& options);
 
 // "Grenzen nach Arbeitszeitgesetz...": true when the user took new values
-// into options.
-bool OnArbzgLimits(QWidget* pParent, SArbzgOptions& options);
+// into options. save keeps them when OK is pressed; where they cannot be
+// kept, the dialog stays open.
+bool OnArbzgLimits(QWidget* pParent, SArbzgOptions& options,
+                   const std::function<void(const SArbzgOptions&)>& save = {});
 
 // "März 2026"
 QString ArbzgMonthText(int nYear, int nMonth);

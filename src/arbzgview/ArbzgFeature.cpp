@@ -33,7 +33,7 @@ HORALUX_FEATURE(arbzgview) {
                   .handler = [](IShell& shell) {
                       // An open year overview follows the new limits.
                       SArbzgOptions options = ArbzgOptions();
-                      if (OnArbzgLimits(shell.MainWindow(), options))
-                          kArbzgLimits.Set(options);
+                      OnArbzgLimits(shell.MainWindow(), options,
+                                    [](const SArbzgOptions& chosen) { kArbzgLimits.Set(chosen); });
                   }});
 }

@@ -5,6 +5,7 @@
 #include "cli/CliFolder.h"
 #include "cli/CliSupport.h"
 
+#include "arbzg/ArbzgDay.h"
 #include "arbzg/ArbzgFolder.h"
 #include "arbzg/ArbzgOutput.h"
 #include "arbzg/ArbzgRefused.h"
@@ -12,6 +13,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -124,6 +126,60 @@ bool InYear(const SArbzgFolderScan& scan, const SArbzgNotChecked& file, int nYea
     return true;
 }
 
+// One file's month among the other months of its folder, which are a help,
+// not a need: a folder that cannot be listed leaves the month on its own.
+// Where the folder counts the file's month (its only file there), the
+// folder's own months are checked, so that a first day whose work begins
+// before the month before's last day ended is refused as in the folder's
+// check, and so is the next month's first day against this month's last.
+void CheckOneFile(const QFileInfo& info, const CHoraluxDoc& doc, const YearMonthInput& placed,
+                  const SCheckOptions& options, std::vector<SArbzgFinding>& findings,
+                  std::vector<SArbzgNotChecked>& notChecked, std::vector<SArbzgNotChecked>& refusedDays) {
+    const std::string strFile = ToFileName(info.fileName());
+    SArbzgFolderScan scan;
+    if (doc.m_bTimesDamaged) {
+        // Checked without its times, the month would pass as one without findings.
+        ReadMonthFolder(kCheck, info.absolutePath(), scan, info.fileName(), false);
+        notChecked.push_back({strFile, kArbzgTimesDamaged});
+        return;
+    }
+    ReadMonthFolder(kCheck, info.absolutePath(), scan, {}, false);
+    const auto counted = std::find_if(scan.m_inputs.begin(), scan.m_inputs.end(), [&](const YearMonthInput& input) {
+        return input.m_strFile == strFile && input.m_nYear == placed.m_nYear && input.m_nMonth == placed.m_nMonth;
+    });
+    const bool bCounted =
+        counted != scan.m_inputs.end() &&
+        std::any_of(scan.m_months.begin(), scan.m_months.end(), [&](const SArbzgMonth& m) {
+            return m.nYear == placed.m_nYear && m.nMonth == placed.m_nMonth;
+        });
+    std::vector<SArbzgMonth> months;
+    if (bCounted) {
+        months = std::move(scan.m_months);
+        for (const SArbzgNotChecked& day : scan.m_refusedDays)
+            if (day.m_strFile == strFile)
+                refusedDays.push_back(day);
+    } else {
+        // Another file of the folder holds the month too, so the folder
+        // counts neither: this one is checked in the month's place, after
+        // the folder's month before.
+        SArbzgMonth month = ArbzgMonthFromDocument(doc, placed.m_nYear, placed.m_nMonth);
+        const int nBefore = placed.m_nYear * 12 + placed.m_nMonth - 2;
+        const auto before = std::find_if(scan.m_months.begin(), scan.m_months.end(), [&](const SArbzgMonth& m) {
+            return m.nYear * 12 + m.nMonth - 1 == nBefore;
+        });
+        const bool bFirstRefused =
+            before != scan.m_months.end() &&
+            RefuseOverlapWithMonthBefore(*before, month, int64_t(doc.m_nHours[0]) * 60 + doc.m_nMinutes[0]);
+        for (const SArbzgRefusedDay& day : RefusedDays(doc, placed.m_nYear, placed.m_nMonth))
+            refusedDays.push_back({strFile, day.strMessage});
+        if (bFirstRefused)
+            refusedDays.push_back({strFile, DayBeforeOverlapError(placed.m_nYear, placed.m_nMonth, 1)});
+        months = WithMonth(std::move(scan.m_months), month);
+    }
+    findings = FindingsWithin(CheckWorkingHoursAct(months, SArbzgLimits{}, options.eState), placed.m_nYear,
+                              placed.m_nMonth);
+}
+
 int RunCheck(const QStringList& args) {
     SCheckOptions options;
     QStringList positional;
@@ -165,22 +221,8 @@ int RunCheck(const QStringList& args) {
                          .arg(ReadableFileName(path), QString::fromUtf8(YearMessages::kNoDate)));
             return CliExit::kFailed;
         }
-        // The neighbours are a help, not a need: a folder that cannot be
-        // listed leaves the month on its own.
-        SArbzgFolderScan scan;
-        ReadMonthFolder(kCheck, info.absolutePath(), scan, info.fileName(), false);
-        if (doc.m_bTimesDamaged) {
-            // Checked without its times, the month would pass as one without findings.
-            notChecked.push_back({ToFileName(info.fileName()), kArbzgTimesDamaged});
-        } else {
-            const std::vector<SArbzgMonth> months =
-                WithMonth(scan.m_months, ArbzgMonthFromDocument(doc, placed.m_nYear, placed.m_nMonth));
-            findings = FindingsWithin(CheckWorkingHoursAct(months, SArbzgLimits{}, options.eState),
-                                      placed.m_nYear, placed.m_nMonth);
-            nMonths = 1;
-            for (const SArbzgRefusedDay& day : RefusedDays(doc, placed.m_nYear, placed.m_nMonth))
-                refusedDays.push_back({ToFileName(info.fileName()), day.strMessage});
-        }
+        CheckOneFile(info, doc, placed, options, findings, notChecked, refusedDays);
+        nMonths = notChecked.empty() ? 1 : 0;
     }
 
     // A failed write is reported once, with its reason, by FinishOutput.

@@ -8,7 +8,8 @@
 // What a calendar file shows before libical parses it: whether it starts as a
 // calendar, and the line of every event's BEGIN:VEVENT, so that messages can
 // name an event by its line. Refuses (German message) a file without
-// BEGIN:VCALENDAR at its start, a NUL byte, and more than nMaxEvents events.
+// BEGIN:VCALENDAR at its start, a NUL byte, an END that does not close the
+// component begun last, and more than nMaxEvents events.
 namespace Ical {
 
 struct SScan {

@@ -85,12 +85,9 @@ bool TicksWithTime(const CHoraluxDoc& doc, int nDay) {
 bool OnChooseState(IShell& shell) {
     CBundeslandDlg dlg(shell.MainWindow());
     dlg.m_strStateCode = kHolidayState.Get();
-    if (dlg.DoModal() != IDOK)
-        return false;
     // The state's holidays count in the check: an open year overview follows the change.
-    kHolidayState.Set(dlg.m_strStateCode);
-    CSettingsStore::Instance().Sync();
-    return true;
+    dlg.SaveSettingsOnOk([&dlg] { kHolidayState.Set(dlg.m_strStateCode); });
+    return dlg.DoModal() == IDOK;
 }
 
 void OnEnterHolidays(IShell& shell) {

@@ -4,8 +4,10 @@
 #include "platform/Dlu.h"
 #include "platform/FocusRing.h"
 #include "platform/Mnemonics.h"
+#include "platform/Settings.h"
 
 #include <QAbstractButton>
+#include <QDir>
 #include <QTimer>
 #include <deque>
 
@@ -13,6 +15,9 @@ namespace {
 std::deque<CDialog::TestHandler> g_testHandlers;
 bool g_bDialogTestMode = false;
 int g_nUnansweredModals = 0;
+constexpr char kSettingsNotSaved[] = "Die Einstellungen konnten nicht in %1 gespeichert werden.\n"
+                                     "Ihre Eingaben stehen noch im Fenster: versuchen Sie es erneut oder "
+                                     "brechen Sie ab.";
 } // namespace
 
 CDialog::CDialog(const QString& strCaption, int cx, int cy, QWidget* pParent)
@@ -59,6 +64,11 @@ void CDialog::OnOK() {
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 void CDialog::EndDialog(int nResult) {
+    if (nResult == IDOK && m_saveOnOk && !CSettingsStore::Instance().ApplyNow(m_saveOnOk)) {
+        const QString strFile = QDir::toNativeSeparators(CSettingsStore::Instance().Raw().fileName());
+        AfxMessageBox(this, QString::fromUtf8(kSettingsNotSaved).arg(strFile), QString(), MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
     m_nResult = nResult;
     QDialog::done(nResult);
 }

@@ -23,6 +23,12 @@ public:
     int DoModal();
     void EndDialog(int nResult);
 
+    // Settings this dialog's OK changes, set by apply once the controls were
+    // read back, and written at once. Where the settings file cannot be
+    // written, nothing of apply stays, the user is told, and the dialog stays
+    // open with what was entered.
+    void SaveSettingsOnOk(std::function<void()> apply) { m_saveOnOk = std::move(apply); }
+
     QWidget* GetDlgItem(int nId) const { return FindControl(this, nId); }
     template <class T> T* Item(int nId) const { return FindControlAs<T>(this, nId); }
 
@@ -77,6 +83,7 @@ private:
 
     int m_cx;
     int m_cy;
+    std::function<void()> m_saveOnOk;
     bool m_bCreated = false;
     int m_nResult = IDCANCEL;
     std::vector<QWidget*> m_controls;

@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -18,11 +19,13 @@ class CSettingsStore : public QObject {
     static CSettingsStore& Instance();
 
     QSettings& Raw() { return *m_pStore; }
-    // Writes pending changes to the store now; false when they could not be written.
-    bool Sync() {
-        m_pStore->sync();
-        return m_pStore->status() == QSettings::NoError;
-    }
+    // Writes pending changes to the store now; false when they could not be
+    // written. They stay pending then, for the next try.
+    bool Sync();
+    // Sets through apply what an OK changed, and writes the store at once.
+    // When it cannot be written, every value apply changed is put back as it
+    // was (those listening are told again) and false is returned.
+    bool ApplyNow(const std::function<void()>& apply);
     // After a setting wrote its key: tells everyone listening.
     void NotifyChanged(const QString& strKey) { emit Changed(strKey); }
 
@@ -36,6 +39,7 @@ class CSettingsStore : public QObject {
   private:
     explicit CSettingsStore(const QString& strIniFile);
     std::unique_ptr<QSettings> m_pStore;
+    QString m_strIniFile; // empty: the user's store
 };
 
 // How a value of type T is kept under its key: as a QVariant, a value that

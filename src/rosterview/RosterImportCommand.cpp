@@ -23,22 +23,40 @@ constexpr char kFilter[] = "Kalender (*.ics);;Alle Dateien (*)";
 // Months a roster may reach over when its events outside the month are counted.
 constexpr int kCountedMonths = 120;
 
-// Occurrences of the calendar's own months that touch no day of month.
-int EventsElsewhere(Ical::CCalendar& calendar, const Ical::SMonth& month) {
+bool TouchesMonth(const Ical::SEvent& ev, int64_t nFirst, int64_t nAfter) {
+    const int64_t nDay = BerlinTime::DaysFromCivil(ev.date.nYear, ev.date.nMonth, ev.date.nDay);
+    return nDay < nAfter && nDay + (ev.bAllDay ? ev.nDays : 1) > nFirst;
+}
+
+// The calendar's occurrences for the month shown, read once: its own months
+// and the month, at most kCountedMonths of them around the month, so that the
+// preview can say how many lie elsewhere and an all-day event begun in the
+// month before fills its days here. Where that wider run cannot be read (too
+// many occurrences, a clock time the German clock skips in another month),
+// the month alone is read and nothing is counted elsewhere. False with the
+// calendar's message when the month itself cannot be read.
+bool ReadMonthEvents(Ical::CCalendar& calendar, const Ical::SMonth& month, std::vector<Ical::SEvent>& events,
+                     int& nElsewhere) {
+    nElsewhere = 0;
+    const int nMonth = Ical::MonthIndex(month);
     Ical::SMonthSpan own;
-    if (!calendar.OwnSpan(own))
-        return 0;
-    if (Ical::MonthIndex(own.to) - Ical::MonthIndex(own.from) >= kCountedMonths)
-        own.to = Ical::MonthOfIndex(Ical::MonthIndex(own.from) + kCountedMonths - 1);
-    std::vector<Ical::SEvent> all;
-    if (!calendar.Expand(own, all))
-        return 0;
-    const int64_t nFirst = BerlinTime::DaysFromCivil(month.nYear, month.nMonth, 1);
-    const int64_t nAfter = nFirst + DaysInMonth(month.nYear, month.nMonth);
-    return int(std::count_if(all.begin(), all.end(), [&](const Ical::SEvent& ev) {
-        const int64_t nDay = BerlinTime::DaysFromCivil(ev.date.nYear, ev.date.nMonth, ev.date.nDay);
-        return nDay >= nAfter || nDay + (ev.bAllDay ? ev.nDays : 1) <= nFirst;
-    }));
+    if (calendar.OwnSpan(own)) {
+        const int nFrom = std::min(Ical::MonthIndex(own.from), nMonth);
+        const int nTo = std::max(Ical::MonthIndex(own.to), nMonth);
+        const int nStart = std::max(nFrom, std::min(nMonth - kCountedMonths / 2, nTo - kCountedMonths + 1));
+        const int nEnd = std::min(nTo, nStart + kCountedMonths - 1);
+        if (calendar.Expand({Ical::MonthOfIndex(nStart), Ical::MonthOfIndex(nEnd)}, events)) {
+            const int64_t nFirst = BerlinTime::DaysFromCivil(month.nYear, month.nMonth, 1);
+            const int64_t nAfter = nFirst + DaysInMonth(month.nYear, month.nMonth);
+            const auto elsewhere = std::stable_partition(
+                events.begin(), events.end(), [&](const Ical::SEvent& ev) { return TouchesMonth(ev, nFirst, nAfter); });
+            nElsewhere = int(events.end() - elsewhere);
+            events.erase(elsewhere, events.end());
+            return true;
+        }
+        events.clear();
+    }
+    return calendar.Expand({month, month}, events);
 }
 } // namespace
 
@@ -83,13 +101,14 @@ bool ImportRosterFile(QWidget* pOwner, CHoraluxView& view, const QString& strPat
         return refuse(calendar.Error());
     const Ical::SMonth month{place.m_nYear, place.m_nMonth};
     std::vector<Ical::SEvent> events;
-    if (!calendar.Expand({month, month}, events))
+    int nElsewhere = 0;
+    if (!ReadMonthEvents(calendar, month, events, nElsewhere))
         return refuse(calendar.Error());
 
     CRosterPreviewDlg dlg(pOwner);
     dlg.m_month = month;
     dlg.m_table = table;
-    dlg.m_nOtherMonths = EventsElsewhere(calendar, month);
+    dlg.m_nOtherMonths = nElsewhere;
     for (int d = 1; d <= CHoraluxView::kDays; ++d) {
         CRosterPreviewDlg::SFormDay& form = dlg.m_form[size_t(d - 1)];
         const size_t i = size_t(d - 1);

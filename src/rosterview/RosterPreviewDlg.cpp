@@ -72,6 +72,13 @@ bool CRosterPreviewDlg::OnInitDialog() {
     pTree->header()->setStretchLastSection(true);
     m_bTableChanged = false;
     ShowPlan();
+    // The keyboard starts on the days, the first one current: the space bar
+    // ticks, the arrows move, Return takes them.
+    if (pTree->topLevelItemCount() > 0) {
+        pTree->setCurrentItem(pTree->topLevelItem(0));
+        pTree->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "export/DocumentMonth.h"
 #include "platform/AccountName.h"
 #include "platform/MessageBox.h"
+#include "platform/Settings.h"
 #include "view/DayRows.h"
 #include "view/FormUndo.h"
 #include "view/HoraluxView.h"
@@ -30,13 +31,14 @@ void StoreWorkTimes(CHoraluxDoc& doc, const SMonthTimes& times) {
     doc.MarkModifiedBySavedRule();
 }
 
-bool EditWorkTimes(QWidget* pOwner, CHoraluxView& view, std::vector<SShiftTimes>& shiftTimes) {
+void EditWorkTimes(QWidget* pOwner, CHoraluxView& view, const std::vector<SShiftTimes>& shiftTimes,
+                   const std::function<void(const std::vector<SShiftTimes>&)>& keep) {
     CHoraluxDoc& doc = *view.GetDocument();
     const MonthPlace month = DocumentMonth(doc);
     if (month.m_nYear == 0) {
         AfxMessageBox(pOwner, QString::fromUtf8(kNoMonthMessage), QString::fromUtf8(kCaption),
                       MB_OK | MB_ICONINFORMATION);
-        return false;
+        return;
     }
     CArbeitszeitenDlg dlg(pOwner);
     dlg.m_nYear = month.m_nYear;
@@ -60,12 +62,16 @@ bool EditWorkTimes(QWidget* pOwner, CHoraluxView& view, std::vector<SShiftTimes>
         }
         return FormMinutes(doc);
     };
-    if (dlg.DoModal() == IDOK)
+    dlg.SaveSettingsOnOk([&dlg, &keep] {
+        if (dlg.m_bShiftTimesChanged)
+            keep(dlg.m_shiftTimes);
+    });
+    if (dlg.DoModal() == IDOK) {
         StoreWorkTimes(doc, dlg.m_times);
-    if (!dlg.m_bShiftTimesChanged)
-        return false;
-    shiftTimes = dlg.m_shiftTimes;
-    return true;
+    } else if (dlg.m_bShiftTimesChanged) {
+        keep(dlg.m_shiftTimes);
+        CSettingsStore::Instance().Sync();
+    }
 }
 
 bool ConfirmDroppingDamagedTimes(QWidget* pOwner, const CHoraluxDoc& doc, const QString& strFileName) {

@@ -3,6 +3,7 @@
 #include "worktime/ShiftTimes.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 class CHoraluxDoc;
@@ -12,9 +13,13 @@ class QWidget;
 // The commands of the working-time record on the month shown; their rows and
 // the shift times setting are in WorkTimeFeature.cpp and WorkTimeSettings.h.
 
-// "Arbeitszeiten...": the dialog over the form's month. shiftTimes comes back
-// as the user left it; true when it changed.
-bool EditWorkTimes(QWidget* pOwner, CHoraluxView& view, std::vector<SShiftTimes>& shiftTimes);
+// "Arbeitszeiten...": the dialog over the form's month with the kept shift
+// times. Where the user changed those, keep stores them: at "Übernehmen"
+// written at once (where they cannot be written, the dialog stays open with
+// what was entered), after "Abbrechen" as the dialog left them, since a
+// change of the list takes effect in the dialog at once.
+void EditWorkTimes(QWidget* pOwner, CHoraluxView& view, const std::vector<SShiftTimes>& shiftTimes,
+                   const std::function<void(const std::vector<SShiftTimes>&)>& keep);
 
 // The one way times enter a month: unchanged times leave the month
 // unmodified, changed ones mark it as an edit of the form would.

@@ -1,7 +1,6 @@
 // The working-time record's commands: "Arbeitszeiten..." and its two
 // print-outs, in "Datei" and on a button whose menu holds the print-outs.
 #include "commands/Feature.h"
-#include "platform/Settings.h"
 #include "worktimeview/WorkTimeCommands.h"
 #include "worktimeview/WorkTimeIds.h"
 #include "worktimeview/WorkTimeSettings.h"
@@ -11,11 +10,8 @@ namespace {
 void OnWorkTimes(IShell& shell) {
     if (!shell.View())
         return;
-    std::vector<SShiftTimes> shiftTimes = kShiftTimes.Get();
-    if (EditWorkTimes(shell.MainWindow(), *shell.View(), shiftTimes)) {
-        kShiftTimes.Set(shiftTimes);
-        CSettingsStore::Instance().Sync();
-    }
+    EditWorkTimes(shell.MainWindow(), *shell.View(), kShiftTimes.Get(),
+                  [](const std::vector<SShiftTimes>& shiftTimes) { kShiftTimes.Set(shiftTimes); });
 }
 } // namespace
 

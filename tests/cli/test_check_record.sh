@@ -133,5 +133,24 @@ month "$WORK/across" 2026 4 "1:04:00-12:00/0"
 run 0 check "$WORK/across"
 has_out "  2026-04.hlx: Die Arbeitszeiten am 01.04.2026 überschneiden sich mit denen des Vortags."
 grep -qF "(§ 5 ArbZG)" "$WORK/out" && fail "a refused day's rest was checked: $(cat "$WORK/out")"
+# The month's file alone reads the month before beside it and refuses the
+# same day; so it does where a copy of the month keeps the folder from
+# counting either file.
+cp "$WORK/across/2026-04.hlx" "$WORK/across-alone.hlx"
+for path in "$WORK/across/2026-04.hlx" "$WORK/across/2026-04.hlx+copy"; do
+    [ "${path%+copy}" != "$path" ] && { path=${path%+copy}; cp "$path" "$WORK/across/2026-04 Kopie.hlx"; }
+    run 0 check "$path"
+    has_out "Tage mit ungültigen Zeiten (geprüft mit den Stunden des Formulars):"
+    has_out "  2026-04.hlx: Die Arbeitszeiten am 01.04.2026 überschneiden sich mit denen des Vortags."
+    grep -qF "(§ 5 ArbZG)" "$WORK/out" && fail "$path: a refused day's rest was checked: $(cat "$WORK/out")"
+    run 0 check --format json "$path"
+    python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); assert d["refusedDays"] == [{"file": "2026-04.hlx", "message": "Die Arbeitszeiten am 01.04.2026 überschneiden sich mit denen des Vortags."}] and d["months"] == 1, d' "$WORK/out" ||
+        fail "$path: json of the refused first day: $(cat "$WORK/out")"
+done
+rm "$WORK/across/2026-04 Kopie.hlx"
+# Without the month before, the first day is checked by its times.
+mv "$WORK/across-alone.hlx" "$WORK/2026-04.hlx"
+run 0 check "$WORK/2026-04.hlx"
+grep -qF "überschneiden sich" "$WORK/out" && fail "refused without the month before: $(cat "$WORK/out")"
 
 finish "check and year: months not checked are named"

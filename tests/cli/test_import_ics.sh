@@ -99,6 +99,20 @@ printf 'BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:s\r\nDTSTART:20260329T023000\r\nE
     >"$WORK/sommer.ics"
 run 2 import-ics "$WORK/sommer.ics" "$WORK/leer"
 stderr_has "02:30 gibt es am 29.03.2026 nicht (Umstellung auf Sommerzeit)."
+# A calendar whose END lines do not match its BEGIN lines: one line of our
+# own on stderr, the line named, and nothing of the library's own output.
+i=0
+for body in 'END:VEVENT\r\nBEGIN:VEVENT\r\nUID:a\r\nDTSTART:20261001T060000Z\r\nEND:VEVENT\r\nEND:VCALENDAR' \
+            'BEGIN:VEVENT\r\nUID:a\r\nDTSTART:20261001T060000Z\r\nEND:VTODO\r\nEND:VEVENT\r\nEND:VCALENDAR' \
+            'BEGIN:VEVENT\r\nUID:a\r\nDTSTART:20261001T060000Z\r\nEND:VEVENT\r\nEND:VCALENDAR\r\nEND:VEVENT' \
+            'BEGIN:VEVENT\r\nUID:a\r\nDTSTART:20261001T060000Z\r\nEND:VCALENDAR\r\nEND:VEVENT\r\nEND:VCALENDAR'; do
+    i=$((i + 1))
+    printf "BEGIN:VCALENDAR\r\n$body\r\n" >"$WORK/end$i.ics"
+    run 2 import-ics "$WORK/end$i.ics" "$WORK/leer" --dry-run
+    [ "$(wc -l <"$WORK/err")" = 1 ] || fail "end$i.ics: stderr is not one line: $(cat "$WORK/err")"
+    grep -qE '^horalux-cli import-ics: Der Kalender ist beschädigt: Zeile [0-9]+ schließt mit END:' "$WORK/err" ||
+        fail "end$i.ics: stderr '$(cat "$WORK/err")' is not our message"
+done
 printf 'Betreff: Dienstplan\n' >"$WORK/mail.ics"
 run 2 import-ics "$WORK/mail.ics" "$WORK/leer"
 stderr_has "Die Datei ist kein Kalender"

@@ -207,6 +207,23 @@ TEST(RosterImport, BadFilesAreRefusedNamingTheEvent) {
         {Ics({"BEGIN:VCALENDAR", "BEGIN:VEVENT", "UID:r1", "DTSTART:20260301T060000Z", "DTEND:20260301T050000Z",
               "END:VEVENT", "END:VCALENDAR"}),
          "Termin in Zeile 2 (UID r1) endet vor seinem Beginn."},
+        // An END that closes nothing, or not what was begun last.
+        {Ics({"BEGIN:VCALENDAR", "END:VEVENT", "BEGIN:VEVENT", "UID:a", "DTSTART:20260301T060000Z", "END:VEVENT",
+              "END:VCALENDAR"}),
+         "Der Kalender ist beschädigt: Zeile 2 schließt mit END:VEVENT, offen ist aber BEGIN:VCALENDAR aus Zeile 1. "
+         "Er wurde nicht gelesen."},
+        {Ics({"BEGIN:VCALENDAR", "BEGIN:VEVENT", "UID:a", "DTSTART:20260301T060000Z", "END:VALARM", "END:VEVENT",
+              "END:VCALENDAR"}),
+         "Der Kalender ist beschädigt: Zeile 5 schließt mit END:VALARM, offen ist aber BEGIN:VEVENT aus Zeile 2. "
+         "Er wurde nicht gelesen."},
+        {Ics({"BEGIN:VCALENDAR", "BEGIN:VEVENT", "UID:a", "DTSTART:20260301T060000Z", "END:VEVENT",
+              "END:VCALENDAR", "END:VEVENT"}),
+         "Der Kalender ist beschädigt: Zeile 7 schließt mit END:VEVENT etwas, das nicht begonnen wurde. Er wurde "
+         "nicht gelesen."},
+        // The name as the message shows it: no control character reaches a terminal.
+        {Ics({"BEGIN:VCALENDAR", "END:\x1b[2Jx", "END:VCALENDAR"}),
+         "Der Kalender ist beschädigt: Zeile 2 schließt mit END:??2JX, offen ist aber BEGIN:VCALENDAR aus Zeile 1. "
+         "Er wurde nicht gelesen."},
         {many, "Der Kalender enthält mehr als 10000 Termine (der nächste in Zeile 40003); so viele gehören zu "
                "keinem Dienstplan. Er wurde nicht gelesen."},
         {std::string(Ical::kMaxCalendarBytes + 1, ' '),

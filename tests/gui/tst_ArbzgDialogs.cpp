@@ -15,6 +15,7 @@
 #include "document/HoraluxDoc.h"
 #include "platform/Dialog.h"
 #include "support/AppFixture.h"
+#include "support/UserInput.h"
 #include "view/DayRows.h"
 #include "view/HoraluxView.h"
 #include "year/YearSummary.h"
@@ -68,7 +69,14 @@ QToolButton* BarButton(CHoraluxApp& app) {
 void ClickBarButton(CHoraluxApp& app) {
     QToolButton* pButton = BarButton(app);
     QVERIFY(pButton);
-    QTest::mouseClick(pButton, Qt::LeftButton, {}, QPoint(6, pButton->height() / 2));
+    ClickInWindow(pButton, QPoint(6, pButton->height() / 2));
+}
+
+// "Grenzen nach Arbeitszeitgesetz..." from the menu on the button's arrow.
+void ChooseLimits(CHoraluxApp& app) {
+    QToolButton* pButton = BarButton(app);
+    QVERIFY(pButton);
+    QVERIFY(ChooseFromButtonMenu(pButton, app.MainFrame()->CommandBar()->Action(ID_ARBZG_GRENZEN)));
 }
 
 // Typed into a field of the form as a user does: focus, select, keys.
@@ -234,7 +242,6 @@ class TestArbzgDialogs : public QObject {
         });
         auto pApp = F().Start({march});
         Reveal(*pApp);
-        QAction* pLimits = BarButton(*pApp)->menu()->actions().at(1);
 
         MessageBoxTest::Clear();
         bool bShown = false;
@@ -249,17 +256,17 @@ class TestArbzgDialogs : public QObject {
             // A day of 25 hours is refused, and the dialog stays on the field.
             TypeInDialog(d, CArbzgGrenzenDlg::kDay, QStringLiteral("25:00"));
             TypeInDialog(d, CArbzgGrenzenDlg::kRest, QStringLiteral("9"));
-            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+            ClickInWindow(d.Item<QAbstractButton>(IDOK));
             QVERIFY(d.isVisible());
             QCOMPARE(d.focusWidget(), d.GetDlgItem(CArbzgGrenzenDlg::kDay));
             // The Act's values come back with the button.
-            QTest::mouseClick(d.Item<QAbstractButton>(CArbzgGrenzenDlg::kActValues), Qt::LeftButton);
+            ClickInWindow(d.Item<QAbstractButton>(CArbzgGrenzenDlg::kActValues));
             QCOMPARE(d.Item<QLineEdit>(CArbzgGrenzenDlg::kDay)->text(), QStringLiteral("10:00"));
             QCOMPARE(d.Item<QLineEdit>(CArbzgGrenzenDlg::kRest)->text(), QStringLiteral("11:00"));
             TypeInDialog(d, CArbzgGrenzenDlg::kDay, QStringLiteral("10.30"));
-            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+            ClickInWindow(d.Item<QAbstractButton>(IDOK));
         });
-        pLimits->trigger();
+        ChooseLimits(*pApp);
         QVERIFY(bShown);
         QCOMPARE(MessageBoxTest::Shown().size(), size_t(1));
         QCOMPARE(MessageBoxTest::Shown().front().strText,
@@ -269,15 +276,15 @@ class TestArbzgDialogs : public QObject {
         QVERIFY(RunCheck(*pApp, [](CDialog& d) {
             QCOMPARE(Rows(d), (QStringList{QStringLiteral("05.03.2026|§3|10:31 Stunden gearbeitet, erlaubt sind "
                                                           "höchstens 10:30 Stunden (§ 3 ArbZG).")}));
-            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+            ClickInWindow(d.Item<QAbstractButton>(IDOK));
         }));
 
         // Switched off: the command says so instead of checking.
         CDialog::QueueTestHandler([](CDialog& d) {
-            QTest::mouseClick(d.Item<QCheckBox>(CArbzgGrenzenDlg::kEnabled), Qt::LeftButton);
-            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+            ClickInWindow(d.Item<QCheckBox>(CArbzgGrenzenDlg::kEnabled));
+            ClickInWindow(d.Item<QAbstractButton>(IDOK));
         });
-        pLimits->trigger();
+        ChooseLimits(*pApp);
         QCOMPARE(SettingsValue(F(), QStringLiteral("WorkingHoursAct/Enabled")), QStringLiteral("false"));
         MessageBoxTest::Clear();
         QVERIFY(!RunCheck(*pApp, [](CDialog&) {}));
@@ -296,29 +303,29 @@ class TestArbzgDialogs : public QObject {
         Reveal(*pApp);
         QVERIFY(RunCheck(*pApp, [](CDialog& d) {
             QCOMPARE(Rows(d), QStringList{});
-            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+            ClickInWindow(d.Item<QAbstractButton>(IDOK));
         }));
         CDialog::QueueTestHandler([](CDialog& d) {
             QVERIFY(!d.Item<QCheckBox>(CArbzgGrenzenDlg::kNightWorker)->isChecked());
-            QTest::mouseClick(d.Item<QCheckBox>(CArbzgGrenzenDlg::kNightWorker), Qt::LeftButton);
-            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+            ClickInWindow(d.Item<QCheckBox>(CArbzgGrenzenDlg::kNightWorker));
+            ClickInWindow(d.Item<QAbstractButton>(IDOK));
         });
-        BarButton(*pApp)->menu()->actions().at(1)->trigger();
+        ChooseLimits(*pApp);
         QCOMPARE(SettingsValue(F(), QStringLiteral("WorkingHoursAct/NightWorker")), QStringLiteral("true"));
         QVERIFY(RunCheck(*pApp, [](CDialog& d) {
             QCOMPARE(Rows(d), (QStringList{QStringLiteral(
                                   "31.03.2026|§6|als Nachtarbeitnehmer im März 2026 209:00 Stunden an 26 Werktagen, "
                                   "im Durchschnitt 8:03 Stunden je Werktag, mehr als 8 Stunden am 02.03., erlaubt "
                                   "sind im Durchschnitt höchstens 8 Stunden je Werktag (§ 6 Abs. 2 ArbZG).")}));
-            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+            ClickInWindow(d.Item<QAbstractButton>(IDOK));
         }));
         // The four weeks from Monday 2 March instead of the calendar month.
         CDialog::QueueTestHandler([](CDialog& d) {
             QVERIFY(d.Item<QCheckBox>(CArbzgGrenzenDlg::kNightWorker)->isChecked());
-            QTest::mouseClick(d.Item<QCheckBox>(CArbzgGrenzenDlg::kNightFourWeeks), Qt::LeftButton);
-            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+            ClickInWindow(d.Item<QCheckBox>(CArbzgGrenzenDlg::kNightFourWeeks));
+            ClickInWindow(d.Item<QAbstractButton>(IDOK));
         });
-        BarButton(*pApp)->menu()->actions().at(1)->trigger();
+        ChooseLimits(*pApp);
         QCOMPARE(SettingsValue(F(), QStringLiteral("WorkingHoursAct/NightFourWeeks")), QStringLiteral("true"));
         QVERIFY(RunCheck(*pApp, [](CDialog& d) {
             const QStringList rows = Rows(d);
@@ -326,7 +333,7 @@ class TestArbzgDialogs : public QObject {
             QVERIFY2(rows.front().startsWith(QStringLiteral("29.03.2026|§6|als Nachtarbeitnehmer in den 4 Wochen vom "
                                                             "02.03.2026 bis 29.03.2026 193:00 Stunden")),
                      qPrintable(rows.front()));
-            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+            ClickInWindow(d.Item<QAbstractButton>(IDOK));
         }));
     }
 
@@ -343,19 +350,19 @@ class TestArbzgDialogs : public QObject {
         Reveal(*pApp);
         QVERIFY(RunCheck(*pApp, [](CDialog& d) {
             QCOMPARE(Rows(d), QStringList{});
-            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+            ClickInWindow(d.Item<QAbstractButton>(IDOK));
         }));
         MessageBoxTest::Clear();
         CDialog::QueueTestHandler([](CDialog& d) {
             QCOMPARE(d.Item<QLineEdit>(CArbzgGrenzenDlg::kSundayShift)->text(), QStringLiteral("0:00"));
             TypeInDialog(d, CArbzgGrenzenDlg::kSundayShift, QStringLiteral("-6:01"));
-            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+            ClickInWindow(d.Item<QAbstractButton>(IDOK));
             QVERIFY(d.isVisible());
             QCOMPARE(d.focusWidget(), d.GetDlgItem(CArbzgGrenzenDlg::kSundayShift));
             TypeInDialog(d, CArbzgGrenzenDlg::kSundayShift, QStringLiteral("-6:00"));
-            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+            ClickInWindow(d.Item<QAbstractButton>(IDOK));
         });
-        BarButton(*pApp)->menu()->actions().at(1)->trigger();
+        ChooseLimits(*pApp);
         QCOMPARE(MessageBoxTest::Shown().size(), size_t(1));
         QCOMPARE(MessageBoxTest::Shown().front().strText,
                  QStringLiteral("Die Sonn- und Feiertagsruhe kann um höchstens 6:00 Stunden früher oder später "
@@ -366,13 +373,13 @@ class TestArbzgDialogs : public QObject {
                                   "15.03.2026|§11-3|0:01 Stunden am Sonntag gearbeitet, ohne einen freien Werktag "
                                   "als Ersatzruhetag innerhalb von zwei Wochen davor oder danach (§ 11 Abs. 3 "
                                   "ArbZG).")}));
-            QTest::mouseClick(d.Item<QAbstractButton>(IDOK), Qt::LeftButton);
+            ClickInWindow(d.Item<QAbstractButton>(IDOK));
         }));
         CDialog::QueueTestHandler([](CDialog& d) {
             QCOMPARE(d.Item<QLineEdit>(CArbzgGrenzenDlg::kSundayShift)->text(), QStringLiteral("-6:00"));
-            QTest::mouseClick(d.Item<QAbstractButton>(IDCANCEL), Qt::LeftButton);
+            ClickInWindow(d.Item<QAbstractButton>(IDCANCEL));
         });
-        BarButton(*pApp)->menu()->actions().at(1)->trigger();
+        ChooseLimits(*pApp);
     }
 
     // A month never given a date has nothing to check against; a month never

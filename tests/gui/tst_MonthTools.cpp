@@ -133,22 +133,6 @@ int MessagesSaying(const QString& text) {
                              [&text](const CShownMessageBox& box) { return box.strText == text; }));
 }
 
-// The frame active, so that its keys reach it as a user's would.
-void Activate(CHoraluxApp& app) {
-    app.MainFrame()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(app.MainFrame()));
-}
-
-// Alt+F opens "Datei"; the entry's underlined letter chooses it.
-void ChooseFromFileMenu(CHoraluxApp& app, Qt::Key letter) {
-    Activate(app);
-    QTest::keyClick(app.MainFrame()->windowHandle(), Qt::Key_F, Qt::AltModifier);
-    QMenu* pMenu = app.MainFrame()->CommandBar()->FileMenu();
-    QTRY_VERIFY(pMenu->isVisible() && pMenu->windowHandle());
-    QTest::keyClick(pMenu->windowHandle(), letter);
-    QTRY_VERIFY(!pMenu->isVisible());
-}
-
 QLineEdit* HoursField(CHoraluxApp& app, int nDay) {
     return qobject_cast<QLineEdit*>(app.View()->GetDlgItem(DayRow(nDay).nHours));
 }

@@ -1,6 +1,11 @@
-// Printing from the program: command 32774 on the form and the notes pad's
-// "Notizen Drucken", through the print dialog seam to PDF files that are read
-// back. What the form and the boxes show is what is printed.
+// Printing from the program: "Drucken" (by the file menu's key or the form's
+// command), "Schnelldruck" on the bar and the notes pad's "Notizen Drucken",
+// through the print dialog seam to PDF files that are read back. What the
+// form and the boxes show is what is printed.
+#include "app/HoraluxApp.h"
+#include "commands/CommandIds.h"
+#include "document/DocumentFile.h"
+#include "document/Globals.h"
 #include "document/HoraluxDoc.h"
 #include "platform/Clock.h"
 #include "platform/ControlTable.h"
@@ -9,12 +14,17 @@
 #include "print/DisplayLines.h"
 #include "print/NoteBoxLines.h"
 #include "print/PrintDialogSeam.h"
+#include "shell/CommandBar.h"
+#include "shell/MainFrame.h"
+#include "support/AppFixture.h"
 #include "support/PageCheck.h"
 #include "support/PdfReader.h"
 #include "support/TestSupport.h"
+#include "support/UserInput.h"
 #include "support/ViewFixture.h"
 #include "view/GrossNotizenDlg.h"
 #include "view/DayRows.h"
+#include "view/HoraluxView.h"
 #include "view/NotizenDlg.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -87,6 +97,18 @@ QString NoteBetweenTheTwoBoxWidths() {
                 return note;
         }
     return QString();
+}
+
+// The program started on March 2010, stored in the fixture's folder under
+// name; none when the month could not be written.
+std::unique_ptr<CHoraluxApp> StartOnMarch2010(CAppFixture& app, const QString& name) {
+    CHoraluxDoc doc;
+    doc.OnNewDocument();
+    FillMarch2010Labels(doc);
+    const QString strMonth = app.Path(name);
+    if (!SaveDocumentFile(strMonth.toStdString(), doc).ok)
+        return nullptr;
+    return app.Start({strMonth});
 }
 
 const QString kLongNote =
@@ -373,33 +395,41 @@ void TestPrintFromView::notesPadCancelPrintsNothing() {
     QCOMPARE(MessageBoxCount(), 0);
 }
 
-// "Schnelldruck" prints the form to the default printer without asking; a day
-// ticked without time prints its "FT"; with no printer installed the user is
-// told and nothing is printed.
+// "Schnelldruck" on the bar prints the form to the default printer without
+// asking; a day ticked without time prints its "FT"; with the printer gone
+// since the start the user is told and nothing is printed.
 void TestPrintFromView::quickPrintUsesTheDefaultPrinterWithoutTheDialog() {
-    CViewFixture fx(CViewFixture::EOrigin::Loaded);
-    FillMarch2010Labels(fx.m_doc);
-    fx.View().OnInitialUpdate();
-    fx.Reveal();
-    QTest::mouseClick(fx.Check(1040), Qt::LeftButton); // day 3, no time
-    fx.MoveMouseOverForm();
-
-    CPrintDialogSeam::SetDefaultPrinterForTesting([](QPrinter&) { return false; });
-    QVERIFY(!CPrintDialogSeam::HasPrinter());
-    fx.View().OnCommand(57608);
-    QCOMPARE(MessageBoxCount(), 1);
-    QCOMPARE(LastMessageBox().strText, QStringLiteral("Es ist kein Drucker eingerichtet."));
-
+    CAppFixture app;
     const QString strPdf = m_pDir->filePath(QStringLiteral("quick.pdf"));
-    SetCurrentDateTimeForTesting(QDateTime(QDate(2010, 3, 7), QTime(12, 0)));
-    CPrintDialogSeam::SetDefaultPrinterForTesting([strPdf](QPrinter& printer) {
+    const auto printToPdf = [strPdf](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(strPdf);
         return true;
-    });
+    };
+    CPrintDialogSeam::SetDefaultPrinterForTesting(printToPdf);
     CPrintDialogSeam::SetHandlerForTesting([](QPrinter&) { return false; });
+    SetCurrentDateTimeForTesting(QDateTime(QDate(2010, 3, 7), QTime(12, 0)));
+    std::unique_ptr<CHoraluxApp> pApp = StartOnMarch2010(app, QStringLiteral("2010-03.hlx"));
+    QVERIFY(pApp);
+    while (g_strRevealDone != "NO" && g_nRevealTicks < 10)
+        pApp->View()->OnTimer(2);
+    CCommandBar* pBar = pApp->MainFrame()->CommandBar();
+    QWidget* pQuick = pBar->widgetForAction(pBar->Action(ID_FILE_PRINT_DIRECT));
+    QVERIFY(pQuick && pQuick->isVisible() && pQuick->isEnabled());
+    ClickInWindow(pApp->View()->GetDlgItem(1040)); // day 3, no time
+    QVERIFY(qobject_cast<QCheckBox*>(pApp->View()->GetDlgItem(1040))->isChecked());
+
+    // The printer was taken away since the start.
+    CPrintDialogSeam::SetDefaultPrinterForTesting([](QPrinter&) { return false; });
+    QVERIFY(!CPrintDialogSeam::HasPrinter());
+    ClickInWindow(pQuick);
+    QCOMPARE(MessageBoxCount(), 1);
+    QCOMPARE(LastMessageBox().strText, QStringLiteral("Es ist kein Drucker eingerichtet."));
+    QVERIFY(!QFile::exists(strPdf));
+
+    CPrintDialogSeam::SetDefaultPrinterForTesting(printToPdf);
     QVERIFY(CPrintDialogSeam::HasPrinter());
-    fx.View().OnCommand(57608);
+    ClickInWindow(pQuick);
     QCOMPARE(CPrintDialogSeam::ExecCount(), 0);
     QCOMPARE(MessageBoxCount(), 1);
     const CPdfText pdf = ReadPdfText(strPdf);
@@ -418,17 +448,19 @@ void TestPrintFromView::quickPrintUsesTheDefaultPrinterWithoutTheDialog() {
     QCOMPARE(dates.size(), 1);
     QVERIFY(std::abs(marks[0].rBottom - dates[0].rBottom) < 3.0);
     CPrintDialogSeam::SetDefaultPrinterForTesting([](QPrinter&) { return false; });
+    // The tick changed the month: the save question at the end is answered "Nein".
+    MessageBoxTest::QueueAnswer(IDNO);
+    pApp->MainFrame()->close();
+    pApp->ExitInstance();
 }
 
 // Printing to a file, the dialog offers the month's own name with ".pdf" in
 // the month's folder; accepted as offered, the page is written there.
 void TestPrintFromView::printDialogOffersTheMonthsNameAsPdf() {
-    CViewFixture fx(CViewFixture::EOrigin::Loaded);
-    FillMarch2010Labels(fx.m_doc);
-    fx.m_doc.m_strPathName = m_pDir->filePath(QStringLiteral("Maerz 2010.hlx")).toStdString();
-    fx.View().OnInitialUpdate();
-    fx.Reveal();
-    const QString strExpected = m_pDir->filePath(QStringLiteral("Maerz 2010.pdf"));
+    CAppFixture app;
+    std::unique_ptr<CHoraluxApp> pApp = StartOnMarch2010(app, QStringLiteral("Maerz 2010.hlx"));
+    QVERIFY(pApp);
+    const QString strExpected = app.Path(QStringLiteral("Maerz 2010.pdf"));
     QString strOffered;
     CPrintDialogSeam::SetDialogHandlerForTesting([&](QPrintDialog& d) {
         auto* pPrinters = d.findChild<QComboBox*>(QStringLiteral("printers"));
@@ -443,9 +475,10 @@ void TestPrintFromView::printDialogOffersTheMonthsNameAsPdf() {
             if (pBox->buttonRole(pButton) == QDialogButtonBox::AcceptRole)
                 QTest::mouseClick(pButton, Qt::LeftButton);
     });
-    fx.View().OnCommand(32774);
+    // "Drucken" from the file menu by its key.
+    ChooseFromFileMenu(*pApp, Qt::Key_D);
     QCOMPARE(strOffered, strExpected);
-    QTRY_VERIFY(QFile::exists(strExpected));
+    QVERIFY(QFile::exists(strExpected));
     QCOMPARE(ReadPdfText(strExpected).nPages, 1);
     CPrintDialogSeam::SetHandlerForTesting({});
 }

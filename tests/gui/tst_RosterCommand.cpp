@@ -65,17 +65,6 @@ void Reveal(CHoraluxApp& app) {
         app.View()->OnTimer(2);
 }
 
-// Alt+F opens "Datei"; the entry's underlined letter chooses it.
-void ChooseFromFileMenu(CHoraluxApp& app, Qt::Key letter) {
-    app.MainFrame()->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(app.MainFrame()));
-    QTest::keyClick(app.MainFrame()->windowHandle(), Qt::Key_F, Qt::AltModifier);
-    QMenu* pMenu = app.MainFrame()->CommandBar()->FileMenu();
-    QTRY_VERIFY(pMenu->isVisible() && pMenu->windowHandle());
-    QTest::keyClick(pMenu->windowHandle(), letter);
-    QTRY_VERIFY(!pMenu->isVisible());
-}
-
 QString Shift(CHoraluxApp& app, int nDay) {
     return qobject_cast<QComboBox*>(app.View()->GetDlgItem(DayRow(nDay).nShift))->currentText();
 }

@@ -15,8 +15,10 @@
 #include "view/DayRows.h"
 #include "view/FormUndo.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -67,14 +69,31 @@ QTreeWidgetItem* Row(CDialog& d, int nDay) {
     return nullptr;
 }
 
-// A click on the row's day (right of its box), then the space bar, as a user ticks it.
-void ToggleRow(CDialog& d, int nDay) {
+// The list as a user reaches it: the window active, the list where the
+// keyboard starts. The row is found with the arrow keys or clicked at its
+// day (right of its box) and ticked with the space bar; keys and clicks go
+// to the window, which hands them on as the window system does.
+enum class EReach { Keys, Mouse };
+void ToggleRow(CDialog& d, int nDay, EReach reach) {
     auto* pTree = d.Item<QTreeWidget>(CRosterPreviewDlg::kDays);
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
     QTreeWidgetItem* pItem = Row(d, nDay);
     QVERIFY(pItem);
-    const QRect day = pTree->visualRect(pTree->model()->index(pTree->indexOfTopLevelItem(pItem), 0));
-    QTest::mouseClick(pTree->viewport(), Qt::LeftButton, {}, QPoint(day.right() - 3, day.center().y()));
-    QTest::keyClick(pTree, Qt::Key_Space);
+    if (reach == EReach::Keys) {
+        QCOMPARE(QApplication::focusWidget(), pTree);
+        QTest::keyClick(d.windowHandle(), Qt::Key_Home);
+        for (int i = 0; i < pTree->indexOfTopLevelItem(pItem); ++i)
+            QTest::keyClick(d.windowHandle(), Qt::Key_Down);
+    } else {
+        const QRect day = pTree->visualItemRect(pItem);
+        const int nRight = pTree->header()->sectionViewportPosition(CRosterPreviewDlg::kColDay) +
+                           pTree->header()->sectionSize(CRosterPreviewDlg::kColDay);
+        QTest::mouseClick(d.windowHandle(), Qt::LeftButton, {},
+                          pTree->viewport()->mapTo(&d, QPoint(nRight - 3, day.center().y())));
+    }
+    QCOMPARE(pTree->currentItem(), pItem);
+    QTest::keyClick(d.windowHandle(), Qt::Key_Space);
 }
 
 void Click(CDialog& d, int nId) {
@@ -117,6 +136,10 @@ class TestRosterPreview : public QObject {
         bool bShown = false;
         CDialog::QueueTestHandler([&](CDialog& d) {
             bShown = true;
+            // The keyboard starts on the first day, before the window is active.
+            auto* pTree = d.Item<QTreeWidget>(CRosterPreviewDlg::kDays);
+            QCOMPARE(d.focusWidget(), pTree);
+            QCOMPARE(pTree->currentItem(), Row(d, 1));
             const QString info = d.Item<QLabel>(CRosterPreviewDlg::kInfo)->text();
             QVERIFY2(info.contains(QStringLiteral("2 Termine liegen in anderen Monaten")), qPrintable(info));
             QCOMPARE(d.Item<QTreeWidget>(CRosterPreviewDlg::kDays)->topLevelItemCount(), 5);
@@ -167,16 +190,19 @@ class TestRosterPreview : public QObject {
         QCOMPARE(f.m_doc.m_nHours[5], 7);
     }
 
-    // A tick on a filled day lets the roster overwrite it; a tick taken away keeps a free day free.
+    // A tick on a filled day lets the roster overwrite it; a tick taken away
+    // keeps a free day free. By keyboard and mouse, as a user ticks.
     void tickedFilledDayIsOverwritten() {
         CViewFixture f(CViewFixture::EOrigin::Loaded);
         OctoberInForm(f);
         CDialog::QueueTestHandler([&](CDialog& d) {
-            ToggleRow(d, 5);
-            ToggleRow(d, 1);
+            ToggleRow(d, 5, EReach::Keys);
+            ToggleRow(d, 1, EReach::Mouse);
             QCOMPARE(Row(d, 5)->checkState(0), Qt::Checked);
             QCOMPARE(Row(d, 1)->checkState(0), Qt::Unchecked);
-            Click(d, IDOK);
+            // Return in the list is the default button's.
+            QTest::keyClick(d.windowHandle(), Qt::Key_Return);
+            QVERIFY(!d.isVisible());
         });
         std::vector<SRosterMapping> table = DefaultRosterMap();
         ImportRosterFile(f.m_pView.get(), f.View(), m_strRoster, table);
@@ -230,6 +256,64 @@ class TestRosterPreview : public QObject {
         ImportRoster(f.m_pView.get(), f.View(), table);
         QCOMPARE(ShiftShown(f, 1), QStringLiteral("Frühschicht"));
         FileDialogTest::Clear();
+    }
+
+    // The calendar is read once for the month and what lies around it: an
+    // all-day event begun in September fills its October days, events of
+    // other months are counted, and an event the German clock cannot have in
+    // another month costs only that count.
+    void eventsAroundTheMonth_data() {
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<QStringList>("days");
+        QTest::addColumn<QString>("others");
+        const QStringList vacation{"BEGIN:VEVENT", "UID:u@portal", "DTSTART;VALUE=DATE:20260928",
+                                   "DTEND;VALUE=DATE:20261005", "SUMMARY:Urlaub", "END:VEVENT"};
+        const QStringList november{"BEGIN:VEVENT", "UID:n@portal", "DTSTART;VALUE=DATE:20261103",
+                                   "SUMMARY:Frei", "END:VEVENT"};
+        // Its second week falls on 29 March, whose 02:30 the clock skips.
+        const QStringList skipped{"BEGIN:VEVENT", "UID:s@portal", "DTSTART;TZID=Europe/Berlin:20260322T023000",
+                                  "DTEND;TZID=Europe/Berlin:20260322T060000", "RRULE:FREQ=WEEKLY;COUNT=2",
+                                  "SUMMARY:N", "END:VEVENT"};
+        const QStringList vacationDays{"Do 01.10.|Urlaub", "Fr 02.10.|Urlaub", "Sa 03.10.|Urlaub",
+                                       "So 04.10.|Urlaub"};
+        QTest::newRow("begun the month before") << vacation << vacationDays << QString();
+        QTest::newRow("and one in November") << (vacation + november) << vacationDays
+                                             << QStringLiteral("1 Termin liegt in einem anderen Monat");
+        QTest::newRow("a skipped clock time in March")
+            << (vacation + november + skipped) << vacationDays << QString();
+    }
+    void eventsAroundTheMonth() {
+        QFETCH(QStringList, events);
+        QFETCH(QStringList, days);
+        QFETCH(QString, others);
+        const QString path = m_dir.filePath(QStringLiteral("um.ics"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        const QStringList lines =
+            QStringList{"BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Dienstplanportal//DE"} + events +
+            QStringList{"END:VCALENDAR"};
+        file.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+        file.close();
+        CViewFixture f(CViewFixture::EOrigin::Loaded);
+        OctoberInForm(f);
+        bool bShown = false;
+        CDialog::QueueTestHandler([&](CDialog& d) {
+            bShown = true;
+            auto* pTree = d.Item<QTreeWidget>(CRosterPreviewDlg::kDays);
+            QStringList shown;
+            for (int i = 0; i < pTree->topLevelItemCount(); ++i)
+                shown << pTree->topLevelItem(i)->text(CRosterPreviewDlg::kColDay) + QLatin1Char('|') +
+                             pTree->topLevelItem(i)->text(CRosterPreviewDlg::kColRoster);
+            QCOMPARE(shown, days);
+            const QString info = d.Item<QLabel>(CRosterPreviewDlg::kInfo)->text();
+            QVERIFY2(info.startsWith(QStringLiteral("Oktober 2026: 4 Tage aus dem Dienstplan.")), qPrintable(info));
+            QCOMPARE(info.section(QLatin1Char('\n'), 1), others.isEmpty() ? QString() : others + QLatin1Char('.'));
+            Click(d, IDCANCEL);
+        });
+        std::vector<SRosterMapping> table = DefaultRosterMap();
+        ImportRosterFile(f.m_pView.get(), f.View(), path, table);
+        QVERIFY(bShown);
+        QCOMPARE(MessageBoxTest::Shown().size(), size_t(0));
     }
 
     // A file that is no calendar is refused with the reader's message; no preview opens.

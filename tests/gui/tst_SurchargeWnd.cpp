@@ -12,6 +12,8 @@
 #include "commands/CommandIds.h"
 #include "surchargeview/SurchargeIds.h"
 #include "yearview/YearOverviewWnd.h"
+#include "yearview/YearScanner.h"
+#include "support/UserInput.h"
 #include "print/PrintDialogSeam.h"
 #include "support/PdfReader.h"
 #include "support/ViewFixture.h"
@@ -94,7 +96,21 @@ void TypeCell(QTableWidget* pTable, int row, int column, const QString& strText)
 void Click(QWidget* pWindow, const char* szName) {
     auto* pButton = pWindow->findChild<QPushButton*>(QLatin1String(szName));
     QVERIFY2(pButton, szName);
-    QTest::mouseClick(pButton, Qt::LeftButton);
+    ClickInWindow(pButton);
+}
+
+// "Jahresübersicht..." from the file menu, once its first reading has ended:
+// the scanner's Finished, unless it came while the menu closed (a reading
+// lasts until its Finished is emitted on this thread).
+CYearOverviewWnd* OpenYearOverview(CHoraluxApp& app) {
+    ChooseFromFileMenu(app, Qt::Key_J);
+    CYearOverviewWnd* pYear = FindYearOverview(app.MainFrame());
+    if (!pYear || !pYear->isVisible())
+        return nullptr;
+    QSignalSpy finished(pYear->findChild<CYearScanner*>(), &CYearScanner::Finished);
+    if (pYear->IsReading() && !finished.wait(30000))
+        return nullptr;
+    return pYear;
 }
 
 } // namespace
@@ -273,10 +289,9 @@ class TestSurchargeWnd : public QObject {
         const QString path = fx.Path(QStringLiteral("2026-03.hlx"));
         QVERIFY(SaveDocumentFile(path.toStdString(), doc).ok);
         std::unique_ptr<CHoraluxApp> pApp = fx.Start({path});
-        pApp->OnCommand(ID_JAHRESUEBERSICHT);
-        CYearOverviewWnd* pYear = FindYearOverview(pApp->MainFrame());
+        CYearOverviewWnd* pYear = OpenYearOverview(*pApp);
         QVERIFY(pYear);
-        QTRY_VERIFY(!pYear->IsReading() && pYear->Year() == 2026);
+        QCOMPARE(pYear->Year(), 2026);
         auto* pTable = pYear->findChild<QTableWidget*>(QStringLiteral("YearSurcharges"));
         QVERIFY(pTable && pTable->isVisible());
         QCOMPARE(RowTexts(pTable, 2).mid(0, 3), (QStringList{"März", "240", "240"}));

@@ -1,6 +1,7 @@
 #include "support/AppFixture.h"
 
 #include "app/HoraluxApp.h"
+#include "shell/CommandBar.h"
 #include "shell/MainFrame.h"
 #include "platform/Settings.h"
 #include "document/DocumentFile.h"
@@ -10,6 +11,8 @@
 #include "view/HoraluxView.h"
 
 #include <QFile>
+#include <QMenu>
+#include <QTest>
 
 CAppFixture::CAppFixture() {
     ResetForTest();
@@ -48,6 +51,20 @@ QString Title(const CHoraluxApp& app) {
 }
 QString ShownHours1(const CHoraluxApp& app) {
     return app.View()->GetDlgItemText(1004);
+}
+
+void Activate(CHoraluxApp& app) {
+    app.MainFrame()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(app.MainFrame()));
+}
+
+void ChooseFromFileMenu(CHoraluxApp& app, Qt::Key letter) {
+    Activate(app);
+    QTest::keyClick(app.MainFrame()->windowHandle(), Qt::Key_F, Qt::AltModifier);
+    QMenu* pMenu = app.MainFrame()->CommandBar()->FileMenu();
+    QTRY_VERIFY(pMenu->isVisible() && pMenu->windowHandle());
+    QTest::keyClick(pMenu->windowHandle(), letter);
+    QTRY_VERIFY(!pMenu->isVisible());
 }
 
 void Edit(CHoraluxApp& app) {

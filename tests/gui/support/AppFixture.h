@@ -5,6 +5,7 @@
 #include "TestPaths.h"
 
 #include <QString>
+#include <Qt>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
@@ -39,6 +40,10 @@ class CAppFixture {
 // The frame's title, and day 1's hours as the form shows them.
 QString Title(const CHoraluxApp& app);
 QString ShownHours1(const CHoraluxApp& app);
+// The main window active, so that its keys reach it as a user's would.
+void Activate(CHoraluxApp& app);
+// Alt+F opens "Datei"; the entry's underlined letter chooses it.
+void ChooseFromFileMenu(CHoraluxApp& app, Qt::Key letter);
 // An edit of the month: day 1 worked 7 hours.
 void Edit(CHoraluxApp& app);
 // Day 1's hours as stored in a file, -1 if it cannot be read.
