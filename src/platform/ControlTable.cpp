@@ -310,7 +310,7 @@ void SetControlColors(QWidget* pControl, const QColor& background, const QColor&
     if (background.isValid()) {
         for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
             palette.setColor(role, background);
-        pControl->setAutoFillBackground(true);
+        pControl->setProperty(kFilledBackgroundProperty, true);
     }
     if (text.isValid()) {
         for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
