@@ -17,7 +17,7 @@
 #include "platform/Dialog.h"
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
-#include "yearview/YearOverviewWnd.h"
+#include "yearview/YearChartLoader.h"
 
 #include <QApplication>
 #include <QBarCategoryAxis>
@@ -54,6 +54,8 @@ class CTenYearsWorld {
         CSettingsStore::ResetForTesting(m_dir.filePath(QStringLiteral("settings.ini")));
         CHoraluxApp::SetRecoveryFolderForTesting(m_dir.filePath(QStringLiteral("state")));
         CHoraluxApp::SetDesktopIntegrationForTesting(false);
+        // The chart module of this build lies beside the program.
+        SetYearChartFolderForTesting(QCoreApplication::applicationDirPath() + QStringLiteral("/../src"));
         QDir(m_dir.path()).mkdir(QStringLiteral("jahre"));
         for (int y = 2010; y < 2020; ++y)
             for (int m = 1; m <= 12; ++m) {

@@ -1,14 +1,23 @@
 #include "app/CommandLine.h"
 #include "app/HoraluxApp.h"
 #include "platform/FileNames.h"
+#include "print/PrinterQuestion.h"
 
 #include <QApplication>
 #include <QFileInfo>
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 
 int main(int argc, char** argv) {
+    // The program asking itself whether a printer is installed: answered
+    // without a window, so that the printing system stays out of the window's
+    // process.
+    if (argc == 2 && std::strcmp(argv[1], CPrinterQuestion::kArgument) == 0) {
+        QCoreApplication app(argc, argv);
+        return CPrinterQuestion::AnswerAsExitStatus();
+    }
     // Not QApplication::arguments(): it loses file names that are not UTF-8.
     const CCommandLine commandLine = CCommandLine::Parse(ArgumentsOf(argc, argv));
     if (commandLine.m_action != CCommandLine::Action::Run) {

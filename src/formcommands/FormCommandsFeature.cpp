@@ -3,7 +3,8 @@
 // "Hilfe zum Programm" (F1, which the form itself answers).
 #include "commands/CommandIds.h"
 #include "commands/Feature.h"
-#include "print/PrintDialogSeam.h"
+#include "platform/AfterFirstPaint.h"
+#include "print/PrinterQuestion.h"
 #include "view/HoraluxView.h"
 
 #include <QAction>
@@ -28,9 +29,16 @@ HORALUX_FEATURE(formcommands) {
                   .pszPrompt = "Öffnet die Hilfe zu Horalux im Browser.\nHilfe zum Programm",
                   .menus = {{"Datei", 3010}},
                   .handler = [](IShell& shell) { RunOnForm(shell, ID_HILFE); }});
-    // Greyed only where no printer is installed.
+    // Greyed only where no printer is installed. The window is drawn with
+    // the command greyed and asks once it is up: the answer is the printing
+    // system's, which the start need not wait for.
     registry.OnWindowReady([](IShell& shell) {
-        if (QAction* pQuickPrint = shell.Action(ID_FILE_PRINT_DIRECT))
-            pQuickPrint->setEnabled(CPrintDialogSeam::HasPrinter());
+        QAction* pQuickPrint = shell.Action(ID_FILE_PRINT_DIRECT);
+        if (!pQuickPrint)
+            return;
+        pQuickPrint->setEnabled(false);
+        QObject::connect(&CPrinterQuestion::Instance(), &CPrinterQuestion::Answered, pQuickPrint,
+                         &QAction::setEnabled);
+        AfterFirstPaint(shell.MainWindow(), [] { CPrinterQuestion::Instance().Ask(); });
     });
 }

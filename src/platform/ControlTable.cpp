@@ -16,7 +16,7 @@
 #include <QTreeWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 #include <QScrollArea>
 #include <limits>
 #include <map>
@@ -24,6 +24,19 @@
 namespace {
 const char* const kIdProperty = "horaluxCtlId";
 constexpr int kNoTextLimit = std::numeric_limits<int>::max();
+
+// Number fields take the digits 0 to 9 and nothing else. Checked by hand:
+// a regular expression would bring its compiler into every start.
+class CDigitsValidator : public QValidator {
+  public:
+    using QValidator::QValidator;
+    State validate(QString& strInput, int&) const override {
+        for (const QChar c : strInput)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+                return Invalid;
+        return Acceptable;
+    }
+};
 
 // What the controls of one window share: one list for the combo boxes with
 // the same entries (the form's 31 shift boxes held 31 copies of theirs) and
@@ -47,7 +60,7 @@ class CShared {
 
     QValidator* Digits() {
         if (!m_pDigits)
-            m_pDigits = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_pParent);
+            m_pDigits = new CDigitsValidator(m_pParent);
         return m_pDigits;
     }
 
@@ -297,7 +310,7 @@ void SetControlColors(QWidget* pControl, const QColor& background, const QColor&
     if (background.isValid()) {
         for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
             palette.setColor(role, background);
-        pControl->setAutoFillBackground(true);
+        pControl->setProperty(kFilledBackgroundProperty, true);
     }
     if (text.isValid()) {
         for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})

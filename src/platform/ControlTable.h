@@ -91,4 +91,11 @@ void ConnectNotifications(const std::vector<QWidget*>& controls, QObject* pConte
 void SetControlName(QWidget* pControl, const QString& strName);
 
 // Paints a control with fixed colours; an invalid colour keeps the default.
+// A background is filled before each paint by the colour requests of the
+// control's window (CtlColors.h), which watch it, not by Qt: a control Qt
+// fills is opaque to it, and a window of hundreds of opaque controls is
+// painted by cutting each out of the window's region, over a megabyte for a
+// moment at every full paint of the form.
 void SetControlColors(QWidget* pControl, const QColor& background, const QColor& text);
+// Set on a control whose background SetControlColors gave a colour.
+inline constexpr char kFilledBackgroundProperty[] = "horaluxFilledBackground";

@@ -51,8 +51,10 @@ class CCtlColorRequests : public QObject {
         if (pEvent->type() == QEvent::Paint) {
             if (pWatched == m_pWindow)
                 PaintBackground(static_cast<QPaintEvent*>(pEvent)->region());
-            else if (auto* w = qobject_cast<QWidget*>(pWatched))
+            else if (auto* w = qobject_cast<QWidget*>(pWatched)) {
                 Apply(w);
+                FillBackground(w, static_cast<QPaintEvent*>(pEvent)->region());
+            }
         }
         return QObject::eventFilter(pWatched, pEvent);
     }
@@ -73,6 +75,17 @@ class CCtlColorRequests : public QObject {
         }
     }
 
+    // What Qt's own background fill would paint, beneath the control's paint.
+    static void FillBackground(QWidget* w, const QRegion& region) {
+        if (!w->property(kFilledBackgroundProperty).toBool() || w->testAttribute(Qt::WA_OpaquePaintEvent) ||
+            w->testAttribute(Qt::WA_NoSystemBackground))
+            return;
+        const QBrush brush = w->palette().brush(w->backgroundRole());
+        QPainter painter(w);
+        for (const QRect& rect : region)
+            painter.fillRect(rect, brush);
+    }
+
     void Apply(QWidget* w) {
         const CCtlColor c = m_rule(ControlId(w), CtlColorKindOf(w));
         if (c.IsDefault())
@@ -81,7 +94,7 @@ class CCtlColorRequests : public QObject {
         const QPalette& palette = w->palette();
         const bool bSameBackground =
             !c.m_clrBack.isValid() ||
-            (w->autoFillBackground() && palette.color(QPalette::Window) == c.m_clrBack &&
+            (w->property(kFilledBackgroundProperty).toBool() && palette.color(QPalette::Window) == c.m_clrBack &&
              palette.color(QPalette::Base) == c.m_clrBack);
         const bool bSameText =
             !c.m_clrText.isValid() || (palette.color(QPalette::WindowText) == c.m_clrText &&

@@ -85,3 +85,7 @@ bool CPrintDialogSeam::HasPrinter() {
 void CPrintDialogSeam::SetDefaultPrinterForTesting(Handler handler) {
     g_defaultPrinter = std::move(handler);
 }
+
+bool CPrintDialogSeam::HasPrinterHandler() {
+    return static_cast<bool>(g_defaultPrinter);
+}

@@ -37,6 +37,7 @@ class CPrintDialogSeam {
     // printer at a file and returns true, or returns false for none installed.
     // An empty handler returns to the system's printers.
     static void SetDefaultPrinterForTesting(Handler handler);
+    static bool HasPrinterHandler();
 
     // How many times Exec was called since a handler was last set.
     static int ExecCount();

@@ -10,9 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <dirent.h>
+#include <functional>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -71,7 +72,34 @@ int OpenPrivateFolder(const QString& folder) {
     return fd;
 }
 
-QStringList NamesIn(int nDirFd, const QRegularExpression& pattern) {
+// The folder's names are told apart by hand: a regular expression would bring
+// its compiler into every start.
+bool IsAutosaveName(const QString& name) {
+    return name.startsWith(QLatin1String(kAutosavePrefix));
+}
+
+// "autosave-...lock", the dots no line break.
+bool IsLockName(const QString& name) {
+    return IsAutosaveName(name) && name.endsWith(QLatin1String(".lock")) &&
+           name.size() >= qsizetype(sizeof kAutosavePrefix - 1) + 5 && !name.contains(QLatin1Char('\n'));
+}
+
+// The run of "autosave-RUN.hlx", RUN being digits, a dash and digits (of any
+// script); empty for any other name.
+QString RunOfCopy(const QString& name) {
+    if (!IsAutosaveName(name) || !name.endsWith(QLatin1String(".hlx")))
+        return QString();
+    const QStringView run = QStringView(name).mid(sizeof kAutosavePrefix - 1).chopped(4);
+    const qsizetype nDash = run.indexOf(QLatin1Char('-'));
+    auto digits = [](QStringView part) {
+        return !part.isEmpty() && std::all_of(part.begin(), part.end(), [](QChar c) { return c.isDigit(); });
+    };
+    if (nDash < 0 || !digits(run.first(nDash)) || !digits(run.sliced(nDash + 1)))
+        return QString();
+    return run.toString();
+}
+
+QStringList NamesIn(int nDirFd, const std::function<bool(const QString&)>& fits) {
     QStringList names;
     const int fd = ::fcntl(nDirFd, F_DUPFD_CLOEXEC, 0);
     DIR* pDir = fd >= 0 ? ::fdopendir(fd) : nullptr;
@@ -83,7 +111,7 @@ QStringList NamesIn(int nDirFd, const QRegularExpression& pattern) {
     ::rewinddir(pDir);
     while (const dirent* pEntry = ::readdir(pDir)) {
         const QString name = QFile::decodeName(pEntry->d_name);
-        if (pattern.match(name).hasMatch())
+        if (fits(name))
             names << name;
     }
     ::closedir(pDir);
@@ -170,8 +198,7 @@ bool CRecovery::Begin() {
     if (m_nDirFd < 0)
         return false;
     // Copies left by an earlier version of the program may be readable to others.
-    static const QRegularExpression anyFile(QStringLiteral("^autosave-"));
-    for (const QString& name : NamesIn(m_nDirFd, anyFile)) {
+    for (const QString& name : NamesIn(m_nDirFd, IsAutosaveName)) {
         struct stat st {};
         if (StatFile(m_nDirFd, name, st) && (st.st_mode & 07777) != kFileMode)
             (void)::fchmodat(m_nDirFd, Native(name).constData(), kFileMode, 0);
@@ -186,8 +213,7 @@ bool CRecovery::Begin() {
         return false;
     }
     // Locks of ended runs that left no copy behind are of no further use.
-    static const QRegularExpression locks(QStringLiteral("^autosave-.*\\.lock$"));
-    for (const QString& name : NamesIn(m_nDirFd, locks)) {
+    for (const QString& name : NamesIn(m_nDirFd, IsLockName)) {
         const QString base = name.chopped(5);
         struct stat st {};
         if (base == QLatin1String(kAutosavePrefix) + m_strSession ||
@@ -205,10 +231,10 @@ bool CRecovery::Begin() {
 std::optional<CRecovery::CLeftOver> CRecovery::FindLeftOver() const {
     if (m_nDirFd < 0)
         return std::nullopt;
-    static const QRegularExpression pattern(QStringLiteral("^autosave-(\\d+-\\d+)\\.hlx$"));
+
     std::optional<CLeftOver> newest;
-    for (const QString& name : NamesIn(m_nDirFd, pattern)) {
-        const QString strSession = pattern.match(name).captured(1);
+    for (const QString& name : NamesIn(m_nDirFd, [](const QString& n) { return !RunOfCopy(n).isEmpty(); })) {
+        const QString strSession = RunOfCopy(name);
         struct stat st {};
         if (strSession == m_strSession || !StatFile(m_nDirFd, name, st))
             continue;

@@ -1,7 +1,10 @@
 #include "shell/MainFrame.h"
 
+#include "platform/AfterFirstPaint.h"
+
 #include "commands/CommandIds.h"
 #include "commands/CommandRegistry.h"
+#include "platform/AfterFirstPaint.h"
 #include "platform/MessageBox.h"
 #include "platform/Resources.h"
 #include "session/DocumentSession.h"
@@ -46,7 +49,9 @@ CMainFrame::CMainFrame(const CCommandRegistry& registry, CDocumentSession& sessi
     // The form, and the session's month shown in it.
     m_session.SetOwner(this);
     m_pView = new CHoraluxView(&m_session.Document(), this);
-    connect(m_pView, &CHoraluxView::FirstShown, this, [this] { m_splash.Show(m_pView); });
+    // The splash once the window is up: its picture and fonts need not hold up the first sight of the window.
+    connect(m_pView, &CHoraluxView::FirstShown, this,
+            [this] { AfterFirstPaint(this, [this] { m_splash.Show(m_pView); }); });
     setCentralWidget(m_pView);
     connect(&m_session, &CDocumentSession::DocumentShown, this, &CMainFrame::ShowDocument);
     connect(&m_session, &CDocumentSession::TitleChanged, this,

@@ -2,9 +2,12 @@
 
 #include "document/Cp1252.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <optional>
 
 namespace {
@@ -13,29 +16,44 @@ namespace {
 constexpr uint64_t kMaxBlockSize = 64 * 1024;
 constexpr int kMaxDepth = 8;
 
+// A file read at given places. Plain system calls: the stream library's first
+// use would set up its locales at every start, for the splash's texts.
 class CFileBytes {
   public:
-    explicit CFileBytes(const std::string& path) : m_file(path, std::ios::binary) {
-        if (m_file) {
-            m_file.seekg(0, std::ios::end);
-            const auto end = m_file.tellg();
-            m_nSize = end < 0 ? 0 : static_cast<uint64_t>(end);
-        }
+    explicit CFileBytes(const std::string& path) : m_nFd(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+        struct stat st {};
+        if (m_nFd >= 0 && ::fstat(m_nFd, &st) == 0 && S_ISREG(st.st_mode))
+            m_nSize = static_cast<uint64_t>(st.st_size);
     }
-    bool IsOpen() const { return static_cast<bool>(m_file); }
+    ~CFileBytes() {
+        if (m_nFd >= 0)
+            ::close(m_nFd);
+    }
+    CFileBytes(const CFileBytes&) = delete;
+    CFileBytes& operator=(const CFileBytes&) = delete;
+
+    bool IsOpen() const { return m_nFd >= 0; }
     uint64_t Size() const { return m_nSize; }
 
     bool Read(uint64_t offset, void* pOut, uint64_t count) {
         if (offset > m_nSize || count > m_nSize - offset)
             return false;
-        m_file.clear();
-        m_file.seekg(static_cast<std::streamoff>(offset));
-        m_file.read(static_cast<char*>(pOut), static_cast<std::streamsize>(count));
-        return static_cast<uint64_t>(m_file.gcount()) == count;
+        auto* pBytes = static_cast<char*>(pOut);
+        while (count > 0) {
+            const ssize_t nRead = ::pread(m_nFd, pBytes, count, static_cast<off_t>(offset));
+            if (nRead < 0 && errno == EINTR)
+                continue;
+            if (nRead <= 0)
+                return false;
+            pBytes += nRead;
+            offset += static_cast<uint64_t>(nRead);
+            count -= static_cast<uint64_t>(nRead);
+        }
+        return true;
     }
 
   private:
-    std::ifstream m_file;
+    int m_nFd;
     uint64_t m_nSize = 0;
 };
 

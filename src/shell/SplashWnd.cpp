@@ -73,9 +73,12 @@ bool CSplashWnd::Create(QWidget* pOwner) {
     EnsureResources();
     // Not QPixmap::load, which keeps the picture in Qt's cache after the splash has gone.
     m_bmpSplash = QPixmap::fromImage(QImage(QLatin1String(kBitmap333)));
-    if (m_bmpSplash.isNull())
+    if (m_bmpSplash.isNull() || !pOwner)
         return false;
-    setParent(pOwner, Qt::SplashScreen | Qt::FramelessWindowHint);
+    // Drawn in the owner's window over everything in it rather than as a
+    // window of its own: it never takes the keyboard from the window the
+    // user is about to type in, and costs the window system nothing.
+    setParent(pOwner->window());
     setCursor(Qt::ArrowCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
     hide();
@@ -83,6 +86,7 @@ bool CSplashWnd::Create(QWidget* pOwner) {
     // Fitted before it is first seen, so a long name never shows a cut window.
     FitToTexts();
     CentreOnScreen();
+    raise();
     show();
     m_timer.start(kShowMs, this);
     return true;
@@ -114,12 +118,13 @@ void CSplashWnd::FitToTexts() {
 }
 
 void CSplashWnd::CentreOnScreen() {
-    // The frame is not shown yet when the splash appears, so the screen is the reference.
+    // Centred on the screen, wherever the window lies on it.
     QScreen* pScreen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (!pScreen)
         return;
     const QRect area = pScreen->availableGeometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    const QPoint topLeft(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    move(parentWidget() ? parentWidget()->mapFromGlobal(topLeft) : topLeft);
 }
 
 void CSplashWnd::paintEvent(QPaintEvent*) {
@@ -149,6 +154,7 @@ void CSplashWnd::paintEvent(QPaintEvent*) {
 void CSplashWnd::timerEvent(QTimerEvent*) {
     m_timer.stop();
     QWidget* pMain = parentWidget() ? parentWidget()->window() : nullptr;
+    // Closed, it is deleted, and with it its picture and fonts.
     close();
     if (pMain)
         pMain->update();

@@ -13,7 +13,8 @@
 
 // The picture shown for two seconds while the program starts, with the
 // product's name, build and legal notice from the program file's own version
-// information. It deletes itself when it closes.
+// information, centred on the screen over the window that owns it. It
+// deletes itself when it closes.
 class CSplashWnd : public QWidget {
     Q_OBJECT
   public:
@@ -28,8 +29,9 @@ class CSplashWnd : public QWidget {
     CSplashWnd(const QString& strProductName, const QString& strVersion, const QString& strLegal);
     ~CSplashWnd() override;
 
-    // Loads the picture and shows the window centred on the screen, owned by
-    // pOwner, for kShowMs. False, and nothing shown, without the picture.
+    // Loads the picture and shows it centred on the screen, in pOwner's
+    // window, for kShowMs. False, and nothing shown, without the picture or
+    // the owner.
     bool Create(QWidget* pOwner);
 
     // "Build:" and the product version with every comma a point and no blanks.

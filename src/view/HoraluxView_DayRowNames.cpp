@@ -7,7 +7,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
+#include <string_view>
 
 namespace {
 
@@ -33,11 +33,23 @@ QString TextOf(const QWidget* pControl) {
     return QString();
 }
 
-// The date a label starts with ("05.03.2010" of " 05.03.2010   (Freitag)").
+// The date a label starts with ("05.03.2010" of " 05.03.2010   (Freitag)"),
+// after any blanks; digits of any script count, as in the label's own check.
+// Read by hand: a regular expression would bring its compiler into every start.
 QString DateOf(const QString& strLabel) {
-    static const QRegularExpression s_date(QStringLiteral("^\\s*(\\d{2}\\.\\d{2}\\.\\d{4})"));
-    const QRegularExpressionMatch match = s_date.match(strLabel);
-    return match.hasMatch() ? match.captured(1) : QString();
+    static constexpr char kShape[] = "dd.dd.dddd";
+    qsizetype i = 0;
+    while (i < strLabel.size() && strLabel[i].isSpace())
+        ++i;
+    const qsizetype nStart = i;
+    for (const char cShape : std::string_view(kShape)) {
+        if (i >= strLabel.size())
+            return QString();
+        const QChar c = strLabel[i++];
+        if (cShape == 'd' ? !c.isDigit() : c != QLatin1Char(cShape))
+            return QString();
+    }
+    return strLabel.mid(nStart, i - nStart);
 }
 
 void NameRow(const CHoraluxView& view, int nDay) {

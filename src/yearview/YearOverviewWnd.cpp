@@ -6,7 +6,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/MessageBox.h"
 #include "year/YearColumns.h"
-#include "yearview/YearChart.h"
+#include "chart/YearChartModule.h"
 #include "yearview/YearScanner.h"
 #include "yearview/YearTableModel.h"
 
@@ -238,7 +238,8 @@ void CYearOverviewWnd::ShowYear(int nYear) {
     if (m_bArbzgChecked)
         CountArbzgFindings(m_summary, m_arbzgFindings, m_arbzgNotChecked);
     m_pModel->SetSummary(m_summary, FindingsWithin(m_arbzgFindings, nYear));
-    m_pChart->SetSummary(m_summary);
+    if (m_pChart)
+        m_pChart->SetSummary(m_summary);
     UpdateUnassigned();
     ShowSurcharges();
     WatchFilesOfYear();

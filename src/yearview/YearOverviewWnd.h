@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 
-class CYearChart;
+class IYearChart;
 class CYearScanner;
 class CYearTableModel;
 class QComboBox;
@@ -43,6 +43,8 @@ class CYearOverviewWnd : public QWidget {
     QString Folder() const { return m_strFolder; }
     int Year() const { return m_summary.m_nYear; }
     const YearSummary& Summary() const { return m_summary; }
+    // The chart; null where its module could not be loaded.
+    const IYearChart* Chart() const { return m_pChart; }
     bool IsReading() const;
     // The limits and switch of the check against the Working Hours Act; the
     // folder shown is read again with them.
@@ -122,7 +124,7 @@ class CYearOverviewWnd : public QWidget {
     QLabel* m_pStateLabel = nullptr;
     QLabel* m_pUnassignedLabel = nullptr;
     QTableView* m_pTable = nullptr;
-    CYearChart* m_pChart = nullptr;
+    IYearChart* m_pChart = nullptr; // null where the chart could not be loaded
     QTableWidget* m_pSurcharges = nullptr;
     QPushButton* m_pCsvButton = nullptr;
     QPushButton* m_pPrintButton = nullptr;

@@ -3,7 +3,7 @@
 #include "yearview/YearOverviewWnd.h"
 
 #include "year/YearColumns.h"
-#include "yearview/YearChart.h"
+#include "yearview/YearChartLoader.h"
 #include "yearview/YearScanner.h"
 #include "yearview/YearTableModel.h"
 
@@ -89,12 +89,13 @@ void CYearOverviewWnd::BuildLayout() {
     // The header and six rows stay readable however small the window gets.
     m_pTable->setMinimumHeight(m_pTable->horizontalHeader()->sizeHint().height() +
                                7 * m_pTable->verticalHeader()->defaultSectionSize());
-    m_pChart = new CYearChart(this);
-    m_pChart->setObjectName(QStringLiteral("YearChart"));
-    m_pChart->setMinimumHeight(200);
+    const SLoadedYearChart chart = MakeYearChart(this);
+    m_pChart = chart.pChart;
+    chart.pWidget->setObjectName(QStringLiteral("YearChart"));
+    chart.pWidget->setMinimumHeight(200);
     auto* pSplitter = new QSplitter(Qt::Vertical, this);
     pSplitter->addWidget(m_pTable);
-    pSplitter->addWidget(m_pChart);
+    pSplitter->addWidget(chart.pWidget);
     pSplitter->addWidget(MakeSurchargeTable());
     pSplitter->setStretchFactor(0, 3);
     pSplitter->setStretchFactor(1, 2);

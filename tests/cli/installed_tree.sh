@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks an installed Horalux tree as a freedesktop desktop and a user see it:
-# the two programs answer --version without a display, the desktop entry, the
+# the two programs answer --version without a display, the year chart's module
+# where the program looks for it (and Qt Charts needed by it alone), the desktop entry, the
 # ".hlx" document type, the icon at 48, 128 and 256, the AppStream metadata,
 # and the manual pages, of which horalux-cli(1) names every command the tool
 # lists. Used on "cmake --install" (test_install.sh) and on the unpacked
@@ -22,6 +23,17 @@ for program in horalux horalux-cli; do
   out=$(quiet "$prefix/bin/$program" --version) || fail "$program --version failed"
   [ "$out" = "Horalux $version" ] || fail "$program --version printed '$out', expected 'Horalux $version'"
 done
+
+# The year overview's chart: a module in the library folder the program names,
+# the only one of the two that needs Qt Charts.
+module=$(cd "$prefix" && find lib* -name horalux-yearchart.so 2>/dev/null | head -n 1)
+if [ -n "$module" ]; then
+  readelf -d "$prefix/$module" | grep -q 'NEEDED.*libQt6Charts' || fail "the chart module does not need Qt Charts"
+  grep -qaF "/$(dirname "$module")" "$prefix/bin/horalux" || fail "the program does not look for $module"
+else
+  fail "the chart module is not installed"
+fi
+readelf -d "$prefix/bin/horalux" | grep -q 'NEEDED.*libQt6Charts' && fail "the program itself needs Qt Charts"
 
 # The help page that "Hilfe zum Programm" (F1) opens: German, with its sections.
 help=$share/horalux/hilfe.html

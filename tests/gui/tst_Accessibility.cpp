@@ -115,6 +115,35 @@ class TestAccessibility : public QObject {
         QCOMPARE(AccessibleName(f.Ctl(DayRow(12).nHoliday)), QStringLiteral("12.04.2010 Feiertag"));
     }
 
+    // A label read from a file names its row only where it starts with a
+    // whole date, after any blanks; digits of any script count.
+    void rowsAreNamedByADateTheLabelStartsWith_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("as the date dialog writes it") << " 07.03.2010  (Sonntag)" << "07.03.2010 Stunden";
+        QTest::newRow("after a tab and a no-break space") << "\t\u00a007.03.2010" << "07.03.2010 Stunden";
+        QTest::newRow("the date alone") << "07.03.2010" << "07.03.2010 Stunden";
+        QTest::newRow("Arabic-Indic digits") << "\u0660\u0667.\u0660\u0663.\u0662\u0660\u0661\u0660 x"
+                                             << "\u0660\u0667.\u0660\u0663.\u0662\u0660\u0661\u0660 Stunden";
+        QTest::newRow("one digit of the day") << "7.03.2010" << "Tag 7 Stunden";
+        QTest::newRow("a short year") << "07.03.201" << "Tag 7 Stunden";
+        QTest::newRow("slashes") << "07/03/2010" << "Tag 7 Stunden";
+        QTest::newRow("text first") << "Tag 07.03.2010" << "Tag 7 Stunden";
+        QTest::newRow("a formula") << "=07.03.2010" << "Tag 7 Stunden";
+        QTest::newRow("superscript digits") << "\u00b2\u00b2.03.2010" << "Tag 7 Stunden";
+    }
+    void rowsAreNamedByADateTheLabelStartsWith() {
+        QFETCH(QString, label);
+        QFETCH(QString, name);
+        CViewFixture f(CViewFixture::EOrigin::Loaded);
+        FillMarch2010Labels(f.m_doc);
+        f.m_doc.m_strDayLabel[6] = label.toStdString();
+        f.View().OnInitialUpdate();
+        f.Reveal();
+        QCOMPARE(AccessibleName(f.Ctl(DayRow(7).nHours)), name);
+        QCOMPARE(AccessibleName(f.Ctl(DayRow(8).nHours)), QStringLiteral("08.03.2010 Stunden"));
+    }
+
     void aNewMonthWithoutDatesNamesRowsByNumber() {
         CViewFixture f;
         f.Reveal();

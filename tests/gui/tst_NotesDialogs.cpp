@@ -42,6 +42,23 @@ class TestNotesDialogs : public QObject {
         dlg.DoModal();
     }
 
+    // The dialog is green, its buttons are white to their very corners
+    // around the bevel: each control's own background is painted under it.
+    void buttonsHaveTheirBackgroundOnTheGreenDialog() {
+        CNotizenDlg dlg;
+        CDialog::QueueTestHandler([](CDialog& d) {
+            const QImage shot = d.grab().toImage();
+            QCOMPARE(QColor(shot.pixel(2, 2)), QColor(0, 255, 0));
+            for (int nId : {IDOK, IDCANCEL}) {
+                const QRect button = d.Item<QPushButton>(nId)->geometry();
+                QCOMPARE(QColor(shot.pixel(button.topLeft())), QColor(255, 255, 255));
+                QCOMPARE(QColor(shot.pixel(button.bottomRight())), QColor(255, 255, 255));
+            }
+            Click(d, IDCANCEL);
+        });
+        dlg.DoModal();
+    }
+
     void captionIsTheDayLabelOnlyWhenOpenedForADay() {
         CNotizenDlg dlg;
         dlg.m_nDay = 5;

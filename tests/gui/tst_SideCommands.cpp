@@ -6,6 +6,7 @@
 #include "platform/DataFolder.h"
 #include "platform/PictureEx.h"
 #include "print/PrintDialogSeam.h"
+#include "print/PrinterQuestion.h"
 #include "shell/CommandBar.h"
 #include "shell/MainFrame.h"
 #include "support/AppFixture.h"
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -127,6 +129,7 @@ private slots:
             printer.setOutputFileName(strPdf);
             return true;
         });
+        QSignalSpy printerAnswered(&CPrinterQuestion::Instance(), &CPrinterQuestion::Answered);
         auto pApp = fixture.Start({fixture.CopyFixture(QStringLiteral("rich.hlx"), QStringLiteral("m.hlx"))});
         CCommandBar* pBar = pApp->MainFrame()->CommandBar();
         QAction* pHelp = pBar->Action(ID_HILFE);
@@ -145,6 +148,7 @@ private slots:
             if (pButton->defaultAction() == pBar->Action(ID_FILE_PRINT_DIRECT))
                 pQuick = pButton;
         QVERIFY(pQuick);
+        QVERIFY(!printerAnswered.isEmpty() || printerAnswered.wait(20000));
         QVERIFY(pQuick->isEnabled());
         QTest::mouseClick(pQuick, Qt::LeftButton);
         QCOMPARE(CPrintDialogSeam::ExecCount(), 0);

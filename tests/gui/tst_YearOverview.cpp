@@ -24,13 +24,13 @@
 #include "support/TestSupport.h"
 #include "view/DayRows.h"
 #include "view/HoraluxView.h"
-#include "yearview/YearChart.h"
+#include "chart/YearChartModule.h"
+#include "yearview/YearChartLoader.h"
 #include "yearview/YearOverviewWnd.h"
 #include "yearview/YearScanner.h"
 #include "yearview/YearTableModel.h"
 #include "TestPaths.h"
 
-#include <QBarSet>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -41,8 +41,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QLineEdit>
-#include <QLineSeries>
 #include <QMenu>
 #include <QPointer>
 #include <QPrinter>
@@ -514,21 +514,21 @@ class TestYearOverview : public QObject {
         std::unique_ptr<CHoraluxApp> pApp;
         CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-01.hlx")));
         QVERIFY(pWnd);
-        auto* pChart = Child<CYearChart>(pWnd, "YearChart");
+        const IYearChart* pChart = pWnd->Chart();
         QVERIFY(pChart);
-        QCOMPARE(pChart->OverBars()->count(), 12);
-        QCOMPARE(pChart->OverBars()->at(2), 7.75); // March 7:45
-        QCOMPARE(pChart->UnderBars()->at(2), 0.0);
-        QCOMPARE(pChart->UnderBars()->at(7), -76.0); // August
-        QCOMPARE(pChart->OverBars()->at(7), 0.0);
-        const QList<QPointF> line = pChart->CumulativeLine()->points();
+        QCOMPARE(pChart->OverBars().size(), 12);
+        QCOMPARE(pChart->OverBars().at(2), 7.75); // March 7:45
+        QCOMPARE(pChart->UnderBars().at(2), 0.0);
+        QCOMPARE(pChart->UnderBars().at(7), -76.0); // August
+        QCOMPARE(pChart->OverBars().at(7), 0.0);
+        const QList<QPointF> line = pChart->CumulativeLine();
         QCOMPARE(line.size(), 12);
         QCOMPARE(line[0], QPointF(0, -24.0));
         QCOMPARE(line[11], QPointF(11, -167.5));
 
         // The chart lays itself out on the next turn of the event loop.
         QTest::qWait(50);
-        const QImage shot = pChart->grab().toImage();
+        const QImage shot = Child<QWidget>(pWnd, "YearChart")->grab().toImage();
         auto count = [&shot](const QColor& colour) {
             int n = 0;
             for (int y = 0; y < shot.height(); ++y)
@@ -536,9 +536,38 @@ class TestYearOverview : public QObject {
                     n += shot.pixelColor(x, y) == colour;
             return n;
         };
-        QVERIFY(count(CYearChart::kOverColour) > 50);
-        QVERIFY(count(CYearChart::kUnderColour) > 50);
-        QVERIFY(count(CYearChart::kCumulativeColour) > 50);
+        QVERIFY(count(YearChartColours::kOver) > 50);
+        QVERIFY(count(YearChartColours::kUnder) > 50);
+        QVERIFY(count(YearChartColours::kCumulative) > 50);
+    }
+
+    // Without its module the window still reads and shows the year; in the
+    // chart's place a line says why there is no chart.
+    void withoutTheChartModuleTheWindowSaysWhy_data() {
+        QTest::addColumn<bool>("present");
+        QTest::newRow("missing") << false;
+        QTest::newRow("not a library") << true;
+    }
+    void withoutTheChartModuleTheWindowSaysWhy() {
+        QFETCH(bool, present);
+        QTemporaryDir modules;
+        if (present) {
+            QFile fake(modules.filePath(QStringLiteral("horalux-yearchart.so")));
+            QVERIFY(fake.open(QIODevice::WriteOnly));
+            fake.write("not a library");
+        }
+        SetYearChartFolderForTesting(modules.path());
+        std::unique_ptr<CHoraluxApp> pApp;
+        CYearOverviewWnd* pWnd = StartOn(pApp, Year().filePath(QStringLiteral("2011-01.hlx")));
+        QVERIFY(pWnd);
+        QCOMPARE(pWnd->Chart(), nullptr);
+        auto* pReason = Child<QLabel>(pWnd, "YearChart");
+        QVERIFY(pReason);
+        QVERIFY2(pReason->text().startsWith(QStringLiteral("Das Diagramm konnte nicht geladen werden: ")),
+                 qPrintable(pReason->text()));
+        QCOMPARE(pReason->text().contains(QStringLiteral("fehlt")), !present);
+        QCOMPARE(pWnd->Year(), 2011);
+        QCOMPARE(pWnd->Summary().m_months[2].m_figures.m_nBalanceMinutes, 7 * 60 + 45); // March, as charted
     }
 
     void yearChooserSwitchesTheYear() {
@@ -556,7 +585,8 @@ class TestYearOverview : public QObject {
         const QAbstractItemModel* pModel = Child<QTableView>(pWnd, "YearTable")->model();
         QCOMPARE(pModel->index(11, CYearTableModel::kStatusColumn).data().toString(), QStringLiteral("OK"));
         QCOMPARE(pModel->index(0, CYearTableModel::kStatusColumn).data().toString(), QStringLiteral("fehlt"));
-        QCOMPARE(Child<CYearChart>(pWnd, "YearChart")->CumulativeLine()->points()[0], QPointF(0, 0));
+        QVERIFY(pWnd->Chart());
+        QCOMPARE(pWnd->Chart()->CumulativeLine()[0], QPointF(0, 0));
         // Reading the folder again, after a file came in, keeps the chosen year.
         QVERIFY(QFile::copy(Mixed().filePath(QStringLiteral("Mai.hlx")),
                             Mixed().filePath(QStringLiteral("Mai 2.hlx"))));
@@ -774,7 +804,8 @@ class TestYearOverview : public QObject {
         for (int c = CYearTableModel::kFirstFigureColumn; c < pModel->columnCount(); ++c)
             QVERIFY(pModel->headerData(c, Qt::Horizontal, Qt::ToolTipRole).toString().size() > 15);
         // The chart's running balance starts from the carry-over.
-        const QList<QPointF> line = Child<CYearChart>(pWnd, "YearChart")->CumulativeLine()->points();
+        QVERIFY(pWnd->Chart());
+        const QList<QPointF> line = pWnd->Chart()->CumulativeLine();
         QCOMPARE(line.size(), 13);
         QCOMPARE(line.front(), QPointF(-0.5, 16.0));
         QCOMPARE(line[1], QPointF(0, 7.0));

@@ -131,6 +131,41 @@ class TestRecovery : public QObject {
     }
 
 
+    // A copy is a run's only by its name: "autosave-", digits (of any
+    // script), a dash, digits, ".hlx".
+    void onlyCopiesNamedByARunAreOffered_data() {
+        QTest::addColumn<QString>("run");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("pid and time") << "12-34" << true;
+        QTest::newRow("Arabic-Indic digits") << "\u0661\u0662-\u0663\u0664" << true;
+        QTest::newRow("no dash") << "1234" << false;
+        QTest::newRow("two dashes") << "12-34-5" << false;
+        QTest::newRow("nothing before the dash") << "-34" << false;
+        QTest::newRow("nothing after the dash") << "12-" << false;
+        QTest::newRow("a letter") << "1a-2" << false;
+        QTest::newRow("a line break") << "12-34\n" << false;
+    }
+    void onlyCopiesNamedByARunAreOffered() {
+        QFETCH(QString, run);
+        QFETCH(bool, offered);
+        CrashAfterAutosave(F().RecoveryFolder(), EditedMonth());
+        QDir folder(F().RecoveryFolder());
+        const QStringList copies = folder.entryList({QStringLiteral("autosave-*.hlx")}, QDir::Files);
+        QCOMPARE(copies.size(), 1);
+        const QString strRun = copies[0].mid(9).chopped(4);
+        for (const char* pszSuffix : {".hlx", ".ini"})
+            QVERIFY(folder.rename(QStringLiteral("autosave-") + strRun + QLatin1String(pszSuffix),
+                                  QStringLiteral("autosave-") + run + QLatin1String(pszSuffix)));
+        CRecovery recovery(F().RecoveryFolder());
+        QVERIFY(recovery.Begin());
+        const auto leftOver = recovery.FindLeftOver();
+        QCOMPARE(bool(leftOver), offered);
+        if (offered) {
+            QCOMPARE(leftOver->strTitle, QStringLiteral("Januar.hlx"));
+            QCOMPARE(QFileInfo(leftOver->strAutosave).fileName(), QStringLiteral("autosave-") + run + ".hlx");
+        }
+    }
+
     // Started with month X, month Y restored: X's lock goes, Y is locked and
     // saving Y asks nothing about changes on disk.
     void restoredMonthTakesOverTheGuard() {

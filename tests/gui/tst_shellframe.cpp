@@ -13,12 +13,14 @@
 #include "platform/Dlu.h"
 #include "platform/FileDialogs.h"
 #include "support/AppFixture.h"
+#include "print/PrinterQuestion.h"
 #include "view/HoraluxView.h"
 
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QToolButton>
 #include <QTest>
 
@@ -51,6 +53,7 @@ class TestShellFrame : public QObject {
     void cleanup() { m_pFixture.reset(); }
 
     void barOffersEveryCommand() {
+        QSignalSpy printerAnswered(&CPrinterQuestion::Instance(), &CPrinterQuestion::Answered);
         auto pApp = F().Start();
         CCommandBar* pBar = pApp->MainFrame()->CommandBar();
         QCOMPARE(pBar->ApplicationButton()->text(), QStringLiteral("Datei"));
@@ -67,13 +70,14 @@ class TestShellFrame : public QObject {
         QVERIFY(pRecentTitle);
         QCOMPARE(pRecentTitle->text(), QStringLiteral("Zuletzt verwendete Dokumente"));
 
-        // The quick-access commands, print-direct without a handler and so disabled.
+        // The quick-access commands, print-direct disabled: no printer is installed.
         QStringList quick;
         for (QAction* pAction : pBar->actions()) {
             if (!pAction->objectName().isEmpty())
                 quick << pAction->objectName();
         }
         QCOMPARE(quick, QStringList({"57600", "57601", "57603", "57608", "32790"}));
+        QVERIFY(!printerAnswered.isEmpty() || printerAnswered.wait(20000));
         QVERIFY(!pBar->Action(ID_FILE_PRINT_DIRECT)->isEnabled());
         // The keyboard reaches every working command of the bar through "Datei",
         // the month tools' buttons included.

@@ -1,9 +1,11 @@
-// The splash window: one at a time, two seconds, centred, and its size rule.
+// The splash: one at a time, two seconds, centred on the screen in its
+// owner's window, which keeps the keyboard, and its size rule.
 #include "shell/SplashWnd.h"
 #include "support/TestSupport.h"
 #include "TestPaths.h"
 
 #include <QFontMetrics>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -12,6 +14,14 @@ namespace {
 QPoint ScreenCentre(const QWidget& w) {
     const QRect area = w.screen()->availableGeometry();
     return {area.x() + (area.width() - w.width()) / 2, area.y() + (area.height() - w.height()) / 2};
+}
+
+// A window as the program's: the whole screen, shown and active.
+bool ShowOwner(QWidget& owner) {
+    owner.setGeometry(owner.screen()->availableGeometry());
+    owner.show();
+    owner.activateWindow();
+    return QTest::qWaitForWindowActive(&owner);
 }
 } // namespace
 
@@ -28,12 +38,18 @@ class TestSplash : public QObject {
 
     void showsOnceForTwoSeconds() {
         QWidget owner;
+        QVERIFY(ShowOwner(owner));
         QVERIFY(m_slot.Show(&owner, QString::fromUtf8(HORALUX_BINARY)));
         CSplashWnd* pSplash = m_slot.Current();
         QVERIFY(pSplash);
         QVERIFY(pSplash->isVisible());
-        QVERIFY(pSplash->isWindow());
         QCOMPARE(pSplash->ProductName(), QStringLiteral("Horalux"));
+        // Over the owner's window, which keeps the keyboard while it shows.
+        QVERIFY(!pSplash->isWindow());
+        QCOMPARE(pSplash->window(), &owner);
+        QTRY_VERIFY(pSplash->IsShownOnce());
+        QCOMPARE(QGuiApplication::focusWindow(), owner.windowHandle());
+        QCOMPARE(QApplication::activeWindow(), &owner);
 
         // A second call while it is shown creates nothing.
         QVERIFY(!m_slot.Show(&owner, QString::fromUtf8(HORALUX_BINARY)));
@@ -87,9 +103,9 @@ class TestSplash : public QObject {
         QFETCH(QString, legal);
         QFETCH(bool, fits);
         QWidget owner;
+        QVERIFY(ShowOwner(owner));
         auto* pSplash = new CSplashWnd(product, QStringLiteral("Build:1.0.0.9"), legal);
         QVERIFY(pSplash->Create(&owner));
-        QVERIFY(QTest::qWaitForWindowExposed(pSplash));
         QTRY_VERIFY(pSplash->IsShownOnce());
 
         const int nMaxW =
@@ -101,7 +117,9 @@ class TestSplash : public QObject {
             QVERIFY(nMaxW > 290);
         QCOMPARE(pSplash->FitSize(), expected);
         QCOMPARE(pSplash->size(), expected);
-        QCOMPARE(pSplash->pos(), ScreenCentre(*pSplash));
+        QCOMPARE(pSplash->mapToGlobal(QPoint(0, 0)), ScreenCentre(*pSplash));
+        // Above everything else in the window.
+        QCOMPARE(owner.childAt(owner.mapFromGlobal(ScreenCentre(*pSplash) + QPoint(1, 1))), pSplash);
 
         // The texts are painted where the rule puts them: the title centred at
         // the top, so the pixels under it are blue, whatever the size.

@@ -6,6 +6,10 @@
 #include "platform/FileDialogs.h"
 #include "platform/Screen.h"
 #include "print/PrintDialogSeam.h"
+#include "yearview/YearChartLoader.h"
+#include "TestPaths.h"
+
+#include <QFileInfo>
 
 #include <QPrinter>
 #include <QTest>
@@ -26,6 +30,8 @@ void ResetForTest() {
     CPrintDialogSeam::SetHandlerForTesting([](QPrinter&) { return false; });
     // No printer installed unless a test installs one.
     CPrintDialogSeam::SetDefaultPrinterForTesting([](QPrinter&) { return false; });
+    // The chart module of this build, beside the program.
+    SetYearChartFolderForTesting(QFileInfo(QString::fromUtf8(HORALUX_BINARY)).path());
 }
 
 CShownMessageBox LastMessageBox() {

@@ -1,4 +1,4 @@
-#include "yearview/YearChart.h"
+#include "chart/YearChart.h"
 
 #include "year/YearColumns.h"
 #include "year/YearSummary.h"
@@ -30,21 +30,19 @@ qreal TickStep(qreal rSpan) {
     return 10 * rPower;
 }
 
-// The line carries the table's name for the same figure.
-QString CumulativeTitle() {
-    for (const YearColumn& column : YearColumns()) {
-        if (column.m_eColumn == EYearColumn::Cumulative)
-            return QString::fromUtf8(column.m_szHeader);
-    }
-    return QString();
+QList<qreal> Heights(const QBarSet* pSet) {
+    QList<qreal> heights;
+    for (int i = 0; i < pSet->count(); ++i)
+        heights << pSet->at(i);
+    return heights;
 }
 } // namespace
 
-const QColor CYearChart::kOverColour(40, 150, 40);
-const QColor CYearChart::kUnderColour(210, 30, 30);
-const QColor CYearChart::kCumulativeColour(29, 95, 191);
+extern "C" Q_DECL_EXPORT IYearChart* HoraluxCreateYearChart(QWidget* pParent, const SYearChartTexts& texts) {
+    return new CYearChart(pParent, texts);
+}
 
-CYearChart::CYearChart(QWidget* pParent) : QChartView(pParent) {
+CYearChart::CYearChart(QWidget* pParent, const SYearChartTexts& texts) : QChartView(pParent) {
     setRenderHint(QPainter::Antialiasing);
     auto* pChart = new QChart();
     pChart->setAnimationOptions(QChart::NoAnimation);
@@ -54,31 +52,27 @@ CYearChart::CYearChart(QWidget* pParent) : QChartView(pParent) {
 
     // Over and under stack on one bar place each: a month has only one of them.
     m_pOver = new QBarSet(QString::fromUtf8(kYearChartOver));
-    m_pOver->setColor(kOverColour);
-    m_pOver->setBorderColor(kOverColour.darker(130));
+    m_pOver->setColor(YearChartColours::kOver);
+    m_pOver->setBorderColor(YearChartColours::kOver.darker(130));
     m_pUnder = new QBarSet(QString::fromUtf8(kYearChartUnder));
-    m_pUnder->setColor(kUnderColour);
-    m_pUnder->setBorderColor(kUnderColour.darker(130));
+    m_pUnder->setColor(YearChartColours::kUnder);
+    m_pUnder->setBorderColor(YearChartColours::kUnder.darker(130));
     auto* pBars = new QStackedBarSeries();
     pBars->append(m_pOver);
     pBars->append(m_pUnder);
     pChart->addSeries(pBars);
 
     m_pCumulative = new QLineSeries();
-    m_pCumulative->setName(CumulativeTitle());
-    QPen pen(kCumulativeColour);
+    // The line carries the table's name for the same figure.
+    m_pCumulative->setName(texts.strCumulative);
+    QPen pen(YearChartColours::kCumulative);
     pen.setWidth(2);
     m_pCumulative->setPen(pen);
     m_pCumulative->setPointsVisible(true);
     pChart->addSeries(m_pCumulative);
 
     auto* pMonths = new QBarCategoryAxis();
-    QStringList names;
-    for (int nMonth = 1; nMonth <= 12; ++nMonth) {
-        const std::string_view name = GermanMonthName(nMonth);
-        names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).left(3);
-    }
-    pMonths->append(names);
+    pMonths->append(texts.months);
     m_pHours = new QValueAxis();
     m_pHours->setLabelFormat(QStringLiteral("%.0f"));
     pChart->addAxis(pMonths, Qt::AlignBottom);
@@ -121,4 +115,16 @@ void CYearChart::SetSummary(const YearSummary& summary) {
     const qreal rTop = std::max(std::ceil(rHigh / rStep) * rStep, rBottom + rStep);
     m_pHours->setRange(rBottom, rTop);
     m_pHours->setTickCount(static_cast<int>(std::lround((rTop - rBottom) / rStep)) + 1);
+}
+
+QList<qreal> CYearChart::OverBars() const {
+    return Heights(m_pOver);
+}
+
+QList<qreal> CYearChart::UnderBars() const {
+    return Heights(m_pUnder);
+}
+
+QList<QPointF> CYearChart::CumulativeLine() const {
+    return m_pCumulative->points();
 }
