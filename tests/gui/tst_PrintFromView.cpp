@@ -14,6 +14,7 @@
 #include "print/DisplayLines.h"
 #include "print/NoteBoxLines.h"
 #include "print/PrintDialogSeam.h"
+#include "print/PrinterQuestion.h"
 #include "shell/CommandBar.h"
 #include "shell/MainFrame.h"
 #include "support/AppFixture.h"
@@ -36,6 +37,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -409,12 +411,15 @@ void TestPrintFromView::quickPrintUsesTheDefaultPrinterWithoutTheDialog() {
     CPrintDialogSeam::SetDefaultPrinterForTesting(printToPdf);
     CPrintDialogSeam::SetHandlerForTesting([](QPrinter&) { return false; });
     SetCurrentDateTimeForTesting(QDateTime(QDate(2010, 3, 7), QTime(12, 0)));
+    // The bar learns of the printer once the window is up.
+    QSignalSpy printerAnswered(&CPrinterQuestion::Instance(), &CPrinterQuestion::Answered);
     std::unique_ptr<CHoraluxApp> pApp = StartOnMarch2010(app, QStringLiteral("2010-03.hlx"));
     QVERIFY(pApp);
     while (g_strRevealDone != "NO" && g_nRevealTicks < 10)
         pApp->View()->OnTimer(2);
     CCommandBar* pBar = pApp->MainFrame()->CommandBar();
     QWidget* pQuick = pBar->widgetForAction(pBar->Action(ID_FILE_PRINT_DIRECT));
+    QVERIFY(!printerAnswered.isEmpty() || printerAnswered.wait(20000));
     QVERIFY(pQuick && pQuick->isVisible() && pQuick->isEnabled());
     ClickInWindow(pApp->View()->GetDlgItem(1040)); // day 3, no time
     QVERIFY(qobject_cast<QCheckBox*>(pApp->View()->GetDlgItem(1040))->isChecked());
