@@ -69,16 +69,20 @@ SArbzgDay ArbzgDayFromTimes(int nYear, int nMonth, int nDay, const SDayTimes& ti
     return day;
 }
 
-void RefuseOverlapsWithDayBefore(SArbzgMonth& month, const std::array<int32_t, 31>& hours,
-                                 const std::array<int32_t, 31>& minutes) {
+uint32_t RefuseOverlapsWithDayBefore(SArbzgMonth& month, const std::array<int32_t, 31>& hours,
+                                     const std::array<int32_t, 31>& minutes) {
+    uint32_t nRefused = 0;
     // Day by day as the record refuses them: a refused day has no times for the day after it.
     for (size_t d = 1; d < month.days.size(); ++d) {
         const SArbzgDay& before = month.days[d - 1];
         SArbzgDay& day = month.days[d];
-        if (BeginsBeforeDayBeforeEnded(before, day))
+        if (BeginsBeforeDayBeforeEnded(before, day)) {
             day = ArbzgDayFromTimes(month.nYear, month.nMonth, int(d) + 1, SDayTimes{},
                                     int64_t(hours[d]) * 60 + minutes[d], day.bHoliday);
+            nRefused |= uint32_t(1) << d;
+        }
     }
+    return nRefused;
 }
 
 bool RefuseOverlapWithMonthBefore(const SArbzgMonth& before, SArbzgMonth& month, int64_t nFirstFormMinutes) {

@@ -4,6 +4,7 @@
 #include "worktime/BerlinTime.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ArbzgDetail {
 
@@ -133,14 +134,47 @@ SContext LayOut(const std::vector<SArbzgMonth>& monthsIn, const SArbzgLimits& li
     return context;
 }
 
+CFindings::CFindings(const SContext& context) : m_context(context) {
+    size_t nPlace = 0;
+    for (const SRun& run : context.runs) {
+        m_runPlace.push_back(++nPlace); // after the gap before it
+        nPlace += run.Size();
+    }
+    m_next.assign(nPlace + 1, 0);
+}
+
+CFindings::CFindings(const CFindings& counted, std::vector<SArbzgFinding>* pList)
+    : m_context(counted.m_context), m_pList(pList), m_runPlace(counted.m_runPlace), m_next(counted.m_next) {
+    pList->assign(counted.Count(), SArbzgFinding{});
+    uint32_t nIndex = 0;
+    for (uint32_t& nNext : m_next)
+        nIndex += std::exchange(nNext, nIndex);
+}
+
+size_t CFindings::Place(int64_t nDay) {
+    const std::vector<SRun>& runs = m_context.runs;
+    const auto within = [&](size_t r) { return nDay >= runs[r].nFirstDay && nDay < runs[r].DayNumber(runs[r].Size()); };
+    if (m_nRun >= runs.size() || !within(m_nRun)) {
+        // The first run that ends after the day.
+        m_nRun = size_t(std::partition_point(runs.begin(), runs.end(),
+                                             [&](const SRun& run) { return run.DayNumber(run.Size()) <= nDay; }) -
+                        runs.begin());
+        if (m_nRun == runs.size() || nDay < runs[m_nRun].nFirstDay)
+            return m_nRun == runs.size() ? m_next.size() - 1 : m_runPlace[m_nRun] - 1;
+    }
+    return m_runPlace[m_nRun] + size_t(nDay - runs[m_nRun].nFirstDay);
+}
+
 SArbzgFinding& CFindings::Add(int64_t nDay, const char* szRule) {
     ++m_nCount;
+    const size_t nPlace = Place(nDay);
     if (!m_pList) {
+        ++m_next[nPlace];
         m_counted = {};
         return m_counted;
     }
     const SCivil c = CivilFromDays(nDay);
-    SArbzgFinding& f = m_pList->emplace_back();
+    SArbzgFinding& f = (*m_pList)[m_next[nPlace]++];
     f.nYear = c.nYear;
     f.nMonth = c.nMonth;
     f.nDay = c.nDay;

@@ -75,18 +75,32 @@ struct SContext {
 SContext LayOut(const std::vector<SArbzgMonth>& months, const SArbzgLimits& limits, std::optional<EState> eState);
 
 // Where the rules put their findings. The rules run twice: first only to
-// count, then into a list made once at its size. A list grown by doubling
-// holds up to twice its findings while it moves them, and the findings of a
-// folder of years are the largest memory the check takes.
+// count each day's findings, then each finding straight into its place in a
+// list made once at its size, in date order and a day's in the order of the
+// rules, as the rules run in that order and each in date order. A list grown
+// by doubling holds up to twice its findings while it moves them, and the
+// findings of a folder of years are the largest memory the check takes; a
+// sort by date afterwards took as long as half the rules.
 class CFindings {
   public:
-    explicit CFindings(std::vector<SArbzgFinding>* pList) : m_pList(pList) {}
+    // Counts.
+    explicit CFindings(const SContext& context);
+    // Lists into pList, sized by what counted counted.
+    CFindings(const CFindings& counted, std::vector<SArbzgFinding>* pList);
     // The finding to fill in.
     SArbzgFinding& Add(int64_t nDay, const char* szRule);
     size_t Count() const { return m_nCount; }
 
   private:
-    std::vector<SArbzgFinding>* m_pList;
+    // Every day of the runs has a place, and so has each gap around them,
+    // where no rule dates a finding.
+    size_t Place(int64_t nDay);
+
+    const SContext& m_context;
+    std::vector<SArbzgFinding>* m_pList = nullptr;
+    std::vector<size_t> m_runPlace; // the place of each run's first day
+    std::vector<uint32_t> m_next;   // by place: its count, then the next free index of the list
+    size_t m_nRun = 0;              // the run of the latest finding
     SArbzgFinding m_counted;
     size_t m_nCount = 0;
 };

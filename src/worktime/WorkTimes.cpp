@@ -107,12 +107,13 @@ int SuggestedBreak(int nElapsedMinutes, int nGapMinutes) {
     const int nGap = nGapMinutes >= 15 ? nGapMinutes : 0;
     if (nGap >= LegalMinimumBreak(nElapsedMinutes))
         return 0;
-    // Breaks under 15 minutes are no breaks in law; 45 always suffices.
-    for (int b = 15; b < 45; ++b) {
-        if (nGap + b >= LegalMinimumBreak(nElapsedMinutes - b))
-            return b;
-    }
-    return 45;
+    // Breaks under 15 minutes are no breaks in law; 45 always suffices. A
+    // break b suffices once the work left after it asks for no more than b
+    // and the gap: no break at 6 hours or less, 30 minutes at 9 hours or less.
+    const int nNone = nElapsedMinutes - 6 * 60;
+    const int nHalfHour = std::max(30 - nGap, nElapsedMinutes - 9 * 60);
+    const int nBreak = std::max(15, std::min({nNone, nHalfHour, 45 - nGap}));
+    return std::min(nBreak, 45);
 }
 
 std::string WorkDayText(int nYear, int nMonth, int nDay) {
@@ -216,14 +217,15 @@ SDayEvaluation EvaluateDay(int nYear, int nMonth, int nDay, const SDayTimes& day
             return fail("Am " + strDay() + " ist eine Uhrzeit ungültig.");
     }
     const std::array<SLocalSpan, 2> spans = LocalSpans(day);
+    const BerlinTime::CLocalDay clock(nYear, nMonth, nDay);
     std::optional<int> previousEnd;
     for (const SLocalSpan& span : spans) {
         if (!span.bPresent)
             continue;
         if (previousEnd && span.nBegin < *previousEnd)
             return fail("Die Arbeitszeiten am " + strDay() + " überschneiden sich.");
-        const auto begin = BerlinTime::LocalToUtc(nYear, nMonth, nDay, span.nBegin);
-        const auto end = BerlinTime::LocalToUtc(nYear, nMonth, nDay, span.nEnd);
+        const auto begin = clock.ToUtc(span.nBegin);
+        const auto end = clock.ToUtc(span.nEnd);
         for (const auto& [at, nMinute] : {std::pair{begin, span.nBegin}, std::pair{end, span.nEnd}}) {
             if (!at)
                 return fail(FormatClockTime(nMinute % kMinutesPerDay) + " gibt es am " +
