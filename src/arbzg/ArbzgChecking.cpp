@@ -11,8 +11,9 @@
 using namespace ArbzgDetail;
 
 std::string SArbzgFinding::Text() const {
+    // A finding the check made names its rule by the rule's own text.
     for (const SRule& rule : Rules())
-        if (strRule == rule.szName) {
+        if (strRule.data() == rule.szName || strRule == rule.szName) {
             std::string str = rule.pfnText(*this);
             str += ' ';
             str += rule.szParagraph;

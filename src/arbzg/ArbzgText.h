@@ -11,11 +11,16 @@
 
 namespace ArbzgDetail {
 
+// Room for what closes every finding's text: a blank and the longest
+// paragraph, " (§ 11 Abs. 3 ArbZG).".
+inline constexpr size_t kParagraphRoom = 24;
+
 // A finding's text is put together in one piece, its parts short enough to
-// need no memory of their own: the tool words thousands of them at a time.
+// need no memory of their own, with room for its paragraph: the tool words
+// thousands of them at a time.
 template <typename... TParts> std::string Concat(const TParts&... parts) {
     std::string str;
-    str.reserve((std::string_view(parts).size() + ...));
+    str.reserve((std::string_view(parts).size() + ...) + kParagraphRoom);
     (str.append(std::string_view(parts)), ...);
     return str;
 }

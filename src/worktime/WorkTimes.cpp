@@ -189,18 +189,20 @@ std::array<SLocalSpan, 2> LocalSpans(const SDayTimes& day) {
     return spans;
 }
 
-SDayEvaluation EvaluateDay(int nYear, int nMonth, int nDay, const SDayTimes& day) {
-    SDayEvaluation ev;
+namespace {
+
+// Fills ev, which is fresh: every day of a folder of years is evaluated, and
+// the evaluation is made in the place it is returned to, not copied there.
+void EvaluateInto(SDayEvaluation& ev, int nYear, int nMonth, int nDay, const SDayTimes& day) {
     // The date is written only into an error: a year of days is evaluated at a time.
     const auto strDay = [&] { return WorkDayText(nYear, nMonth, nDay); };
     const auto fail = [&ev](std::string strError) {
         ev = SDayEvaluation{};
         ev.strError = std::move(strError);
-        return ev;
     };
     if (!day.HasTimes()) {
         ev.bOk = true;
-        return ev;
+        return;
     }
     if (!BerlinTime::IsValidDate(nYear, nMonth, nDay))
         return fail("Den " + strDay() + " gibt es nicht.");
@@ -242,5 +244,12 @@ SDayEvaluation EvaluateDay(int nYear, int nMonth, int nDay, const SDayTimes& day
     ev.nBreak = ev.bBreakSuggested ? SuggestedBreak(ev.nElapsed, PeriodGap(day)) : day.nBreak;
     ev.nWorked = std::max(0, ev.nElapsed - ev.nBreak);
     ev.bOk = true;
+}
+
+} // namespace
+
+SDayEvaluation EvaluateDay(int nYear, int nMonth, int nDay, const SDayTimes& day) {
+    SDayEvaluation ev;
+    EvaluateInto(ev, nYear, nMonth, nDay, day);
     return ev;
 }
