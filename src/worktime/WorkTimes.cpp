@@ -228,11 +228,14 @@ void EvaluateInto(SDayEvaluation& ev, int nYear, int nMonth, int nDay, const SDa
             return fail("Die Arbeitszeiten am " + strDay() + " überschneiden sich.");
         const auto begin = clock.ToUtc(span.nBegin);
         const auto end = clock.ToUtc(span.nEnd);
-        for (const auto& [at, nMinute] : {std::pair{begin, span.nBegin}, std::pair{end, span.nEnd}}) {
-            if (!at)
-                return fail(FormatClockTime(nMinute % kMinutesPerDay) + " gibt es am " +
-                            DateAfter(nYear, nMonth, nDay, nMinute / kMinutesPerDay) +
-                            " nicht (Umstellung auf Sommerzeit).");
+        // The begin is named first. (Not a loop over the pairs of both: each
+        // pair is put together in memory and read back, a stall on every
+        // day of a folder of years.)
+        if (!begin || !end) {
+            const int nMinute = !begin ? span.nBegin : span.nEnd;
+            return fail(FormatClockTime(nMinute % kMinutesPerDay) + " gibt es am " +
+                        DateAfter(nYear, nMonth, nDay, nMinute / kMinutesPerDay) +
+                        " nicht (Umstellung auf Sommerzeit).");
         }
         if (!previousEnd)
             ev.nFirstBeginUtc = *begin;
