@@ -76,7 +76,7 @@ void FindFewFreeSundays(const SContext& context, const SRule& rule, CFindings& f
         size_t i = size_t((7 - Weekday(run.nFirstDay)) % 7);
         for (; i < run.Size(); i += 7)
             if (run.WorkOnDay(i, SundayShift(context)) > 0)
-                workedSundays[CivilFromDays(run.DayNumber(i)).nYear].push_back(run.DayNumber(i));
+                workedSundays[run.Civil(i).nYear].push_back(run.DayNumber(i));
     }
     for (const auto& [nYear, nKnown] : context.monthsKnown) {
         const int64_t nFirst = BerlinTime::DaysFromCivil(nYear, 1, 1);
