@@ -331,21 +331,13 @@ TEST_F(ArbzgCheck, AFolderNamesExactlyTheDaysTheRecordRefuses) {
     set(6, 15, {22 * 60, 8 * 60});
     set(6, 16, {7 * 60, 15 * 60});              // begins before the 15th's night ended
     set(6, 31, {6 * 60, 14 * 60});
-    for (auto& [place, doc] : m_months) {
-        char name[32];
-        std::snprintf(name, sizeof name, "%04d-%02d.hlx", place.first, place.second);
-        ASSERT_TRUE(SaveDocumentFile(Path(name), doc).ok);
-    }
-    const SArbzgFolderScan scan = ScanArbzgFolder(m_dir.string());
+    const SArbzgFolderScan scan = ScanFolder();
     ASSERT_TRUE(scan.m_bOk) << scan.m_strMessage;
     ASSERT_TRUE(scan.m_notChecked.empty()) << scan.m_notChecked[0].m_strReason;
     std::vector<SArbzgNotChecked> expected;
-    for (const auto& [place, doc] : m_months) {
-        char name[32];
-        std::snprintf(name, sizeof name, "%04d-%02d.hlx", place.first, place.second);
+    for (const auto& [place, doc] : m_months)
         for (const SArbzgRefusedDay& day : RefusedDays(doc, place.first, place.second))
-            expected.push_back({name, day.strMessage});
-    }
+            expected.push_back({FileOf(place), day.strMessage});
     ASSERT_EQ(expected.size(), 7u); // the record's count of the days above, as a guard on the fixture
     EXPECT_EQ(scan.m_refusedDays, expected);
     EXPECT_EQ(expected[0].m_strReason, "Die Arbeitszeiten am 03.03.2026 überschneiden sich mit denen des Vortags.");
