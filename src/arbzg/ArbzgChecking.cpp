@@ -6,20 +6,24 @@
 #include "arbzg/ArbzgRun.h"
 #include "worktime/WorkTimes.h"
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace ArbzgDetail;
 
 std::string SArbzgFinding::Text() const {
-    // A finding the check made names its rule by the rule's own text.
-    for (const SRule& rule : Rules())
-        if (strRule.data() == rule.szName || strRule == rule.szName) {
-            std::string str = rule.pfnText(*this);
-            str += ' ';
-            str += rule.szParagraph;
-            return str;
-        }
-    return WorkDayText(nYear, nMonth, nDay) + ": " + std::string(strRule);
+    // A finding the check made names its rule by the rule's own text; one
+    // made elsewhere may name it by an equal one.
+    const std::vector<SRule>& rules = Rules();
+    auto it = std::find_if(rules.begin(), rules.end(), [&](const SRule& rule) { return strRule.data() == rule.szName; });
+    if (it == rules.end())
+        it = std::find_if(rules.begin(), rules.end(), [&](const SRule& rule) { return strRule == rule.szName; });
+    if (it == rules.end())
+        return WorkDayText(nYear, nMonth, nDay) + ": " + std::string(strRule);
+    std::string str = it->pfnText(*this);
+    str += ' ';
+    str += it->strParagraph;
+    return str;
 }
 
 const std::vector<std::string>& ArbzgRuleNames() {

@@ -112,7 +112,7 @@ class CFindings {
 // it (none where the Act's figure is fixed), where it applies and its text.
 struct SRule {
     const char* szName;
-    const char* szParagraph; // closes the text: "(§ 3 ArbZG)."
+    std::string_view strParagraph; // closes the text: "(§ 3 ArbZG)."
     int SArbzgLimits::*pLimit;
     void (*pfnFind)(const SContext&, const SRule&, CFindings&); // in date order
     std::string (*pfnText)(const SArbzgFinding&);               // up to the paragraph

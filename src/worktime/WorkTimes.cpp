@@ -116,16 +116,21 @@ int SuggestedBreak(int nElapsedMinutes, int nGapMinutes) {
     return std::min(nBreak, 45);
 }
 
+std::array<char, 10> WorkDayDigits(int nYear, int nMonth, int nDay) {
+    const int d = nDay % 100;
+    const int m = nMonth % 100;
+    const int y = nYear % 10000;
+    return {char('0' + d / 10),   char('0' + d % 10),       '.',
+            char('0' + m / 10),   char('0' + m % 10),       '.',
+            char('0' + y / 1000), char('0' + y / 100 % 10), char('0' + y / 10 % 10),
+            char('0' + y % 10)};
+}
+
 std::string WorkDayText(int nYear, int nMonth, int nDay) {
     // Written digit by digit: the check of a folder dates thousands of findings.
     if (nYear >= 0 && nMonth >= 0 && nDay >= 0) {
-        const int d = nDay % 100;
-        const int m = nMonth % 100;
-        const int y = nYear % 10000;
-        return {char('0' + d / 10),   char('0' + d % 10),       '.',
-                char('0' + m / 10),   char('0' + m % 10),       '.',
-                char('0' + y / 1000), char('0' + y / 100 % 10), char('0' + y / 10 % 10),
-                char('0' + y % 10)};
+        const std::array<char, 10> digits = WorkDayDigits(nYear, nMonth, nDay);
+        return {digits.data(), digits.size()};
     }
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", nDay % 100, nMonth % 100, nYear % 10000);
