@@ -42,6 +42,9 @@ template <typename... TParts> std::string Concat(const TParts&... parts) {
     str.resize(nSize);
     char* pOut = str.data();
     for (const std::string_view view : views) {
+        // An empty part may have no characters to copy from at all.
+        if (view.empty())
+            continue;
         std::memcpy(pOut, view.data(), view.size());
         pOut += view.size();
     }
