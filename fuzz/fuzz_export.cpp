@@ -13,6 +13,7 @@
 #include "export/MonthExports.h"
 #include "export/MonthIcs.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -69,18 +70,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     }
 
     // An input that is no month: its bytes as the texts a user typed, one
-    // day's note, a label, the shifts cut from it.
+    // day's note, a label, the shifts cut from it. The work grows with the
+    // input, as a month's does: two days' shifts and one more for every 64
+    // bytes (every day's from 1,856 on), and texts of up to 1,024 bytes,
+    // longer than many lines of a calendar. A sheet of 31 shifts and texts
+    // of the whole input for every input took as long as all the rest.
     if (bAnyLoaded)
         return 0;
-    const std::string text(reinterpret_cast<const char*>(pData), nSize);
-    CHoraluxDoc sheet;
+    const std::string text(reinterpret_cast<const char*>(pData), std::min<size_t>(nSize, 1024));
+    static CHoraluxDoc s_sheet; // its texts' room kept from input to input
+    CHoraluxDoc& sheet = s_sheet;
     sheet.OnNewDocument();
     sheet.m_strLongDate = nSize % 2 ? "Monday, March 01, 2010" : text;
     sheet.m_strDayLabel[0] = text;
     sheet.m_strDayNote[nSize % CHoraluxDoc::kDays] = text;
-    for (int d = 0; d < CHoraluxDoc::kDays; ++d) {
-        sheet.m_strShift[d] = text.substr(0, size_t(d) * 3);
-        sheet.m_nHours[d] = nSize > size_t(d) ? int8_t(pData[d]) : 0;
+    const size_t nShifts = std::min<size_t>(CHoraluxDoc::kDays, 2 + nSize / 64);
+    for (size_t d = 0; d < size_t(CHoraluxDoc::kDays); ++d) {
+        if (d < nShifts)
+            sheet.m_strShift[d] = text.substr(0, d * 3);
+        sheet.m_nHours[d] = nSize > d ? int8_t(pData[d]) : 0;
     }
     if (bCsv)
         (void)MonthToCsv(sheet);

@@ -93,8 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
         CheckPlace({input.m_nYear, input.m_nMonth});
     // The scan leaves out what no report reads; the first month must read
     // as if nothing had been left out. (Every cut through the fixtures is
-    // compared so in the tests.)
-    if (!(scan.m_inputs[0] == WholeLoad(months[0])))
+    // compared so in the tests.) One input in four, picked by the input: a
+    // second load of every input took as long as the scan.
+    const size_t nPick = nSize > 0 ? pData[nSize / 2] : 0;
+    if ((nPick & 0xC0) == 0 && !(scan.m_inputs[0] == WholeLoad(months[0])))
         std::abort();
     // The same month twice must count nothing. (Read once: they are the
     // same for every input.)
@@ -106,7 +108,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     // Every input sums up both years; one input in eight makes one output
     // of one of them, picked by the input: all four of both cost forty times
     // a scan, and the scan is what reads the user's files.
-    const size_t nPick = nSize > 0 ? pData[nSize / 2] : 0;
     for (const int nYear : {LatestYear(scan.m_inputs), 2011}) {
         const YearSummary summary = SummarizeYear(scan.m_inputs, nYear);
         int64_t nWorked = 0;

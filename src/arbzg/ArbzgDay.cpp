@@ -29,56 +29,65 @@ bool BeginsBeforeDayBeforeEnded(const SArbzgDay& before, const SArbzgDay& day) {
 
 SArbzgDay ArbzgDayFromTimes(int nYear, int nMonth, int nDay, const SDayTimes& times, int64_t nFormMinutes,
                             bool bHoliday) {
-    SArbzgDay day;
+    // Each day is made in one piece, not field by field: its fields share
+    // words, and a field written beside one just written waits for it, on
+    // every day of a folder of years.
     // A negative entry corrects another day; on its own day nobody worked less than nothing.
-    day.nWorked = std::max<int64_t>(0, nFormMinutes);
-    day.bHoliday = bHoliday;
+    const SArbzgDay formDay{.nWorked = std::max<int64_t>(0, nFormMinutes), .bHoliday = bHoliday};
     if (!times.periods[0].IsComplete() && !times.periods[1].IsComplete())
-        return day;
+        return formDay;
     const SDayEvaluation eval = EvaluateDay(nYear, nMonth, nDay, times);
     // A day whose times do not hold (a clock time the day lacks) keeps the form's hours.
     if (!eval.bOk)
-        return day;
+        return formDay;
     // A break under 15 minutes is none in law: for the day's length and its
     // break it is working time.
     const int nBreak = eval.nBreak >= 15 ? eval.nBreak : 0;
     const int nGap = PeriodGap(times);
     // A day's clock times and breaks are within two days of its date.
     const int64_t nMidnightUtc = BerlinTime::DaysFromCivil(nYear, nMonth, nDay) * 1440;
-    day.bTimed = true;
-    day.nWorked = eval.nElapsed - nBreak;
-    day.nEnteredBreak = int16_t(eval.nBreak);
-    day.nBreak = int16_t(nBreak + (nGap >= 15 ? nGap : 0));
-    day.nFirstBegin = int16_t(eval.nFirstBeginUtc - nMidnightUtc);
-    day.nLastEnd = int16_t(eval.nLastEndUtc - nMidnightUtc);
     const std::array<SLocalSpan, 2> spans = LocalSpans(times);
-    day.bNightWork = NightMinutes(spans) > 120;
     // The gap to the other period is no break within a period, and a break
     // can lie within one period only.
     const int nFirst = spans[0].bPresent ? spans[0].nEnd - spans[0].nBegin : 0;
     const int nSecond = spans[1].bPresent ? spans[1].nEnd - spans[1].nBegin : 0;
-    day.nUnbroken = uint64_t(nBreak == 0 ? std::max(nFirst, nSecond) : std::min(nFirst, nSecond));
     int nNextDay = 0;
+    std::array<int16_t, 4> clock{};
     for (size_t p = 0; p < spans.size(); ++p)
         if (spans[p].bPresent) {
             nNextDay += std::max(0, spans[p].nEnd - std::max(spans[p].nBegin, 1440));
-            day.spans[2 * p] = int16_t(spans[p].nBegin);
-            day.spans[2 * p + 1] = int16_t(spans[p].nEnd);
+            clock[2 * p] = int16_t(spans[p].nBegin);
+            clock[2 * p + 1] = int16_t(spans[p].nEnd);
         }
-    day.nNextDay = uint64_t(nNextDay);
-    return day;
+    return SArbzgDay{
+        .nWorked = eval.nElapsed - nBreak,
+        .bTimed = true,
+        .bHoliday = bHoliday,
+        .bNightWork = NightMinutes(spans) > 120,
+        .nUnbroken = uint64_t(nBreak == 0 ? std::max(nFirst, nSecond) : std::min(nFirst, nSecond)),
+        .nNextDay = uint64_t(nNextDay),
+        .nFirstBegin = int16_t(eval.nFirstBeginUtc - nMidnightUtc),
+        .nLastEnd = int16_t(eval.nLastEndUtc - nMidnightUtc),
+        .nBreak = int16_t(nBreak + (nGap >= 15 ? nGap : 0)),
+        .nEnteredBreak = int16_t(eval.nBreak),
+        .spans = clock,
+    };
 }
 
-void RefuseOverlapsWithDayBefore(SArbzgMonth& month, const std::array<int32_t, 31>& hours,
-                                 const std::array<int32_t, 31>& minutes) {
+uint32_t RefuseOverlapsWithDayBefore(SArbzgMonth& month, const std::array<int32_t, 31>& hours,
+                                     const std::array<int32_t, 31>& minutes) {
+    uint32_t nRefused = 0;
     // Day by day as the record refuses them: a refused day has no times for the day after it.
     for (size_t d = 1; d < month.days.size(); ++d) {
         const SArbzgDay& before = month.days[d - 1];
         SArbzgDay& day = month.days[d];
-        if (BeginsBeforeDayBeforeEnded(before, day))
+        if (BeginsBeforeDayBeforeEnded(before, day)) {
             day = ArbzgDayFromTimes(month.nYear, month.nMonth, int(d) + 1, SDayTimes{},
                                     int64_t(hours[d]) * 60 + minutes[d], day.bHoliday);
+            nRefused |= uint32_t(1) << d;
+        }
     }
+    return nRefused;
 }
 
 bool RefuseOverlapWithMonthBefore(const SArbzgMonth& before, SArbzgMonth& month, int64_t nFirstFormMinutes) {

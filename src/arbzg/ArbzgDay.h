@@ -12,8 +12,9 @@ SArbzgDay ArbzgDayFromTimes(int nYear, int nMonth, int nDay, const SDayTimes& ti
                             bool bHoliday);
 
 // A day whose times begin before the day before ended is refused, as the
-// record refuses it: it keeps the form's hours.
-void RefuseOverlapsWithDayBefore(SArbzgMonth& month, const std::array<int32_t, 31>& hours,
+// record refuses it: it keeps the form's hours. Returns the days refused, day
+// d as bit d - 1.
+uint32_t RefuseOverlapsWithDayBefore(SArbzgMonth& month, const std::array<int32_t, 31>& hours,
                                  const std::array<int32_t, 31>& minutes);
 
 // The same across a month's first day, where the month before is known:

@@ -10,7 +10,11 @@
 #include <map>
 #include <utility>
 
-SArbzgMonth ArbzgMonthFromDocument(const CHoraluxDoc& doc, int nYear, int nMonth) {
+namespace {
+
+// The check's month and, day d as bit d - 1, the days refused as beginning
+// before the day before ended.
+SArbzgMonth MonthFromDocument(const CHoraluxDoc& doc, int nYear, int nMonth, uint32_t& nOverlapping) {
     SArbzgMonth month;
     month.nYear = nYear;
     month.nMonth = nMonth;
@@ -18,26 +22,41 @@ SArbzgMonth ArbzgMonthFromDocument(const CHoraluxDoc& doc, int nYear, int nMonth
         month.days[size_t(d)] = ArbzgDayFromTimes(
             nYear, nMonth, d + 1, doc.m_times.days[size_t(d)],
             int64_t(doc.m_nHours[size_t(d)]) * 60 + doc.m_nMinutes[size_t(d)], doc.m_bHoliday[size_t(d)]);
-    RefuseOverlapsWithDayBefore(month, doc.m_nHours, doc.m_nMinutes);
+    nOverlapping = RefuseOverlapsWithDayBefore(month, doc.m_nHours, doc.m_nMinutes);
     return month;
 }
 
-namespace {
-
-// Most months have no refused day, and building a month's record to find
-// that out is the dearest step of a folder's check: it is built only where a
-// day with times did not become a timed day of the check, or lies past the
-// month's end.
-bool MayHaveRefusedDays(const CHoraluxDoc& doc, const SArbzgMonth& month) {
-    const int64_t nFirst = BerlinTime::DaysFromCivil(month.nYear, month.nMonth, 1);
-    const int64_t nNext =
-        BerlinTime::DaysFromCivil(month.nYear + month.nMonth / 12, month.nMonth % 12 + 1, 1);
-    const size_t nDays = size_t(nNext - nFirst);
-    for (size_t d = 0; d < size_t(CHoraluxDoc::kDays); ++d)
-        if (doc.m_times.days[d].HasTimes() && (d >= nDays || !month.days[d].bTimed))
-            return true;
-    return false;
+// The days of the month the record refuses, as RefusedDays names them, read
+// off the check's own days: building the month's record to find them was
+// the dearest step of a folder's check. A day the record refuses has times
+// and is no timed day of the check: it overlaps the day before, or its own
+// evaluation fails (a day past the month's end always does); only such a day
+// is evaluated again, for its message.
+std::vector<SArbzgRefusedDay> RefusedDaysOf(const CHoraluxDoc& doc, const SArbzgMonth& month, uint32_t nOverlapping) {
+    std::vector<SArbzgRefusedDay> refused;
+    for (int nDay = 1; nDay <= CHoraluxDoc::kDays; ++nDay) {
+        const SDayTimes& times = doc.m_times.days[size_t(nDay - 1)];
+        if (!times.HasTimes() || month.days[size_t(nDay - 1)].bTimed)
+            continue;
+        if (nOverlapping & (uint32_t(1) << (nDay - 1))) {
+            refused.push_back({nDay, DayBeforeOverlapError(month.nYear, month.nMonth, nDay)});
+            continue;
+        }
+        SDayEvaluation ev = EvaluateDay(month.nYear, month.nMonth, nDay, times);
+        if (!ev.bOk)
+            refused.push_back({nDay, std::move(ev.strError)});
+    }
+    return refused;
 }
+
+} // namespace
+
+SArbzgMonth ArbzgMonthFromDocument(const CHoraluxDoc& doc, int nYear, int nMonth) {
+    uint32_t nOverlapping = 0;
+    return MonthFromDocument(doc, nYear, nMonth, nOverlapping);
+}
+
+namespace {
 
 // The first day of a month whose work begins before the last day of the
 // month before ended is refused as within a month, in the months' order, so
@@ -81,9 +100,9 @@ SArbzgFolderScan ScanForCheck(ScanYear scanYear, const std::string& strLeaveOut)
             damaged[nIndex] = doc.m_bTimesDamaged;
             firstForm[nIndex] = int64_t(doc.m_nHours[0]) * 60 + doc.m_nMinutes[0];
             if (input.m_nYear != 0) {
-                loaded[nIndex] = ArbzgMonthFromDocument(doc, input.m_nYear, input.m_nMonth);
-                if (MayHaveRefusedDays(doc, loaded[nIndex]))
-                    refused[nIndex] = RefusedDays(doc, input.m_nYear, input.m_nMonth);
+                uint32_t nOverlapping = 0;
+                loaded[nIndex] = MonthFromDocument(doc, input.m_nYear, input.m_nMonth, nOverlapping);
+                refused[nIndex] = RefusedDaysOf(doc, loaded[nIndex], nOverlapping);
             }
         });
     SArbzgFolderScan scan;

@@ -67,11 +67,16 @@ void FindNightWorkerWeeks(const SContext& context, const SRule& rule, std::map<i
 
 void FindNightWorkerMonths(const SContext& context, const SRule& rule, CFindings& findings) {
     // A night worker by the record: night work on so many days of the calendar year.
+    // Counted a month at a time: a run's days are its months' days.
     std::map<int, int> nightsPerYear;
     for (const SRun& run : context.runs)
-        for (size_t i = 0; i < run.Size(); ++i)
-            if (run.Day(i).bNightWork)
-                ++nightsPerYear[CivilFromDays(run.DayNumber(i)).nYear];
+        for (const SArbzgMonth* pMonth : run.months) {
+            int nNights = 0;
+            for (int d = 0; d < MonthLength(pMonth->nYear, pMonth->nMonth); ++d)
+                nNights += pMonth->days[size_t(d)].bNightWork ? 1 : 0;
+            if (nNights > 0)
+                nightsPerYear[pMonth->nYear] += nNights;
+        }
     if (context.limits.bNightFourWeeks) {
         FindNightWorkerWeeks(context, rule, nightsPerYear, findings);
         return;

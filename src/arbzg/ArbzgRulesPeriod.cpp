@@ -76,7 +76,7 @@ void FindFewFreeSundays(const SContext& context, const SRule& rule, CFindings& f
         size_t i = size_t((7 - Weekday(run.nFirstDay)) % 7);
         for (; i < run.Size(); i += 7)
             if (run.WorkOnDay(i, SundayShift(context)) > 0)
-                workedSundays[CivilFromDays(run.DayNumber(i)).nYear].push_back(run.DayNumber(i));
+                workedSundays[run.Civil(i).nYear].push_back(run.DayNumber(i));
     }
     for (const auto& [nYear, nKnown] : context.monthsKnown) {
         const int64_t nFirst = BerlinTime::DaysFromCivil(nYear, 1, 1);
@@ -138,8 +138,12 @@ bool MayBeDayOff(const SContext& context, int64_t nDay) {
 void FindMissingRestDays(const SContext& context, const SRule& rule, CFindings& findings) {
     for (const SRun& run : context.runs) {
         const size_t n = run.Size();
+        // The run's first day is the weekday nFirstWeekday; every day of a
+        // folder of years is asked whether it is a Sunday.
+        const size_t nFirstWeekday = size_t(Weekday(run.nFirstDay));
+        const auto isSunday = [&](size_t i) { return (nFirstWeekday + i) % 7 == 0; };
         const auto isDayOff = [&](size_t i) {
-            return Weekday(run.DayNumber(i)) != 0 && !run.publicHoliday[i] && run.WorkOnDay(i) == 0;
+            return !run.publicHoliday[i] && !isSunday(i) && run.WorkOnDay(i) == 0;
         };
         // The latest day off so far, and the first not yet ruled out ahead:
         // each day is looked at a bounded number of times.
@@ -148,7 +152,7 @@ void FindMissingRestDays(const SContext& context, const SRule& rule, CFindings& 
         for (size_t i = 0; i < n; ++i) {
             if (isDayOff(i))
                 lastOff = i;
-            const bool bSunday = Weekday(run.DayNumber(i)) == 0;
+            const bool bSunday = isSunday(i);
             if (!bSunday && !run.publicHoliday[i])
                 continue;
             const int64_t nWorked = run.WorkOnDay(i, SundayShift(context));

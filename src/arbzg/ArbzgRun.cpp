@@ -4,6 +4,8 @@
 #include "worktime/BerlinTime.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 namespace ArbzgDetail {
 
@@ -104,6 +106,7 @@ SContext LayOut(const std::vector<SArbzgMonth>& monthsIn, const SArbzgLimits& li
                 nDays += size_t(MonthLength(months[k]->nYear, months[k]->nMonth));
             run.monthOfDay.reserve(nDays);
             run.publicHoliday.reserve(nDays);
+            run.work.reserve(nDays);
         }
         nPrevious = nIndex;
         ++context.monthsKnown[pMonth->nYear];
@@ -114,8 +117,13 @@ SContext LayOut(const std::vector<SArbzgMonth>& monthsIn, const SArbzgLimits& li
         run.monthStart.push_back(nStart);
         run.months.push_back(pMonth);
         for (int d = 0; d < nLength; ++d) {
+            const SArbzgDay& day = pMonth->days[size_t(d)];
+            const size_t i = run.Size();
             run.monthOfDay.push_back(uint32_t(run.months.size() - 1));
-            run.publicHoliday.push_back(pMonth->days[size_t(d)].bHoliday);
+            run.publicHoliday.push_back(day.bHoliday);
+            // Its own before midnight and the day before's after it.
+            const int64_t nOwn = std::max<int64_t>(0, day.nWorked - int64_t(day.nNextDay));
+            run.work.push_back(nOwn + (i > 0 ? int64_t(run.Day(i - 1).nNextDay) : 0));
         }
         if (!eState || pMonth->nYear < kFirstHolidayYear || pMonth->nYear > kLastHolidayYear)
             continue;
@@ -133,14 +141,49 @@ SContext LayOut(const std::vector<SArbzgMonth>& monthsIn, const SArbzgLimits& li
     return context;
 }
 
+CFindings::CFindings(const SContext& context) : m_context(context) {
+    size_t nPlace = 0;
+    for (const SRun& run : context.runs) {
+        m_runPlace.push_back(++nPlace); // after the gap before it
+        nPlace += run.Size();
+    }
+    m_next.assign(nPlace + 1, 0);
+}
+
+CFindings::CFindings(const CFindings& counted, std::vector<SArbzgFinding>* pList)
+    : m_context(counted.m_context), m_pList(pList), m_runPlace(counted.m_runPlace), m_next(counted.m_next) {
+    pList->assign(counted.Count(), SArbzgFinding{});
+    uint32_t nIndex = 0;
+    for (uint32_t& nNext : m_next)
+        nIndex += std::exchange(nNext, nIndex);
+}
+
+size_t CFindings::Place(int64_t nDay, size_t* pDay) {
+    const std::vector<SRun>& runs = m_context.runs;
+    const auto within = [&](size_t r) { return nDay >= runs[r].nFirstDay && nDay < runs[r].DayNumber(runs[r].Size()); };
+    if (m_nRun >= runs.size() || !within(m_nRun)) {
+        // The first run that ends after the day.
+        m_nRun = size_t(std::partition_point(runs.begin(), runs.end(),
+                                             [&](const SRun& run) { return run.DayNumber(run.Size()) <= nDay; }) -
+                        runs.begin());
+        if (m_nRun == runs.size() || nDay < runs[m_nRun].nFirstDay)
+            return m_nRun == runs.size() ? m_next.size() - 1 : m_runPlace[m_nRun] - 1;
+    }
+    *pDay = size_t(nDay - runs[m_nRun].nFirstDay);
+    return m_runPlace[m_nRun] + *pDay;
+}
+
 SArbzgFinding& CFindings::Add(int64_t nDay, const char* szRule) {
     ++m_nCount;
+    size_t nInRun = SIZE_MAX;
+    const size_t nPlace = Place(nDay, &nInRun);
     if (!m_pList) {
+        ++m_next[nPlace];
         m_counted = {};
         return m_counted;
     }
-    const SCivil c = CivilFromDays(nDay);
-    SArbzgFinding& f = m_pList->emplace_back();
+    const SCivil c = nInRun != SIZE_MAX ? m_context.runs[m_nRun].Civil(nInRun) : CivilFromDays(nDay);
+    SArbzgFinding& f = (*m_pList)[m_next[nPlace]++];
     f.nYear = c.nYear;
     f.nMonth = c.nMonth;
     f.nDay = c.nDay;

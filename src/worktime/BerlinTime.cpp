@@ -83,18 +83,24 @@ int OffsetMinutes(int64_t nUtcMinutes) {
 }
 
 std::optional<int64_t> LocalToUtc(int nYear, int nMonth, int nDay, int nMinute) {
-    const int64_t nLocal = DaysFromCivil(nYear, nMonth, nDay) * kMinutesPerDay + nMinute;
+    return CLocalDay(nYear, nMonth, nDay).ToUtc(nMinute);
+}
+
+CLocalDay::CLocalDay(int nYear, int nMonth, int nDay)
+    : m_nLocalMidnight(DaysFromCivil(nYear, nMonth, nDay) * kMinutesPerDay), m_transitions(TransitionsOf(nYear)) {}
+
+std::optional<int64_t> CLocalDay::ToUtc(int nMinute) const {
+    const int64_t nLocal = m_nLocalMidnight + nMinute;
     // Every clock time of a folder of years comes through here. The changes
     // lie in spring and autumn, so a moment within a few days of its date's
     // year is summer time by that year's changes exactly when it is by its
     // own year's: the year of the date serves, without working out the
     // year of each instant.
     const bool bNearItsYear = nMinute >= -kMinutesPerDay && nMinute <= 4 * kMinutesPerDay;
-    const STransitions t = TransitionsOf(nYear);
     const auto offsetAt = [&](int64_t nUtc) {
         if (!bNearItsYear)
             return OffsetMinutes(nUtc);
-        return t.nBeginUtc <= nUtc && nUtc < t.nEndUtc ? 120 : 60;
+        return m_transitions.nBeginUtc <= nUtc && nUtc < m_transitions.nEndUtc ? 120 : 60;
     };
     // Summer time first: of a doubled hour it is the earlier instant.
     for (const int nOffset : {120, 60}) {

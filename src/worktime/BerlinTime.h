@@ -41,4 +41,17 @@ struct STransitions {
 };
 STransitions TransitionsOf(int nYear);
 
+// LocalToUtc for the clock times of one date, its midnight and its year's
+// changes worked out once: a folder of years converts them by the ten
+// thousand, a day at a time.
+class CLocalDay {
+  public:
+    CLocalDay(int nYear, int nMonth, int nDay);
+    std::optional<int64_t> ToUtc(int nMinute) const;
+
+  private:
+    int64_t m_nLocalMidnight;
+    STransitions m_transitions;
+};
+
 } // namespace BerlinTime

@@ -31,11 +31,12 @@ int64_t ClockMidnight(int nYear, int nMonth, int nDay) {
 SClockStretches DayClockStretches(int nYear, int nMonth, int nDay, const SDayTimes& day) {
     SClockStretches out;
     const BerlinTime::STransitions t = BerlinTime::TransitionsOf(nYear);
+    const BerlinTime::CLocalDay clock(nYear, nMonth, nDay);
     for (const SLocalSpan& span : LocalSpans(day)) {
         if (!span.bPresent)
             continue;
-        const auto begin = BerlinTime::LocalToUtc(nYear, nMonth, nDay, span.nBegin);
-        const auto end = BerlinTime::LocalToUtc(nYear, nMonth, nDay, span.nEnd);
+        const auto begin = clock.ToUtc(span.nBegin);
+        const auto end = clock.ToUtc(span.nEnd);
         if (!begin || !end)
             continue; // refused by EvaluateDay
         const int64_t nPeriodBegin = *begin + OffsetNear(t, *begin);

@@ -107,24 +107,30 @@ int SuggestedBreak(int nElapsedMinutes, int nGapMinutes) {
     const int nGap = nGapMinutes >= 15 ? nGapMinutes : 0;
     if (nGap >= LegalMinimumBreak(nElapsedMinutes))
         return 0;
-    // Breaks under 15 minutes are no breaks in law; 45 always suffices.
-    for (int b = 15; b < 45; ++b) {
-        if (nGap + b >= LegalMinimumBreak(nElapsedMinutes - b))
-            return b;
-    }
-    return 45;
+    // Breaks under 15 minutes are no breaks in law; 45 always suffices. A
+    // break b suffices once the work left after it asks for no more than b
+    // and the gap: no break at 6 hours or less, 30 minutes at 9 hours or less.
+    const int nNone = nElapsedMinutes - 6 * 60;
+    const int nHalfHour = std::max(30 - nGap, nElapsedMinutes - 9 * 60);
+    const int nBreak = std::max(15, std::min({nNone, nHalfHour, 45 - nGap}));
+    return std::min(nBreak, 45);
+}
+
+std::array<char, 10> WorkDayDigits(int nYear, int nMonth, int nDay) {
+    const int d = nDay % 100;
+    const int m = nMonth % 100;
+    const int y = nYear % 10000;
+    return {char('0' + d / 10),   char('0' + d % 10),       '.',
+            char('0' + m / 10),   char('0' + m % 10),       '.',
+            char('0' + y / 1000), char('0' + y / 100 % 10), char('0' + y / 10 % 10),
+            char('0' + y % 10)};
 }
 
 std::string WorkDayText(int nYear, int nMonth, int nDay) {
     // Written digit by digit: the check of a folder dates thousands of findings.
     if (nYear >= 0 && nMonth >= 0 && nDay >= 0) {
-        const int d = nDay % 100;
-        const int m = nMonth % 100;
-        const int y = nYear % 10000;
-        return {char('0' + d / 10),   char('0' + d % 10),       '.',
-                char('0' + m / 10),   char('0' + m % 10),       '.',
-                char('0' + y / 1000), char('0' + y / 100 % 10), char('0' + y / 10 % 10),
-                char('0' + y % 10)};
+        const std::array<char, 10> digits = WorkDayDigits(nYear, nMonth, nDay);
+        return {digits.data(), digits.size()};
     }
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", nDay % 100, nMonth % 100, nYear % 10000);
@@ -188,18 +194,20 @@ std::array<SLocalSpan, 2> LocalSpans(const SDayTimes& day) {
     return spans;
 }
 
-SDayEvaluation EvaluateDay(int nYear, int nMonth, int nDay, const SDayTimes& day) {
-    SDayEvaluation ev;
+namespace {
+
+// Fills ev, which is fresh: every day of a folder of years is evaluated, and
+// the evaluation is made in the place it is returned to, not copied there.
+void EvaluateInto(SDayEvaluation& ev, int nYear, int nMonth, int nDay, const SDayTimes& day) {
     // The date is written only into an error: a year of days is evaluated at a time.
     const auto strDay = [&] { return WorkDayText(nYear, nMonth, nDay); };
     const auto fail = [&ev](std::string strError) {
         ev = SDayEvaluation{};
         ev.strError = std::move(strError);
-        return ev;
     };
     if (!day.HasTimes()) {
         ev.bOk = true;
-        return ev;
+        return;
     }
     if (!BerlinTime::IsValidDate(nYear, nMonth, nDay))
         return fail("Den " + strDay() + " gibt es nicht.");
@@ -216,19 +224,23 @@ SDayEvaluation EvaluateDay(int nYear, int nMonth, int nDay, const SDayTimes& day
             return fail("Am " + strDay() + " ist eine Uhrzeit ungültig.");
     }
     const std::array<SLocalSpan, 2> spans = LocalSpans(day);
+    const BerlinTime::CLocalDay clock(nYear, nMonth, nDay);
     std::optional<int> previousEnd;
     for (const SLocalSpan& span : spans) {
         if (!span.bPresent)
             continue;
         if (previousEnd && span.nBegin < *previousEnd)
             return fail("Die Arbeitszeiten am " + strDay() + " überschneiden sich.");
-        const auto begin = BerlinTime::LocalToUtc(nYear, nMonth, nDay, span.nBegin);
-        const auto end = BerlinTime::LocalToUtc(nYear, nMonth, nDay, span.nEnd);
-        for (const auto& [at, nMinute] : {std::pair{begin, span.nBegin}, std::pair{end, span.nEnd}}) {
-            if (!at)
-                return fail(FormatClockTime(nMinute % kMinutesPerDay) + " gibt es am " +
-                            DateAfter(nYear, nMonth, nDay, nMinute / kMinutesPerDay) +
-                            " nicht (Umstellung auf Sommerzeit).");
+        const auto begin = clock.ToUtc(span.nBegin);
+        const auto end = clock.ToUtc(span.nEnd);
+        // The begin is named first. (Not a loop over the pairs of both: each
+        // pair is put together in memory and read back, a stall on every
+        // day of a folder of years.)
+        if (!begin || !end) {
+            const int nMinute = !begin ? span.nBegin : span.nEnd;
+            return fail(FormatClockTime(nMinute % kMinutesPerDay) + " gibt es am " +
+                        DateAfter(nYear, nMonth, nDay, nMinute / kMinutesPerDay) +
+                        " nicht (Umstellung auf Sommerzeit).");
         }
         if (!previousEnd)
             ev.nFirstBeginUtc = *begin;
@@ -240,5 +252,12 @@ SDayEvaluation EvaluateDay(int nYear, int nMonth, int nDay, const SDayTimes& day
     ev.nBreak = ev.bBreakSuggested ? SuggestedBreak(ev.nElapsed, PeriodGap(day)) : day.nBreak;
     ev.nWorked = std::max(0, ev.nElapsed - ev.nBreak);
     ev.bOk = true;
+}
+
+} // namespace
+
+SDayEvaluation EvaluateDay(int nYear, int nMonth, int nDay, const SDayTimes& day) {
+    SDayEvaluation ev;
+    EvaluateInto(ev, nYear, nMonth, nDay, day);
     return ev;
 }

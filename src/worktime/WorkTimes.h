@@ -85,6 +85,9 @@ std::string DayBeforeOverlapError(int nYear, int nMonth, int nDay);
 
 // "05.03.2026": how the record's messages name a day.
 std::string WorkDayText(int nYear, int nMonth, int nDay);
+// The same ten characters in place, for a year, month and day not below 0:
+// the check of a folder words thousands of dates at a time.
+std::array<char, 10> WorkDayDigits(int nYear, int nMonth, int nDay);
 // The message for a typed clock time ParseClockTime refused, naming the day:
 // "\"25:00\" ist am 05.03.2026 keine gültige Uhrzeit."
 std::string ClockTimeError(int nYear, int nMonth, int nDay, std::string_view text);

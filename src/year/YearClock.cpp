@@ -39,16 +39,20 @@ SYearClockFigures ClockFigures(const CHoraluxDoc& doc, MonthPlace place) {
         int64_t nSunday = 0;
         int64_t nHoliday = 0;
         for (const SClockStretch& s : DayClockStretches(place.m_nYear, place.m_nMonth, nDay, times)) {
-            for (int64_t nMidnight = s.nFrom - ((s.nFrom % kClockDay) + kClockDay) % kClockDay; nMidnight < s.nTo;
-                 nMidnight += kClockDay) {
+            // The midnights are whole days: the day's number, its weekday and
+            // its row follow from the first one by counting, not by dividing
+            // again for every midnight of every day of a folder of years.
+            const int64_t nFirst = s.nFrom - ((s.nFrom % kClockDay) + kClockDay) % kClockDay;
+            int nWeekday = int(((nFirst / kClockDay + 4) % 7 + 7) % 7); // 1970-01-01 was a Thursday
+            int64_t nIndex = (nFirst - nFirstMidnight) / kClockDay;
+            for (int64_t nMidnight = nFirst; nMidnight < s.nTo;
+                 nMidnight += kClockDay, nWeekday = (nWeekday + 1) % 7, ++nIndex) {
                 const int64_t nOnDay = Overlap(s.nFrom, s.nTo, nMidnight, nMidnight + kClockDay);
                 nNight += Overlap(s.nFrom, s.nTo, nMidnight, nMidnight + kNightEnd) +
                           Overlap(s.nFrom, s.nTo, nMidnight + kNightBegin, nMidnight + kClockDay);
-                const int64_t nDays = (nMidnight - (((nMidnight % kClockDay) + kClockDay) % kClockDay)) / kClockDay;
-                if (((nDays + 4) % 7 + 7) % 7 == 0) // 1970-01-01 was a Thursday
+                if (nWeekday == 0)
                     nSunday += nOnDay;
                 // Holiday marks are known for the month's own days only.
-                const int64_t nIndex = (nMidnight - nFirstMidnight) / kClockDay;
                 if (nMidnight >= nFirstMidnight && nIndex < 31 && doc.m_bHoliday[size_t(nIndex)])
                     nHoliday += nOnDay;
             }

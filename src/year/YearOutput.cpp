@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -59,11 +60,17 @@ std::string JsonRemaining(const std::optional<std::string>& strRemaining) {
 
 // bArbzgChecked: the findings' count is a number; without the check it is null.
 std::string JsonFigures(const YearFigures& f, bool bArbzgChecked) {
+    // The keys, quoted once: they are the same for every month of every year.
+    static const std::vector<std::string> s_keys = [] {
+        std::vector<std::string> keys;
+        for (const YearColumn& column : YearColumns())
+            keys.push_back(", " + JsonString(column.m_szJsonKey) + ": ");
+        return keys;
+    }();
     std::string out;
-    for (const YearColumn& column : YearColumns()) {
-        out += ", ";
-        out += JsonString(column.m_szJsonKey);
-        out += ": ";
+    for (size_t i = 0; i < YearColumns().size(); ++i) {
+        const YearColumn& column = YearColumns()[i];
+        out += s_keys[i];
         if (column.m_eKind == EYearValueKind::Decimal)
             out += JsonRemaining(f.m_strVacationRemaining);
         else if (column.m_eColumn == EYearColumn::Balance && f.m_bNoTarget)
@@ -81,7 +88,18 @@ std::string JsonFigures(const YearFigures& f, bool bArbzgChecked) {
 // A JSON string; bytes that are no UTF-8 (a file name may hold any) become U+FFFD.
 std::string JsonString(std::string_view s) {
     std::string out = "\"";
+    out.reserve(s.size() + 2);
     for (size_t i = 0; i < s.size();) {
+        // Printable ASCII other than the quote and the backslash stays as it
+        // is, and makes up most of any text: it is copied a run at a time.
+        size_t nPlain = i;
+        while (nPlain < s.size() && s[nPlain] >= 0x20 && s[nPlain] < 0x7F && s[nPlain] != '"' && s[nPlain] != '\\')
+            ++nPlain;
+        if (nPlain > i) {
+            out.append(s.substr(i, nPlain - i));
+            i = nPlain;
+            continue;
+        }
         const char c = s[i];
         const size_t n = FileName::Utf8SequenceLength(s, i);
         if (n == 0) {

@@ -68,16 +68,22 @@ class ArbzgCheck : public ScratchFolderTest {
             months.push_back(ArbzgMonthFromDocument(doc, place.first, place.second));
         return CheckWorkingHoursAct(months, limits, eState);
     }
+    // "2026-03.hlx"
+    static std::string FileOf(const std::pair<int, int>& place) {
+        char name[32];
+        std::snprintf(name, sizeof name, "%04d-%02d.hlx", place.first, place.second);
+        return name;
+    }
     // The months as files of a folder, read as the year overview reads them.
-    std::vector<SArbzgFinding> CheckFolder(const SArbzgLimits& limits = {}, std::optional<EState> eState = {}) {
-        for (auto& [place, doc] : m_months) {
-            char name[32];
-            std::snprintf(name, sizeof name, "%04d-%02d.hlx", place.first, place.second);
-            EXPECT_TRUE(SaveDocumentFile(Path(name), doc).ok);
-        }
-        const SArbzgFolderScan scan = ScanArbzgFolder(m_dir.string());
+    SArbzgFolderScan ScanFolder() {
+        for (auto& [place, doc] : m_months)
+            EXPECT_TRUE(SaveDocumentFile(Path(FileOf(place)), doc).ok);
+        SArbzgFolderScan scan = ScanArbzgFolder(m_dir.string());
         EXPECT_TRUE(scan.m_bOk) << scan.m_strMessage;
-        return CheckWorkingHoursAct(scan.m_months, limits, eState);
+        return scan;
+    }
+    std::vector<SArbzgFinding> CheckFolder(const SArbzgLimits& limits = {}, std::optional<EState> eState = {}) {
+        return CheckWorkingHoursAct(ScanFolder().m_months, limits, eState);
     }
     // "2026-03-05 §3" per finding, for comparing lists at a glance.
     static std::vector<std::string> Brief(const std::vector<SArbzgFinding>& findings) {

@@ -4,6 +4,7 @@
 // suggested break that counts the gap between two periods.
 #include "ArbzgFixture.h"
 
+#include "arbzg/ArbzgRefused.h"
 #include "holidays/Holidays.h"
 #include "worktime/BerlinTime.h"
 
@@ -304,6 +305,43 @@ TEST_F(ArbzgCheck, TheMonthOnScreenLeavesItsFileOut) {
     const auto findings =
         CheckWorkingHoursAct(WithMonth(scan.m_months, ArbzgMonthFromDocument(Month(2026, 4), 2026, 4)), {});
     EXPECT_EQ(Brief(findings), Strings{});
+}
+
+// A folder's check names each day the month's record refuses, with the
+// record's own message, in the record's order, and no other day.
+TEST_F(ArbzgCheck, AFolderNamesExactlyTheDaysTheRecordRefuses) {
+    const auto set = [&](int nMonth, int nDay, SWorkPeriod first, SWorkPeriod second = {},
+                         int nBreak = SDayTimes::kNoBreak) {
+        Month(2026, nMonth).m_times.days[size_t(nDay - 1)] = {{first, second}, nBreak};
+        Hours(2026, nMonth, nDay, 7);
+    };
+    // March: the spring change on the 29th.
+    set(3, 2, {22 * 60, 6 * 60});               // a night into the 3rd
+    set(3, 3, {5 * 60, 12 * 60});               // begins before it ended: refused
+    set(3, 4, {4 * 60, 12 * 60});               // the 3rd was refused, so this one holds
+    set(3, 5, {8 * 60, SWorkPeriod::kEmpty});   // no end
+    set(3, 6, {SWorkPeriod::kEmpty, 16 * 60});  // no begin
+    set(3, 9, {}, {}, 30);                      // a break alone: nothing to refuse
+    set(3, 10, {8 * 60, 12 * 60}, {11 * 60, 15 * 60}); // its periods overlap
+    set(3, 29, {2 * 60 + 30, 6 * 60});          // 02:30 does not exist that night
+    set(3, 30, {22 * 60, 1440});                // ends at 24:00 and holds
+    set(3, 31, {0, 6 * 60});                    // begins as the 30th ended: holds
+    // June: times on a day it does not have, and a refused day past a good one.
+    set(6, 1, {6 * 60, 14 * 60});
+    set(6, 15, {22 * 60, 8 * 60});
+    set(6, 16, {7 * 60, 15 * 60});              // begins before the 15th's night ended
+    set(6, 31, {6 * 60, 14 * 60});
+    const SArbzgFolderScan scan = ScanFolder();
+    ASSERT_TRUE(scan.m_bOk) << scan.m_strMessage;
+    ASSERT_TRUE(scan.m_notChecked.empty()) << scan.m_notChecked[0].m_strReason;
+    std::vector<SArbzgNotChecked> expected;
+    for (const auto& [place, doc] : m_months)
+        for (const SArbzgRefusedDay& day : RefusedDays(doc, place.first, place.second))
+            expected.push_back({FileOf(place), day.strMessage});
+    ASSERT_EQ(expected.size(), 7u); // the record's count of the days above, as a guard on the fixture
+    EXPECT_EQ(scan.m_refusedDays, expected);
+    EXPECT_EQ(expected[0].m_strReason, "Die Arbeitszeiten am 03.03.2026 überschneiden sich mit denen des Vortags.");
+    EXPECT_EQ(expected.back().m_strReason, "Den 31.06.2026 gibt es nicht.");
 }
 
 // Read as a folder, the first of a month meets the last day of the month before.

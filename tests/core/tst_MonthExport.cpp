@@ -3,6 +3,7 @@
 #include "calc/Totals.h"
 #include "calendar/MonthCalendar.h"
 #include "export/DocumentMonth.h"
+#include "export/MonthExports.h"
 #include "export/MonthCsv.h"
 #include "export/MonthIcs.h"
 #include "ical/IcalWriter.h"
@@ -435,3 +436,37 @@ TEST(DocumentMonth, SplitsLabelsAndShifts) {
 }
 
 } // namespace
+
+// A folder's months are exported one after the other into one month: each
+// must come out as its file alone gives it, whatever the month before held
+// (a rich month, then one with less, then one that does not load, then none).
+TEST(MonthExports, EachOfAFolderAsItsFileAlone) {
+    const std::vector<std::string> names = {"rich.hlx",          "year/2011-03.hlx", "broken/cut_in_pad.hlx",
+                                            "wide.hlx",          "empty.hlx",        "long_texts.hlx",
+                                            "noncanonical/utf16_all.hlx"};
+    std::vector<std::vector<uint8_t>> bytes;
+    std::vector<SMonthBytes> months;
+    for (const std::string& name : names)
+        bytes.push_back(ReadBytes(DataPath(name)));
+    for (size_t i = 0; i < names.size(); ++i)
+        months.push_back({names[i], bytes[i]});
+    months.push_back({"leer.hlx", {}});
+    const CDateTime stamp{2026, 1, 2, 3, 4, 5};
+    for (const EMonthExport eKind : {EMonthExport::Csv, EMonthExport::Ics}) {
+        const std::vector<SMonthExport> exports = ExportMonths(months, eKind, stamp);
+        ASSERT_EQ(exports.size(), months.size());
+        for (size_t i = 0; i < months.size(); ++i) {
+            const SMonthExport alone = ExportMonth(months[i], eKind, stamp);
+            EXPECT_EQ(exports[i].load.ok, alone.load.ok) << months[i].m_strName;
+            EXPECT_EQ(exports[i].load.message, alone.load.message) << months[i].m_strName;
+            EXPECT_EQ(exports[i].strCsv, alone.strCsv) << months[i].m_strName;
+            EXPECT_EQ(exports[i].ics.bOk, alone.ics.bOk) << months[i].m_strName;
+            EXPECT_EQ(exports[i].ics.strText, alone.ics.strText) << months[i].m_strName;
+            EXPECT_EQ(exports[i].ics.strError, alone.ics.strError) << months[i].m_strName;
+        }
+        // The fixtures hold months that export and one that does not load.
+        EXPECT_TRUE(exports[0].load.ok);
+        EXPECT_FALSE(exports[2].load.ok);
+        EXPECT_FALSE((eKind == EMonthExport::Csv ? exports[0].strCsv : exports[0].ics.strText).empty());
+    }
+}

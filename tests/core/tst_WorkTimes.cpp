@@ -125,6 +125,24 @@ INSTANTIATE_TEST_SUITE_P(
                     BreakCase{"06:00", "12:00", 0, 360}, BreakCase{"06:00", "12:01", 15, 346},
                     BreakCase{"06:00", "15:30", 30, 540}, BreakCase{"22:00", "08:00", 45, 555}));
 
+// With the gap between two periods, which counts as a break from 15 minutes.
+TEST(BreakSuggestion, WithAGapNothingSmallerWouldDo) {
+    for (const int nGap : {0, 1, 14, 15, 16, 20, 29, 30, 31, 44, 45, 46, 90})
+        for (int n = 0; n <= 24 * 60; ++n) {
+            const int nCounted = nGap >= 15 ? nGap : 0;
+            const int b = SuggestedBreak(n, nGap);
+            if (nCounted >= LegalMinimumBreak(n)) {
+                ASSERT_EQ(b, 0) << n << " " << nGap;
+                continue;
+            }
+            ASSERT_GE(b, 15) << n << " " << nGap;
+            ASSERT_LE(b, 45) << n << " " << nGap;
+            ASSERT_GE(nCounted + b, LegalMinimumBreak(n - b)) << n << " " << nGap;
+            for (int smaller = 15; smaller < b; ++smaller)
+                ASSERT_LT(nCounted + smaller, LegalMinimumBreak(n - smaller)) << n << " " << nGap << " " << smaller;
+        }
+}
+
 TEST(BreakSuggestion, LegalMinimumAtItsBounds) {
     EXPECT_EQ(LegalMinimumBreak(360), 0);
     EXPECT_EQ(LegalMinimumBreak(361), 30);

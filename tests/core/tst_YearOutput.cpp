@@ -334,6 +334,24 @@ TEST(YearTexts, JsonHasEveryKeyInOrderAndEscapes) {
     EXPECT_TRUE(json.ends_with("\n  ]\n}\n")) << json;
 }
 
+// Plain text is copied in runs; every byte at the edges of a run is still escaped.
+TEST(YearTexts, JsonStringEscapesAtTheEdgesOfPlainText) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "\"\""},
+        {" a~", "\" a~\""},                                // 0x20 and 0x7E stand as they are
+        {"a\x7F" "b", "\"a\\u007fb\""},                   // DEL
+        {"\x1F" "x\x1F", "\"\\u001fx\\u001f\""},        // controls on both sides of a run
+        {"ab\"cd\\ef", "\"ab\\\"cd\\\\ef\""},           // quote and backslash inside a run
+        {"x\xC3\xA4y", "\"x\xC3\xA4y\""},                  // UTF-8 between runs
+        {"x\xC2\x85y", "\"x\\u0085y\""},                   // a C1 control
+        {"x\xE2\x80\xAEy", "\"x\\u202ey\""},              // a right-to-left override
+        {"x\xFFy\xC3", "\"x\xEF\xBF\xBDy\xEF\xBF\xBD\""},      // no UTF-8, also cut at the end
+        {"\x1B[31m=1+1", "\"\\u001b[31m=1+1\""},            // an escape sequence and a formula
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(JsonString(in), out) << in;
+}
+
 TEST(YearTexts, JsonRemainderThatIsNoNumberIsNull) {
     YearMonthInput jan;
     jan.m_bLoaded = true;
