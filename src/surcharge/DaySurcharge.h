@@ -18,19 +18,23 @@ struct SDaySurcharge {
     std::string strClass; // "Sonntag", "Feiertag (Bayern)", "Werktag", ...
     bool bWithoutTimes = false; // the form's hours, counted in whole-day rules only
     std::string strError;       // times that do not evaluate: nothing counted
-    std::vector<int64_t> present; // per rule; empty when nothing counts
-    std::vector<int64_t> presentCapped;
+    // Per rule its minutes present, then per rule their percent-minutes; empty when nothing counts.
+    std::vector<int64_t> values;
     int64_t nWorked = 1;
     int64_t nElapsed = 1;
-    CExactMinutes Minutes(size_t nRule) const { return Share(present, nRule); }
-    CExactMinutes Capped(size_t nRule) const { return Share(presentCapped, nRule); }
+    size_t RuleCount() const { return values.size() / 2; }
+    int64_t Present(size_t nRule) const { return nRule < RuleCount() ? values[nRule] : 0; }
+    int64_t PresentCapped(size_t nRule) const { return nRule < RuleCount() ? values[RuleCount() + nRule] : 0; }
+    CExactMinutes Minutes(size_t nRule) const { return Share(Present(nRule)); }
+    CExactMinutes Capped(size_t nRule) const { return Share(PresentCapped(nRule)); }
     bool HasMinutes() const {
-        return nWorked > 0 && std::any_of(present.begin(), present.end(), [](int64_t n) { return n != 0; });
+        return nWorked > 0 && std::any_of(values.begin(), values.begin() + int64_t(RuleCount()),
+                                          [](int64_t n) { return n != 0; });
     }
 
   private:
-    CExactMinutes Share(const std::vector<int64_t>& values, size_t nRule) const {
-        return nRule < values.size() ? CExactMinutes(values[nRule] * nWorked, nElapsed) : CExactMinutes();
+    CExactMinutes Share(int64_t nPresent) const {
+        return nPresent != 0 ? CExactMinutes(nPresent * nWorked, nElapsed) : CExactMinutes();
     }
 };
 

@@ -54,3 +54,37 @@ int64_t CExactMinutes::Rounded(int64_t nFactor, int64_t nDivisor) const {
     const Wide nMagnitude = (2 * (q < 0 ? -q : q) + d) / (2 * d);
     return static_cast<int64_t>(q < 0 ? -nMagnitude : nMagnitude);
 }
+
+CExactMinutes SumOfFractions(std::span<const std::pair<int64_t, int64_t>> terms) {
+    constexpr Wide kMax = INT64_MAX;
+    // Adding one by one keeps a reduced fraction whose denominator divides the
+    // least common multiple of those added so far, and every product and sum
+    // of a step is at most the sum of the terms' magnitudes times that multiple.
+    Wide nMultiple = 1;
+    bool bFits = true;
+    for (const auto& [nNum, nDen] : terms) {
+        if (nNum == 0 || nMultiple % nDen == 0)
+            continue;
+        nMultiple = nMultiple / std::gcd(int64_t(nMultiple), nDen) * nDen;
+        if (nMultiple > kMax) {
+            bFits = false;
+            break;
+        }
+    }
+    Wide nSum = 0;
+    Wide nMagnitude = 0;
+    for (const auto& [nNum, nDen] : terms) {
+        if (!bFits)
+            break;
+        const Wide nTerm = Wide(nNum) * (nMultiple / nDen);
+        nSum += nTerm;
+        nMagnitude += nTerm < 0 ? -nTerm : nTerm;
+        bFits = nMagnitude <= kMax;
+    }
+    if (bFits)
+        return CExactMinutes(int64_t(nSum), int64_t(nMultiple));
+    CExactMinutes sum;
+    for (const auto& [nNum, nDen] : terms)
+        sum.Add(nNum, nDen);
+    return sum;
+}

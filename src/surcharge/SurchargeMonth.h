@@ -3,12 +3,14 @@
 #include "holidays/States.h"
 #include "surcharge/DaySurcharge.h"
 #include "surcharge/ExactMinutes.h"
+#include "surcharge/SurchargeCalendar.h"
 #include "surcharge/SurchargeRules.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,7 @@ SMonthSurcharges ComputeMonthSurcharges(const SSurchargeInput& input, const SSur
 
 class CHoraluxDoc;
 class CDaySurchargeCounter;
+struct SSurchargeDayInput;
 
 // The surcharges of many months under the same rules and state, as a folder's
 // months are counted: the rules are laid out once, each year's holidays are
@@ -72,11 +75,26 @@ class CSurchargeCalculator {
     SMonthSurcharges Document(const CHoraluxDoc& doc, int nYear, int nMonth);
 
   private:
+    SMonthSurcharges Days(int nYear, int nMonth, std::span<const SSurchargeDayInput> days,
+                          const std::array<bool, 31>& holidayMarks);
+    std::string ClassText(const CSurchargeCalendar::SDay& day);
+    int Suggested(int nElapsed, int nGap); // SuggestedBreak, remembered
+
     const SSurchargeSettings& m_settings;
     std::optional<EState> m_state;
     std::unique_ptr<CDaySurchargeCounter> m_pCounter;
     // The state's holidays per year (and whether for December, which knows the next year's too).
     std::vector<std::pair<int, std::vector<int64_t>>> m_holidays;
+    std::array<std::optional<std::string>, 32> m_classTexts; // by the kind of day, see ClassText
+    std::vector<std::pair<int64_t, int64_t>> m_terms; // reused: one rule's fractions of a month
+    std::vector<std::pair<int64_t, int64_t>> m_cappedTerms;
+    std::unique_ptr<std::array<SSurchargeDayInput, 31>> m_pDays; // reused for each month's days
+    struct SKnownBreak {
+        int nElapsed = -1;
+        int nGap = -1;
+        int nBreak = 0;
+    };
+    std::array<SKnownBreak, 64> m_breaks{};
 };
 
 // The surcharges of a stored month placed in (nYear, nMonth): its times, its
