@@ -49,6 +49,18 @@ int64_t CExactMinutes::Rounded(int64_t nFactor, int64_t nDivisor) const {
         const long double v = m_approx * static_cast<long double>(nFactor) / static_cast<long double>(nDivisor);
         return static_cast<int64_t>(std::round(v));
     }
+    // Within 64 bits the same figures cost one plain division.
+    int64_t q64 = 0;
+    int64_t d64 = 0;
+    int64_t nTwice = 0;
+    int64_t nAbove = 0;
+    int64_t nTwiceDen = 0;
+    if (!__builtin_mul_overflow(m_nNum, nFactor, &q64) && q64 != INT64_MIN &&
+        !__builtin_mul_overflow(m_nDen, nDivisor, &d64) && !__builtin_mul_overflow(q64 < 0 ? -q64 : q64, 2, &nTwice) &&
+        !__builtin_add_overflow(nTwice, d64, &nAbove) && !__builtin_mul_overflow(d64, 2, &nTwiceDen)) {
+        const int64_t nMagnitude64 = nAbove / nTwiceDen;
+        return q64 < 0 ? -nMagnitude64 : nMagnitude64;
+    }
     const Wide q = Wide(m_nNum) * nFactor;
     const Wide d = Wide(m_nDen) * nDivisor;
     const Wide nMagnitude = (2 * (q < 0 ? -q : q) + d) / (2 * d);
@@ -60,13 +72,12 @@ CExactMinutes SumOfFractions(std::span<const std::pair<int64_t, int64_t>> terms)
     // Adding one by one keeps a reduced fraction whose denominator divides the
     // least common multiple of those added so far, and every product and sum
     // of a step is at most the sum of the terms' magnitudes times that multiple.
-    Wide nMultiple = 1;
+    int64_t nMultiple = 1;
     bool bFits = true;
     for (const auto& [nNum, nDen] : terms) {
         if (nNum == 0 || nMultiple % nDen == 0)
             continue;
-        nMultiple = nMultiple / std::gcd(int64_t(nMultiple), nDen) * nDen;
-        if (nMultiple > kMax) {
+        if (__builtin_mul_overflow(nMultiple / std::gcd(nMultiple, nDen), nDen, &nMultiple)) {
             bFits = false;
             break;
         }
@@ -82,7 +93,7 @@ CExactMinutes SumOfFractions(std::span<const std::pair<int64_t, int64_t>> terms)
         bFits = nMagnitude <= kMax;
     }
     if (bFits)
-        return CExactMinutes(int64_t(nSum), int64_t(nMultiple));
+        return CExactMinutes(int64_t(nSum), nMultiple);
     CExactMinutes sum;
     for (const auto& [nNum, nDen] : terms)
         sum.Add(nNum, nDen);

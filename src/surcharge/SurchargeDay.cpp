@@ -31,18 +31,18 @@ CDaySurchargeCounter::CDaySurchargeCounter(const std::vector<SSurchargeRule>& ru
     m_stretchOf.resize(size_t(kDayMinutes));
     for (size_t k = 0; k < m_cuts.size(); ++k)
         for (int64_t m = std::max(int64_t(m_cuts[k]), int64_t(0)); m < (k + 1 < m_cuts.size() ? m_cuts[k + 1] : kDayMinutes); ++m)
-            m_stretchOf[size_t(m)] = k;
+            m_stretchOf[size_t(m)] = uint16_t(k);
     m_cuts.push_back(int(kDayMinutes));
     m_nRulesInAll = rules.size() + law.size();
     // Each day of the year's first named date, or none (the count of dates).
-    m_namedOf.assign(13 * 32, m_named.size());
+    m_namedOf.assign(13 * 32, uint32_t(m_named.size()));
     for (size_t i = m_named.size(); i-- > 0;) {
         const SFixedDate& d = m_named[i];
         if (d.nMonth >= 1 && d.nMonth <= 12 && d.nDay >= 1 && d.nDay <= 31)
-            m_namedOf[size_t(d.nMonth * 32 + d.nDay)] = i;
+            m_namedOf[size_t(d.nMonth * 32 + d.nDay)] = uint32_t(i);
     }
     m_classOfKind.assign((m_named.size() + 1) * 2 * 7, kNoClass);
-    m_values.resize(2 * rules.size());
+    m_values.resize(2 * rules.size() + 2);
 }
 
 void CDaySurchargeCounter::SetMonth(const CSurchargeCalendar& calendar, int nYear, int nMonth) {
@@ -79,8 +79,8 @@ void CDaySurchargeCounter::SetMonth(const CSurchargeCalendar& calendar, int nYea
             m_applies.insert(m_applies.end(), m_row.begin(), m_row.end());
             ++m_nClasses;
         }
-        m_classOfKind[nKind] = nClass;
-        m_classOf.push_back(nClass);
+        m_classOfKind[nKind] = uint32_t(nClass);
+        m_classOf.push_back(uint32_t(nClass));
     }
     if (m_nClasses == nClassesBefore)
         return;
@@ -148,9 +148,13 @@ void CDaySurchargeCounter::Cover(int64_t nLocal, int64_t nSpanBegin, SCover& nig
         if (cover.nRule >= 0 && r.nPercent > cover.nLawRate && Covers(r, m_rules.size() + i, nLocal, nSpanBegin))
             cover.nLawRate = r.nPercent;
     }
-    for (SCover* pCover : {&night, &day})
-        if (pCover->nRule >= 0)
-            pCover->nCappedRate = std::min(m_rules[size_t(pCover->nRule)].nPercent, pCover->nLawRate);
+    // Where no rule covers, the minutes go to the spare places after the rules' and are never read.
+    for (SCover* pCover : {&night, &day}) {
+        const bool bCovered = pCover->nRule >= 0;
+        pCover->nCappedRate = bCovered ? std::min(m_rules[size_t(pCover->nRule)].nPercent, pCover->nLawRate) : 0;
+        pCover->nPresentAt = uint32_t(bCovered ? size_t(pCover->nRule) : 2 * m_rules.size());
+        pCover->nCappedAt = uint32_t(bCovered ? m_rules.size() + size_t(pCover->nRule) : 2 * m_rules.size() + 1);
+    }
 }
 
 void CDaySurchargeCounter::CountPiece(int64_t nFrom, int64_t nTo, int64_t nSpanBegin) const {
@@ -158,7 +162,7 @@ void CDaySurchargeCounter::CountPiece(int64_t nFrom, int64_t nTo, int64_t nSpanB
     // day, and within a day stretch by stretch.
     int64_t nDays = FloorDiv(nFrom, kDayMinutes);
     int64_t nMidnight = nDays * kDayMinutes;
-    const size_t nRules = m_rules.size();
+    SCachedCover uncached;
     while (nFrom < nTo) {
         const int nEndClock = int(std::min(nTo - nMidnight, kDayMinutes));
         int nClock = int(nFrom - nMidnight);
@@ -169,26 +173,22 @@ void CDaySurchargeCounter::CountPiece(int64_t nFrom, int64_t nTo, int64_t nSpanB
         const size_t nBegunBefore = nSpanBegin < nMidnight ? 1 : 0;
         while (nClock < nEndClock) {
             const int nStop = std::min(m_cuts[nStretch + 1], nEndClock);
-            SCover night;
-            SCover day;
+            const SCachedCover* pCover = &uncached;
             if (bCached) {
                 SCachedCover& cached = m_covers[(nPair * m_cuts.size() + nStretch) * 2 + nBegunBefore];
                 if (!cached.bKnown) {
                     Cover(nMidnight + nClock, nSpanBegin, cached.night, cached.day);
                     cached.bKnown = true;
                 }
-                night = cached.night;
-                day = cached.day;
+                pCover = &cached;
             } else {
-                Cover(nMidnight + nClock, nSpanBegin, night, day);
+                Cover(nMidnight + nClock, nSpanBegin, uncached.night, uncached.day);
             }
             const int64_t nLength = nStop - nClock;
-            for (const SCover& c : {night, day}) {
-                if (c.nRule < 0)
-                    continue;
-                m_values[size_t(c.nRule)] += nLength;
-                m_values[nRules + size_t(c.nRule)] += nLength * c.nCappedRate;
-            }
+            m_values[pCover->night.nPresentAt] += nLength;
+            m_values[pCover->night.nCappedAt] += nLength * pCover->night.nCappedRate;
+            m_values[pCover->day.nPresentAt] += nLength;
+            m_values[pCover->day.nCappedAt] += nLength * pCover->day.nCappedRate;
             nClock = nStop;
             ++nStretch;
         }
@@ -198,18 +198,23 @@ void CDaySurchargeCounter::CountPiece(int64_t nFrom, int64_t nTo, int64_t nSpanB
     }
 }
 
-SDaySurcharge CDaySurchargeCounter::Count(const SSurchargeDayInput& rd) const {
-    SDaySurcharge out;
+void CDaySurchargeCounter::Count(const SSurchargeDayInput& rd, SDaySurcharge& out) const {
+    out.strClass.clear();
+    out.bWithoutTimes = false;
+    out.strError.clear();
+    out.values.clear();
+    out.nWorked = 1;
+    out.nElapsed = 1;
     out.nDay = rd.nDay;
     out.nWeekday = rd.nWeekday;
     if (rd.bHasTimes && !rd.bOk) {
         out.strError = rd.strError;
-        return out;
+        return;
     }
     const int64_t nDays = m_nFirstDay + rd.nDay;
     if (!rd.bHasTimes || rd.nElapsed == 0) {
         if (rd.nFormMinutes <= 0)
-            return out;
+            return;
         // Without a clock only a rule of the whole day can tell where the hours fall.
         int nLawRate = 0;
         const std::vector<SSurchargeRule>& law = TaxFreeRules();
@@ -230,16 +235,15 @@ SDaySurcharge CDaySurchargeCounter::Count(const SSurchargeDayInput& rd) const {
             out.values[m_rules.size() + size_t(nBest)] =
                 rd.nFormMinutes * std::min(m_rules[size_t(nBest)].nPercent, nLawRate);
         }
-        return out;
+        return;
     }
     std::fill(m_values.begin(), m_values.end(), 0);
     for (const SClockStretch& stretch : rd.stretches)
         CountPiece(stretch.nFrom, stretch.nTo, stretch.nPeriodBegin);
     if (std::all_of(m_values.begin(), m_values.begin() + int64_t(m_rules.size()), [](int64_t n) { return n == 0; }))
-        return out;
+        return;
     // The break has no place in the record: it comes off every rule alike.
     out.nElapsed = rd.nElapsed;
     out.nWorked = rd.nWorked;
-    out.values = m_values;
-    return out;
+    out.values.assign(m_values.begin(), m_values.begin() + int64_t(2 * m_rules.size()));
 }

@@ -35,7 +35,7 @@ class CDaySurchargeCounter {
     // calendar is kept by reference until the next call.
     void SetMonth(const CSurchargeCalendar& calendar, int nYear, int nMonth);
     // Minutes are filled only when some rule counts; the class is left to the caller.
-    SDaySurcharge Count(const SSurchargeDayInput& day) const;
+    void Count(const SSurchargeDayInput& day, SDaySurcharge& out) const;
     // Day nDay (1..31) of the month last set, from its calendar.
     const CSurchargeCalendar::SDay& MonthDay(int nDay) const { return m_days[size_t(nDay)]; }
 
@@ -44,6 +44,8 @@ class CDaySurchargeCounter {
         int nRule = -1;    // the contract's rule, or -1
         int nLawRate = 0;  // the highest rate tax law allows for that kind
         int nCappedRate = 0; // the lower of the rule's rate and nLawRate
+        uint32_t nPresentAt = 0; // where its minutes and percent-minutes are counted
+        uint32_t nCappedAt = 0;
     };
     // The covering rules at local minute nLocal (minutes since 1970-01-01 on
     // the German clock) of work whose span began at nSpanBegin.
@@ -60,13 +62,13 @@ class CDaySurchargeCounter {
     int m_nMonth = 0;
     std::vector<SFixedDate> m_named; // every date a rule names
     // The class of each kind of day: its first named date (or none), whether it is a holiday, its weekday.
-    static constexpr size_t kNoClass = SIZE_MAX;
-    std::vector<size_t> m_classOfKind;
-    std::vector<size_t> m_namedOf; // per month * 32 + day: the index of its first named date, or m_named.size()
+    static constexpr uint32_t kNoClass = UINT32_MAX;
+    std::vector<uint32_t> m_classOfKind;
+    std::vector<uint32_t> m_namedOf; // per month * 32 + day: the index of its first named date, or m_named.size()
     std::vector<uint8_t> m_row;
     // Clock minutes at which any rule's cover may change, ascending, from 0 and with 1440 at the end.
     std::vector<int> m_cuts;
-    std::vector<size_t> m_stretchOf; // per clock minute, the stretch between two cuts it lies in
+    std::vector<uint16_t> m_stretchOf; // per clock minute, the stretch between two cuts it lies in
     // Which rule applies on which day, from the day before the month to a few
     // days after it (a night's work ends there at the latest).
     int64_t m_nFirstDay = 0;
@@ -78,7 +80,7 @@ class CDaySurchargeCounter {
     // between two cuts, and whether its work began before that day's midnight,
     // so it is worked out once for each of these, when first needed.
     std::array<CSurchargeCalendar::SDay, 36> m_days{}; // from the day before the month
-    std::vector<size_t> m_classOf; // per day, from the day before the month
+    std::vector<uint32_t> m_classOf; // per day, from the day before the month
     size_t m_nClasses = 0;
     struct SCachedCover {
         bool bKnown = false;
@@ -86,5 +88,5 @@ class CDaySurchargeCounter {
         SCover day;
     };
     mutable std::vector<SCachedCover> m_covers;
-    mutable std::vector<int64_t> m_values; // as SDaySurcharge::values
+    mutable std::vector<int64_t> m_values; // as SDaySurcharge::values, and two spare places
 };

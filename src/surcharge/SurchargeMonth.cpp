@@ -26,7 +26,7 @@ SMonthSurcharges ComputeMonthSurcharges(const SSurchargeInput& input, const SSur
 }
 
 CSurchargeCalculator::CSurchargeCalculator(const SSurchargeSettings& settings, std::optional<EState> state)
-    : m_settings(settings), m_state(state), m_pCounter(std::make_unique<CDaySurchargeCounter>(settings.rules)),
+    : m_settings(settings), m_rules(settings.rules), m_state(state), m_pCounter(std::make_unique<CDaySurchargeCounter>(settings.rules)),
       m_pDays(std::make_unique<std::array<SSurchargeDayInput, 31>>()) {}
 
 CSurchargeCalculator::~CSurchargeCalculator() = default;
@@ -57,7 +57,7 @@ SMonthSurcharges CSurchargeCalculator::Days(int nYear, int nMonth, std::span<con
                                             const std::array<bool, 31>& holidayMarks) {
     const SSurchargeSettings& settings = m_settings;
     SMonthSurcharges out;
-    out.rules = settings.rules;
+    out.rules = m_rules;
     out.sums.resize(out.rules.size());
     if (nYear == 0)
         return out;
@@ -77,7 +77,8 @@ SMonthSurcharges CSurchargeCalculator::Days(int nYear, int nMonth, std::span<con
     out.days.reserve(days.size());
     for (const SSurchargeDayInput& rd : days) {
         out.bHasTimes |= rd.bHasTimes;
-        SDaySurcharge day = counter.Count(rd);
+        SDaySurcharge& day = m_day;
+        counter.Count(rd, day);
         if (!day.strError.empty() || day.HasMinutes())
             day.strClass = ClassText(counter.MonthDay(rd.nDay));
         if (!day.strError.empty()) {
@@ -158,9 +159,8 @@ SMonthSurcharges CSurchargeCalculator::Document(const CHoraluxDoc& doc, int nYea
     int nLastDay = 28;
     while (nLastDay < SMonthTimes::kDays && BerlinTime::IsValidDate(nYear, nMonth, nLastDay + 1))
         ++nLastDay;
-    // Of the day before, what its overlap with the next day asks.
-    SDayEvaluation before;
-    SDayEvaluation ev;
+    // A day's evaluation, as far as the overlap with the next day asks, and the day before's.
+    std::array<SDayEvaluation, 2> evaluations;
     const SDayTimes* pBefore = nullptr;
     SDayOnClock on;
     for (int nDay = 1; nDay <= nLastDay; ++nDay) {
@@ -175,6 +175,8 @@ SMonthSurcharges CSurchargeCalculator::Document(const CHoraluxDoc& doc, int nYea
         day.strError.clear();
         day.nElapsed = day.nBreak = day.nWorked = 0;
         day.stretches.nCount = 0;
+        SDayEvaluation& ev = evaluations[size_t(nDay % 2)];
+        const SDayEvaluation& before = evaluations[size_t((nDay + 1) % 2)];
         ev.bOk = false;
         if (day.bHasTimes) {
             if (DayOnClock(clock, nDay, times, on, day.stretches)) {
@@ -202,7 +204,6 @@ SMonthSurcharges CSurchargeCalculator::Document(const CHoraluxDoc& doc, int nYea
             day.nWorked = ev.nWorked;
             day.strError.swap(ev.strError);
         }
-        std::swap(before, ev);
         pBefore = &times;
     }
     return Days(nYear, nMonth, std::span(days.data(), size_t(nLastDay)), doc.m_bHoliday);

@@ -31,7 +31,7 @@ struct SMonthSurcharges {
     int nYear = 0;
     int nMonth = 0;
     std::string strFile; // the month's file, for the reports of a folder
-    std::vector<SSurchargeRule> rules;
+    CRuleTable rules;
     // Days with a surcharge minute, days without times that count, refused days.
     std::vector<SDaySurcharge> days;
     std::vector<SRuleMonthSum> sums; // per rule
@@ -81,6 +81,7 @@ class CSurchargeCalculator {
     int Suggested(int nElapsed, int nGap); // SuggestedBreak, remembered
 
     const SSurchargeSettings& m_settings;
+    CRuleTable m_rules; // the settings' rules, shared by every month
     std::optional<EState> m_state;
     std::unique_ptr<CDaySurchargeCounter> m_pCounter;
     // The state's holidays per year (and whether for December, which knows the next year's too).
@@ -89,6 +90,7 @@ class CSurchargeCalculator {
     std::vector<std::pair<int64_t, int64_t>> m_terms; // reused: one rule's fractions of a month
     std::vector<std::pair<int64_t, int64_t>> m_cappedTerms;
     std::unique_ptr<std::array<SSurchargeDayInput, 31>> m_pDays; // reused for each month's days
+    SDaySurcharge m_day; // reused: the day being counted
     struct SKnownBreak {
         int nElapsed = -1;
         int nGap = -1;
