@@ -48,9 +48,14 @@ void CSurchargeCalendar::Days(int64_t nFirst, std::span<SDay> days) const {
         return;
     BerlinTime::SCivilDate date = BerlinTime::CivilFromDays(nFirst);
     int nWeekday = int(((nFirst + 4) % 7 + 7) % 7); // 1970-01-01 was a Thursday
+    // Which of the days are the state's holidays, marked in one pass over them.
     const std::vector<int64_t>& holidays = *m_pStateHolidays;
+    constexpr size_t kMarked = 64;
+    uint64_t nStateHolidays = 0;
+    for (const int64_t nHoliday : holidays)
+        if (nHoliday >= nFirst && nHoliday - nFirst < int64_t(kMarked))
+            nStateHolidays |= uint64_t(1) << (nHoliday - nFirst);
     for (size_t i = 0; i < days.size(); ++i) {
-        const int64_t nDays = nFirst + int64_t(i);
         SDay& day = days[i];
         day = SDay{};
         day.nMonth = date.nMonth;
@@ -58,7 +63,8 @@ void CSurchargeCalendar::Days(int64_t nFirst, std::span<SDay> days) const {
         day.nWeekday = nWeekday;
         if (date.nYear == m_nYear && date.nMonth == m_nMonth)
             day.bMarked = m_marks[size_t(date.nDay - 1)];
-        day.bStateHoliday = std::binary_search(holidays.begin(), holidays.end(), nDays);
+        day.bStateHoliday = i < kMarked ? (nStateHolidays >> i & 1) != 0
+                                        : std::binary_search(holidays.begin(), holidays.end(), nFirst + int64_t(i));
         nWeekday = nWeekday == 6 ? 0 : nWeekday + 1;
         if (date.nDay < 28 || BerlinTime::IsValidDate(date.nYear, date.nMonth, date.nDay + 1))
             ++date.nDay;
