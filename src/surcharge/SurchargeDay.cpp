@@ -43,6 +43,9 @@ CDaySurchargeCounter::CDaySurchargeCounter(const std::vector<SSurchargeRule>& ru
     }
     m_classOfKind.assign((m_named.size() + 1) * 2 * 7, kNoClass);
     m_values.resize(2 * rules.size() + 2);
+    // A capped rate is at most the law's; it is below it only by a contract's rate.
+    m_bCacheCovers = 2 * rules.size() + 1 < SCachedCover::kUnknown &&
+                     std::all_of(rules.begin(), rules.end(), [](const SSurchargeRule& r) { return r.nPercent >= INT16_MIN; });
 }
 
 void CDaySurchargeCounter::SetMonth(const CSurchargeCalendar& calendar, int nYear, int nMonth) {
@@ -162,33 +165,37 @@ void CDaySurchargeCounter::CountPiece(int64_t nFrom, int64_t nTo, int64_t nSpanB
     // day, and within a day stretch by stretch.
     int64_t nDays = FloorDiv(nFrom, kDayMinutes);
     int64_t nMidnight = nDays * kDayMinutes;
-    SCachedCover uncached;
+    SCover night;
+    SCover day;
     while (nFrom < nTo) {
         const int nEndClock = int(std::min(nTo - nMidnight, kDayMinutes));
         int nClock = int(nFrom - nMidnight);
         size_t nStretch = m_stretchOf[size_t(nClock)];
         const int64_t d = nDays - m_nFirstDay;
-        const bool bCached = d >= 1 && d < kDaysCovered;
+        const bool bCached = m_bCacheCovers && d >= 1 && d < kDaysCovered;
         const size_t nPair = bCached ? m_classOf[size_t(d)] * m_nClasses + m_classOf[size_t(d - 1)] : 0;
         const size_t nBegunBefore = nSpanBegin < nMidnight ? 1 : 0;
         while (nClock < nEndClock) {
             const int nStop = std::min(m_cuts[nStretch + 1], nEndClock);
-            const SCachedCover* pCover = &uncached;
+            const int64_t nLength = nStop - nClock;
             if (bCached) {
                 SCachedCover& cached = m_covers[(nPair * m_cuts.size() + nStretch) * 2 + nBegunBefore];
-                if (!cached.bKnown) {
-                    Cover(nMidnight + nClock, nSpanBegin, cached.night, cached.day);
-                    cached.bKnown = true;
+                if (cached.nNightAt == SCachedCover::kUnknown) {
+                    Cover(nMidnight + nClock, nSpanBegin, night, day);
+                    cached = {uint16_t(night.nPresentAt), uint16_t(night.nCappedAt), uint16_t(day.nPresentAt),
+                              uint16_t(day.nCappedAt),    int16_t(night.nCappedRate), int16_t(day.nCappedRate)};
                 }
-                pCover = &cached;
+                m_values[cached.nNightAt] += nLength;
+                m_values[cached.nNightCappedAt] += nLength * cached.nNightRate;
+                m_values[cached.nDayAt] += nLength;
+                m_values[cached.nDayCappedAt] += nLength * cached.nDayRate;
             } else {
-                Cover(nMidnight + nClock, nSpanBegin, uncached.night, uncached.day);
+                Cover(nMidnight + nClock, nSpanBegin, night, day);
+                m_values[night.nPresentAt] += nLength;
+                m_values[night.nCappedAt] += nLength * night.nCappedRate;
+                m_values[day.nPresentAt] += nLength;
+                m_values[day.nCappedAt] += nLength * day.nCappedRate;
             }
-            const int64_t nLength = nStop - nClock;
-            m_values[pCover->night.nPresentAt] += nLength;
-            m_values[pCover->night.nCappedAt] += nLength * pCover->night.nCappedRate;
-            m_values[pCover->day.nPresentAt] += nLength;
-            m_values[pCover->day.nCappedAt] += nLength * pCover->day.nCappedRate;
             nClock = nStop;
             ++nStretch;
         }

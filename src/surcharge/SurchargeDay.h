@@ -82,11 +82,18 @@ class CDaySurchargeCounter {
     std::array<CSurchargeCalendar::SDay, 36> m_days{}; // from the day before the month
     std::vector<uint32_t> m_classOf; // per day, from the day before the month
     size_t m_nClasses = 0;
+    // A stretch's cover, small: where its minutes and percent-minutes go under
+    // the night rule and the day rule, and the capped rates (at most the law's).
     struct SCachedCover {
-        bool bKnown = false;
-        SCover night;
-        SCover day;
+        static constexpr uint16_t kUnknown = UINT16_MAX;
+        uint16_t nNightAt = kUnknown;
+        uint16_t nNightCappedAt = 0;
+        uint16_t nDayAt = 0;
+        uint16_t nDayCappedAt = 0;
+        int16_t nNightRate = 0;
+        int16_t nDayRate = 0;
     };
+    bool m_bCacheCovers = false; // the places fit the small cover
     mutable std::vector<SCachedCover> m_covers;
     mutable std::vector<int64_t> m_values; // as SDaySurcharge::values, and two spare places
 };
