@@ -237,7 +237,7 @@ void CDaySurchargeCounter::Count(const SSurchargeDayInput& rd, SDaySurcharge& ou
         }
         if (nBest >= 0) {
             out.bWithoutTimes = true;
-            out.values.resize(2 * m_rules.size());
+            out.values.AssignZeros(2 * m_rules.size());
             out.values[size_t(nBest)] = rd.nFormMinutes;
             out.values[m_rules.size() + size_t(nBest)] =
                 rd.nFormMinutes * std::min(m_rules[size_t(nBest)].nPercent, nLawRate);
@@ -252,5 +252,5 @@ void CDaySurchargeCounter::Count(const SSurchargeDayInput& rd, SDaySurcharge& ou
     // The break has no place in the record: it comes off every rule alike.
     out.nElapsed = rd.nElapsed;
     out.nWorked = rd.nWorked;
-    out.values.assign(m_values.begin(), m_values.begin() + int64_t(2 * m_rules.size()));
+    out.values.Assign(m_values.data(), 2 * m_rules.size());
 }

@@ -139,6 +139,42 @@ TEST(SurchargesFromTimes, SameAsTheMonthsRecord) {
     }
 }
 
+// A table longer than a day keeps in itself: the same rules twice, where each
+// copy comes second to its original and counts nothing, and the originals
+// count as alone.
+TEST(SurchargesFromTimes, LongRuleTable) {
+    std::vector<SSurchargeRule> twice = TaxFreeRules();
+    for (SSurchargeRule r : TaxFreeRules()) {
+        r.strId += "_2";
+        twice.push_back(r);
+    }
+    const SSurchargeSettings alone{TaxFreeRules(), {{2026, 1, 2500}}};
+    const SSurchargeSettings doubled{twice, {{2026, 1, 2500}}};
+    CSurchargeCalculator calculator(doubled, EState::BY);
+    for (uint32_t nSeed = 1; nSeed <= 4; ++nSeed) {
+        const CHoraluxDoc doc = MonthOfTimes(nSeed);
+        const SMonthSurcharges want = CSurchargeCalculator(alone, EState::BY).Document(doc, 2026, 12);
+        // Copied and moved as the tool's list of months does.
+        std::vector<SMonthSurcharges> months;
+        months.push_back(calculator.Document(doc, 2026, 12));
+        const std::vector<SMonthSurcharges> copied = months;
+        const SMonthSurcharges& got = copied.front();
+        ASSERT_EQ(got.days.size(), want.days.size());
+        size_t nCounted = 0;
+        for (size_t d = 0; d < want.days.size(); ++d)
+            for (size_t i = 0; i < twice.size(); ++i) {
+                const size_t nAlone = i % TaxFreeRules().size();
+                const long double wanted = i < TaxFreeRules().size() ? want.days[d].Minutes(nAlone).Value() : 0;
+                EXPECT_EQ(got.days[d].Minutes(i).Value(), wanted) << "day " << got.days[d].nDay << ", rule " << i;
+                EXPECT_EQ(got.days[d].Capped(i).Value(), i < TaxFreeRules().size() ? want.days[d].Capped(nAlone).Value() : 0);
+                nCounted += wanted != 0;
+            }
+        EXPECT_GT(nCounted, 0u);
+        EXPECT_EQ(got.nAmountCents, want.nAmountCents);
+        EXPECT_EQ(got.nTaxFreeCents, want.nTaxFreeCents);
+    }
+}
+
 TEST(SurchargesFromTimes, MonthWithoutAPlace) {
     const SSurchargeSettings settings{TaxFreeRules(), {{2026, 1, 2000}}};
     const CHoraluxDoc doc = MonthOfTimes(7);
