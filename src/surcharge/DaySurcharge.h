@@ -58,7 +58,7 @@ class CDayValues {
 
   private:
     static constexpr size_t kInline = 16; // eight rules
-    std::array<int64_t, kInline> m_inline{};
+    std::array<int64_t, kInline> m_inline; // only the first m_nSize are ever read
     std::vector<int64_t> m_heap;
     size_t m_nSize = 0;
 };
