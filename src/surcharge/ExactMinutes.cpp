@@ -3,10 +3,6 @@
 #include <cmath>
 #include <numeric>
 
-namespace {
-__extension__ typedef __int128 Wide;
-} // namespace
-
 void CExactMinutes::Add(int64_t nNum, int64_t nDen) {
     if (nNum == 0)
         return;
@@ -65,37 +61,4 @@ int64_t CExactMinutes::Rounded(int64_t nFactor, int64_t nDivisor) const {
     const Wide d = Wide(m_nDen) * nDivisor;
     const Wide nMagnitude = (2 * (q < 0 ? -q : q) + d) / (2 * d);
     return static_cast<int64_t>(q < 0 ? -nMagnitude : nMagnitude);
-}
-
-CExactMinutes SumOfFractions(std::span<const std::pair<int64_t, int64_t>> terms) {
-    constexpr Wide kMax = INT64_MAX;
-    // Adding one by one keeps a reduced fraction whose denominator divides the
-    // least common multiple of those added so far, and every product and sum
-    // of a step is at most the sum of the terms' magnitudes times that multiple.
-    int64_t nMultiple = 1;
-    bool bFits = true;
-    for (const auto& [nNum, nDen] : terms) {
-        if (nNum == 0 || nMultiple % nDen == 0)
-            continue;
-        if (__builtin_mul_overflow(nMultiple / std::gcd(nMultiple, nDen), nDen, &nMultiple)) {
-            bFits = false;
-            break;
-        }
-    }
-    Wide nSum = 0;
-    Wide nMagnitude = 0;
-    for (const auto& [nNum, nDen] : terms) {
-        if (!bFits)
-            break;
-        const Wide nTerm = Wide(nNum) * (nMultiple / nDen);
-        nSum += nTerm;
-        nMagnitude += nTerm < 0 ? -nTerm : nTerm;
-        bFits = nMagnitude <= kMax;
-    }
-    if (bFits)
-        return CExactMinutes(int64_t(nSum), nMultiple);
-    CExactMinutes sum;
-    for (const auto& [nNum, nDen] : terms)
-        sum.Add(nNum, nDen);
-    return sum;
 }

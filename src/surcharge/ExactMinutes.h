@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
-#include <utility>
+
+__extension__ typedef __int128 Wide; // for sums that outgrow 64 bits on the way
 
 // A sum of minutes kept as an exact fraction, so that a break taken pro rata
 // from each day leaves no rounding behind until the month's figure is rounded
@@ -27,9 +27,3 @@ class CExactMinutes {
     bool m_bInexact = false;
     long double m_approx = 0;
 };
-
-// The sum of the fractions (numerator, denominator > 0), exactly as adding
-// them one by one in their order gives it, in one pass where no step of that
-// addition could outgrow 64 bits: then the sum is the one exact fraction,
-// whatever the order.
-CExactMinutes SumOfFractions(std::span<const std::pair<int64_t, int64_t>> terms);

@@ -7,11 +7,19 @@
 #include "worktime/MonthRecord.h"
 
 #include <algorithm>
+#include <numeric>
 #include <cstdio>
 
 namespace {
 
 constexpr int64_t kPercentMinutesPerHour = 100 * 60;
+
+// A term n / d of a sum over the common multiple m, as n * (m / d), with its magnitude.
+void AddScaled(int64_t nNum, int64_t nScale, Wide& nSum, Wide& nMagnitude) {
+    const Wide nTerm = Wide(nNum) * nScale;
+    nSum += nTerm;
+    nMagnitude += nTerm < 0 ? -nTerm : nTerm;
+}
 
 } // namespace
 
@@ -92,21 +100,7 @@ SMonthSurcharges CSurchargeCalculator::Days(int nYear, int nMonth, std::span<con
         out.bBreakProRata |= !day.bWithoutTimes && rd.nBreak > 0;
         out.days.push_back(std::move(day));
     }
-    // Each rule's minutes and percent-minutes of the counted days, summed as
-    // if day by day (refused days have none).
-    for (size_t i = 0; i < out.sums.size(); ++i) {
-        m_terms.clear();
-        m_cappedTerms.clear();
-        for (const SDaySurcharge& day : out.days) {
-            const int64_t nPresent = day.Present(i);
-            if (nPresent == 0)
-                continue;
-            m_terms.emplace_back(nPresent * day.nWorked, day.nElapsed);
-            m_cappedTerms.emplace_back(day.PresentCapped(i) * day.nWorked, day.nElapsed);
-        }
-        out.sums[i].exact = SumOfFractions(m_terms);
-        out.sums[i].capped = SumOfFractions(m_cappedTerms);
-    }
+    SumRules(out.days, out.sums);
     if (const SWageEntry* pWage = WageOfMonth(settings.wages, nYear, nMonth)) {
         out.wageCents = pWage->nCentsPerHour;
         out.wage = *pWage;
@@ -216,6 +210,56 @@ int CSurchargeCalculator::Suggested(int nElapsed, int nGap) {
     if (known.nElapsed != nElapsed || known.nGap != nGap)
         known = {nElapsed, nGap, SuggestedBreak(nElapsed, nGap)};
     return known.nBreak;
+}
+
+void CSurchargeCalculator::SumRules(const std::vector<SDaySurcharge>& days, std::vector<SRuleMonthSum>& sums) {
+    // Each rule's minutes and percent-minutes of the counted days (refused
+    // days have none), as adding them day by day gives them. Adding one by
+    // one keeps a reduced fraction whose denominator divides a common
+    // multiple of the days' lengths, and no product or sum of a step exceeds
+    // the terms' magnitudes over that multiple: where those fit in 64 bits, no
+    // step overflowed and the sum is the one exact fraction, made in one pass;
+    // otherwise the days are added one by one.
+    int64_t nMultiple = 1;
+    bool bMultiple = true;
+    for (const SDaySurcharge& day : days)
+        if (day.nWorked != 0 && day.RuleCount() != 0 && nMultiple % day.nElapsed != 0 &&
+            __builtin_mul_overflow(nMultiple / std::gcd(nMultiple, day.nElapsed), day.nElapsed, &nMultiple)) {
+            bMultiple = false;
+            break;
+        }
+    const size_t nRules = sums.size();
+    m_wideSums.assign(4 * nRules, 0);
+    if (bMultiple)
+        for (const SDaySurcharge& day : days) {
+            if (day.RuleCount() == 0)
+                continue;
+            const int64_t nScale = nMultiple / day.nElapsed;
+            for (size_t i = 0; i < nRules; ++i) {
+                const int64_t nPresent = day.Present(i);
+                if (nPresent == 0)
+                    continue;
+                AddScaled(nPresent * day.nWorked, nScale, m_wideSums[4 * i], m_wideSums[4 * i + 1]);
+                AddScaled(day.PresentCapped(i) * day.nWorked, nScale, m_wideSums[4 * i + 2], m_wideSums[4 * i + 3]);
+            }
+        }
+    for (size_t i = 0; i < nRules; ++i) {
+        for (const bool bCapped : {false, true}) {
+            const Wide nSum = m_wideSums[4 * i + (bCapped ? 2 : 0)];
+            const Wide nMagnitude = m_wideSums[4 * i + (bCapped ? 3 : 1)];
+            CExactMinutes& sum = bCapped ? sums[i].capped : sums[i].exact;
+            if (bMultiple && nMagnitude <= INT64_MAX) {
+                sum = CExactMinutes(int64_t(nSum), nMultiple);
+                continue;
+            }
+            sum = CExactMinutes();
+            for (const SDaySurcharge& day : days) {
+                const int64_t nPresent = day.Present(i);
+                if (nPresent != 0)
+                    sum.Add((bCapped ? day.PresentCapped(i) : nPresent) * day.nWorked, day.nElapsed);
+            }
+        }
+    }
 }
 
 std::string CSurchargeCalculator::ClassText(const CSurchargeCalendar::SDay& day) {

@@ -87,8 +87,9 @@ class CSurchargeCalculator {
     // The state's holidays per year (and whether for December, which knows the next year's too).
     std::vector<std::pair<int, std::vector<int64_t>>> m_holidays;
     std::array<std::optional<std::string>, 32> m_classTexts; // by the kind of day, see ClassText
-    std::vector<std::pair<int64_t, int64_t>> m_terms; // reused: one rule's fractions of a month
-    std::vector<std::pair<int64_t, int64_t>> m_cappedTerms;
+    void SumRules(const std::vector<SDaySurcharge>& days, std::vector<SRuleMonthSum>& sums);
+    // Reused: per rule the sum and magnitude of its minutes, then of its percent-minutes.
+    std::vector<Wide> m_wideSums;
     std::unique_ptr<std::array<SSurchargeDayInput, 31>> m_pDays; // reused for each month's days
     SDaySurcharge m_day; // reused: the day being counted
     struct SKnownBreak {

@@ -1,7 +1,7 @@
 // The surcharges of a stored month, counted straight from its times, against
-// the same month's record laid over the same rules; a day's times on the
-// clock against EvaluateDay; and the month's sums in one pass against adding
-// day by day, also where the fractions outgrow 64 bits.
+// the same month's record laid over the same rules, and its sums against
+// adding its days one by one; a day's times on the clock against EvaluateDay;
+// the calendar's days in a row against each alone.
 #include "document/HoraluxDoc.h"
 #include "surcharge/ExactMinutes.h"
 #include "surcharge/SurchargeCalendar.h"
@@ -100,6 +100,18 @@ void ExpectSameMonth(const SMonthSurcharges& got, const SMonthSurcharges& want, 
     }
     ASSERT_EQ(got.sums.size(), want.sums.size());
     for (size_t i = 0; i < got.sums.size(); ++i) {
+        // The month's sums are what adding its days one by one gives, also
+        // where the fractions of days of many lengths outgrow 64 bits.
+        CExactMinutes exact;
+        CExactMinutes capped;
+        for (const SDaySurcharge& d : want.days)
+            if (d.Present(i) != 0) {
+                exact.Add(d.Present(i) * d.nWorked, d.nElapsed);
+                capped.Add(d.PresentCapped(i) * d.nWorked, d.nElapsed);
+            }
+        EXPECT_EQ(got.sums[i].exact.Value(), exact.Value()) << "rule " << i;
+        EXPECT_EQ(got.sums[i].capped.Value(), capped.Value()) << "rule " << i;
+        EXPECT_EQ(got.sums[i].nMinutes, exact.Rounded()) << "rule " << i;
         EXPECT_EQ(got.sums[i].nMinutes, want.sums[i].nMinutes) << "rule " << i;
         EXPECT_EQ(got.sums[i].exact.Value(), want.sums[i].exact.Value()) << "rule " << i;
         EXPECT_EQ(got.sums[i].capped.Value(), want.sums[i].capped.Value()) << "rule " << i;
@@ -173,6 +185,22 @@ TEST(SurchargesFromTimes, LongRuleTable) {
         EXPECT_EQ(got.nAmountCents, want.nAmountCents);
         EXPECT_EQ(got.nTaxFreeCents, want.nTaxFreeCents);
     }
+}
+
+// Nights of 31 lengths, each with a break: the days' fractions have no common
+// denominator within 64 bits, and the sums are still those of adding day by day.
+TEST(SurchargesFromTimes, NightsOfManyLengths) {
+    CHoraluxDoc doc;
+    doc.OnNewDocument();
+    for (int d = 0; d < CHoraluxDoc::kDays; ++d) {
+        doc.m_times.days[size_t(d)].periods[0] = {22 * 60, 6 * 60 + 7 * d};
+        doc.m_times.days[size_t(d)].nBreak = 30;
+    }
+    const SSurchargeSettings settings{TaxFreeRules(), {{2026, 1, 2345}}};
+    const SMonthRecord record =
+        BuildMonthRecord(2026, 1, doc.m_times, doc.m_nHours, doc.m_nMinutes, doc.m_strShift);
+    ExpectSameMonth(CSurchargeCalculator(settings, EState::BY).Document(doc, 2026, 1),
+                    CSurchargeCalculator(settings, EState::BY).Month(record, doc.m_bHoliday), "nights of many lengths");
 }
 
 TEST(SurchargesFromTimes, MonthWithoutAPlace) {
@@ -268,41 +296,6 @@ TEST(DayOnClock, RefusesWhatEvaluateDayRefuses) {
         SDayOnClock on;
         SClockStretches stretches;
         EXPECT_FALSE(DayOnClock(clock, 29, day, on, stretches)) << day.periods[0].nBegin << " " << day.nBreak;
-    }
-}
-
-// Adding one by one, as the month's sums were made before.
-CExactMinutes AddedOneByOne(const std::vector<std::pair<int64_t, int64_t>>& terms) {
-    CExactMinutes sum;
-    for (const auto& [nNum, nDen] : terms)
-        sum.Add(nNum, nDen);
-    return sum;
-}
-
-TEST(SumOfFractions, SameAsAddingOneByOne) {
-    std::vector<std::pair<int64_t, int64_t>> primes; // their common multiple outgrows 64 bits
-    for (int64_t p : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67, 71})
-        primes.emplace_back(1, p);
-    std::vector<std::pair<int64_t, int64_t>> days; // a month's days of many lengths with their breaks
-    for (int64_t d = 0; d < 31; ++d)
-        days.emplace_back((240 + 7 * d) * (480 + 11 * d - 30), 480 + 11 * d);
-    const std::vector<std::pair<const char*, std::vector<std::pair<int64_t, int64_t>>>> cases = {
-        {"none", {}},
-        {"whole minutes", {{480, 1}, {240, 1}, {0, 1}}},
-        {"a break pro rata", {{240 * 450, 480}, {360 * 450, 480}, {120 * 500, 525}}},
-        {"zeros between", {{0, 7}, {5, 3}, {0, 11}, {-2, 9}}},
-        {"a sum of nothing", {{3, 4}, {-3, 4}}},
-        {"many lengths", days},
-        {"fractions beyond 64 bits", primes},
-        {"numerators beyond 64 bits", {{INT64_MAX / 2, 3}, {INT64_MAX / 2, 5}, {INT64_MAX / 2, 7}}},
-    };
-    for (const auto& [szWhat, terms] : cases) {
-        const CExactMinutes got = SumOfFractions(terms);
-        const CExactMinutes want = AddedOneByOne(terms);
-        EXPECT_EQ(got.IsZero(), want.IsZero()) << szWhat;
-        EXPECT_EQ(got.Value(), want.Value()) << szWhat;
-        for (const auto& [nFactor, nDivisor] : {std::pair<int64_t, int64_t>{1, 1}, {100, 1}, {2210 * 25, 6000}})
-            EXPECT_EQ(got.Rounded(nFactor, nDivisor), want.Rounded(nFactor, nDivisor)) << szWhat;
     }
 }
 
