@@ -66,7 +66,7 @@ SMonthSurcharges CSurchargeCalculator::Days(int nYear, int nMonth, std::span<con
     const SSurchargeSettings& settings = m_settings;
     SMonthSurcharges out;
     out.rules = m_rules;
-    out.sums.resize(out.rules.size());
+    out.sums.assign(out.rules.size(), SRuleMonthSum{});
     if (nYear == 0)
         return out;
     out.nYear = nYear;
