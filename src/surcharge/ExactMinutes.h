@@ -16,6 +16,13 @@ class CExactMinutes {
     // nDen > 0.
     void Add(int64_t nNum, int64_t nDen);
     void Add(const CExactMinutes& other);
+    // Back to zero, in place (cheaper than assigning a new sum).
+    void Clear() {
+        m_nNum = 0;
+        m_nDen = 1;
+        m_bInexact = false;
+        m_approx = 0;
+    }
     bool IsZero() const { return !m_bInexact && m_nNum == 0; }
     long double Value() const;
     // This times nFactor / nDivisor, rounded half away from zero (nDivisor > 0).

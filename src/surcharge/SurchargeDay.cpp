@@ -42,9 +42,9 @@ CDaySurchargeCounter::CDaySurchargeCounter(const std::vector<SSurchargeRule>& ru
             m_namedOf[size_t(d.nMonth * 32 + d.nDay)] = uint32_t(i);
     }
     m_classOfKind.assign((m_named.size() + 1) * 2 * 7, kNoClass);
-    m_values.resize(2 * rules.size() + 2);
+    m_values.resize(2 * rules.size() + 4);
     // A capped rate is at most the law's; it is below it only by a contract's rate.
-    m_bCacheCovers = 2 * rules.size() + 1 < SCachedCover::kUnknown &&
+    m_bCacheCovers = 2 * rules.size() + 3 < SCachedCover::kUnknown &&
                      std::all_of(rules.begin(), rules.end(), [](const SSurchargeRule& r) { return r.nPercent >= INT16_MIN; });
 }
 
@@ -151,12 +151,15 @@ void CDaySurchargeCounter::Cover(int64_t nLocal, int64_t nSpanBegin, SCover& nig
         if (cover.nRule >= 0 && r.nPercent > cover.nLawRate && Covers(r, m_rules.size() + i, nLocal, nSpanBegin))
             cover.nLawRate = r.nPercent;
     }
-    // Where no rule covers, the minutes go to the spare places after the rules' and are never read.
+    // Where no rule covers, the minutes go to spare places after the rules' and are never read;
+    // the night's and the day's are apart, so that the two additions of a stretch do not wait on each other.
+    size_t nSpare = 2 * m_rules.size();
     for (SCover* pCover : {&night, &day}) {
         const bool bCovered = pCover->nRule >= 0;
         pCover->nCappedRate = bCovered ? std::min(m_rules[size_t(pCover->nRule)].nPercent, pCover->nLawRate) : 0;
-        pCover->nPresentAt = uint32_t(bCovered ? size_t(pCover->nRule) : 2 * m_rules.size());
-        pCover->nCappedAt = uint32_t(bCovered ? m_rules.size() + size_t(pCover->nRule) : 2 * m_rules.size() + 1);
+        pCover->nPresentAt = uint32_t(bCovered ? size_t(pCover->nRule) : nSpare);
+        pCover->nCappedAt = uint32_t(bCovered ? m_rules.size() + size_t(pCover->nRule) : nSpare + 1);
+        nSpare += 2;
     }
 }
 

@@ -95,5 +95,5 @@ class CDaySurchargeCounter {
     };
     bool m_bCacheCovers = false; // the places fit the small cover
     mutable std::vector<SCachedCover> m_covers;
-    mutable std::vector<int64_t> m_values; // as SDaySurcharge::values, and two spare places
+    mutable std::vector<int64_t> m_values; // as SDaySurcharge::values, and four spare places
 };

@@ -66,7 +66,7 @@ SMonthSurcharges CSurchargeCalculator::Days(int nYear, int nMonth, std::span<con
     const SSurchargeSettings& settings = m_settings;
     SMonthSurcharges out;
     out.rules = m_rules;
-    out.sums.resize(out.rules.size());
+    out.sums.assign(out.rules.size(), SRuleMonthSum{});
     if (nYear == 0)
         return out;
     out.nYear = nYear;
@@ -222,19 +222,30 @@ void CSurchargeCalculator::SumRules(const std::vector<SDaySurcharge>& days, std:
     // otherwise the days are added one by one.
     int64_t nMultiple = 1;
     bool bMultiple = true;
-    for (const SDaySurcharge& day : days)
-        if (day.nWorked != 0 && day.RuleCount() != 0 && nMultiple % day.nElapsed != 0 &&
+    int64_t nLastLength = 0; // a length once taken in stays a divisor
+    for (const SDaySurcharge& day : days) {
+        if (day.nWorked == 0 || day.RuleCount() == 0 || day.nElapsed == nLastLength)
+            continue;
+        nLastLength = day.nElapsed;
+        if (nMultiple % day.nElapsed != 0 &&
             __builtin_mul_overflow(nMultiple / std::gcd(nMultiple, day.nElapsed), day.nElapsed, &nMultiple)) {
             bMultiple = false;
             break;
         }
+    }
     const size_t nRules = sums.size();
     m_wideSums.assign(4 * nRules, 0);
-    if (bMultiple)
+    if (bMultiple) {
+        // A month's days have few lengths: the last one's scale serves the next of the same length.
+        int64_t nScaledElapsed = 0;
+        int64_t nScale = 0;
         for (const SDaySurcharge& day : days) {
             if (day.RuleCount() == 0)
                 continue;
-            const int64_t nScale = nMultiple / day.nElapsed;
+            if (day.nElapsed != nScaledElapsed) {
+                nScaledElapsed = day.nElapsed;
+                nScale = nMultiple / day.nElapsed;
+            }
             for (size_t i = 0; i < nRules; ++i) {
                 const int64_t nPresent = day.Present(i);
                 if (nPresent == 0)
@@ -243,16 +254,17 @@ void CSurchargeCalculator::SumRules(const std::vector<SDaySurcharge>& days, std:
                 AddScaled(day.PresentCapped(i) * day.nWorked, nScale, m_wideSums[4 * i + 2], m_wideSums[4 * i + 3]);
             }
         }
+    }
     for (size_t i = 0; i < nRules; ++i) {
         for (const bool bCapped : {false, true}) {
             const Wide nSum = m_wideSums[4 * i + (bCapped ? 2 : 0)];
             const Wide nMagnitude = m_wideSums[4 * i + (bCapped ? 3 : 1)];
             CExactMinutes& sum = bCapped ? sums[i].capped : sums[i].exact;
+            sum.Clear();
             if (bMultiple && nMagnitude <= INT64_MAX) {
-                sum = CExactMinutes(int64_t(nSum), nMultiple);
+                sum.Add(int64_t(nSum), nMultiple);
                 continue;
             }
-            sum = CExactMinutes();
             for (const SDaySurcharge& day : days) {
                 const int64_t nPresent = day.Present(i);
                 if (nPresent != 0)
