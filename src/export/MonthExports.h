@@ -22,3 +22,7 @@ struct SMonthExport {
 SMonthExport ExportMonth(const SMonthBytes& month, EMonthExport eKind, const CDateTime& stampUtc = {});
 std::vector<SMonthExport> ExportMonths(const std::vector<SMonthBytes>& months, EMonthExport eKind,
                                        const CDateTime& stampUtc = {});
+// The same, each month loaded into doc in turn (what it held before does not
+// count): a caller that exports again and again keeps the room of its texts.
+std::vector<SMonthExport> ExportMonths(const std::vector<SMonthBytes>& months, EMonthExport eKind,
+                                       const CDateTime& stampUtc, CHoraluxDoc& doc);
