@@ -27,12 +27,6 @@ SMonthExport ExportMonth(const SMonthBytes& month, EMonthExport eKind, const CDa
 }
 
 std::vector<SMonthExport> ExportMonths(const std::vector<SMonthBytes>& months, EMonthExport eKind,
-                                       const CDateTime& stampUtc) {
-    CHoraluxDoc doc;
-    return ExportMonths(months, eKind, stampUtc, doc);
-}
-
-std::vector<SMonthExport> ExportMonths(const std::vector<SMonthBytes>& months, EMonthExport eKind,
                                        const CDateTime& stampUtc, CHoraluxDoc& doc) {
     std::vector<SMonthExport> exports;
     exports.reserve(months.size());
