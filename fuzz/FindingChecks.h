@@ -17,20 +17,25 @@
 inline void CheckFindings(const std::vector<SArbzgFinding>& findings, const std::set<int64_t>& known) {
     const auto dateKey = [](const SArbzgFinding& f) { return int64_t(f.nYear) * 10000 + f.nMonth * 100 + f.nDay; };
     const std::vector<std::string>& rules = ArbzgRuleNames();
+    // Each finding's rule is looked up once, without a string made for it,
+    // and kept for the next finding's comparison.
     const auto ruleOrder = [&](const SArbzgFinding& f) {
-        return std::find(rules.begin(), rules.end(), std::string(f.strRule)) - rules.begin();
+        return std::find(rules.begin(), rules.end(), f.strRule) - rules.begin();
     };
+    std::ptrdiff_t nPreviousRule = 0;
     for (size_t i = 0; i < findings.size(); ++i) {
         const SArbzgFinding& f = findings[i];
-        if (ruleOrder(f) >= std::ptrdiff_t(rules.size()))
+        const std::ptrdiff_t nRule = ruleOrder(f);
+        if (nRule >= std::ptrdiff_t(rules.size()))
             std::abort();
         if (!known.count(int64_t(f.nYear) * 12 + f.nMonth - 1) || f.nDay < 1 || f.nDay > 31)
             std::abort();
         if (i > 0) {
             const SArbzgFinding& p = findings[i - 1];
-            if (dateKey(f) < dateKey(p) || (dateKey(f) == dateKey(p) && ruleOrder(f) <= ruleOrder(p)))
+            if (dateKey(f) < dateKey(p) || (dateKey(f) == dateKey(p) && nRule <= nPreviousRule))
                 std::abort();
         }
+        nPreviousRule = nRule;
         const std::string text = f.Text();
         char szDate[16];
         std::snprintf(szDate, sizeof szDate, "%02d.%02d.%04d: ", f.nDay, f.nMonth, f.nYear);

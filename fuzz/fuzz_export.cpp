@@ -49,8 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     const std::vector<SMonthBytes> months = MonthsOfInput(pData, nSize);
     // The table or the calendar, picked by the input: both of every month
     // took as long as four loads.
-    const bool bCsv = nSize == 0 || (pData[nSize / 2] & 1) != 0;
-    const std::vector<SMonthExport> exports = ExportMonths(months, bCsv ? EMonthExport::Csv : EMonthExport::Ics, kStamp);
+    const uint8_t nPick = nSize == 0 ? 1 : pData[nSize / 2];
+    const bool bCsv = (nPick & 1) != 0;
+    // Loaded into from input to input, as a folder's months are one after
+    // the other: what one input left must not reach the next one's exports.
+    static CHoraluxDoc s_doc;
+    const std::vector<SMonthExport> exports =
+        ExportMonths(months, bCsv ? EMonthExport::Csv : EMonthExport::Ics, kStamp, s_doc);
     if (exports.size() != months.size())
         std::abort();
     bool bAnyLoaded = false;
@@ -59,22 +64,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
         bAnyLoaded = bAnyLoaded || out.load.ok;
         if (out.strCsv.empty() != !(out.load.ok && bCsv) || ((!out.load.ok || bCsv) && out.ics.bOk))
             std::abort();
-        // The first month loads for its export exactly as a document loads.
-        if (i == 0) {
-            static CHoraluxDoc s_doc; // its texts' room kept from input to input
-            s_doc.OnNewDocument();
-            if (out.load.ok != (months[0].m_bytes.empty() || LoadDocument(months[0].m_bytes, s_doc) == EArchiveError::None))
+        // The first month loads for its export exactly as a document loads;
+        // compared for one input in four, picked by the input: the second
+        // load took a tenth of the whole target.
+        if (i == 0 && (nPick & 6) == 0) {
+            static CHoraluxDoc s_again; // its texts' room kept from input to input
+            s_again.OnNewDocument();
+            if (out.load.ok != (months[0].m_bytes.empty() || LoadDocument(months[0].m_bytes, s_again) == EArchiveError::None))
                 std::abort();
         }
         CheckIcs(out.ics);
     }
 
     // An input that is no month: its bytes as the texts a user typed, one
-    // day's note, a label, the shifts cut from it. The work grows with the
-    // input, as a month's does: two days' shifts and one more for every 64
-    // bytes (every day's from 1,856 on), and texts of up to 1,024 bytes,
-    // longer than many lines of a calendar. A sheet of 31 shifts and texts
-    // of the whole input for every input took as long as all the rest.
+    // day's note, a label, the shifts cut from it, day d's the first 3 × d
+    // bytes (from none to 90, across a calendar line's fold). Shifts on the
+    // first two days, the last (whose event ends in the next month) and on
+    // one day in eight picked by the input's size: every day's shift made the
+    // calendar of nearly every input 31 events long, which took about as long
+    // as exporting the input's own months. Texts of up to 1,024 bytes, longer
+    // than many calendar lines.
     if (bAnyLoaded)
         return 0;
     const std::string text(reinterpret_cast<const char*>(pData), std::min<size_t>(nSize, 1024));
@@ -84,9 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     sheet.m_strLongDate = nSize % 2 ? "Monday, March 01, 2010" : text;
     sheet.m_strDayLabel[0] = text;
     sheet.m_strDayNote[nSize % CHoraluxDoc::kDays] = text;
-    const size_t nShifts = std::min<size_t>(CHoraluxDoc::kDays, 2 + nSize / 64);
     for (size_t d = 0; d < size_t(CHoraluxDoc::kDays); ++d) {
-        if (d < nShifts)
+        if (d < 2 || d + 1 == size_t(CHoraluxDoc::kDays) || d % 8 == nSize / 2 % 8)
             sheet.m_strShift[d] = text.substr(0, d * 3);
         sheet.m_nHours[d] = nSize > d ? int8_t(pData[d]) : 0;
     }

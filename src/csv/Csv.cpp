@@ -41,15 +41,28 @@ std::string CsvText(std::string_view strText) {
     return std::string(strText);
 }
 
-std::string CsvRow(const std::vector<std::string>& fields) {
-    std::string out;
+namespace {
+
+template <typename Fields>
+void AppendRow(std::string& out, const Fields& fields) {
     for (size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
             out += kCsvSeparator;
         AppendCsvField(out, fields[i]);
     }
     out += kCsvLineEnd;
+}
+
+} // namespace
+
+std::string CsvRow(const std::vector<std::string>& fields) {
+    std::string out;
+    AppendRow(out, fields);
     return out;
+}
+
+void AppendCsvRow(std::string& out, std::span<const std::string_view> fields) {
+    AppendRow(out, fields);
 }
 
 std::string FormatHoursMinutes(int64_t nMinutes) {

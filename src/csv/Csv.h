@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,8 @@ std::string CsvText(std::string_view strText);
 
 // The fields quoted as needed, joined by the separator, ended by CRLF.
 std::string CsvRow(const std::vector<std::string>& fields);
+// The same row onto the end of out.
+void AppendCsvRow(std::string& out, std::span<const std::string_view> fields);
 
 // A signed duration in minutes as hours and two-digit minutes: 195 is "3:15",
 // -195 is "-3:15", 0 is "0:00". Every int64 value is written exactly.

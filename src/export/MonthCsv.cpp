@@ -7,6 +7,9 @@
 #include "export/DocumentMonth.h"
 #include "export/DocumentTimes.h"
 
+#include <array>
+#include <initializer_list>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -39,9 +42,15 @@ std::vector<std::string> TimesCells(const CHoraluxDoc& doc, const SMonthRecord& 
             FormatClockTime(times.periods[1].nBegin), FormatClockTime(times.periods[1].nEnd), strBreak};
 }
 
-std::string Row(std::vector<std::string> fields, const std::vector<std::string>& extra) {
-    fields.insert(fields.end(), extra.begin(), extra.end());
-    return CsvRow(fields);
+// The row onto out: its fields in place, no list of copies made for it.
+void Row(std::string& out, std::initializer_list<std::string_view> fields, const std::vector<std::string>& extra) {
+    std::array<std::string_view, 16> all;
+    size_t n = 0;
+    for (const std::string_view field : fields)
+        all.at(n++) = field;
+    for (const std::string& field : extra)
+        all.at(n++) = field;
+    AppendCsvRow(out, std::span(all.data(), n));
 }
 
 } // namespace
@@ -54,14 +63,14 @@ std::string MonthToCsv(const CHoraluxDoc& doc) {
         bTimes ? std::vector<std::string>(5) : std::vector<std::string>();
 
     std::string out(kCsvByteOrderMark);
-    out += Row({"Datum", "Wochentag", "Stunden", "Minuten", "Dauer", "Feiertag", "Schicht", "Notiz"},
+    Row(out, {"Datum", "Wochentag", "Stunden", "Minuten", "Dauer", "Feiertag", "Schicht", "Notiz"},
                bTimes ? std::vector<std::string>{"Beginn", "Ende", "Beginn 2", "Ende 2", "Pause"} : noTimes);
 
     const int nRows = ShownDayRows(doc.m_strLongDate);
     for (int d = 0; d < nRows; ++d) {
         const SLabelParts label = SplitDayLabel(doc.m_strDayLabel[d]);
         const int64_t nMinutes = 60 * int64_t(doc.m_nHours[d]) + doc.m_nMinutes[d];
-        out += Row({CsvText(label.strDate), CsvText(label.strWeekday), std::to_string(doc.m_nHours[d]),
+        Row(out, {CsvText(label.strDate), CsvText(label.strWeekday), std::to_string(doc.m_nHours[d]),
                     std::to_string(doc.m_nMinutes[d]), FormatHoursMinutes(nMinutes),
                     doc.m_bHoliday[d] ? "ja" : "", CsvText(ShiftText(doc.m_strShift[d])),
                     // Defused as typed: a note may begin with the carriage return.
@@ -82,19 +91,19 @@ std::string MonthToCsv(const CHoraluxDoc& doc) {
         nSumHours += doc.m_nHours[d];
         nSumMinutes += doc.m_nMinutes[d];
     }
-    out += Row({kCsvTotalRow, "", std::to_string(nSumHours + nSumMinutes / 60), minutes(nSumMinutes),
+    Row(out, {kCsvTotalRow, "", std::to_string(nSumHours + nSumMinutes / 60), minutes(nSumMinutes),
                 FormatHoursMinutes(nWorked), "", "", ""},
                noTimes);
-    out += Row({"Sollzeit", "", std::to_string(doc.m_nTargetHours), std::to_string(doc.m_nTargetMinutes),
+    Row(out, {"Sollzeit", "", std::to_string(doc.m_nTargetHours), std::to_string(doc.m_nTargetMinutes),
                 FormatHoursMinutes(nTarget), "", "", ""},
                noTimes);
     if (doc.m_nTargetHours == 0) {
         // The form compares nothing without target hours and says so.
         const STotals totals =
             ComputeTotalsTexts(doc.m_nHours, doc.m_nMinutes, doc.m_nTargetHours, doc.m_nTargetMinutes);
-        out += Row({"Plus/Minus", "", "", "", "", "", "", totals.strBalance}, noTimes);
+        Row(out, {"Plus/Minus", "", "", "", "", "", "", totals.strBalance}, noTimes);
     } else {
-        out += Row({"Plus/Minus", "", hours(nDiff), minutes(nDiff), FormatHoursMinutes(nDiff), "", "", ""},
+        Row(out, {"Plus/Minus", "", hours(nDiff), minutes(nDiff), FormatHoursMinutes(nDiff), "", "", ""},
                    noTimes);
     }
     return out;

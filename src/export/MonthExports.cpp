@@ -27,12 +27,11 @@ SMonthExport ExportMonth(const SMonthBytes& month, EMonthExport eKind, const CDa
 }
 
 std::vector<SMonthExport> ExportMonths(const std::vector<SMonthBytes>& months, EMonthExport eKind,
-                                       const CDateTime& stampUtc) {
+                                       const CDateTime& stampUtc, CHoraluxDoc& doc) {
     std::vector<SMonthExport> exports;
     exports.reserve(months.size());
     // One month loaded into after the other, as the year overview does: a
     // month's texts keep their room for the next.
-    CHoraluxDoc doc;
     for (const SMonthBytes& month : months)
         exports.push_back(ExportInto(doc, month, eKind, stampUtc));
     return exports;

@@ -20,5 +20,7 @@ struct SMonthExport {
 
 // stampUtc: the calendar's DTSTAMP.
 SMonthExport ExportMonth(const SMonthBytes& month, EMonthExport eKind, const CDateTime& stampUtc = {});
+// Each month loaded into doc in turn (what it held before does not count): a
+// caller that exports again and again keeps the room of its texts.
 std::vector<SMonthExport> ExportMonths(const std::vector<SMonthBytes>& months, EMonthExport eKind,
-                                       const CDateTime& stampUtc = {});
+                                       const CDateTime& stampUtc, CHoraluxDoc& doc);

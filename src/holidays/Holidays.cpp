@@ -140,26 +140,41 @@ SDate EasterSunday(int nYear) {
     return {nYear, nMonth, nDay};
 }
 
-std::vector<SHoliday> PublicHolidays(int nYear, EState eState) {
+namespace {
+
+// nMonth 0: the whole year. Each holiday goes in after those of its date and
+// before later ones, as a stable sort would place it: a month wants a few of
+// the year's, neither the others nor a sort's buffer.
+std::vector<SHoliday> HolidaysOf(int nYear, int nMonth, EState eState) {
     std::vector<SHoliday> holidays;
-    holidays.reserve(std::size(kRules) + std::size(kOnce));
     if (nYear < kFirstHolidayYear || nYear > kLastHolidayYear)
         return holidays;
+    if (nMonth == 0)
+        holidays.reserve(std::size(kRules) + std::size(kOnce));
+    const auto add = [&](const SHoliday& h) {
+        if (nMonth != 0 && h.date.nMonth != nMonth)
+            return;
+        const auto at = std::upper_bound(holidays.begin(), holidays.end(), h,
+                                         [](const SHoliday& a, const SHoliday& b) { return a.date < b.date; });
+        holidays.insert(at, h);
+    };
     for (const SRule& rule : kRules) {
         if ((rule.states & Bit(eState)) && nYear >= rule.nFirstYear && nYear <= rule.nLastYear)
-            holidays.push_back({DateOf(rule, nYear), rule.strName});
+            add({DateOf(rule, nYear), rule.strName});
     }
     for (const SOnce& once : kOnce) {
         if ((once.states & Bit(eState)) && once.date.nYear == nYear)
-            holidays.push_back({once.date, once.strName});
+            add({once.date, once.strName});
     }
-    std::stable_sort(holidays.begin(), holidays.end(),
-                     [](const SHoliday& a, const SHoliday& b) { return a.date < b.date; });
     return holidays;
 }
 
+} // namespace
+
+std::vector<SHoliday> PublicHolidays(int nYear, EState eState) {
+    return HolidaysOf(nYear, 0, eState);
+}
+
 std::vector<SHoliday> PublicHolidaysOfMonth(int nYear, int nMonth, EState eState) {
-    std::vector<SHoliday> holidays = PublicHolidays(nYear, eState);
-    std::erase_if(holidays, [nMonth](const SHoliday& h) { return h.date.nMonth != nMonth; });
-    return holidays;
+    return HolidaysOf(nYear, nMonth, eState);
 }

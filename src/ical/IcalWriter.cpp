@@ -139,15 +139,23 @@ std::string CCalendarWriter::Text() const {
 std::string CalendarText(std::string_view strText) {
     std::string out;
     out.reserve(strText.size());
-    for (size_t i = 0; i < strText.size(); ++i) {
-        const char c = strText[i];
-        if (c == '\r') {
+    const auto kept = [](char c) {
+        return (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) || c == '\t' || c == '\n';
+    };
+    // Runs of kept characters are copied at once, not a character at a time.
+    for (size_t i = 0; i < strText.size();) {
+        size_t nEnd = i;
+        while (nEnd < strText.size() && kept(strText[nEnd]))
+            ++nEnd;
+        out.append(strText.substr(i, nEnd - i));
+        if (nEnd == strText.size())
+            break;
+        if (strText[nEnd] == '\r') {
             out += '\n';
-            if (i + 1 < strText.size() && strText[i + 1] == '\n')
-                ++i;
-        } else if ((static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) || c == '\t' || c == '\n') {
-            out += c;
+            if (nEnd + 1 < strText.size() && strText[nEnd + 1] == '\n')
+                ++nEnd;
         }
+        i = nEnd + 1;
     }
     // libical folds only between whole characters: a byte that is no UTF-8
     // would keep a line from being folded at all. Such bytes become U+FFFD.

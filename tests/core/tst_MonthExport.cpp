@@ -439,7 +439,8 @@ TEST(DocumentMonth, SplitsLabelsAndShifts) {
 
 // A folder's months are exported one after the other into one month: each
 // must come out as its file alone gives it, whatever the month before held
-// (a rich month, then one with less, then one that does not load, then none).
+// (a rich month, then one with less, then one that does not load, then none),
+// also when the month was loaded into by an export before (long texts, wide).
 TEST(MonthExports, EachOfAFolderAsItsFileAlone) {
     const std::vector<std::string> names = {"rich.hlx",          "year/2011-03.hlx", "broken/cut_in_pad.hlx",
                                             "wide.hlx",          "empty.hlx",        "long_texts.hlx",
@@ -453,7 +454,9 @@ TEST(MonthExports, EachOfAFolderAsItsFileAlone) {
     months.push_back({"leer.hlx", {}});
     const CDateTime stamp{2026, 1, 2, 3, 4, 5};
     for (const EMonthExport eKind : {EMonthExport::Csv, EMonthExport::Ics}) {
-        const std::vector<SMonthExport> exports = ExportMonths(months, eKind, stamp);
+        CHoraluxDoc doc;
+        (void)ExportMonths({months[5], months[3]}, eKind, stamp, doc);
+        const std::vector<SMonthExport> exports = ExportMonths(months, eKind, stamp, doc);
         ASSERT_EQ(exports.size(), months.size());
         for (size_t i = 0; i < months.size(); ++i) {
             const SMonthExport alone = ExportMonth(months[i], eKind, stamp);

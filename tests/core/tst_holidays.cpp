@@ -239,6 +239,33 @@ TEST(Holidays, OfMonthKeepsOnlyThatMonth) {
     EXPECT_TRUE(PublicHolidaysOfMonth(2026, 2, EState::BY).empty());
 }
 
+// A month's holidays are the year's of that month, in the year's order, also
+// where two fall on one day (1 May 2008 was Ascension Day) and outside the
+// years with holidays.
+TEST(Holidays, OfMonthIsTheYearsOwnInItsOrder) {
+    const auto text = [](const std::vector<SHoliday>& list) {
+        std::vector<std::string> out;
+        for (const SHoliday& h : list)
+            out.push_back(Iso(h.date) + " " + std::string(h.strName));
+        return out;
+    };
+    for (int nYear = kFirstHolidayYear - 1; nYear <= kLastHolidayYear + 1; ++nYear) {
+        for (const SStateInfo& state : States()) {
+            const std::vector<SHoliday> year = PublicHolidays(nYear, state.eState);
+            for (int nMonth = 1; nMonth <= 12; ++nMonth) {
+                std::vector<SHoliday> expected;
+                std::copy_if(year.begin(), year.end(), std::back_inserter(expected),
+                             [nMonth](const SHoliday& h) { return h.date.nMonth == nMonth; });
+                ASSERT_EQ(text(PublicHolidaysOfMonth(nYear, nMonth, state.eState)), text(expected))
+                    << nYear << "-" << nMonth << " " << state.strCode;
+            }
+        }
+    }
+    EXPECT_EQ(text(PublicHolidaysOfMonth(2008, 5, EState::BY)),
+              (std::vector<std::string>{"2008-05-01 Tag der Arbeit", "2008-05-01 Christi Himmelfahrt",
+                                        "2008-05-12 Pfingstmontag", "2008-05-22 Fronleichnam"}));
+}
+
 TEST(States, CodesNamesAndOrder) {
     ASSERT_EQ(States().size(), 16u);
     std::set<std::string_view> codes;
