@@ -52,13 +52,11 @@ SArbzgDay ArbzgDayFromEvaluation(int nYear, int nMonth, int nDay, const SDayTime
                                  const SDayEvaluation& eval, int64_t nFormMinutes, bool bHoliday) {
     // Each day is made in one piece, not field by field: its fields share
     // words, and a field written beside one just written waits for it, on
-    // every day of a folder of years.
-    const SArbzgDay formDay = FormDay(nFormMinutes, bHoliday);
-    if (!HasCompletePeriod(times))
-        return formDay;
+    // every day of a folder of years. (So is the form's day, where it is
+    // returned: one made ahead is read back into the day with times.)
     // A day whose times do not hold (a clock time the day lacks) keeps the form's hours.
-    if (!eval.bOk)
-        return formDay;
+    if (!HasCompletePeriod(times) || !eval.bOk)
+        return FormDay(nFormMinutes, bHoliday);
     // A break under 15 minutes is none in law: for the day's length and its
     // break it is working time.
     const int nBreak = eval.nBreak >= 15 ? eval.nBreak : 0;
