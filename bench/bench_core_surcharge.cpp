@@ -54,7 +54,7 @@ void BM_SurchargesTenTimedYears(benchmark::State& state) {
         CHoraluxDoc doc;
         std::string strMessage;
         for (const std::string& path : folder.m_files) {
-            if (!ReadDocumentFileBytes(path, bytes, strMessage) || !LoadMonthForReport(bytes.Bytes(), path, doc).ok)
+            if (!ReadDocumentFileBytes(path, bytes, strMessage) || !LoadMonthForSurcharges(bytes.Bytes(), path, doc).ok)
                 state.SkipWithError("a month did not load");
             // The times must have come through the file, or this measures less than it says.
             if (!doc.m_times.days[30].HasTimes())

@@ -30,8 +30,10 @@ EArchiveError LoadReadableItems(std::span<const uint8_t> bytes, CHoraluxDoc& doc
     CHlxArchive ar(bytes);
     if (eNotes == ELoadNotes::Skip)
         ar.SkipNotes();
-    else if (eNotes == ELoadNotes::ReportOnly)
+    else if (eNotes == ELoadNotes::ReportOnly || eNotes == ELoadNotes::SurchargesOnly)
         ar.SkipUnreported(pfnPlaces);
+    if (eNotes == ELoadNotes::SurchargesOnly)
+        ar.SkipShifts();
     doc.Serialize(ar);
     return ar.Error();
 }

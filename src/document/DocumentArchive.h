@@ -29,8 +29,9 @@ EArchiveError LoadDocument(std::span<const uint8_t> bytes, CHoraluxDoc& doc);
 // are most of a month's bytes and no total looks at them. ReportOnly leaves
 // out, in the same way, the texts no report reads either: the saved marker,
 // the balance sign and the day labels, which place a month only when its
-// long date does not (see CHlxArchive::SkipUnreported).
-enum class ELoadNotes { Read, Skip, ReportOnly };
+// long date does not (see CHlxArchive::SkipUnreported). SurchargesOnly
+// leaves out the shift texts as well, which the surcharges never read.
+enum class ELoadNotes { Read, Skip, ReportOnly, SurchargesOnly };
 
 // As LoadDocument, but a failure keeps the items read before the damage; those
 // after it have the values of a new month. Only for telling which month a

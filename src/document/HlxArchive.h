@@ -87,6 +87,9 @@ class CHlxArchive {
         m_nSkip = 2;
         m_pfnPlaces = pfnPlaces;
     }
+    // Loading: the shift texts too are checked and passed over, for the
+    // surcharges, which count by the clock and never by a shift's name.
+    void SkipShifts() { m_bSkipShifts = true; }
     // A note: read as a text, or checked and passed over (see SkipNotes).
     void ExchangeNote(std::string& strNote) { ExchangeOrSkip(strNote, 1); }
     template <size_t N> void ExchangeNote(std::array<std::string, N>& notes) {
@@ -99,6 +102,11 @@ class CHlxArchive {
         const int nLevel = m_nSkip >= 2 && m_pfnPlaces && !m_pfnPlaces(strLongDate) ? 3 : 2;
         for (auto& s : labels)
             ExchangeOrSkip(s, nLevel);
+    }
+    // The shift texts: read, or checked and passed over (see SkipShifts).
+    template <size_t N> void ExchangeShifts(std::array<std::string, N>& shifts) {
+        for (auto& s : shifts)
+            ExchangeOrSkip(s, m_bSkipShifts ? 0 : m_nSkip + 1);
     }
     // A text no report reads: read, or checked and passed over (see SkipUnreported).
     void ExchangeUnreported(std::string& str) { ExchangeOrSkip(str, 2); }
@@ -135,4 +143,5 @@ class CHlxArchive {
     EArchiveError m_error = EArchiveError::None;
     int m_nSkip = 0; // 0 reads every text; see SkipNotes and SkipUnreported
     PlacesMonth m_pfnPlaces = nullptr;
+    bool m_bSkipShifts = false;
 };

@@ -61,7 +61,7 @@ void CHoraluxDoc::Serialize(CHlxArchive& ar) {
     ar.Exchange(m_nHours);
     ar.Exchange(m_nMinutes);
     ar.Exchange(m_bHoliday);
-    ar.Exchange(m_strShift);
+    ar.ExchangeShifts(m_strShift);
     ar.Exchange(m_nTargetHours);
     ar.Exchange(m_nTargetMinutes);
     ar.Exchange(m_strTotalTime);

@@ -3,10 +3,6 @@
 #include <cmath>
 #include <numeric>
 
-namespace {
-__extension__ typedef __int128 Wide;
-} // namespace
-
 void CExactMinutes::Add(int64_t nNum, int64_t nDen) {
     if (nNum == 0)
         return;
@@ -48,6 +44,18 @@ int64_t CExactMinutes::Rounded(int64_t nFactor, int64_t nDivisor) const {
     if (m_bInexact) {
         const long double v = m_approx * static_cast<long double>(nFactor) / static_cast<long double>(nDivisor);
         return static_cast<int64_t>(std::round(v));
+    }
+    // Within 64 bits the same figures cost one plain division.
+    int64_t q64 = 0;
+    int64_t d64 = 0;
+    int64_t nTwice = 0;
+    int64_t nAbove = 0;
+    int64_t nTwiceDen = 0;
+    if (!__builtin_mul_overflow(m_nNum, nFactor, &q64) && q64 != INT64_MIN &&
+        !__builtin_mul_overflow(m_nDen, nDivisor, &d64) && !__builtin_mul_overflow(q64 < 0 ? -q64 : q64, 2, &nTwice) &&
+        !__builtin_add_overflow(nTwice, d64, &nAbove) && !__builtin_mul_overflow(d64, 2, &nTwiceDen)) {
+        const int64_t nMagnitude64 = nAbove / nTwiceDen;
+        return q64 < 0 ? -nMagnitude64 : nMagnitude64;
     }
     const Wide q = Wide(m_nNum) * nFactor;
     const Wide d = Wide(m_nDen) * nDivisor;

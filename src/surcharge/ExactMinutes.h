@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+__extension__ typedef __int128 Wide; // for sums that outgrow 64 bits on the way
+
 // A sum of minutes kept as an exact fraction, so that a break taken pro rata
 // from each day leaves no rounding behind until the month's figure is rounded
 // once. Should a fraction outgrow 64 bits (days of many different lengths),

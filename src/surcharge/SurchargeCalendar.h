@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ class CSurchargeCalendar {
     // With the state's holidays already known (StateHolidayDays).
     CSurchargeCalendar(int nYear, int nMonth, const std::array<bool, 31>& marks, std::optional<EState> state,
                        std::vector<int64_t> stateHolidays);
+    // With the state's holidays kept elsewhere, by reference until the calendar is gone.
+    CSurchargeCalendar(int nYear, int nMonth, const std::array<bool, 31>& marks, std::optional<EState> state,
+                       const std::vector<int64_t>* pStateHolidays);
+    CSurchargeCalendar(const CSurchargeCalendar&) = delete;
+    CSurchargeCalendar& operator=(const CSurchargeCalendar&) = delete;
 
     struct SDay {
         int nMonth = 1;
@@ -29,6 +35,8 @@ class CSurchargeCalendar {
     };
     // nDays: days since 1970-01-01.
     SDay Day(int64_t nDays) const;
+    // The days from nFirst on, one after the other, as Day gives each.
+    void Days(int64_t nFirst, std::span<SDay> days) const;
     std::optional<EState> State() const { return m_state; }
 
   private:
@@ -36,7 +44,8 @@ class CSurchargeCalendar {
     int m_nMonth;
     std::array<bool, 31> m_marks;
     std::optional<EState> m_state;
-    std::vector<int64_t> m_stateHolidays; // days since 1970, ascending
+    std::vector<int64_t> m_ownHolidays;
+    const std::vector<int64_t>* m_pStateHolidays = &m_ownHolidays; // days since 1970, ascending
 };
 
 // The state's holidays a month's calendar knows, as days since 1970, ascending:

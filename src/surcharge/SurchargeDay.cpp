@@ -1,8 +1,6 @@
 #include "surcharge/SurchargeDay.h"
 
 #include "worktime/BerlinTime.h"
-#include "worktime/ClockStretches.h"
-#include "worktime/MonthRecord.h"
 
 #include <algorithm>
 
@@ -29,9 +27,25 @@ CDaySurchargeCounter::CDaySurchargeCounter(const std::vector<SSurchargeRule>& ru
         }
     std::sort(m_cuts.begin(), m_cuts.end());
     m_cuts.erase(std::unique(m_cuts.begin(), m_cuts.end()), m_cuts.end());
+    // Each clock minute's stretch; the last stretch ends at midnight.
+    m_stretchOf.resize(size_t(kDayMinutes));
+    for (size_t k = 0; k < m_cuts.size(); ++k)
+        for (int64_t m = std::max(int64_t(m_cuts[k]), int64_t(0)); m < (k + 1 < m_cuts.size() ? m_cuts[k + 1] : kDayMinutes); ++m)
+            m_stretchOf[size_t(m)] = uint16_t(k);
+    m_cuts.push_back(int(kDayMinutes));
     m_nRulesInAll = rules.size() + law.size();
-    m_raw.resize(rules.size());
-    m_rawCapped.resize(rules.size());
+    // Each day of the year's first named date, or none (the count of dates).
+    m_namedOf.assign(13 * 32, uint32_t(m_named.size()));
+    for (size_t i = m_named.size(); i-- > 0;) {
+        const SFixedDate& d = m_named[i];
+        if (d.nMonth >= 1 && d.nMonth <= 12 && d.nDay >= 1 && d.nDay <= 31)
+            m_namedOf[size_t(d.nMonth * 32 + d.nDay)] = uint32_t(i);
+    }
+    m_classOfKind.assign((m_named.size() + 1) * 2 * 7, kNoClass);
+    m_values.resize(2 * rules.size() + 2);
+    // A capped rate is at most the law's; it is below it only by a contract's rate.
+    m_bCacheCovers = 2 * rules.size() + 1 < SCachedCover::kUnknown &&
+                     std::all_of(rules.begin(), rules.end(), [](const SSurchargeRule& r) { return r.nPercent >= INT16_MIN; });
 }
 
 void CDaySurchargeCounter::SetMonth(const CSurchargeCalendar& calendar, int nYear, int nMonth) {
@@ -46,14 +60,13 @@ void CDaySurchargeCounter::SetMonth(const CSurchargeCalendar& calendar, int nYea
     const std::vector<SSurchargeRule>& law = TaxFreeRules();
     const size_t nClassesBefore = m_nClasses;
     m_classOf.clear();
+    calendar.Days(m_nFirstDay, m_days);
     for (int64_t d = 0; d < kDaysCovered; ++d) {
-        const CSurchargeCalendar::SDay day = calendar.Day(m_nFirstDay + d);
-        const auto itNamed = std::find(m_named.begin(), m_named.end(), SFixedDate{day.nDay, day.nMonth});
-        const size_t nKind = (size_t(itNamed - m_named.begin()) * 2 + day.IsHoliday()) * 7 + size_t(day.nWeekday);
-        const auto itKind = std::find_if(m_classOfKind.begin(), m_classOfKind.end(),
-                                         [nKind](const auto& k) { return k.first == nKind; });
-        if (itKind != m_classOfKind.end()) {
-            m_classOf.push_back(itKind->second);
+        const CSurchargeCalendar::SDay& day = m_days[size_t(d)];
+        const size_t nNamed = m_namedOf[size_t(day.nMonth * 32 + day.nDay)];
+        const size_t nKind = (nNamed * 2 + day.IsHoliday()) * 7 + size_t(day.nWeekday);
+        if (m_classOfKind[nKind] != kNoClass) {
+            m_classOf.push_back(m_classOfKind[nKind]);
             continue;
         }
         m_row.resize(m_nRulesInAll);
@@ -69,8 +82,8 @@ void CDaySurchargeCounter::SetMonth(const CSurchargeCalendar& calendar, int nYea
             m_applies.insert(m_applies.end(), m_row.begin(), m_row.end());
             ++m_nClasses;
         }
-        m_classOfKind.emplace_back(nKind, nClass);
-        m_classOf.push_back(nClass);
+        m_classOfKind[nKind] = uint32_t(nClass);
+        m_classOf.push_back(uint32_t(nClass));
     }
     if (m_nClasses == nClassesBefore)
         return;
@@ -138,56 +151,77 @@ void CDaySurchargeCounter::Cover(int64_t nLocal, int64_t nSpanBegin, SCover& nig
         if (cover.nRule >= 0 && r.nPercent > cover.nLawRate && Covers(r, m_rules.size() + i, nLocal, nSpanBegin))
             cover.nLawRate = r.nPercent;
     }
+    // Where no rule covers, the minutes go to the spare places after the rules' and are never read.
+    for (SCover* pCover : {&night, &day}) {
+        const bool bCovered = pCover->nRule >= 0;
+        pCover->nCappedRate = bCovered ? std::min(m_rules[size_t(pCover->nRule)].nPercent, pCover->nLawRate) : 0;
+        pCover->nPresentAt = uint32_t(bCovered ? size_t(pCover->nRule) : 2 * m_rules.size());
+        pCover->nCappedAt = uint32_t(bCovered ? m_rules.size() + size_t(pCover->nRule) : 2 * m_rules.size() + 1);
+    }
 }
 
 void CDaySurchargeCounter::CountPiece(int64_t nFrom, int64_t nTo, int64_t nSpanBegin) const {
-    // Between two cuts no rule's cover changes: the piece is counted in stretches.
-    int64_t nAt = nFrom;
-    while (nAt < nTo) {
-        const int64_t nDays = FloorDiv(nAt, kDayMinutes);
-        const int nClock = int(nAt - nDays * kDayMinutes);
-        const auto next = std::upper_bound(m_cuts.begin(), m_cuts.end(), nClock);
-        const int64_t nCut = nDays * kDayMinutes + (next == m_cuts.end() ? kDayMinutes : *next);
-        const int64_t nEnd = std::min(nTo, nCut);
-        SCover night;
-        SCover day;
+    // Between two cuts no rule's cover changes: the piece is counted day by
+    // day, and within a day stretch by stretch.
+    int64_t nDays = FloorDiv(nFrom, kDayMinutes);
+    int64_t nMidnight = nDays * kDayMinutes;
+    SCover night;
+    SCover day;
+    while (nFrom < nTo) {
+        const int nEndClock = int(std::min(nTo - nMidnight, kDayMinutes));
+        int nClock = int(nFrom - nMidnight);
+        size_t nStretch = m_stretchOf[size_t(nClock)];
         const int64_t d = nDays - m_nFirstDay;
-        if (d >= 1 && d < kDaysCovered) {
-            const size_t nStretch = size_t(next - m_cuts.begin()) - 1; // m_cuts begins with 0
-            const size_t nPair = m_classOf[size_t(d)] * m_nClasses + m_classOf[size_t(d - 1)];
-            SCachedCover& cached =
-                m_covers[(nPair * m_cuts.size() + nStretch) * 2 + (nSpanBegin < nDays * kDayMinutes)];
-            if (!cached.bKnown) {
-                Cover(nAt, nSpanBegin, cached.night, cached.day);
-                cached.bKnown = true;
+        const bool bCached = m_bCacheCovers && d >= 1 && d < kDaysCovered;
+        const size_t nPair = bCached ? m_classOf[size_t(d)] * m_nClasses + m_classOf[size_t(d - 1)] : 0;
+        const size_t nBegunBefore = nSpanBegin < nMidnight ? 1 : 0;
+        while (nClock < nEndClock) {
+            const int nStop = std::min(m_cuts[nStretch + 1], nEndClock);
+            const int64_t nLength = nStop - nClock;
+            if (bCached) {
+                SCachedCover& cached = m_covers[(nPair * m_cuts.size() + nStretch) * 2 + nBegunBefore];
+                if (cached.nNightAt == SCachedCover::kUnknown) {
+                    Cover(nMidnight + nClock, nSpanBegin, night, day);
+                    cached = {uint16_t(night.nPresentAt), uint16_t(night.nCappedAt), uint16_t(day.nPresentAt),
+                              uint16_t(day.nCappedAt),    int16_t(night.nCappedRate), int16_t(day.nCappedRate)};
+                }
+                m_values[cached.nNightAt] += nLength;
+                m_values[cached.nNightCappedAt] += nLength * cached.nNightRate;
+                m_values[cached.nDayAt] += nLength;
+                m_values[cached.nDayCappedAt] += nLength * cached.nDayRate;
+            } else {
+                Cover(nMidnight + nClock, nSpanBegin, night, day);
+                m_values[night.nPresentAt] += nLength;
+                m_values[night.nCappedAt] += nLength * night.nCappedRate;
+                m_values[day.nPresentAt] += nLength;
+                m_values[day.nCappedAt] += nLength * day.nCappedRate;
             }
-            night = cached.night;
-            day = cached.day;
-        } else {
-            Cover(nAt, nSpanBegin, night, day);
+            nClock = nStop;
+            ++nStretch;
         }
-        for (const SCover& c : {night, day}) {
-            if (c.nRule < 0)
-                continue;
-            m_raw[size_t(c.nRule)] += nEnd - nAt;
-            m_rawCapped[size_t(c.nRule)] += (nEnd - nAt) * std::min(m_rules[size_t(c.nRule)].nPercent, c.nLawRate);
-        }
-        nAt = nEnd;
+        nFrom = nMidnight + nEndClock;
+        nMidnight += kDayMinutes;
+        ++nDays;
     }
 }
 
-SDaySurcharge CDaySurchargeCounter::Count(const SRecordDay& rd) const {
-    SDaySurcharge out;
+void CDaySurchargeCounter::Count(const SSurchargeDayInput& rd, SDaySurcharge& out) const {
+    out.strClass.clear();
+    out.bWithoutTimes = false;
+    out.strError.clear();
+    out.values.clear();
+    out.nWorked = 1;
+    out.nElapsed = 1;
     out.nDay = rd.nDay;
     out.nWeekday = rd.nWeekday;
-    if (rd.HasTimes() && !rd.ev.bOk) {
-        out.strError = rd.ev.strError;
-        return out;
+    if (rd.bHasTimes && !rd.bOk) {
+        out.strError = rd.strError;
+        return;
     }
     const int64_t nDays = m_nFirstDay + rd.nDay;
-    if (!rd.HasTimes() || rd.ev.nElapsed == 0) {
+    if (!rd.bHasTimes || rd.nElapsed == 0) {
         if (rd.nFormMinutes <= 0)
-            return out;
+            return;
         // Without a clock only a rule of the whole day can tell where the hours fall.
         int nLawRate = 0;
         const std::vector<SSurchargeRule>& law = TaxFreeRules();
@@ -203,24 +237,20 @@ SDaySurcharge CDaySurchargeCounter::Count(const SRecordDay& rd) const {
         }
         if (nBest >= 0) {
             out.bWithoutTimes = true;
-            out.present.resize(m_rules.size());
-            out.presentCapped.resize(m_rules.size());
-            out.present[size_t(nBest)] = rd.nFormMinutes;
-            out.presentCapped[size_t(nBest)] = rd.nFormMinutes * std::min(m_rules[size_t(nBest)].nPercent, nLawRate);
+            out.values.AssignZeros(2 * m_rules.size());
+            out.values[size_t(nBest)] = rd.nFormMinutes;
+            out.values[m_rules.size() + size_t(nBest)] =
+                rd.nFormMinutes * std::min(m_rules[size_t(nBest)].nPercent, nLawRate);
         }
-        return out;
+        return;
     }
-    std::fill(m_raw.begin(), m_raw.end(), 0);
-    std::fill(m_rawCapped.begin(), m_rawCapped.end(), 0);
-    for (const SClockStretch& stretch :
-         DayClockStretches(m_nYear, m_nMonth, rd.nDay, rd.times))
+    std::fill(m_values.begin(), m_values.end(), 0);
+    for (const SClockStretch& stretch : rd.stretches)
         CountPiece(stretch.nFrom, stretch.nTo, stretch.nPeriodBegin);
-    if (std::all_of(m_raw.begin(), m_raw.end(), [](int64_t n) { return n == 0; }))
-        return out;
+    if (std::all_of(m_values.begin(), m_values.begin() + int64_t(m_rules.size()), [](int64_t n) { return n == 0; }))
+        return;
     // The break has no place in the record: it comes off every rule alike.
-    out.nElapsed = rd.ev.nElapsed;
-    out.nWorked = rd.ev.nWorked;
-    out.present = m_raw;
-    out.presentCapped = m_rawCapped;
-    return out;
+    out.nElapsed = rd.nElapsed;
+    out.nWorked = rd.nWorked;
+    out.values.Assign(m_values.data(), 2 * m_rules.size());
 }

@@ -3,8 +3,25 @@
 #include "surcharge/SurchargeCalendar.h"
 #include "surcharge/DaySurcharge.h"
 #include "surcharge/SurchargeRules.h"
+#include "worktime/ClockStretches.h"
 
-struct SRecordDay;
+#include <array>
+#include <cstdint>
+
+// One day as the counter reads it, from a month's record or straight from a
+// month's times: its times evaluated and laid on the clock, and its form hours.
+struct SSurchargeDayInput {
+    int nDay = 0;
+    int nWeekday = 0;
+    bool bHasTimes = false;
+    bool bOk = false; // the times evaluate
+    std::string strError; // when they do not
+    int nElapsed = 0;
+    int nBreak = 0;
+    int nWorked = 0;
+    int64_t nFormMinutes = 0;
+    SClockStretches stretches; // with bOk
+};
 
 // Lays the rules over one day of the record: every real minute of its
 // periods by its German clock time, the highest night rule and the highest
@@ -18,12 +35,17 @@ class CDaySurchargeCounter {
     // calendar is kept by reference until the next call.
     void SetMonth(const CSurchargeCalendar& calendar, int nYear, int nMonth);
     // Minutes are filled only when some rule counts; the class is left to the caller.
-    SDaySurcharge Count(const SRecordDay& day) const;
+    void Count(const SSurchargeDayInput& day, SDaySurcharge& out) const;
+    // Day nDay (1..31) of the month last set, from its calendar.
+    const CSurchargeCalendar::SDay& MonthDay(int nDay) const { return m_days[size_t(nDay)]; }
 
   private:
     struct SCover {
         int nRule = -1;    // the contract's rule, or -1
         int nLawRate = 0;  // the highest rate tax law allows for that kind
+        int nCappedRate = 0; // the lower of the rule's rate and nLawRate
+        uint32_t nPresentAt = 0; // where its minutes and percent-minutes are counted
+        uint32_t nCappedAt = 0;
     };
     // The covering rules at local minute nLocal (minutes since 1970-01-01 on
     // the German clock) of work whose span began at nSpanBegin.
@@ -39,9 +61,14 @@ class CDaySurchargeCounter {
     int m_nYear = 0;
     int m_nMonth = 0;
     std::vector<SFixedDate> m_named; // every date a rule names
-    std::vector<std::pair<size_t, size_t>> m_classOfKind; // (kind of day, class)
+    // The class of each kind of day: its first named date (or none), whether it is a holiday, its weekday.
+    static constexpr uint32_t kNoClass = UINT32_MAX;
+    std::vector<uint32_t> m_classOfKind;
+    std::vector<uint32_t> m_namedOf; // per month * 32 + day: the index of its first named date, or m_named.size()
     std::vector<uint8_t> m_row;
-    std::vector<int> m_cuts; // clock minutes at which any rule's cover may change, ascending
+    // Clock minutes at which any rule's cover may change, ascending, from 0 and with 1440 at the end.
+    std::vector<int> m_cuts;
+    std::vector<uint16_t> m_stretchOf; // per clock minute, the stretch between two cuts it lies in
     // Which rule applies on which day, from the day before the month to a few
     // days after it (a night's work ends there at the latest).
     int64_t m_nFirstDay = 0;
@@ -52,14 +79,21 @@ class CDaySurchargeCounter {
     // depends only on the classes of its day and the day before, the stretch
     // between two cuts, and whether its work began before that day's midnight,
     // so it is worked out once for each of these, when first needed.
-    std::vector<size_t> m_classOf; // per day, from the day before the month
+    std::array<CSurchargeCalendar::SDay, 36> m_days{}; // from the day before the month
+    std::vector<uint32_t> m_classOf; // per day, from the day before the month
     size_t m_nClasses = 0;
+    // A stretch's cover, small: where its minutes and percent-minutes go under
+    // the night rule and the day rule, and the capped rates (at most the law's).
     struct SCachedCover {
-        bool bKnown = false;
-        SCover night;
-        SCover day;
+        static constexpr uint16_t kUnknown = UINT16_MAX;
+        uint16_t nNightAt = kUnknown;
+        uint16_t nNightCappedAt = 0;
+        uint16_t nDayAt = 0;
+        uint16_t nDayCappedAt = 0;
+        int16_t nNightRate = 0;
+        int16_t nDayRate = 0;
     };
+    bool m_bCacheCovers = false; // the places fit the small cover
     mutable std::vector<SCachedCover> m_covers;
-    mutable std::vector<int64_t> m_raw;
-    mutable std::vector<int64_t> m_rawCapped;
+    mutable std::vector<int64_t> m_values; // as SDaySurcharge::values, and two spare places
 };

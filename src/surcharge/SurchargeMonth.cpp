@@ -2,15 +2,24 @@
 
 #include "document/HoraluxDoc.h"
 #include "surcharge/SurchargeDay.h"
+#include "worktime/ClockStretches.h"
 #include "worktime/BerlinTime.h"
 #include "worktime/MonthRecord.h"
 
 #include <algorithm>
+#include <numeric>
 #include <cstdio>
 
 namespace {
 
 constexpr int64_t kPercentMinutesPerHour = 100 * 60;
+
+// A term n / d of a sum over the common multiple m, as n * (m / d), with its magnitude.
+void AddScaled(int64_t nNum, int64_t nScale, Wide& nSum, Wide& nMagnitude) {
+    const Wide nTerm = Wide(nNum) * nScale;
+    nSum += nTerm;
+    nMagnitude += nTerm < 0 ? -nTerm : nTerm;
+}
 
 } // namespace
 
@@ -25,37 +34,61 @@ SMonthSurcharges ComputeMonthSurcharges(const SSurchargeInput& input, const SSur
 }
 
 CSurchargeCalculator::CSurchargeCalculator(const SSurchargeSettings& settings, std::optional<EState> state)
-    : m_settings(settings), m_state(state), m_pCounter(std::make_unique<CDaySurchargeCounter>(settings.rules)) {}
+    : m_settings(settings), m_rules(settings.rules), m_state(state), m_pCounter(std::make_unique<CDaySurchargeCounter>(settings.rules)),
+      m_pDays(std::make_unique<std::array<SSurchargeDayInput, 31>>()) {}
 
 CSurchargeCalculator::~CSurchargeCalculator() = default;
 
 SMonthSurcharges CSurchargeCalculator::Month(const SMonthRecord& record, const std::array<bool, 31>& holidayMarks) {
+    std::array<SSurchargeDayInput, SMonthTimes::kDays>& days = *m_pDays;
+    size_t nDays = 0;
+    for (const SRecordDay& rd : record.days) {
+        if (nDays == days.size())
+            break;
+        SSurchargeDayInput& day = days[nDays++];
+        day.nDay = rd.nDay;
+        day.nWeekday = rd.nWeekday;
+        day.bHasTimes = rd.HasTimes();
+        day.bOk = rd.ev.bOk;
+        day.strError = rd.ev.strError;
+        day.nElapsed = rd.ev.nElapsed;
+        day.nBreak = rd.ev.nBreak;
+        day.nWorked = rd.ev.nWorked;
+        day.nFormMinutes = rd.nFormMinutes;
+        day.stretches = day.bHasTimes && day.bOk ? DayClockStretches(record.nYear, record.nMonth, rd.nDay, rd.times)
+                                                 : SClockStretches{};
+    }
+    return Days(record.nYear, record.nMonth, std::span(days.data(), nDays), holidayMarks);
+}
+
+SMonthSurcharges CSurchargeCalculator::Days(int nYear, int nMonth, std::span<const SSurchargeDayInput> days,
+                                            const std::array<bool, 31>& holidayMarks) {
     const SSurchargeSettings& settings = m_settings;
     SMonthSurcharges out;
-    out.rules = settings.rules;
+    out.rules = m_rules;
     out.sums.resize(out.rules.size());
-    if (record.nYear == 0)
+    if (nYear == 0)
         return out;
-    out.nYear = record.nYear;
-    out.nMonth = record.nMonth;
-    std::vector<int64_t> stateHolidays;
+    out.nYear = nYear;
+    out.nMonth = nMonth;
+    const std::vector<int64_t>* pStateHolidays = nullptr;
     if (m_state) {
-        const int nKey = record.nYear * 2 + (record.nMonth == 12 ? 1 : 0);
+        const int nKey = nYear * 2 + (nMonth == 12 ? 1 : 0);
         auto it = std::find_if(m_holidays.begin(), m_holidays.end(), [nKey](const auto& h) { return h.first == nKey; });
         if (it == m_holidays.end())
-            it = m_holidays.insert(m_holidays.end(), {nKey, StateHolidayDays(record.nYear, record.nMonth, *m_state)});
-        stateHolidays = it->second;
+            it = m_holidays.insert(m_holidays.end(), {nKey, StateHolidayDays(nYear, nMonth, *m_state)});
+        pStateHolidays = &it->second;
     }
-    const CSurchargeCalendar calendar(record.nYear, record.nMonth, holidayMarks, m_state, std::move(stateHolidays));
+    const CSurchargeCalendar calendar(nYear, nMonth, holidayMarks, m_state, pStateHolidays);
     CDaySurchargeCounter& counter = *m_pCounter;
-    counter.SetMonth(calendar, record.nYear, record.nMonth);
-    const int64_t nFirstDay = BerlinTime::DaysFromCivil(record.nYear, record.nMonth, 1);
-    out.days.reserve(record.days.size());
-    for (const SRecordDay& rd : record.days) {
-        out.bHasTimes |= rd.HasTimes();
-        SDaySurcharge day = counter.Count(rd);
+    counter.SetMonth(calendar, nYear, nMonth);
+    out.days.reserve(days.size());
+    for (const SSurchargeDayInput& rd : days) {
+        out.bHasTimes |= rd.bHasTimes;
+        SDaySurcharge& day = m_day;
+        counter.Count(rd, day);
         if (!day.strError.empty() || day.HasMinutes())
-            day.strClass = DayClassText(calendar.Day(nFirstDay + rd.nDay - 1), m_state);
+            day.strClass = ClassText(counter.MonthDay(rd.nDay));
         if (!day.strError.empty()) {
             out.errors.push_back(day.strError);
             out.days.push_back(std::move(day));
@@ -64,16 +97,11 @@ SMonthSurcharges CSurchargeCalculator::Month(const SMonthRecord& record, const s
         if (!day.HasMinutes())
             continue;
         out.bWithoutTimes |= day.bWithoutTimes;
-        out.bBreakProRata |= !day.bWithoutTimes && rd.ev.nBreak > 0;
-        for (size_t i = 0; i < out.sums.size(); ++i) {
-            if (day.present[i] == 0)
-                continue;
-            out.sums[i].exact.Add(day.present[i] * day.nWorked, day.nElapsed);
-            out.sums[i].capped.Add(day.presentCapped[i] * day.nWorked, day.nElapsed);
-        }
+        out.bBreakProRata |= !day.bWithoutTimes && rd.nBreak > 0;
         out.days.push_back(std::move(day));
     }
-    if (const SWageEntry* pWage = WageOfMonth(settings.wages, record.nYear, record.nMonth)) {
+    SumRules(out.days, out.sums);
+    if (const SWageEntry* pWage = WageOfMonth(settings.wages, nYear, nMonth)) {
         out.wageCents = pWage->nCentsPerHour;
         out.wage = *pWage;
     }
@@ -116,10 +144,133 @@ SMonthSurcharges DocumentSurcharges(const CHoraluxDoc& doc, int nYear, int nMont
 }
 
 SMonthSurcharges CSurchargeCalculator::Document(const CHoraluxDoc& doc, int nYear, int nMonth) {
-    // No surcharge looks at a shift's name: the record is made without copying them.
-    static const std::array<std::string, SMonthTimes::kDays> kNoShifts{};
-    const SMonthRecord record = BuildMonthRecord(nYear, nMonth, doc.m_times, doc.m_nHours, doc.m_nMinutes, kNoShifts);
-    return Month(record, doc.m_bHoliday);
+    if (!BerlinTime::IsValidDate(nYear, nMonth, 1))
+        return Days(0, 0, {}, doc.m_bHoliday);
+    // The days as the month's record has them, without the record's texts.
+    std::array<SSurchargeDayInput, SMonthTimes::kDays>& days = *m_pDays;
+    const CMonthClock clock(nYear, nMonth);
+    const int64_t nFirst = BerlinTime::DaysFromCivil(nYear, nMonth, 1);
+    int nLastDay = 28;
+    while (nLastDay < SMonthTimes::kDays && BerlinTime::IsValidDate(nYear, nMonth, nLastDay + 1))
+        ++nLastDay;
+    // A day's evaluation, as far as the overlap with the next day asks, and the day before's.
+    std::array<SDayEvaluation, 2> evaluations;
+    const SDayTimes* pBefore = nullptr;
+    SDayOnClock on;
+    for (int nDay = 1; nDay <= nLastDay; ++nDay) {
+        const size_t i = size_t(nDay - 1);
+        const SDayTimes& times = doc.m_times.days[i];
+        SSurchargeDayInput& day = days[i];
+        day.nDay = nDay;
+        day.nWeekday = int(((nFirst + nDay - 1 + 4) % 7 + 7) % 7); // 1970-01-01 was a Thursday
+        day.nFormMinutes = 60 * int64_t(doc.m_nHours[i]) + doc.m_nMinutes[i];
+        day.bHasTimes = times.HasTimes();
+        day.bOk = false;
+        day.strError.clear();
+        day.nElapsed = day.nBreak = day.nWorked = 0;
+        day.stretches.nCount = 0;
+        SDayEvaluation& ev = evaluations[size_t(nDay % 2)];
+        const SDayEvaluation& before = evaluations[size_t((nDay + 1) % 2)];
+        ev.bOk = false;
+        if (day.bHasTimes) {
+            if (DayOnClock(clock, nDay, times, on, day.stretches)) {
+                ev.bOk = true;
+                ev.nElapsed = on.nElapsed;
+                ev.nBreak = times.nBreak == SDayTimes::kNoBreak ? Suggested(on.nElapsed, PeriodGap(times))
+                                                                : times.nBreak;
+                ev.nWorked = std::max(0, on.nElapsed - ev.nBreak);
+                ev.nFirstBeginUtc = on.nFirstBeginUtc;
+                ev.nLastEndUtc = on.nLastEndUtc;
+            } else {
+                ev = EvaluateDay(nYear, nMonth, nDay, times);
+                if (ev.bOk)
+                    day.stretches = DayClockStretches(nYear, nMonth, nDay, times);
+            }
+            // Hours of a night that runs into the next day's work would count twice.
+            if (pBefore && OverlapsDayBefore(*pBefore, before, times, ev)) {
+                ev = SDayEvaluation{};
+                ev.strError = DayBeforeOverlapError(nYear, nMonth, nDay);
+                day.stretches.nCount = 0;
+            }
+            day.bOk = ev.bOk;
+            day.nElapsed = ev.nElapsed;
+            day.nBreak = ev.nBreak;
+            day.nWorked = ev.nWorked;
+            day.strError.swap(ev.strError);
+        }
+        pBefore = &times;
+    }
+    return Days(nYear, nMonth, std::span(days.data(), size_t(nLastDay)), doc.m_bHoliday);
+}
+
+int CSurchargeCalculator::Suggested(int nElapsed, int nGap) {
+    // A folder's days have few lengths: the break the law asks of each is looked up once.
+    const size_t nSlot = size_t(nElapsed * 31 + nGap) % m_breaks.size();
+    SKnownBreak& known = m_breaks[nSlot];
+    if (known.nElapsed != nElapsed || known.nGap != nGap)
+        known = {nElapsed, nGap, SuggestedBreak(nElapsed, nGap)};
+    return known.nBreak;
+}
+
+void CSurchargeCalculator::SumRules(const std::vector<SDaySurcharge>& days, std::vector<SRuleMonthSum>& sums) {
+    // Each rule's minutes and percent-minutes of the counted days (refused
+    // days have none), as adding them day by day gives them. Adding one by
+    // one keeps a reduced fraction whose denominator divides a common
+    // multiple of the days' lengths, and no product or sum of a step exceeds
+    // the terms' magnitudes over that multiple: where those fit in 64 bits, no
+    // step overflowed and the sum is the one exact fraction, made in one pass;
+    // otherwise the days are added one by one.
+    int64_t nMultiple = 1;
+    bool bMultiple = true;
+    for (const SDaySurcharge& day : days)
+        if (day.nWorked != 0 && day.RuleCount() != 0 && nMultiple % day.nElapsed != 0 &&
+            __builtin_mul_overflow(nMultiple / std::gcd(nMultiple, day.nElapsed), day.nElapsed, &nMultiple)) {
+            bMultiple = false;
+            break;
+        }
+    const size_t nRules = sums.size();
+    m_wideSums.assign(4 * nRules, 0);
+    if (bMultiple)
+        for (const SDaySurcharge& day : days) {
+            if (day.RuleCount() == 0)
+                continue;
+            const int64_t nScale = nMultiple / day.nElapsed;
+            for (size_t i = 0; i < nRules; ++i) {
+                const int64_t nPresent = day.Present(i);
+                if (nPresent == 0)
+                    continue;
+                AddScaled(nPresent * day.nWorked, nScale, m_wideSums[4 * i], m_wideSums[4 * i + 1]);
+                AddScaled(day.PresentCapped(i) * day.nWorked, nScale, m_wideSums[4 * i + 2], m_wideSums[4 * i + 3]);
+            }
+        }
+    for (size_t i = 0; i < nRules; ++i) {
+        for (const bool bCapped : {false, true}) {
+            const Wide nSum = m_wideSums[4 * i + (bCapped ? 2 : 0)];
+            const Wide nMagnitude = m_wideSums[4 * i + (bCapped ? 3 : 1)];
+            CExactMinutes& sum = bCapped ? sums[i].capped : sums[i].exact;
+            if (bMultiple && nMagnitude <= INT64_MAX) {
+                sum = CExactMinutes(int64_t(nSum), nMultiple);
+                continue;
+            }
+            sum = CExactMinutes();
+            for (const SDaySurcharge& day : days) {
+                const int64_t nPresent = day.Present(i);
+                if (nPresent != 0)
+                    sum.Add((bCapped ? day.PresentCapped(i) : nPresent) * day.nWorked, day.nElapsed);
+            }
+        }
+    }
+}
+
+std::string CSurchargeCalculator::ClassText(const CSurchargeCalendar::SDay& day) {
+    // Few kinds of day have a text of their own: each is written once.
+    const size_t nKey = size_t(day.nWeekday == 0) | size_t(day.bStateHoliday && m_state) << 1 |
+                        size_t(day.bMarked) << 2 | size_t(day.nMonth == 12 && day.nDay == 24) << 3 |
+                        size_t(day.nMonth == 12 && day.nDay == 31) << 4;
+    std::optional<std::string>& text = m_classTexts[nKey];
+    if (!text)
+        text = DayClassText(day, m_state);
+    return *text;
 }
 
 std::string EuroText(int64_t nCents) {

@@ -3,12 +3,14 @@
 #include "holidays/States.h"
 #include "surcharge/DaySurcharge.h"
 #include "surcharge/ExactMinutes.h"
+#include "surcharge/SurchargeCalendar.h"
 #include "surcharge/SurchargeRules.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,7 +31,7 @@ struct SMonthSurcharges {
     int nYear = 0;
     int nMonth = 0;
     std::string strFile; // the month's file, for the reports of a folder
-    std::vector<SSurchargeRule> rules;
+    CRuleTable rules;
     // Days with a surcharge minute, days without times that count, refused days.
     std::vector<SDaySurcharge> days;
     std::vector<SRuleMonthSum> sums; // per rule
@@ -55,6 +57,7 @@ SMonthSurcharges ComputeMonthSurcharges(const SSurchargeInput& input, const SSur
 
 class CHoraluxDoc;
 class CDaySurchargeCounter;
+struct SSurchargeDayInput;
 
 // The surcharges of many months under the same rules and state, as a folder's
 // months are counted: the rules are laid out once, each year's holidays are
@@ -72,11 +75,29 @@ class CSurchargeCalculator {
     SMonthSurcharges Document(const CHoraluxDoc& doc, int nYear, int nMonth);
 
   private:
+    SMonthSurcharges Days(int nYear, int nMonth, std::span<const SSurchargeDayInput> days,
+                          const std::array<bool, 31>& holidayMarks);
+    std::string ClassText(const CSurchargeCalendar::SDay& day);
+    int Suggested(int nElapsed, int nGap); // SuggestedBreak, remembered
+
     const SSurchargeSettings& m_settings;
+    CRuleTable m_rules; // the settings' rules, shared by every month
     std::optional<EState> m_state;
     std::unique_ptr<CDaySurchargeCounter> m_pCounter;
     // The state's holidays per year (and whether for December, which knows the next year's too).
     std::vector<std::pair<int, std::vector<int64_t>>> m_holidays;
+    std::array<std::optional<std::string>, 32> m_classTexts; // by the kind of day, see ClassText
+    void SumRules(const std::vector<SDaySurcharge>& days, std::vector<SRuleMonthSum>& sums);
+    // Reused: per rule the sum and magnitude of its minutes, then of its percent-minutes.
+    std::vector<Wide> m_wideSums;
+    std::unique_ptr<std::array<SSurchargeDayInput, 31>> m_pDays; // reused for each month's days
+    SDaySurcharge m_day; // reused: the day being counted
+    struct SKnownBreak {
+        int nElapsed = -1;
+        int nGap = -1;
+        int nBreak = 0;
+    };
+    std::array<SKnownBreak, 64> m_breaks{};
 };
 
 // The surcharges of a stored month placed in (nYear, nMonth): its times, its

@@ -215,7 +215,7 @@ std::string FormatSurchargesCsv(const std::vector<SSurchargeRule>& rules,
                                                     : d.bWithoutTimes   ? kWithoutTimesText
                                                                         : "")};
             for (size_t i = 0; i < rules.size(); ++i)
-                row.push_back(i < d.present.size() ? MinutesText(d.Minutes(i), ',') : std::string());
+                row.push_back(i < d.RuleCount() ? MinutesText(d.Minutes(i), ',') : std::string());
             out += CsvRow(row);
         }
         const auto sumRow = [&](const char* szWhat, auto value) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,30 @@ struct SWageEntry {
     int nMonth = 0;
     int64_t nCentsPerHour = 0;
     bool operator==(const SWageEntry&) const = default;
+};
+
+// A rule table as the months counted under it carry it: shared, so that a
+// month is copied without copying every rule's texts. Read like the table.
+class CRuleTable {
+  public:
+    CRuleTable() = default;
+    // Not explicit: a table stands for its rules wherever a month is given them.
+    CRuleTable(std::vector<SSurchargeRule> rules)
+        : m_pRules(std::make_shared<const std::vector<SSurchargeRule>>(std::move(rules))) {}
+    const std::vector<SSurchargeRule>& Rules() const { return m_pRules ? *m_pRules : Empty(); }
+    operator const std::vector<SSurchargeRule>&() const { return Rules(); }
+    size_t size() const { return Rules().size(); }
+    bool empty() const { return Rules().empty(); }
+    const SSurchargeRule& operator[](size_t i) const { return Rules()[i]; }
+    auto begin() const { return Rules().begin(); }
+    auto end() const { return Rules().end(); }
+
+  private:
+    static const std::vector<SSurchargeRule>& Empty() {
+        static const std::vector<SSurchargeRule> s_empty;
+        return s_empty;
+    }
+    std::shared_ptr<const std::vector<SSurchargeRule>> m_pRules;
 };
 
 struct SSurchargeSettings {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "worktime/BerlinTime.h"
 #include "worktime/WorkTimes.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 // Where a day's work lies on the German clock, minute by real minute: each
 // period cut where the clock changes, so that every stretch is a run of clock
@@ -34,3 +36,33 @@ SClockStretches DayClockStretches(int nYear, int nMonth, int nDay, const SDayTim
 
 // Clock minutes since 1970 of a day's midnight.
 int64_t ClockMidnight(int nYear, int nMonth, int nDay);
+
+// A month's days on the German clock, its changes of time looked up once for
+// every day of it: what a folder of months asks of each day's times, cheaply.
+class CMonthClock {
+  public:
+    CMonthClock(int nYear, int nMonth);
+    // As BerlinTime::LocalToUtc for day nDay of the month and a minute of a
+    // day's span (0 up to three days on).
+    std::optional<int64_t> LocalToUtc(int nDay, int nMinute) const;
+    // The same, false for a clock time the day does not have.
+    bool LocalToUtc(int nDay, int nMinute, int64_t& nUtc) const;
+    const BerlinTime::STransitions& Transitions() const { return m_t; }
+
+  private:
+    int m_nYear;
+    int m_nMonth;
+    int64_t m_nFirstMidnight; // local minutes since 1970 of the month's first day
+    BerlinTime::STransitions m_t;
+};
+
+// A day's times on the clock, as EvaluateDay and DayClockStretches give
+// them, into out: false for times that do not evaluate (EvaluateDay has the
+// error). The break is left to the caller.
+struct SDayOnClock {
+    int nElapsed = 0;
+    int64_t nFirstBeginUtc = 0;
+    int64_t nLastEndUtc = 0;
+};
+bool DayOnClock(const CMonthClock& clock, int nDay, const SDayTimes& day, SDayOnClock& out,
+                SClockStretches& stretches);

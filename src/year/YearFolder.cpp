@@ -72,16 +72,30 @@ bool ListMonthFiles(const std::string& strFolder, std::vector<std::string>& strF
     return true;
 }
 
-LoadResult LoadMonthForReport(std::span<const uint8_t> bytes, const std::string& strShown, CHoraluxDoc& doc) {
+namespace {
+
+LoadResult LoadMonthFor(ELoadNotes eRead, std::span<const uint8_t> bytes, const std::string& strShown,
+                        CHoraluxDoc& doc) {
     // A fresh month each time: an empty file loads without reading and would
-    // otherwise keep the previous month's values.
-    doc.OnNewDocument();
+    // otherwise keep the previous month's values (any other is made fresh by its load).
+    if (bytes.empty())
+        doc.OnNewDocument();
     // No figure of the overview, nor any reader of its scan, looks at a note
     // or a day label; the labels place a month only when its long date does
     // not, and only then are they read.
-    return LoadDocumentBytesForReport(bytes, strShown, doc, ELoadNotes::ReportOnly, [](std::string_view strLongDate) {
+    return LoadDocumentBytesForReport(bytes, strShown, doc, eRead, [](std::string_view strLongDate) {
         return PlaceByLongDate(strLongDate).m_nYear != 0;
     });
+}
+
+} // namespace
+
+LoadResult LoadMonthForReport(std::span<const uint8_t> bytes, const std::string& strShown, CHoraluxDoc& doc) {
+    return LoadMonthFor(ELoadNotes::ReportOnly, bytes, strShown, doc);
+}
+
+LoadResult LoadMonthForSurcharges(std::span<const uint8_t> bytes, const std::string& strShown, CHoraluxDoc& doc) {
+    return LoadMonthFor(ELoadNotes::SurchargesOnly, bytes, strShown, doc);
 }
 
 namespace {

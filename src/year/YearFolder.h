@@ -44,6 +44,8 @@ using YearDocumentSink =
 // and of it only what a report reads (see YearDocumentSink); strShown names
 // it in messages.
 LoadResult LoadMonthForReport(std::span<const uint8_t> bytes, const std::string& strShown, CHoraluxDoc& doc);
+// As LoadMonthForReport, with the shift texts passed over as well: the read of the surcharges.
+LoadResult LoadMonthForSurcharges(std::span<const uint8_t> bytes, const std::string& strShown, CHoraluxDoc& doc);
 
 YearFolderScan ScanYearFolder(const std::string& strFolder, const YearScanProgress& progress = {},
                               const YearDocumentSink& sink = {});

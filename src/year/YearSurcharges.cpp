@@ -35,7 +35,7 @@ SFolderSurcharges SurchargesOfCountedMonths(const std::string& strFolder, const 
             continue;
         const std::string path = (std::filesystem::path(strFolder) / m.m_strFiles.front()).string();
         // A file changed since the summary was read no longer counts for its month.
-        if (!ReadDocumentFileBytes(path, bytes, strMessage) || !LoadMonthForReport(bytes.Bytes(), path, doc).ok ||
+        if (!ReadDocumentFileBytes(path, bytes, strMessage) || !LoadMonthForSurcharges(bytes.Bytes(), path, doc).ok ||
             PlaceDocument(doc) != MonthPlace{summary.m_nYear, m.m_nMonth})
             continue;
         // Its hours without their times would pass for an estimate of a record that is lost.

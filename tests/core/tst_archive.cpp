@@ -552,3 +552,32 @@ TEST(Loading, NotesPassedOverFailAndLoadAsRead) {
     // The fixtures have notes to pass over.
     EXPECT_GT(nNotesSeen, 0u);
 }
+
+// The surcharges' read passes over the shift texts as well: it fails where
+// the report's read fails, with the same error, and reads all else alike.
+TEST(Loading, ShiftsPassedOverForSurchargesFailAndLoadAsRead) {
+    std::vector<Bytes> files;
+    for (const char* szFile : {"rich.hlx", "wide.hlx", "all_bytes.hlx", "long_texts.hlx", "empty.hlx",
+                               "noncanonical/utf16_all.hlx", "broken/cut_in_pad.hlx", "broken/wide_past_end.hlx"})
+        files.push_back(ReadBytes(DataPath(szFile)));
+    const Bytes rich = ReadBytes(DataPath("rich.hlx"));
+    for (size_t nCut = 1; nCut < rich.size(); ++nCut)
+        files.push_back(Slice(rich, 0, nCut));
+    size_t nShiftsSeen = 0;
+    for (size_t i = 0; i < files.size(); ++i) {
+        CHoraluxDoc reported = FilledDoc();
+        const EArchiveError eReported = LoadReadableItems(files[i], reported, ELoadNotes::ReportOnly);
+        CHoraluxDoc surcharges = FilledDoc();
+        ASSERT_EQ(LoadReadableItems(files[i], surcharges, ELoadNotes::SurchargesOnly), eReported) << "file " << i;
+        CHoraluxDoc withoutShifts = reported;
+        for (std::string& s : withoutShifts.m_strShift)
+            s.clear();
+        ASSERT_TRUE(SameMembers(surcharges, withoutShifts)) << "file " << i;
+        ASSERT_EQ(surcharges.m_bTimesDamaged, reported.m_bTimesDamaged) << "file " << i;
+        if (std::any_of(reported.m_strShift.begin(), reported.m_strShift.end(),
+                        [](const std::string& s) { return !s.empty(); }))
+            ++nShiftsSeen;
+    }
+    // The fixtures have shifts to pass over.
+    EXPECT_GT(nShiftsSeen, 0u);
+}
