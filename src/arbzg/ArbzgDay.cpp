@@ -27,19 +27,36 @@ bool BeginsBeforeDayBeforeEnded(const SArbzgDay& before, const SArbzgDay& day) {
 
 } // namespace
 
+namespace {
+
+bool HasCompletePeriod(const SDayTimes& times) {
+    return times.periods[0].IsComplete() || times.periods[1].IsComplete();
+}
+
+// A negative entry corrects another day; on its own day nobody worked less than nothing.
+SArbzgDay FormDay(int64_t nFormMinutes, bool bHoliday) {
+    return SArbzgDay{.nWorked = std::max<int64_t>(0, nFormMinutes), .bHoliday = bHoliday};
+}
+
+} // namespace
+
 SArbzgDay ArbzgDayFromTimes(int nYear, int nMonth, int nDay, const SDayTimes& times, int64_t nFormMinutes,
                             bool bHoliday) {
+    if (!HasCompletePeriod(times))
+        return FormDay(nFormMinutes, bHoliday);
+    return ArbzgDayFromEvaluation(nYear, nMonth, nDay, times, EvaluateDay(nYear, nMonth, nDay, times),
+                                  nFormMinutes, bHoliday);
+}
+
+SArbzgDay ArbzgDayFromEvaluation(int nYear, int nMonth, int nDay, const SDayTimes& times,
+                                 const SDayEvaluation& eval, int64_t nFormMinutes, bool bHoliday) {
     // Each day is made in one piece, not field by field: its fields share
     // words, and a field written beside one just written waits for it, on
-    // every day of a folder of years.
-    // A negative entry corrects another day; on its own day nobody worked less than nothing.
-    const SArbzgDay formDay{.nWorked = std::max<int64_t>(0, nFormMinutes), .bHoliday = bHoliday};
-    if (!times.periods[0].IsComplete() && !times.periods[1].IsComplete())
-        return formDay;
-    const SDayEvaluation eval = EvaluateDay(nYear, nMonth, nDay, times);
+    // every day of a folder of years. (So is the form's day, where it is
+    // returned: one made ahead is read back into the day with times.)
     // A day whose times do not hold (a clock time the day lacks) keeps the form's hours.
-    if (!eval.bOk)
-        return formDay;
+    if (!HasCompletePeriod(times) || !eval.bOk)
+        return FormDay(nFormMinutes, bHoliday);
     // A break under 15 minutes is none in law: for the day's length and its
     // break it is working time.
     const int nBreak = eval.nBreak >= 15 ? eval.nBreak : 0;

@@ -10,6 +10,11 @@
 // they evaluate (the break as the law counts it, the night work by the clock).
 SArbzgDay ArbzgDayFromTimes(int nYear, int nMonth, int nDay, const SDayTimes& times, int64_t nFormMinutes,
                             bool bHoliday);
+// The same where the day's evaluation was made already (EvaluateDay of the
+// same day and times): a folder's scan evaluates each day once for both the
+// year overview and the check.
+SArbzgDay ArbzgDayFromEvaluation(int nYear, int nMonth, int nDay, const SDayTimes& times,
+                                 const SDayEvaluation& eval, int64_t nFormMinutes, bool bHoliday);
 
 // A day whose times begin before the day before ended is refused, as the
 // record refuses it: it keeps the form's hours. Returns the days refused, day

@@ -13,15 +13,22 @@
 namespace {
 
 // The check's month and, day d as bit d - 1, the days refused as beginning
-// before the day before ended.
-SArbzgMonth MonthFromDocument(const CHoraluxDoc& doc, int nYear, int nMonth, uint32_t& nOverlapping) {
+// before the day before ended. A day evaluated already (pMade) is not
+// evaluated again.
+SArbzgMonth MonthFromDocument(const CHoraluxDoc& doc, int nYear, int nMonth, uint32_t& nOverlapping,
+                              const SMonthEvaluations* pMade = nullptr) {
     SArbzgMonth month;
     month.nYear = nYear;
     month.nMonth = nMonth;
-    for (int d = 0; d < CHoraluxDoc::kDays; ++d)
-        month.days[size_t(d)] = ArbzgDayFromTimes(
-            nYear, nMonth, d + 1, doc.m_times.days[size_t(d)],
-            int64_t(doc.m_nHours[size_t(d)]) * 60 + doc.m_nMinutes[size_t(d)], doc.m_bHoliday[size_t(d)]);
+    for (int d = 0; d < CHoraluxDoc::kDays; ++d) {
+        const SDayTimes& times = doc.m_times.days[size_t(d)];
+        const int64_t nForm = int64_t(doc.m_nHours[size_t(d)]) * 60 + doc.m_nMinutes[size_t(d)];
+        const bool bHoliday = doc.m_bHoliday[size_t(d)];
+        month.days[size_t(d)] =
+            pMade && (pMade->nMade & (uint32_t(1) << d))
+                ? ArbzgDayFromEvaluation(nYear, nMonth, d + 1, times, pMade->days[size_t(d)], nForm, bHoliday)
+                : ArbzgDayFromTimes(nYear, nMonth, d + 1, times, nForm, bHoliday);
+    }
     nOverlapping = RefuseOverlapsWithDayBefore(month, doc.m_nHours, doc.m_nMinutes);
     return month;
 }
@@ -32,7 +39,8 @@ SArbzgMonth MonthFromDocument(const CHoraluxDoc& doc, int nYear, int nMonth, uin
 // and is no timed day of the check: it overlaps the day before, or its own
 // evaluation fails (a day past the month's end always does); only such a day
 // is evaluated again, for its message.
-std::vector<SArbzgRefusedDay> RefusedDaysOf(const CHoraluxDoc& doc, const SArbzgMonth& month, uint32_t nOverlapping) {
+std::vector<SArbzgRefusedDay> RefusedDaysOf(const CHoraluxDoc& doc, const SArbzgMonth& month, uint32_t nOverlapping,
+                                            const SMonthEvaluations& made) {
     std::vector<SArbzgRefusedDay> refused;
     for (int nDay = 1; nDay <= CHoraluxDoc::kDays; ++nDay) {
         const SDayTimes& times = doc.m_times.days[size_t(nDay - 1)];
@@ -40,6 +48,12 @@ std::vector<SArbzgRefusedDay> RefusedDaysOf(const CHoraluxDoc& doc, const SArbzg
             continue;
         if (nOverlapping & (uint32_t(1) << (nDay - 1))) {
             refused.push_back({nDay, DayBeforeOverlapError(month.nYear, month.nMonth, nDay)});
+            continue;
+        }
+        if (made.nMade & (uint32_t(1) << (nDay - 1))) {
+            const SDayEvaluation& ev = made.days[size_t(nDay - 1)];
+            if (!ev.bOk)
+                refused.push_back({nDay, ev.strError});
             continue;
         }
         SDayEvaluation ev = EvaluateDay(month.nYear, month.nMonth, nDay, times);
@@ -88,7 +102,8 @@ SArbzgFolderScan ScanForCheck(ScanYear scanYear, const std::string& strLeaveOut)
     std::vector<std::vector<SArbzgRefusedDay>> refused; // by file index
     std::vector<int64_t> firstForm;                     // by file index: the form's minutes of the 1st
     YearFolderScan yearScan =
-        scanYear([&](size_t nIndex, size_t nFiles, const CHoraluxDoc& doc, const YearMonthInput& input) {
+        scanYear([&](size_t nIndex, size_t nFiles, const CHoraluxDoc& doc, const YearMonthInput& input,
+                     const SMonthEvaluations& days) {
             // Made once at its size: grown a month at a time, ten years of
             // months were copied over and over.
             if (loaded.size() < nFiles) {
@@ -101,8 +116,8 @@ SArbzgFolderScan ScanForCheck(ScanYear scanYear, const std::string& strLeaveOut)
             firstForm[nIndex] = int64_t(doc.m_nHours[0]) * 60 + doc.m_nMinutes[0];
             if (input.m_nYear != 0) {
                 uint32_t nOverlapping = 0;
-                loaded[nIndex] = MonthFromDocument(doc, input.m_nYear, input.m_nMonth, nOverlapping);
-                refused[nIndex] = RefusedDaysOf(doc, loaded[nIndex], nOverlapping);
+                loaded[nIndex] = MonthFromDocument(doc, input.m_nYear, input.m_nMonth, nOverlapping, &days);
+                refused[nIndex] = RefusedDaysOf(doc, loaded[nIndex], nOverlapping, days);
             }
         });
     SArbzgFolderScan scan;

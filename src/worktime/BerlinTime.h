@@ -48,6 +48,7 @@ class CLocalDay {
   public:
     CLocalDay(int nYear, int nMonth, int nDay);
     std::optional<int64_t> ToUtc(int nMinute) const;
+    const STransitions& Transitions() const { return m_transitions; }
 
   private:
     int64_t m_nLocalMidnight;

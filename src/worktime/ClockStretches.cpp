@@ -41,8 +41,8 @@ int64_t ClockMidnight(int nYear, int nMonth, int nDay) {
 
 SClockStretches DayClockStretches(int nYear, int nMonth, int nDay, const SDayTimes& day) {
     SClockStretches out;
-    const BerlinTime::STransitions t = BerlinTime::TransitionsOf(nYear);
     const BerlinTime::CLocalDay clock(nYear, nMonth, nDay);
+    const BerlinTime::STransitions& t = clock.Transitions();
     for (const SLocalSpan& span : LocalSpans(day)) {
         if (!span.bPresent)
             continue;

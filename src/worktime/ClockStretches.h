@@ -15,13 +15,16 @@
 // twice. Clock minutes count from 1970-01-01 00:00 on the German clock, so a
 // stretch's day is nFrom / 1440 (floored) and its clock time the remainder.
 struct SClockStretch {
-    int64_t nFrom = 0;
-    int64_t nTo = 0;
-    int64_t nPeriodBegin = 0; // where its period began, on the same clock
+    int64_t nFrom;
+    int64_t nTo;
+    int64_t nPeriodBegin; // where its period began, on the same clock
 };
 
+// Only the first nCount stretches are written: every day with times of a
+// folder of years is cut into stretches, and zeroing the rest took as long
+// as the cutting.
 struct SClockStretches {
-    std::array<SClockStretch, 4> stretches{};
+    std::array<SClockStretch, 4> stretches;
     size_t nCount = 0;
     const SClockStretch* begin() const { return stretches.data(); }
     const SClockStretch* end() const { return stretches.data() + nCount; }

@@ -20,8 +20,11 @@ int64_t Overlap(int64_t a0, int64_t a1, int64_t b0, int64_t b1) {
 
 } // namespace
 
-SYearClockFigures ClockFigures(const CHoraluxDoc& doc, MonthPlace place) {
+SYearClockFigures ClockFigures(const CHoraluxDoc& doc, MonthPlace place, SMonthEvaluations* pMade) {
     SYearClockFigures out;
+    SDayEvaluation own;
+    if (pMade)
+        pMade->nMade = 0;
     if (place.m_nYear == 0 || !BerlinTime::IsValidDate(place.m_nYear, place.m_nMonth, 1))
         return out;
     CExactMinutes sunday;
@@ -31,7 +34,10 @@ SYearClockFigures ClockFigures(const CHoraluxDoc& doc, MonthPlace place) {
         const SDayTimes& times = doc.m_times.days[size_t(nDay - 1)];
         if (!times.HasTimes())
             continue;
-        const SDayEvaluation ev = EvaluateDay(place.m_nYear, place.m_nMonth, nDay, times);
+        SDayEvaluation& ev = pMade ? pMade->days[size_t(nDay - 1)] : own;
+        ev = EvaluateDay(place.m_nYear, place.m_nMonth, nDay, times);
+        if (pMade)
+            pMade->nMade |= uint32_t(1) << (nDay - 1);
         if (!ev.bOk || ev.nElapsed == 0)
             continue;
         out.byClock[size_t(nDay - 1)] = true;

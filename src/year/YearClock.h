@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/MonthPlacement.h"
+#include "worktime/WorkTimes.h"
 
 #include <array>
 #include <cstdint>
@@ -22,4 +23,13 @@ struct SYearClockFigures {
     int64_t nHolidayMinutes = 0; // rounded once for the month
 };
 
-SYearClockFigures ClockFigures(const CHoraluxDoc& doc, MonthPlace place);
+// The evaluations of a month's days that the clock figures made, for a reader
+// of the same month that needs them too (the check of a folder), so that no
+// day of a folder of years is evaluated twice: day d's at index d - 1 where
+// bit d - 1 of nMade is set (days of the month with times).
+struct SMonthEvaluations {
+    std::array<SDayEvaluation, 31> days{};
+    uint32_t nMade = 0;
+};
+
+SYearClockFigures ClockFigures(const CHoraluxDoc& doc, MonthPlace place, SMonthEvaluations* pMade = nullptr);

@@ -101,28 +101,30 @@ LoadResult LoadMonthForSurcharges(std::span<const uint8_t> bytes, const std::str
 namespace {
 
 // One month from its bytes, or from why they could not be read; strShown
-// names it in messages.
+// names it in messages. pMade: see MonthInputFromDocument.
 YearMonthInput ReadMonth(const std::string& strName, const std::string& strShown, const LoadResult* pReadError,
-                         std::span<const uint8_t> bytes, CHoraluxDoc& doc) {
+                         std::span<const uint8_t> bytes, CHoraluxDoc& doc, SMonthEvaluations* pMade) {
     if (pReadError)
         return MonthInputFromError(strName, pReadError->message);
     const LoadResult result = LoadMonthForReport(bytes, strShown, doc);
     if (result.ok)
-        return MonthInputFromDocument(doc, strName);
+        return MonthInputFromDocument(doc, strName, pMade);
     // A damaged month still tells its date when the damage comes after it.
     return MonthInputFromError(strName, result.message, result.touched ? PlaceDocument(doc) : MonthPlace{});
 }
 
-// The scan of nFiles months, the i-th read by read(i, doc) into doc.
+// The scan of nFiles months, the i-th read by read(i, doc, pMade) into doc
+// (pMade: the day evaluations a sink is given, or null without a sink).
 template <typename Read>
 void ScanMonths(size_t nFiles, Read read, const YearScanProgress& progress, const YearDocumentSink& sink,
                 YearFolderScan& scan) {
     scan.m_inputs.reserve(nFiles);
     CHoraluxDoc doc;
+    SMonthEvaluations days;
     for (size_t i = 0; i < nFiles; ++i) {
-        scan.m_inputs.push_back(read(i, doc));
+        scan.m_inputs.push_back(read(i, doc, sink ? &days : nullptr));
         if (sink && scan.m_inputs.back().m_bLoaded)
-            sink(i, nFiles, doc, scan.m_inputs.back());
+            sink(i, nFiles, doc, scan.m_inputs.back(), days);
         if (progress && !progress(i + 1, nFiles)) {
             scan.m_bCancelled = true;
             break;
@@ -150,12 +152,12 @@ YearFolderScan ScanYearFolder(const std::string& strFolder, const YearScanProgre
     LoadResult readError;
     ScanMonths(
         strFiles.size(),
-        [&](size_t i, CHoraluxDoc& doc) {
+        [&](size_t i, CHoraluxDoc& doc, SMonthEvaluations* pMade) {
             strPath.resize(nFolderLength);
             strPath += strFiles[i];
             // The reader refuses a file too large for a month before reading it.
             const bool bRead = ReadDocumentFileBytes(strPath, bytes, readError.message);
-            return ReadMonth(strFiles[i], strPath, bRead ? nullptr : &readError, bytes.Bytes(), doc);
+            return ReadMonth(strFiles[i], strPath, bRead ? nullptr : &readError, bytes.Bytes(), doc, pMade);
         },
         progress, sink, scan);
     return scan;
@@ -167,8 +169,8 @@ YearFolderScan ScanYearMonths(const std::vector<SMonthBytes>& months, const Year
     scan.m_bOk = true;
     ScanMonths(
         months.size(),
-        [&](size_t i, CHoraluxDoc& doc) {
-            return ReadMonth(months[i].m_strName, months[i].m_strName, nullptr, months[i].m_bytes, doc);
+        [&](size_t i, CHoraluxDoc& doc, SMonthEvaluations* pMade) {
+            return ReadMonth(months[i].m_strName, months[i].m_strName, nullptr, months[i].m_bytes, doc, pMade);
         },
         progress, sink, scan);
     return scan;

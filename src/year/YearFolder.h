@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/DocumentFile.h"
+#include "year/YearClock.h"
 #include "year/YearSummary.h"
 
 #include <cstddef>
@@ -30,13 +31,14 @@ using YearScanProgress = std::function<bool(size_t nDone, size_t nTotal)>;
 bool ListMonthFiles(const std::string& strFolder, std::vector<std::string>& strFiles,
                     std::string& strMessage);
 
-// Called with each file's index (of nFiles listed) and its month as loaded,
-// before the next file is read: for readers that need more of a month than
-// the overview keeps. Only what a report reads is loaded: the notes (of each
+// Called with each file's index (of nFiles listed), its month as loaded and
+// the evaluations of its days the overview made, before the next file is
+// read: for readers that need more of a month than the overview keeps. Only what a report reads is loaded: the notes (of each
 // day and the notes pad), the saved marker and the balance sign are empty
 // here, and so are the day labels unless the month is placed by them.
 using YearDocumentSink =
-    std::function<void(size_t nIndex, size_t nFiles, const CHoraluxDoc& doc, const YearMonthInput& input)>;
+    std::function<void(size_t nIndex, size_t nFiles, const CHoraluxDoc& doc, const YearMonthInput& input,
+                       const SMonthEvaluations& days)>;
 
 // A month's bytes loaded into doc as the overview loads them: a fresh month,
 // and of it only what a report reads (see YearDocumentSink); strShown names

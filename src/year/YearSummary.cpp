@@ -68,7 +68,7 @@ bool KeepsVacationAccount(const CHoraluxDoc& doc) {
     return false;
 }
 
-YearFigures MonthFigures(const CHoraluxDoc& doc, MonthPlace place) {
+YearFigures MonthFigures(const CHoraluxDoc& doc, MonthPlace place, SMonthEvaluations* pMade) {
     YearFigures f;
     const STotals totals =
         ComputeTotalsTexts(doc.m_nHours, doc.m_nMinutes, doc.m_nTargetHours, doc.m_nTargetMinutes);
@@ -86,7 +86,7 @@ YearFigures MonthFigures(const CHoraluxDoc& doc, MonthPlace place) {
     // Weekday of the 1st, Sunday 0: day d + 1 falls on (nFirstWeekday + d) % 7.
     const int nFirstWeekday = nDaysInMonth > 0 ? DayOfWeek(place.m_nYear, place.m_nMonth, 1) : 0;
     // Days with times count their night and their Sunday and holiday hours by the clock.
-    const SYearClockFigures clock = ClockFigures(doc, place);
+    const SYearClockFigures clock = ClockFigures(doc, place, pMade);
     f.m_nNightShifts = clock.nNightShifts;
     f.m_nSundayMinutes = clock.nSundayMinutes;
     f.m_nHolidayMinutes = clock.nHolidayMinutes;
@@ -165,7 +165,8 @@ MonthPlace PlaceDocument(const CHoraluxDoc& doc) {
     return {};
 }
 
-YearMonthInput MonthInputFromDocument(const CHoraluxDoc& doc, const std::string& strFile) {
+YearMonthInput MonthInputFromDocument(const CHoraluxDoc& doc, const std::string& strFile,
+                                      SMonthEvaluations* pMade) {
     YearMonthInput input;
     input.m_strFile = strFile;
     input.m_bLoaded = true;
@@ -174,7 +175,7 @@ YearMonthInput MonthInputFromDocument(const CHoraluxDoc& doc, const std::string&
     input.m_nMonth = place.m_nMonth;
     if (place.m_nYear == 0)
         input.m_strMessage = YearMessages::kNoDate;
-    input.m_figures = MonthFigures(doc, place);
+    input.m_figures = MonthFigures(doc, place, pMade);
     return input;
 }
 

@@ -77,8 +77,11 @@ struct YearMonthInput {
 
 // A loaded month: placed by its long date ("Monday, March 01, 2010"), else by
 // the first day label that holds a date ("01.03.2010"); without either it has
-// no month and m_strMessage says so.
-YearMonthInput MonthInputFromDocument(const CHoraluxDoc& doc, const std::string& strFile);
+// no month and m_strMessage says so. pMade, where given, receives the
+// evaluations of the days its clock figures made.
+struct SMonthEvaluations;
+YearMonthInput MonthInputFromDocument(const CHoraluxDoc& doc, const std::string& strFile,
+                                      SMonthEvaluations* pMade = nullptr);
 
 // Which month a sheet stands for: its long date, else the first day label
 // with a date; none (year 0) without either.

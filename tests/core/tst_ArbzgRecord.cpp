@@ -308,7 +308,10 @@ TEST_F(ArbzgCheck, TheMonthOnScreenLeavesItsFileOut) {
 }
 
 // A folder's check names each day the month's record refuses, with the
-// record's own message, in the record's order, and no other day.
+// record's own message, in the record's order, and no other day; and reads
+// each month's days as the month alone gives them, though the folder's scan
+// evaluates them once for the overview too (June, read after March, has no
+// times on days where March has them).
 TEST_F(ArbzgCheck, AFolderNamesExactlyTheDaysTheRecordRefuses) {
     const auto set = [&](int nMonth, int nDay, SWorkPeriod first, SWorkPeriod second = {},
                          int nBreak = SDayTimes::kNoBreak) {
@@ -342,6 +345,10 @@ TEST_F(ArbzgCheck, AFolderNamesExactlyTheDaysTheRecordRefuses) {
     EXPECT_EQ(scan.m_refusedDays, expected);
     EXPECT_EQ(expected[0].m_strReason, "Die Arbeitszeiten am 03.03.2026 überschneiden sich mit denen des Vortags.");
     EXPECT_EQ(expected.back().m_strReason, "Den 31.06.2026 gibt es nicht.");
+    ASSERT_EQ(scan.m_months.size(), m_months.size());
+    for (const SArbzgMonth& month : scan.m_months)
+        EXPECT_EQ(month, ArbzgMonthFromDocument(Month(month.nYear, month.nMonth), month.nYear, month.nMonth))
+            << month.nMonth;
 }
 
 // Read as a folder, the first of a month meets the last day of the month before.
