@@ -2,7 +2,6 @@
 // run of the program) nor Qt Charts and Qt's OpenGL libraries (the year
 // overview's chart module, loaded with the first overview).
 #include "app/HoraluxApp.h"
-#include "commands/CommandIds.h"
 #include "print/PrintDialogSeam.h"
 #include "print/PrinterQuestion.h"
 #include "shell/MainFrame.h"
@@ -53,7 +52,8 @@ class TestStartLoads : public QObject {
         QVERIFY(answered.wait(20000));
         QCOMPARE(Mapped(kPrinting + kCharts), QStringList());
 
-        pApp->OnCommand(ID_JAHRESUEBERSICHT);
+        // The overview as the user opens it: Datei, Jahresübersicht.
+        ChooseFromFileMenu(*pApp, Qt::Key_J);
         CYearOverviewWnd* pWnd = FindYearOverview(pApp->MainFrame());
         QVERIFY(pWnd);
         QVERIFY(pWnd->Chart());
