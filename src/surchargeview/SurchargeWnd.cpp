@@ -207,6 +207,11 @@ void CSurchargeWnd::Fill() {
     m_pDays->clear();
     m_pDays->setColumnCount(int(dayHeads.size()));
     m_pDays->setHorizontalHeaderLabels(dayHeads);
+    // A rule's column is headed by its short id to stay narrow; what it pays
+    // is shown when the pointer rests on it.
+    for (size_t i = 0; i < m.rules.size(); ++i)
+        m_pDays->horizontalHeaderItem(3 + int(i))
+            ->setToolTip(QStringLiteral("%1 (%2)").arg(Q(m.rules[i].strName), Q(PercentText(m.rules[i].nPercent))));
     m_pDays->setRowCount(int(m.days.size()));
     for (int row = 0; row < int(m.days.size()); ++row) {
         const SDaySurcharge& d = m.days[size_t(row)];

@@ -25,9 +25,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
+#include <QToolTip>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -136,6 +139,16 @@ class TestSurchargeWnd : public QObject {
         QCOMPARE(RowTexts(pDays, 0).mid(0, 5),
                  (QStringList{"06.03.2026", "Fr", "Werktag", "240", "240"}));
         QCOMPARE(wnd.windowTitle(), QStringLiteral("Zuschläge – März 2026"));
+        // A rule's narrow column says in full what it pays when the pointer
+        // rests on its head.
+        QHeaderView* pHead = pDays->horizontalHeader();
+        const int nNight = ColumnOf(pDays, QStringLiteral("nacht_0_4"));
+        QVERIFY(nNight >= 0);
+        const QPoint at(pHead->sectionViewportPosition(nNight) + pHead->sectionSize(nNight) / 2, pHead->height() / 2);
+        QHelpEvent hover(QEvent::ToolTip, at, pHead->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(pHead->viewport(), &hover);
+        QCOMPARE(QToolTip::text(), QStringLiteral("Nachtarbeit 0–4 Uhr, vor 0 Uhr begonnen (40 %)"));
+        QToolTip::hideText();
 
         // The 12th gets 8 hours typed into the form and its holiday mark clicked.
         QSignalSpy updated(&wnd, &CSurchargeWnd::Updated);
