@@ -52,9 +52,11 @@ class CArbeitszeitenDlg : public CDialog {
     QStringList m_shiftList;             // the form's shift list, for "Schichtzeiten..."
     // In and out: the month's record; on OK, what the rows show.
     SMonthTimes m_times;
-    // In and out: the usual times per shift ("Schichtzeiten..." acts at once).
+    // In and out: the usual times per shift. "Schichtzeiten..." keeps a
+    // changed table at its own OK through m_keepShiftTimes, whatever becomes
+    // of this dialog; a table that cannot be kept is reported there at once.
     std::vector<SShiftTimes> m_shiftTimes;
-    bool m_bShiftTimesChanged = false;
+    std::function<void(const std::vector<SShiftTimes>&)> m_keepShiftTimes;
 
     // "Übernehmen": the owner keeps the times and writes each (day, minutes)
     // into the form, then returns the form's minutes per day as they are now.

@@ -74,12 +74,12 @@ void CArbeitszeitenDlg::OnEditShiftTimes() {
     CSchichtzeitenDlg dlg(this);
     dlg.m_table = m_shiftTimes;
     dlg.m_shiftList = m_shiftList;
-    if (dlg.DoModal() != IDOK)
-        return;
-    if (dlg.m_table != m_shiftTimes) {
+    dlg.SaveSettingsOnOk([this, &dlg] {
+        if (dlg.m_table != m_shiftTimes && m_keepShiftTimes)
+            m_keepShiftTimes(dlg.m_table);
+    });
+    if (dlg.DoModal() == IDOK)
         m_shiftTimes = dlg.m_table;
-        m_bShiftTimesChanged = true;
-    }
 }
 
 int CArbeitszeitenDlg::Today() const {

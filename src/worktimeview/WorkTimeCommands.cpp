@@ -5,7 +5,6 @@
 #include "export/DocumentMonth.h"
 #include "platform/AccountName.h"
 #include "platform/MessageBox.h"
-#include "platform/Settings.h"
 #include "view/DayRows.h"
 #include "view/FormUndo.h"
 #include "view/HoraluxView.h"
@@ -62,16 +61,9 @@ void EditWorkTimes(QWidget* pOwner, CHoraluxView& view, const std::vector<SShift
         }
         return FormMinutes(doc);
     };
-    dlg.SaveSettingsOnOk([&dlg, &keep] {
-        if (dlg.m_bShiftTimesChanged)
-            keep(dlg.m_shiftTimes);
-    });
-    if (dlg.DoModal() == IDOK) {
+    dlg.m_keepShiftTimes = keep;
+    if (dlg.DoModal() == IDOK)
         StoreWorkTimes(doc, dlg.m_times);
-    } else if (dlg.m_bShiftTimesChanged) {
-        keep(dlg.m_shiftTimes);
-        CSettingsStore::Instance().Sync();
-    }
 }
 
 bool ConfirmDroppingDamagedTimes(QWidget* pOwner, const CHoraluxDoc& doc, const QString& strFileName) {

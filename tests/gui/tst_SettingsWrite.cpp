@@ -66,20 +66,13 @@ const Opener kOpenTimes = [](CHoraluxApp& app) {
     Activate(*app.MainFrame());
     QTest::keyClick(app.MainFrame()->windowHandle(), Qt::Key_R, Qt::ControlModifier);
 };
-// A shift time saved in "Schichtzeiten...": the list takes effect in the dialog at once.
-const Change kNightShift = [](CDialog& d) {
-    bool bEdited = false;
-    CDialog::QueueTestHandler([&bEdited](CDialog& s) {
-        bEdited = true;
-        Retype(s.GetDlgItem(CSchichtzeitenDlg::kShift), QStringLiteral("Nacht"));
-        Retype(s.GetDlgItem(CSchichtzeitenDlg::kBegin), QStringLiteral("22"));
-        Retype(s.GetDlgItem(CSchichtzeitenDlg::kEnd), QStringLiteral("6"));
-        ClickInWindow(s.GetDlgItem(CSchichtzeitenDlg::kSave));
-        ClickInWindow(s.GetDlgItem(IDOK));
-        QVERIFY(!s.isVisible());
-    });
-    ClickInWindow(d.GetDlgItem(CArbeitszeitenDlg::kShiftTimes));
-    QVERIFY(bEdited);
+// "Schichtzeiten..." opened from the times dialog: its own OK keeps the list.
+const Change kIntoShiftTimes = [](CDialog& d) { ClickInWindow(d.GetDlgItem(CArbeitszeitenDlg::kShiftTimes)); };
+const Change kNightShift = [](CDialog& s) {
+    Retype(s.GetDlgItem(CSchichtzeitenDlg::kShift), QStringLiteral("Nacht"));
+    Retype(s.GetDlgItem(CSchichtzeitenDlg::kBegin), QStringLiteral("22"));
+    Retype(s.GetDlgItem(CSchichtzeitenDlg::kEnd), QStringLiteral("6"));
+    ClickInWindow(s.GetDlgItem(CSchichtzeitenDlg::kSave));
 };
 
 QString StoredValue(const QString& strFile, const QString& strKey) {
@@ -97,38 +90,38 @@ class TestSettingsWrite : public QObject {
   private slots:
     void okTellsAtOnceAndKeepsTheDialogOpen_data() {
         QTest::addColumn<Opener>("open");
+        QTest::addColumn<Change>("into");
         QTest::addColumn<Change>("change");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<bool>("retry");
-        QTest::addColumn<bool>("cancelKeeps");
-        // A shift time saved in its list is kept when the times dialog is
-        // cancelled, as before: only its OK is refused.
+        // The shift times are a dialog within the times dialog: what its OK
+        // kept stays kept when the times dialog is then cancelled.
         const struct {
             const char* pszName;
             Opener open;
+            Change into;
             Change change;
             const char* pszKey;
             const char* pszStored;
-            bool bCancelKeeps;
         } kDialogs[] = {
-            {"state", kOpenStates, kChooseBavaria, "Holidays/State", "BY", false},
-            {"limits", kOpenLimits, kLongerDays, "WorkingHoursAct/MaxDayMinutes", "630", false},
-            {"shift times", kOpenTimes, kNightShift, "WorkTimes/Shifts/1/Name", "Nacht", true},
+            {"state", kOpenStates, {}, kChooseBavaria, "Holidays/State", "BY"},
+            {"limits", kOpenLimits, {}, kLongerDays, "WorkingHoursAct/MaxDayMinutes", "630"},
+            {"shift times", kOpenTimes, kIntoShiftTimes, kNightShift, "WorkTimes/Shifts/1/Name", "Nacht"},
         };
         for (const auto& dialog : kDialogs)
             for (const bool bRetry : {true, false})
                 QTest::addRow("%s, %s", dialog.pszName, bRetry ? "written on a second OK" : "then cancelled")
-                    << dialog.open << dialog.change << QString::fromLatin1(dialog.pszKey)
-                    << QString::fromUtf8(dialog.pszStored) << bRetry << dialog.bCancelKeeps;
+                    << dialog.open << dialog.into << dialog.change << QString::fromLatin1(dialog.pszKey)
+                    << QString::fromUtf8(dialog.pszStored) << bRetry;
     }
     void okTellsAtOnceAndKeepsTheDialogOpen() {
         QFETCH(Opener, open);
+        QFETCH(Change, into);
         QFETCH(Change, change);
         QFETCH(QString, key);
         QFETCH(QString, stored);
         QFETCH(bool, retry);
-        QFETCH(bool, cancelKeeps);
         CAppFixture fixture;
         CHoraluxDoc doc;
         doc.OnNewDocument();
@@ -148,7 +141,7 @@ class TestSettingsWrite : public QObject {
         QVERIFY(before != stored);
 
         bool bShown = false;
-        CDialog::QueueTestHandler([&](CDialog& d) {
+        const auto test = [&](CDialog& d) {
             bShown = true;
             Activate(d);
             change(d);
@@ -170,7 +163,19 @@ class TestSettingsWrite : public QObject {
                 ClickInWindow(d.GetDlgItem(IDCANCEL));
                 QVERIFY(!d.isVisible());
             }
-        });
+        };
+        if (into) {
+            CDialog::QueueTestHandler([&](CDialog& outer) {
+                Activate(outer);
+                CDialog::QueueTestHandler(test);
+                into(outer);
+                // Cancelled after the dialog within it has ended either way.
+                ClickInWindow(outer.GetDlgItem(IDCANCEL));
+                QVERIFY(!outer.isVisible());
+            });
+        } else {
+            CDialog::QueueTestHandler(test);
+        }
         open(*pApp);
         QVERIFY(bShown);
         if (retry) {
@@ -178,7 +183,7 @@ class TestSettingsWrite : public QObject {
             QCOMPARE(StoredValue(strSettings, key), stored);
             QCOMPARE(ValueInUse(key), stored);
         } else {
-            QCOMPARE(ValueInUse(key), cancelKeeps ? stored : before);
+            QCOMPARE(ValueInUse(key), before);
             QVERIFY(!QFile::exists(strSettings));
         }
         QCOMPARE(CDialog::UnansweredModalCount(), 0);
