@@ -151,6 +151,19 @@ using YearInputs = std::vector<const YearMonthInput*>;
 // year's files only.
 void SummarizeMonths(const YearInputs& inputs, int64_t nCarried, YearSummary& summary);
 
+// The running balance at the end of a year before, from the given carry-over
+// on: the cumulative total SummarizeMonths gives, without the months' files
+// and messages. A month counts when it has one file and that file loaded.
+int64_t ClosingBalance(const YearInputs& inputs, int64_t nCarried) {
+    std::array<int, 12> nFiles{};
+    for (const YearMonthInput* pInput : inputs)
+        ++nFiles[size_t(pInput->m_nMonth - 1)];
+    for (const YearMonthInput* pInput : inputs)
+        if (nFiles[size_t(pInput->m_nMonth - 1)] == 1 && pInput->m_bLoaded)
+            nCarried += pInput->m_figures.m_nBalanceMinutes;
+    return nCarried;
+}
+
 } // namespace
 
 MonthPlace PlaceDocument(const CHoraluxDoc& doc) {
@@ -230,11 +243,8 @@ YearSummary SummarizeYear(const std::vector<YearMonthInput>& inputs, int nYear) 
         --nFirst;
     }
     int64_t nCarried = 0;
-    for (; it != byYear.end() && it->first < nYear; ++it) {
-        YearSummary before;
-        SummarizeMonths(it->second, nCarried, before);
-        nCarried = before.m_total.m_nCumulativeMinutes;
-    }
+    for (; it != byYear.end() && it->first < nYear; ++it)
+        nCarried = ClosingBalance(it->second, nCarried);
     summary.m_bCarried = nFirst < nYear;
     summary.m_nCarriedMinutes = nCarried;
     SummarizeMonths(byYear[nYear], nCarried, summary);
