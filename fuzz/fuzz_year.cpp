@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,23 +32,31 @@ void CheckPlace(const MonthPlace& place) {
 }
 
 // Well-formed UTF-8: no stray continuation byte, no overlong form, no
-// surrogate, nothing above U+10FFFF.
+// surrogate, nothing above U+10FFFF. Walked by pointer, runs of ASCII eight
+// bytes at a time: the outputs are long and nearly all ASCII, and the build
+// traces every comparison of a counter.
 bool IsUtf8(std::string_view text) {
-    for (size_t i = 0; i < text.size();) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        const size_t n = b < 0x80 ? 1 : b >= 0xC2 && b < 0xE0 ? 2 : b >= 0xE0 && b < 0xF0 ? 3 : b >= 0xF0 && b < 0xF5 ? 4 : 0;
-        if (n == 0 || i + n > text.size())
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const auto* const pEnd = p + text.size();
+    while (p != pEnd) {
+        uint64_t nWord = 0;
+        if (pEnd - p >= 8 && (std::memcpy(&nWord, p, 8), (nWord & 0x8080808080808080ull) == 0)) {
+            p += 8;
+            continue;
+        }
+        const unsigned char b = *p;
+        const ptrdiff_t n = b < 0x80 ? 1 : b >= 0xC2 && b < 0xE0 ? 2 : b >= 0xE0 && b < 0xF0 ? 3 : b >= 0xF0 && b < 0xF5 ? 4 : 0;
+        if (n == 0 || n > pEnd - p)
             return false;
         char32_t cp = n == 1 ? b : b & (0x7F >> n);
-        for (size_t k = 1; k < n; ++k) {
-            const auto c = static_cast<unsigned char>(text[i + k]);
-            if ((c & 0xC0) != 0x80)
+        for (const unsigned char* q = p + 1; q != p + n; ++q) {
+            if ((*q & 0xC0) != 0x80)
                 return false;
-            cp = cp << 6 | (c & 0x3F);
+            cp = cp << 6 | (*q & 0x3F);
         }
         if ((n == 3 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (n == 4 && (cp < 0x10000 || cp > 0x10FFFF)))
             return false;
-        i += n;
+        p += n;
     }
     return true;
 }

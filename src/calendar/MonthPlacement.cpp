@@ -8,8 +8,10 @@
 
 namespace {
 
+// One comparison, not two: the names and labels of a folder's months are
+// searched for digits at every place, and a fuzzing build traces each.
 bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
+    return unsigned(static_cast<unsigned char>(c)) - unsigned('0') < 10u;
 }
 bool IsBlank(char c) {
     return c == ' ' || c == '\t';
@@ -26,7 +28,8 @@ size_t ReadNumber(std::string_view s, size_t i, size_t nMax, int& nValue) {
 
 // A run of exactly nCount digits at i, not part of a longer number.
 bool DigitsAt(std::string_view s, size_t i, size_t nCount, int& nValue) {
-    if (i > 0 && IsDigit(s[i - 1]))
+    // Most places hold no digit: they are passed at the first look.
+    if (i >= s.size() || !IsDigit(s[i]) || (i > 0 && IsDigit(s[i - 1])))
         return false;
     if (ReadNumber(s, i, nCount + 1, nValue) != nCount)
         return false;
@@ -105,16 +108,15 @@ bool IsLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
 }
 
-// The name in lower case; "Ä" becomes "ä" too, for "MÄRZ".
+// The name in lower case; "Ä" becomes "ä" too, for "MÄRZ" (both take two
+// bytes, so the name keeps its length and is lowered in place).
 std::string LowerName(std::string_view strName) {
-    std::string s;
-    for (size_t i = 0; i < strName.size(); ++i) {
-        if (strName[i] == '\xC3' && i + 1 < strName.size() && strName[i + 1] == '\x84') {
-            s += "\xC3\xA4";
-            ++i;
-        } else {
-            s += LowerAscii(strName[i]);
-        }
+    std::string s(strName);
+    char* const pEnd = s.data() + s.size();
+    for (char* p = s.data(); p != pEnd; ++p) {
+        *p = LowerAscii(*p);
+        if (*p == '\xC3' && p + 1 != pEnd && p[1] == '\x84')
+            *++p = '\xA4';
     }
     return s;
 }
@@ -133,12 +135,17 @@ int MonthNameIn(std::string_view s) {
         }
         return false;
     };
-    for (int m = 1; m <= 12; ++m) {
-        std::string english(EnglishMonthName(m));
-        english[0] = LowerAscii(english[0]);
-        if (wordAt(kGermanMonths[m - 1]) || wordAt(english))
+    static const std::array<std::string, 12> s_englishMonths = [] {
+        std::array<std::string, 12> names;
+        for (int m = 1; m <= 12; ++m) {
+            names[size_t(m - 1)] = EnglishMonthName(m);
+            names[size_t(m - 1)][0] = LowerAscii(names[size_t(m - 1)][0]);
+        }
+        return names;
+    }();
+    for (int m = 1; m <= 12; ++m)
+        if (wordAt(kGermanMonths[size_t(m - 1)]) || wordAt(s_englishMonths[size_t(m - 1)]))
             return m;
-    }
     return wordAt("maerz") ? 3 : 0;
 }
 

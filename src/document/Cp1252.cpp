@@ -17,6 +17,26 @@ constexpr std::array<char32_t, 32> kHighControls = {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
+// Writes the UTF-8 bytes of cp (at most U+10FFFF) at p; returns the place after them.
+char* PutUtf8(char* p, char32_t cp) {
+    if (cp < 0x80) {
+        *p++ = static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        *p++ = static_cast<char>(0xC0 | (cp >> 6));
+        *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        *p++ = static_cast<char>(0xE0 | (cp >> 12));
+        *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        *p++ = static_cast<char>(0xF0 | (cp >> 18));
+        *p++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        *p++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        *p++ = static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return p;
+}
+
 // Each byte's UTF-8 form, padded to three bytes.
 struct SUtf8Bytes {
     char bytes[3] = {};
@@ -107,21 +127,8 @@ std::optional<uint8_t> ByteOf(char32_t cp) {
 namespace Utf8 {
 
 void Append(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
+    char bytes[4];
+    out.append(bytes, PutUtf8(bytes, cp));
 }
 
 std::string Mended(std::string_view text) {
@@ -177,21 +184,23 @@ void AssignUtf8(std::string& out, std::string_view bytes) {
     // notes make up most of their bytes: the text is measured first, eight
     // bytes at a time, and then written once into the string's own buffer
     // (whose capacity a reused document keeps), ASCII eight bytes at a time.
+    // The loops walk pointers, not counters: a fuzzing build traces every
+    // comparison of a counter, and this runs for every text of every month.
     const char* const pIn = bytes.data();
-    const size_t nIn = bytes.size();
+    const char* const pEnd = pIn + bytes.size();
     constexpr bool kWords = std::endian::native == std::endian::little;
+    const char* const pWordsEnd = kWords ? pIn + (bytes.size() & ~size_t(7)) : pIn;
     size_t nSize = 0;
-    size_t i = 0;
-    if constexpr (kWords)
-        for (; i + 8 <= nIn; i += 8) {
-            const uint64_t nWord = LoadWord(pIn + i);
-            nSize += (nWord & kHighBits) == 0 ? 8 : Utf8SizeOfWord(pIn + i, nWord);
-        }
-    for (; i < nIn; ++i)
-        nSize += kUtf8[static_cast<uint8_t>(pIn[i])].nLength;
+    const char* p = pIn;
+    for (; p != pWordsEnd; p += 8) {
+        const uint64_t nWord = LoadWord(p);
+        nSize += (nWord & kHighBits) == 0 ? 8 : Utf8SizeOfWord(p, nWord);
+    }
+    for (; p != pEnd; ++p)
+        nSize += kUtf8[static_cast<uint8_t>(*p)].nLength;
     // Plain ASCII is copied as it is, without making room first.
-    if (nSize == nIn) {
-        out.assign(pIn, nIn);
+    if (nSize == bytes.size()) {
+        out.assign(pIn, bytes.size());
         return;
     }
 
@@ -199,27 +208,27 @@ void AssignUtf8(std::string& out, std::string_view bytes) {
     // before it is known how many of their bytes count.
     out.resize(nSize + 8);
     char* pOut = out.data();
-    i = 0;
-    if constexpr (kWords)
-        while (i + 8 <= nIn) {
-            const uint64_t nWord = LoadWord(pIn + i);
+    p = pIn;
+    if (kWords && bytes.size() >= 8)
+        for (const char* const pLastWord = pEnd - 8; p <= pLastWord;) {
+            const uint64_t nWord = LoadWord(p);
             std::memcpy(pOut, &nWord, sizeof nWord);
             const uint64_t nHigh = nWord & kHighBits;
             if (nHigh == 0) {
                 pOut += 8;
-                i += 8;
+                p += 8;
                 continue;
             }
             // The ASCII before the first high byte is in place already.
             const size_t nAscii = size_t(std::countr_zero(nHigh)) / 8;
             pOut += nAscii;
-            i += nAscii;
-            const SUtf8Bytes& enc = kUtf8[static_cast<uint8_t>(pIn[i++])];
+            p += nAscii;
+            const SUtf8Bytes& enc = kUtf8[static_cast<uint8_t>(*p++)];
             std::memcpy(pOut, enc.bytes, 3);
             pOut += enc.nLength;
         }
-    for (; i < nIn; ++i) {
-        const SUtf8Bytes& enc = kUtf8[static_cast<uint8_t>(pIn[i])];
+    for (; p != pEnd; ++p) {
+        const SUtf8Bytes& enc = kUtf8[static_cast<uint8_t>(*p)];
         std::memcpy(pOut, enc.bytes, 3);
         pOut += enc.nLength;
     }
@@ -252,23 +261,51 @@ std::optional<std::string> FromUtf8(std::string_view utf8) {
 
 namespace Utf16 {
 
-std::string ToUtf8(std::u16string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char16_t u = text[i];
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-            text[i + 1] <= 0xDFFF) {
-            const char32_t cp = 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(text[i + 1]) - 0xDC00);
-            Utf8::Append(out, cp);
-            ++i;
-        } else if (u >= 0xD800 && u <= 0xDFFF) {
-            Utf8::Append(out, kReplacement);
+namespace {
+
+// The UTF-8 form of nUnits UTF-16 code units, unit(p) giving the one at p and
+// next(p) the place after it, written once into out's own buffer (whose
+// capacity a reused document keeps). A lone surrogate becomes U+FFFD.
+template <typename Unit, typename Next, typename Place>
+void AssignUtf8Of(std::string& out, Place pFirst, Place pEnd, size_t nUnits, Unit unit, Next next) {
+    // A unit takes at most three bytes, a surrogate pair four for its two.
+    out.resize(3 * nUnits);
+    char* const pStart = out.data();
+    char* pOut = pStart;
+    for (Place p = pFirst; p != pEnd;) {
+        const char16_t u = unit(p);
+        p = next(p);
+        if (u < 0xD800 || u > 0xDFFF) {
+            pOut = PutUtf8(pOut, u);
+            continue;
+        }
+        const char16_t low = p != pEnd ? unit(p) : char16_t(0);
+        if (u <= 0xDBFF && low >= 0xDC00 && low <= 0xDFFF) {
+            pOut = PutUtf8(pOut, 0x10000 + ((char32_t(u) - 0xD800) << 10) + (char32_t(low) - 0xDC00));
+            p = next(p);
         } else {
-            Utf8::Append(out, u);
+            pOut = PutUtf8(pOut, kReplacement);
         }
     }
+    out.resize(size_t(pOut - pStart));
+}
+
+} // namespace
+
+std::string ToUtf8(std::u16string_view text) {
+    std::string out;
+    AssignUtf8Of(
+        out, text.data(), text.data() + text.size(), text.size(), [](const char16_t* p) { return *p; },
+        [](const char16_t* p) { return p + 1; });
     return out;
+}
+
+void AssignUtf8FromLE(std::string& out, std::span<const uint8_t> bytes) {
+    const uint8_t* const pFirst = bytes.data();
+    AssignUtf8Of(
+        out, pFirst, pFirst + (bytes.size() & ~size_t(1)), bytes.size() / 2,
+        [](const uint8_t* p) { return static_cast<char16_t>(p[0] | p[1] << 8); },
+        [](const uint8_t* p) { return p + 2; });
 }
 
 std::u16string FromUtf8(std::string_view utf8) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -38,6 +40,9 @@ namespace Utf16 {
 
 // A lone surrogate becomes U+FFFD.
 std::string ToUtf8(std::u16string_view text);
+// The same of the code units in little-endian byte pairs (a last odd byte is
+// left out), into `out`, whose buffer is reused when it is large enough.
+void AssignUtf8FromLE(std::string& out, std::span<const uint8_t> bytes);
 
 // A byte that is not part of valid UTF-8 becomes U+FFFD.
 std::u16string FromUtf8(std::string_view utf8);

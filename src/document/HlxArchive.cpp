@@ -41,10 +41,12 @@ bool CHlxArchive::GetLE(uint64_t& nValue, int nBytes) {
         m_error = EArchiveError::UnexpectedEnd;
         return false;
     }
+    // Walked by pointer, highest byte first: a fuzzing build traces every
+    // comparison of a counter, and this runs for every item of every month.
+    const uint8_t* const pFirst = m_in.data() + m_nPos;
     nValue = 0;
-    const uint8_t* p = m_in.data() + m_nPos;
-    for (int i = 0; i < nBytes; ++i)
-        nValue |= uint64_t(p[i]) << (8 * i);
+    for (const uint8_t* p = pFirst + nBytes; p != pFirst;)
+        nValue = nValue << 8 | *--p;
     m_nPos += static_cast<size_t>(nBytes);
     return true;
 }
@@ -53,9 +55,9 @@ bool CHlxArchive::LoadWhole(int32_t* pValues, size_t n) {
     if (!Ok() || (m_in.size() - m_nPos) / 4 < n)
         return false;
     const uint8_t* p = m_in.data() + m_nPos;
-    for (size_t i = 0; i < n; ++i, p += 4)
-        pValues[i] = static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
-                                          uint32_t(p[3]) << 24);
+    for (int32_t* pValue = pValues; pValue != pValues + n; ++pValue, p += 4)
+        *pValue = static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
+                                       uint32_t(p[3]) << 24);
     m_nPos += 4 * n;
     return true;
 }
@@ -64,8 +66,8 @@ bool CHlxArchive::LoadWhole(bool* pValues, size_t n) {
     if (!Ok() || m_in.size() - m_nPos < n)
         return false;
     const uint8_t* p = m_in.data() + m_nPos;
-    for (size_t i = 0; i < n; ++i)
-        pValues[i] = p[i] != 0;
+    for (bool* pValue = pValues; pValue != pValues + n; ++pValue, ++p)
+        *pValue = *p != 0;
     m_nPos += n;
     return true;
 }
@@ -120,6 +122,11 @@ void CHlxArchive::PutLength(uint64_t nLength) {
 
 bool CHlxArchive::GetLength(uint64_t& nLength, bool& bWide) {
     bWide = false;
+    // Nearly every text of a month is shorter than 255 bytes.
+    if (Ok() && m_nPos != m_in.size() && m_in.data()[m_nPos] != 0xFF) {
+        nLength = m_in.data()[m_nPos++];
+        return true;
+    }
     uint64_t v = 0;
     for (;;) {
         if (!GetLE(v, 1))
@@ -187,8 +194,8 @@ bool CHlxArchive::TakeText(std::span<const uint8_t>& text, bool& bWide) {
         m_error = EArchiveError::UnexpectedEnd;
         return false;
     }
-    const size_t nBytes = static_cast<size_t>(nLength) * (bWide ? 2 : 1);
-    text = m_in.subspan(m_nPos, nBytes);
+    const size_t nBytes = static_cast<size_t>(nLength) << (bWide ? 1 : 0);
+    text = std::span<const uint8_t>(m_in.data() + m_nPos, nBytes);
     m_nPos += nBytes;
     return true;
 }
@@ -198,15 +205,10 @@ void CHlxArchive::LoadText(std::string& str) {
     bool bWide = false;
     if (!TakeText(text, bWide))
         return;
-    const uint8_t* p = text.data();
-    if (bWide) {
-        std::u16string wide(text.size() / 2, u'\0');
-        for (size_t i = 0; i < wide.size(); ++i)
-            wide[i] = static_cast<char16_t>(p[2 * i] | (p[2 * i + 1] << 8));
-        str = Utf16::ToUtf8(wide);
-    } else {
-        Cp1252::AssignUtf8(str, std::string_view(reinterpret_cast<const char*>(p), text.size()));
-    }
+    if (bWide)
+        Utf16::AssignUtf8FromLE(str, text);
+    else
+        Cp1252::AssignUtf8(str, std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
 }
 
 void CHlxArchive::ExchangeOrSkip(std::string& strNote, int nLevel) {

@@ -18,18 +18,18 @@ bool CHoraluxDoc::OnNewDocument() {
     m_strBalanceSign.clear();
     m_nNightMinutes = 0;
 
+    // Every load starts here: the arrays are walked by their iterators, since
+    // a fuzzing build traces each comparison of a day counter.
     m_strLongDate.clear();
-    for (int d = 0; d < kDays; ++d) {
-        m_strDayLabel[d].clear();
-        m_strDayNote[d].clear();
-    }
-    for (int d = 0; d < kDays; ++d) {
-        m_nHours[d] = 0;
-        m_nMinutes[d] = 0;
-        m_bHoliday[d] = false;
-    }
-    for (int d = 0; d < kDays; ++d)
-        m_strShift[d].clear();
+    for (auto& s : m_strDayLabel)
+        s.clear();
+    for (auto& s : m_strDayNote)
+        s.clear();
+    m_nHours.fill(0);
+    m_nMinutes.fill(0);
+    m_bHoliday.fill(false);
+    for (auto& s : m_strShift)
+        s.clear();
     m_nTargetHours = 0;
     m_nTargetMinutes = 0;
 

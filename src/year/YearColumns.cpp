@@ -135,6 +135,7 @@ YearCell Cell(const YearFigures& figures, const YearColumn& column) {
 // The cells of a row that shows only the columns chosen.
 template <typename Shows> std::vector<YearCell> Cells(const YearFigures& figures, Shows shows) {
     std::vector<YearCell> cells;
+    cells.reserve(YearColumns().size());
     for (const YearColumn& column : YearColumns())
         cells.push_back(shows(column) ? Cell(figures, column) : YearCell{});
     return cells;
@@ -144,6 +145,7 @@ template <typename Shows> std::vector<YearCell> Cells(const YearFigures& figures
 
 std::vector<YearRow> YearRows(const YearSummary& summary) {
     std::vector<YearRow> rows;
+    rows.reserve(summary.m_months.size() + 3); // the carry-over, the months, the total and the closing state
     // Without the check the column says nothing rather than zero.
     const auto checked = [&summary](const YearColumn& c) {
         return summary.m_bArbzgChecked || c.m_eColumn != EYearColumn::ArbzgFindings;

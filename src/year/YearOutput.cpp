@@ -5,6 +5,8 @@
 #include "year/YearColumns.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -50,16 +52,23 @@ std::vector<std::string> CellTexts(const YearRow& row) {
 
 // ---- JSON ----------------------------------------------------------------
 
-// The remainder as a JSON number; what is not a finite number ("inf" from an
-// absurd account) has none and is null.
-std::string JsonRemaining(const std::optional<std::string>& strRemaining) {
-    if (!strRemaining || strRemaining->find_first_not_of("-0123456789.") != std::string::npos)
-        return "null";
-    return *strRemaining;
+void AppendNumber(std::string& out, int64_t n) {
+    char buf[24];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, n).ptr);
 }
 
-// bArbzgChecked: the findings' count is a number; without the check it is null.
-std::string JsonFigures(const YearFigures& f, bool bArbzgChecked) {
+// The remainder as a JSON number; what is not a finite number ("inf" from an
+// absurd account) has none and is null.
+void AppendJsonRemaining(std::string& out, const std::optional<std::string>& strRemaining) {
+    if (!strRemaining || strRemaining->find_first_not_of("-0123456789.") != std::string::npos)
+        out += "null";
+    else
+        out += *strRemaining;
+}
+
+// bArbzgChecked: the findings' count is a number; without the check it is
+// null. Each key after a ", ", the first one too unless !bLeadingComma.
+void AppendJsonFigures(std::string& out, const YearFigures& f, bool bArbzgChecked, bool bLeadingComma) {
     // The keys, quoted once: they are the same for every month of every year.
     static const std::vector<std::string> s_keys = [] {
         std::vector<std::string> keys;
@@ -67,28 +76,23 @@ std::string JsonFigures(const YearFigures& f, bool bArbzgChecked) {
             keys.push_back(", " + JsonString(column.m_szJsonKey) + ": ");
         return keys;
     }();
-    std::string out;
     for (size_t i = 0; i < YearColumns().size(); ++i) {
         const YearColumn& column = YearColumns()[i];
-        out += s_keys[i];
+        out.append(s_keys[i], i == 0 && !bLeadingComma ? 2 : 0);
         if (column.m_eKind == EYearValueKind::Decimal)
-            out += JsonRemaining(f.m_strVacationRemaining);
+            AppendJsonRemaining(out, f.m_strVacationRemaining);
         else if (column.m_eColumn == EYearColumn::Balance && f.m_bNoTarget)
             out += "null"; // no target hours, nothing to compare with
         else if (column.m_eColumn == EYearColumn::ArbzgFindings && (!bArbzgChecked || f.m_bArbzgNotCounted))
             out += "null";
         else
-            out += std::to_string(YearColumnValue(f, column.m_eColumn));
+            AppendNumber(out, YearColumnValue(f, column.m_eColumn));
     }
-    return out;
 }
 
-} // namespace
-
-// A JSON string; bytes that are no UTF-8 (a file name may hold any) become U+FFFD.
-std::string JsonString(std::string_view s) {
-    std::string out = "\"";
-    out.reserve(s.size() + 2);
+// JsonString appended to out.
+void AppendJsonString(std::string& out, std::string_view s) {
+    out += '"';
     for (size_t i = 0; i < s.size();) {
         // Printable ASCII other than the quote and the backslash stays as it
         // is, and makes up most of any text: it is copied a run at a time.
@@ -133,34 +137,50 @@ std::string JsonString(std::string_view s) {
         }
         i += n;
     }
-    return out + "\"";
+    out += '"';
+}
+
+} // namespace
+
+// A JSON string; bytes that are no UTF-8 (a file name may hold any) become U+FFFD.
+std::string JsonString(std::string_view s) {
+    std::string out;
+    out.reserve(s.size() + 2);
+    AppendJsonString(out, s);
+    return out;
 }
 
 std::string FormatYearTable(const YearSummary& summary) {
-    std::vector<std::vector<std::string>> rows;
-    std::vector<std::string> head{kYearMonthHeader, kYearStatusHeader};
+    // The cells by reference into the heading and the rows, row after row.
+    const std::vector<YearRow> yearRows = YearRows(summary);
+    const size_t nColumns = 2 + YearColumns().size();
+    std::vector<std::string_view> cells{kYearMonthHeader, kYearStatusHeader};
+    cells.reserve(nColumns * (yearRows.size() + 1));
     for (const YearColumn& column : YearColumns())
-        head.push_back(column.m_szHeader);
-    rows.push_back(head);
-    for (const YearRow& row : YearRows(summary))
-        rows.push_back(CellTexts(row));
+        cells.push_back(column.m_szHeader);
+    for (const YearRow& row : yearRows) {
+        cells.push_back(row.m_strLabel);
+        cells.push_back(row.m_strStatus);
+        for (const YearCell& cell : row.m_cells)
+            cells.push_back(cell.m_strText);
+    }
 
-    std::vector<size_t> widths(head.size(), 0);
-    for (const auto& row : rows)
-        for (size_t i = 0; i < row.size(); ++i)
-            widths[i] = std::max(widths[i], DisplayWidth(row[i]));
+    std::vector<size_t> widths(nColumns, 0);
+    for (size_t i = 0; i < cells.size(); ++i)
+        widths[i % nColumns] = std::max(widths[i % nColumns], DisplayWidth(cells[i]));
 
     std::string out = "Jahresübersicht " + std::to_string(summary.m_nYear) + "\n\n";
-    for (const auto& row : rows) {
-        std::string line;
-        for (size_t i = 0; i < row.size(); ++i) {
+    for (size_t nRow = 0; nRow < cells.size(); nRow += nColumns) {
+        const size_t nStart = out.size();
+        for (size_t i = 0; i < nColumns; ++i) {
             if (i > 0)
-                line += "  ";
-            AppendPadded(line, row[i], widths[i], i >= 2);
+                out += "  ";
+            AppendPadded(out, cells[nRow + i], widths[i], i >= 2);
         }
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
-        out += line + "\n";
+        // No blanks at the end of a line.
+        const size_t nLast = out.find_last_not_of(' ');
+        out.resize(nLast == std::string::npos || nLast < nStart ? nStart : nLast + 1);
+        out += '\n';
     }
 
     std::string notes;
@@ -181,28 +201,45 @@ std::string FormatYearTable(const YearSummary& summary) {
 }
 
 std::string FormatYearJson(const YearSummary& summary) {
-    std::string out = "{\n  \"year\": " + std::to_string(summary.m_nYear) +
-                      ",\n  \"carriedMinutes\": " + std::to_string(summary.m_nCarriedMinutes) +
-                      ",\n  \"months\": [\n";
+    // Written in place, piece by piece: a year of twelve months is a few
+    // thousand bytes, and a string made for each piece cost more than the rest.
+    std::string out;
+    out.reserve(8192);
+    out += "{\n  \"year\": ";
+    AppendNumber(out, summary.m_nYear);
+    out += ",\n  \"carriedMinutes\": ";
+    AppendNumber(out, summary.m_nCarriedMinutes);
+    out += ",\n  \"months\": [\n";
     for (const YearMonth& month : summary.m_months) {
-        out += "    {\"month\": " + std::to_string(month.m_nMonth) +
-               ", \"status\": " + JsonString(StatusKey(month.m_eStatus)) + ", \"files\": [";
-        for (size_t i = 0; i < month.m_strFiles.size(); ++i)
-            out += (i ? ", " : "") + JsonString(month.m_strFiles[i]);
-        out += "], \"message\": " + JsonString(month.m_strMessage);
-        out += JsonFigures(month.m_figures, summary.m_bArbzgChecked);
-        out += std::string(", \"storedTotalDiffers\": ") +
-               (month.m_figures.m_bStoredTotalDiffers ? "true" : "false");
+        out += "    {\"month\": ";
+        AppendNumber(out, month.m_nMonth);
+        out += ", \"status\": ";
+        AppendJsonString(out, StatusKey(month.m_eStatus));
+        out += ", \"files\": [";
+        for (size_t i = 0; i < month.m_strFiles.size(); ++i) {
+            if (i)
+                out += ", ";
+            AppendJsonString(out, month.m_strFiles[i]);
+        }
+        out += "], \"message\": ";
+        AppendJsonString(out, month.m_strMessage);
+        AppendJsonFigures(out, month.m_figures, summary.m_bArbzgChecked, true);
+        out += ", \"storedTotalDiffers\": ";
+        out += month.m_figures.m_bStoredTotalDiffers ? "true" : "false";
         out += month.m_nMonth < 12 ? "},\n" : "}\n";
     }
     // The same keys as a month's numbers, without the leading ", ".
-    out += "  ],\n  \"total\": {" + JsonFigures(summary.m_total, summary.m_bArbzgChecked).substr(2) +
-           "},\n  \"unassigned\": [";
+    out += "  ],\n  \"total\": {";
+    AppendJsonFigures(out, summary.m_total, summary.m_bArbzgChecked, false);
+    out += "},\n  \"unassigned\": [";
     for (size_t i = 0; i < summary.m_unassigned.size(); ++i) {
         const YearUnassigned& file = summary.m_unassigned[i];
-        out += (i ? ",\n    " : "\n    ");
-        out += "{\"file\": " + JsonString(file.m_strFile) +
-               ", \"message\": " + JsonString(file.m_strMessage) + "}";
+        out += i ? ",\n    " : "\n    ";
+        out += "{\"file\": ";
+        AppendJsonString(out, file.m_strFile);
+        out += ", \"message\": ";
+        AppendJsonString(out, file.m_strMessage);
+        out += '}';
     }
     out += summary.m_unassigned.empty() ? "]\n}\n" : "\n  ]\n}\n";
     return out;

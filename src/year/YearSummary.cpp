@@ -11,7 +11,7 @@
 
 #include <algorithm>
 #include <iterator>
-#include <map>
+#include <span>
 #include <string_view>
 
 namespace {
@@ -145,11 +145,24 @@ void AddFigures(YearFigures& sum, const YearFigures& f) {
     sum.m_bStoredTotalDiffers = sum.m_bStoredTotalDiffers || f.m_bStoredTotalDiffers;
 }
 
-using YearInputs = std::vector<const YearMonthInput*>;
+using YearInputs = std::span<const YearMonthInput* const>;
 
 // The months of one year from the given carry-over on; inputs are that
 // year's files only.
-void SummarizeMonths(const YearInputs& inputs, int64_t nCarried, YearSummary& summary);
+void SummarizeMonths(YearInputs inputs, int64_t nCarried, YearSummary& summary);
+
+// The running balance at the end of a year before, from the given carry-over
+// on: the cumulative total SummarizeMonths gives, without the months' files
+// and messages. A month counts when it has one file and that file loaded.
+int64_t ClosingBalance(YearInputs inputs, int64_t nCarried) {
+    std::array<int, 12> nFiles{};
+    for (const YearMonthInput* pInput : inputs)
+        ++nFiles[size_t(pInput->m_nMonth - 1)];
+    for (const YearMonthInput* pInput : inputs)
+        if (nFiles[size_t(pInput->m_nMonth - 1)] == 1 && pInput->m_bLoaded)
+            nCarried += pInput->m_figures.m_nBalanceMinutes;
+    return nCarried;
+}
 
 } // namespace
 
@@ -211,64 +224,87 @@ YearSummary SummarizeYear(const std::vector<YearMonthInput>& inputs, int nYear) 
     YearSummary summary;
     summary.m_nYear = nYear;
     summary.m_years = YearsFound(inputs);
-    std::map<int, YearInputs> byYear;
+    // The files of this year and the years before in one list, by year, and
+    // within a year in the order given.
+    std::vector<const YearMonthInput*> upTo;
+    upTo.reserve(inputs.size());
     for (const YearMonthInput& input : inputs) {
         if (input.m_nYear == 0)
             summary.m_unassigned.push_back({input.m_strFile, input.m_strMessage});
         else if (input.m_nYear <= nYear)
-            byYear[input.m_nYear].push_back(&input);
+            upTo.push_back(&input);
     }
     std::sort(summary.m_unassigned.begin(), summary.m_unassigned.end(),
               [](const YearUnassigned& a, const YearUnassigned& b) { return a.m_strFile < b.m_strFile; });
+    std::sort(upTo.begin(), upTo.end(), [](const YearMonthInput* a, const YearMonthInput* b) {
+        return a->m_nYear != b->m_nYear ? a->m_nYear < b->m_nYear : a < b;
+    });
+    const auto yearFrom = [&upTo](auto itEnd, int nFrom) {
+        return std::partition_point(upTo.begin(), itEnd, [nFrom](const YearMonthInput* p) { return p->m_nYear < nFrom; });
+    };
+    const auto itYear = yearFrom(upTo.end(), nYear);
 
     // The account runs on from the earliest year of an unbroken run of years
     // with files up to the year before; a year without files ends it.
-    auto it = byYear.lower_bound(nYear);
+    auto it = itYear;
     int nFirst = nYear;
-    while (it != byYear.begin() && std::prev(it)->first == nFirst - 1) {
-        --it;
+    while (it != upTo.begin() && (*std::prev(it))->m_nYear == nFirst - 1) {
         --nFirst;
+        it = yearFrom(it, nFirst);
     }
     int64_t nCarried = 0;
-    for (; it != byYear.end() && it->first < nYear; ++it) {
-        YearSummary before;
-        SummarizeMonths(it->second, nCarried, before);
-        nCarried = before.m_total.m_nCumulativeMinutes;
+    while (it != itYear) {
+        const int nOf = (*it)->m_nYear;
+        const auto itNext =
+            std::partition_point(it, itYear, [nOf](const YearMonthInput* p) { return p->m_nYear == nOf; });
+        nCarried = ClosingBalance(YearInputs(it, itNext), nCarried);
+        it = itNext;
     }
     summary.m_bCarried = nFirst < nYear;
     summary.m_nCarriedMinutes = nCarried;
-    SummarizeMonths(byYear[nYear], nCarried, summary);
+    SummarizeMonths(YearInputs(itYear, upTo.end()), nCarried, summary);
     return summary;
 }
 
 namespace {
 
-void SummarizeMonths(const YearInputs& inputs, int64_t nCarried, YearSummary& summary) {
-    std::array<YearInputs, 12> byMonth;
+void SummarizeMonths(YearInputs inputs, int64_t nCarried, YearSummary& summary) {
+    // The files by month in one list, each month's in the order given: month
+    // m's (from 0) are those from nFirst[m] to nFirst[m + 1].
+    std::array<size_t, 13> nFirst{};
     for (const YearMonthInput* pInput : inputs)
-        byMonth[pInput->m_nMonth - 1].push_back(pInput);
+        ++nFirst[size_t(pInput->m_nMonth)];
+    for (size_t m = 1; m < nFirst.size(); ++m)
+        nFirst[m] += nFirst[m - 1];
+    std::vector<const YearMonthInput*> sorted(inputs.size());
+    std::array<size_t, 12> nNext{};
+    std::copy_n(nFirst.begin(), nNext.size(), nNext.begin());
+    for (const YearMonthInput* pInput : inputs)
+        sorted[nNext[size_t(pInput->m_nMonth - 1)]++] = pInput;
 
     int64_t nCumulative = nCarried;
     const YearMonth* pLatestCounted = nullptr;
     for (int m = 0; m < 12; ++m) {
         YearMonth& month = summary.m_months[m];
         month.m_nMonth = m + 1;
-        for (const YearMonthInput* pInput : byMonth[m])
+        const YearInputs files(sorted.data() + nFirst[size_t(m)], nFirst[size_t(m) + 1] - nFirst[size_t(m)]);
+        month.m_strFiles.reserve(files.size());
+        for (const YearMonthInput* pInput : files)
             month.m_strFiles.push_back(pInput->m_strFile);
         std::sort(month.m_strFiles.begin(), month.m_strFiles.end());
 
-        if (byMonth[m].empty()) {
+        if (files.empty()) {
             month.m_eStatus = EMonthStatus::Missing;
             month.m_strMessage = YearMessages::kMissing;
-        } else if (byMonth[m].size() > 1) {
+        } else if (files.size() > 1) {
             month.m_eStatus = EMonthStatus::Duplicate;
             month.m_strMessage = YearMessages::kDuplicate;
-        } else if (!byMonth[m].front()->m_bLoaded) {
+        } else if (!files.front()->m_bLoaded) {
             month.m_eStatus = EMonthStatus::Error;
-            month.m_strMessage = byMonth[m].front()->m_strMessage;
+            month.m_strMessage = files.front()->m_strMessage;
         } else {
             month.m_eStatus = EMonthStatus::Ok;
-            month.m_figures = byMonth[m].front()->m_figures;
+            month.m_figures = files.front()->m_figures;
             if (month.m_figures.m_bStoredTotalDiffers)
                 month.m_strMessage = YearMessages::kStoredTotalDiffers;
             AddFigures(summary.m_total, month.m_figures);

@@ -482,15 +482,17 @@ TEST(YearSummary, AMonthWithoutTargetAddsItsTimeButNoBalance) {
 }
 
 TEST(YearSummary, TheBalanceCarriesOnFromTheYearsBefore) {
-    const std::vector<YearMonthInput> inputs = {
+    std::vector<YearMonthInput> inputs = {
         Ok("2007-05", 2007, 5, 9999), // 2008 has no files: the account starts anew after it
         Ok("2009-12", 2009, 12, 60),  Ok("2010-03", 2010, 3, 100),
         Ok("2010-06", 2010, 6, -30),  Ok("2010-06 Kopie", 2010, 6, 7777), // duplicate: not counted
         NoTarget("2010-07", 2010, 7, 800),
         Ok("2011-01", 2011, 1, 10),   Ok("2012-02", 2012, 2, 5)};
+    inputs.push_back(Ok("2010-08", 2010, 8, 5555)); // did not load: an error month, not counted
+    inputs.back().m_bLoaded = false;
     const YearSummary y2011 = SummarizeYear(inputs, 2011);
     EXPECT_TRUE(y2011.m_bCarried);
-    EXPECT_EQ(y2011.m_nCarriedMinutes, 60 + 100); // 2009 into 2010, 2010's duplicate June not counted
+    EXPECT_EQ(y2011.m_nCarriedMinutes, 60 + 100); // 2009 into 2010, 2010's duplicate June and August not counted
     EXPECT_EQ(y2011.m_months[0].m_figures.m_nCumulativeMinutes, 170);
     EXPECT_EQ(y2011.m_months[11].m_figures.m_nCumulativeMinutes, 170);
     EXPECT_EQ(y2011.m_total.m_nCumulativeMinutes, 170);

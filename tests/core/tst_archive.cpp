@@ -183,6 +183,45 @@ TEST(TextEncoding, LoneSurrogateInWideTextBecomesReplacementCharacter) {
     EXPECT_EQ(doc.m_strNotesPad, "a\uFFFD");
 }
 
+struct WideCase {
+    Bytes units; // UTF-16LE code units as stored
+    const char* szUtf8;
+};
+
+class WideText : public testing::TestWithParam<WideCase> {};
+
+// Pairs become one character, every surrogate outside a pair U+FFFD, and the
+// UTF-8 forms change length where they must; read into a month whose notes
+// pad held a longer text, as a reused month does.
+TEST_P(WideText, SurrogatesAndEveryFormLengthReadAsTheirCharacters) {
+    const Bytes& units = GetParam().units;
+    Bytes file = ReadBytes(DataPath("empty.hlx"));
+    file.resize(408);
+    file.insert(file.end(), {0xFF, 0xFE, 0xFF, static_cast<uint8_t>(units.size() / 2)});
+    file.insert(file.end(), units.begin(), units.end());
+    CHoraluxDoc doc = NewDoc();
+    doc.m_strNotesPad = std::string(200, 'x');
+    ASSERT_EQ(LoadDocument(file, doc), EArchiveError::None);
+    EXPECT_EQ(doc.m_strNotesPad, GetParam().szUtf8);
+    EXPECT_EQ(doc.m_strNotesPad.c_str()[doc.m_strNotesPad.size()], '\0');
+    std::u16string wide;
+    for (size_t i = 0; i + 1 < units.size(); i += 2)
+        wide.push_back(static_cast<char16_t>(units[i] | units[i + 1] << 8));
+    EXPECT_EQ(Utf16::ToUtf8(wide), GetParam().szUtf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, WideText,
+    testing::Values(WideCase{{0x3D, 0xD8, 0x00, 0xDE}, "😀"}, WideCase{{0xFF, 0xDB, 0xFF, 0xDF}, "\U0010FFFF"},
+                    WideCase{{'a', 0x00, 0x3D, 0xD8}, "a\uFFFD"},                 // a high half at the end
+                    WideCase{{0x3D, 0xD8, 'a', 0x00}, "\uFFFDa"},                 // a high half before no low half
+                    WideCase{{0x00, 0xDE, 'a', 0x00}, "\uFFFDa"},                 // a low half alone
+                    WideCase{{0x00, 0xDE, 0x3D, 0xD8}, "\uFFFD\uFFFD"},           // the halves the wrong way round
+                    WideCase{{0x00, 0xDE, 0x00, 0xDE}, "\uFFFD\uFFFD"},           // two low halves
+                    WideCase{{0x3D, 0xD8, 0x3D, 0xD8, 0x00, 0xDE}, "\uFFFD😀"}, // two high halves, then a low one
+                    WideCase{{0x7F, 0x00, 0x80, 0x00, 0xFF, 0x07, 0x00, 0x08, 0xFF, 0xD7, 0x00, 0xE0, 0xFF, 0xFF},
+                             "\u007F\u0080\u07FF\u0800\uD7FF\uE000\uFFFF"}));
+
 // ---- Golden files ----------------------------------------------------------
 
 class CanonicalFixture : public testing::TestWithParam<const char*> {};
