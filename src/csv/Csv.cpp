@@ -1,13 +1,28 @@
 #include "csv/Csv.h"
 
+#include <array>
+
 namespace {
+
+// The characters that put a field in quotes wherever they stand.
+constexpr std::array<bool, 256> kQuotedAnywhere = [] {
+    std::array<bool, 256> table{};
+    for (const unsigned char c : {'"', ';', '\r', '\n'})
+        table[c] = true;
+    return table;
+}();
 
 bool NeedsQuotes(std::string_view s) {
     if (s.empty())
         return false;
     if (s.front() == ' ' || s.back() == ' ' || s.front() == '\t' || s.back() == '\t')
         return true;
-    return s.find_first_of(std::string_view("\";\r\n", 4)) != std::string_view::npos;
+    // One look-up per byte, the answer taken at the end: find_first_of
+    // searched the four characters anew for every byte of every field.
+    bool bQuoted = false;
+    for (const char c : s)
+        bQuoted |= kQuotedAnywhere[static_cast<unsigned char>(c)];
+    return bQuoted;
 }
 
 // The field onto out: the text as it is, or quoted with its quotes doubled,

@@ -5,6 +5,7 @@
 
 #include <libical/ical.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -46,6 +47,51 @@ icalproperty* InBerlin(icalproperty* p) {
     return p;
 }
 
+// What a TEXT value holds as it is: the tab, the line feed, and every byte
+// from the blank on but DEL.
+constexpr std::array<bool, 256> kKept = [] {
+    std::array<bool, 256> table{};
+    for (int c = 0x20; c < 0x100; ++c)
+        table[size_t(c)] = c != 0x7F;
+    table['\t'] = table['\n'] = true;
+    return table;
+}();
+
+// out: the text as CalendarText gives it, in room kept from call to call.
+void AssignCalendarText(std::string& out, std::string_view strText) {
+    // Most texts are plain: kept bytes only, all below 0x80. They need neither
+    // the copying loop nor the mending, and telling them takes one look-up
+    // per byte with the answer at the end.
+    bool bAllKept = true;
+    unsigned char nAllBits = 0;
+    for (const char c : strText) {
+        bAllKept &= kKept[static_cast<unsigned char>(c)];
+        nAllBits |= static_cast<unsigned char>(c);
+    }
+    out.assign(strText);
+    if (bAllKept && nAllBits < 0x80)
+        return;
+    out.clear();
+    // Runs of kept characters are copied at once, not a character at a time.
+    for (size_t i = 0; i < strText.size();) {
+        size_t nEnd = i;
+        while (nEnd < strText.size() && kKept[static_cast<unsigned char>(strText[nEnd])])
+            ++nEnd;
+        out.append(strText.substr(i, nEnd - i));
+        if (nEnd == strText.size())
+            break;
+        if (strText[nEnd] == '\r') {
+            out += '\n';
+            if (nEnd + 1 < strText.size() && strText[nEnd + 1] == '\n')
+                ++nEnd;
+        }
+        i = nEnd + 1;
+    }
+    // libical folds only between whole characters: a byte that is no UTF-8
+    // would keep a line from being folded at all. Such bytes become U+FFFD.
+    out = Utf8::Mended(out);
+}
+
 icalcomponent* Observance(icalcomponent_kind eKind, icaltimetype start, int nFrom, int nTo, const char* szName) {
     icalcomponent* c = icalcomponent_new(eKind);
     icalcomponent_add_property(c, icalproperty_new_dtstart(start));
@@ -64,7 +110,8 @@ struct CCalendarWriter::SImpl {
     void AddEvent(std::string_view strUid, const SStamp& stamp, icalproperty* pStart, icalproperty* pEnd,
                   std::string_view strSummary, std::string_view strDescription) {
         icalcomponent* e = icalcomponent_new_vevent();
-        icalcomponent_add_property(e, icalproperty_new_uid(std::string(strUid).c_str()));
+        strValue.assign(strUid);
+        icalcomponent_add_property(e, icalproperty_new_uid(strValue.c_str()));
         icaltimetype s = icaltime_null_time();
         s.year = stamp.nYear;
         s.month = stamp.nMonth;
@@ -76,11 +123,18 @@ struct CCalendarWriter::SImpl {
         icalcomponent_add_property(e, icalproperty_new_dtstamp(s));
         icalcomponent_add_property(e, pStart);
         icalcomponent_add_property(e, pEnd);
-        icalcomponent_add_property(e, icalproperty_new_summary(CalendarText(strSummary).c_str()));
-        if (!strDescription.empty())
-            icalcomponent_add_property(e, icalproperty_new_description(CalendarText(strDescription).c_str()));
+        AssignCalendarText(strValue, strSummary);
+        icalcomponent_add_property(e, icalproperty_new_summary(strValue.c_str()));
+        if (!strDescription.empty()) {
+            AssignCalendarText(strValue, strDescription);
+            icalcomponent_add_property(e, icalproperty_new_description(strValue.c_str()));
+        }
         icalcomponent_add_component(pCalendar, e);
     }
+
+    // The UID and the texts on their way to libical, which copies them: one
+    // room for all of a calendar's.
+    std::string strValue;
 };
 
 CCalendarWriter::CCalendarWriter(std::string_view strProdId) : m_pImpl(std::make_unique<SImpl>()) {
@@ -138,28 +192,8 @@ std::string CCalendarWriter::Text() const {
 
 std::string CalendarText(std::string_view strText) {
     std::string out;
-    out.reserve(strText.size());
-    const auto kept = [](char c) {
-        return (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F) || c == '\t' || c == '\n';
-    };
-    // Runs of kept characters are copied at once, not a character at a time.
-    for (size_t i = 0; i < strText.size();) {
-        size_t nEnd = i;
-        while (nEnd < strText.size() && kept(strText[nEnd]))
-            ++nEnd;
-        out.append(strText.substr(i, nEnd - i));
-        if (nEnd == strText.size())
-            break;
-        if (strText[nEnd] == '\r') {
-            out += '\n';
-            if (nEnd + 1 < strText.size() && strText[nEnd + 1] == '\n')
-                ++nEnd;
-        }
-        i = nEnd + 1;
-    }
-    // libical folds only between whole characters: a byte that is no UTF-8
-    // would keep a line from being folded at all. Such bytes become U+FFFD.
-    return Utf8::Mended(out);
+    AssignCalendarText(out, strText);
+    return out;
 }
 
 } // namespace Ical
