@@ -1,28 +1,41 @@
 #include "csv/Csv.h"
 
-#include <array>
+#include <cstring>
 
 namespace {
 
+// Eight bytes at a time: a loop over single bytes costs several checks per
+// byte in the sanitized builds the fuzzers run.
+constexpr uint64_t kEveryByte = 0x0101010101010101u;
+constexpr uint64_t kHighBits = 0x8080808080808080u;
+
+// Not zero when a byte of w is c ("has a zero byte" on w with c cleared).
+constexpr uint64_t HasByte(uint64_t w, unsigned char c) {
+    const uint64_t x = w ^ (kEveryByte * c);
+    return (x - kEveryByte) & ~x & kHighBits;
+}
+
 // The characters that put a field in quotes wherever they stand.
-constexpr std::array<bool, 256> kQuotedAnywhere = [] {
-    std::array<bool, 256> table{};
-    for (const unsigned char c : {'"', ';', '\r', '\n'})
-        table[c] = true;
-    return table;
-}();
+constexpr uint64_t HasQuotedByte(uint64_t w) {
+    return HasByte(w, '"') | HasByte(w, ';') | HasByte(w, '\r') | HasByte(w, '\n');
+}
 
 bool NeedsQuotes(std::string_view s) {
     if (s.empty())
         return false;
     if (s.front() == ' ' || s.back() == ' ' || s.front() == '\t' || s.back() == '\t')
         return true;
-    // One look-up per byte, the answer taken at the end: find_first_of
-    // searched the four characters anew for every byte of every field.
-    bool bQuoted = false;
-    for (const char c : s)
-        bQuoted |= kQuotedAnywhere[static_cast<unsigned char>(c)];
-    return bQuoted;
+    const char* p = s.data();
+    size_t n = s.size();
+    uint64_t nFound = 0;
+    for (; n >= 8; p += 8, n -= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        nFound |= HasQuotedByte(w);
+    }
+    uint64_t w = kEveryByte * ' '; // the rest, filled up with blanks
+    std::memcpy(&w, p, n);
+    return (nFound | HasQuotedByte(w)) != 0;
 }
 
 // The field onto out: the text as it is, or quoted with its quotes doubled,
