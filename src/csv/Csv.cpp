@@ -21,12 +21,12 @@ constexpr uint64_t HasQuotedByte(uint64_t w) {
 }
 
 bool NeedsQuotes(std::string_view s) {
-    if (s.empty())
-        return false;
-    if (s.front() == ' ' || s.back() == ' ' || s.front() == '\t' || s.back() == '\t')
-        return true;
     const char* p = s.data();
     size_t n = s.size();
+    if (n == 0)
+        return false;
+    if (p[0] == ' ' || p[n - 1] == ' ' || p[0] == '\t' || p[n - 1] == '\t')
+        return true;
     uint64_t nFound = 0;
     for (; n >= 8; p += 8, n -= 8) {
         uint64_t w;
@@ -38,28 +38,56 @@ bool NeedsQuotes(std::string_view s) {
     return (nFound | HasQuotedByte(w)) != 0;
 }
 
-// The field onto out: the text as it is, or quoted with its quotes doubled,
-// copied a run at a time between them.
-void AppendCsvField(std::string& out, std::string_view strText) {
-    if (!NeedsQuotes(strText)) {
-        out += strText;
-        return;
-    }
-    out += '"';
+char* Copy(char* pOut, std::string_view s) {
+    if (!s.empty())
+        std::memcpy(pOut, s.data(), s.size());
+    return pOut + s.size();
+}
+
+// The field at pOut, which has room for twice its length and two: the text
+// as it is, or quoted with its quotes doubled, copied a run at a time
+// between them. Returns the end.
+char* WriteCsvField(char* pOut, std::string_view strText) {
+    if (!NeedsQuotes(strText))
+        return Copy(pOut, strText);
+    *pOut++ = '"';
     for (size_t nQuote; (nQuote = strText.find('"')) != std::string_view::npos;) {
-        out += strText.substr(0, nQuote + 1);
-        out += '"';
+        pOut = Copy(pOut, strText.substr(0, nQuote + 1));
+        *pOut++ = '"';
         strText.remove_prefix(nQuote + 1);
     }
-    out += strText;
-    out += '"';
+    pOut = Copy(pOut, strText);
+    *pOut++ = '"';
+    return pOut;
+}
+
+// The fields onto out, written in room made for the row at once: appending
+// each piece to the string cost more than writing it.
+template <typename Fields>
+void AppendRow(std::string& out, const Fields& fields) {
+    size_t nMost = fields.size() + kCsvLineEnd.size();
+    for (const std::string_view field : fields)
+        nMost += 2 * field.size() + 2;
+    const size_t nStart = out.size();
+    out.resize(nStart + nMost);
+    char* const pStart = out.data() + nStart;
+    char* p = pStart;
+    bool bFirst = true;
+    for (const std::string_view field : fields) {
+        if (!bFirst)
+            *p++ = kCsvSeparator;
+        bFirst = false;
+        p = WriteCsvField(p, field);
+    }
+    p = Copy(p, kCsvLineEnd);
+    out.resize(nStart + size_t(p - pStart));
 }
 
 } // namespace
 
 std::string CsvField(std::string_view strText) {
-    std::string out;
-    AppendCsvField(out, strText);
+    std::string out(2 * strText.size() + 2, '\0');
+    out.resize(size_t(WriteCsvField(out.data(), strText) - out.data()));
     return out;
 }
 
@@ -68,20 +96,6 @@ std::string CsvText(std::string_view strText) {
         return "'" + std::string(strText);
     return std::string(strText);
 }
-
-namespace {
-
-template <typename Fields>
-void AppendRow(std::string& out, const Fields& fields) {
-    for (size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            out += kCsvSeparator;
-        AppendCsvField(out, fields[i]);
-    }
-    out += kCsvLineEnd;
-}
-
-} // namespace
 
 std::string CsvRow(const std::vector<std::string>& fields) {
     std::string out;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace Ical {
 
@@ -132,48 +133,27 @@ icaltimetype StampValue(const SStamp& stamp) {
 
 } // namespace
 
-// An event whose properties are set anew for each day and which is written
-// out at once: making and freeing a component of six properties for every
-// day took as long as writing it. Its properties stand in the order libical
-// writes them: UID, DTSTAMP, DTSTART, DTEND, SUMMARY, DESCRIPTION (only
-// while there is one).
-struct SEventDraft {
-    icalcomponent* pEvent = nullptr;
-    icalproperty* pUid = nullptr;
-    icalproperty* pStamp = nullptr;
-    icalproperty* pStart = nullptr;
-    icalproperty* pEnd = nullptr;
-    icalproperty* pSummary = nullptr;
-    icalproperty* pDescription = nullptr;
-    bool bDescribed = false;
-    bool bStamped = false;
-    SStamp stamp{};
-
-    // pStart, pEnd: of the draft's kind, their values set for each event.
-    void Make(icalproperty* pStartOfKind, icalproperty* pEndOfKind) {
-        pEvent = icalcomponent_new_vevent();
-        pUid = icalproperty_new_uid("");
-        pStamp = icalproperty_new_dtstamp(icaltime_null_time());
-        pStart = pStartOfKind;
-        pEnd = pEndOfKind;
-        pSummary = icalproperty_new_summary("");
-        pDescription = icalproperty_new_description("");
-        for (icalproperty* p : {pUid, pStamp, pStart, pEnd, pSummary})
-            icalcomponent_add_property(pEvent, p);
-    }
-    void Free() {
-        if (pEvent == nullptr)
-            return;
-        if (!bDescribed)
-            icalproperty_free(pDescription);
-        icalcomponent_free(pEvent);
-    }
-};
-
+// Each event's lines are written by libical from properties set anew for
+// every event: making, writing and freeing a component of six properties for
+// every day took twice as long. What is the same for every event is written
+// once: the lines that begin and end it (libical's, of an empty event) and
+// its DTSTAMP; a summary the same as the event before's keeps its line.
 struct CCalendarWriter::SImpl {
     icalcomponent* pCalendar = nullptr;
-    SEventDraft allDay;
-    SEventDraft timed;
+    // Made at the first event that has them and held by no component.
+    icalproperty* pUid = nullptr;
+    icalproperty* pDateStart = nullptr; // all-day
+    icalproperty* pDateEnd = nullptr;
+    icalproperty* pTimeStart = nullptr; // German time
+    icalproperty* pTimeEnd = nullptr;
+    icalproperty* pSummary = nullptr;
+    icalproperty* pDescription = nullptr;
+    std::string strBegin; // "BEGIN:VEVENT" and its line end
+    std::string strEnd;
+    std::optional<SStamp> stamp;
+    std::string strStampLine;
+    std::string strSummary; // of the event before
+    std::string strSummaryLine;
     // The events as libical wrote them, in the order they were added.
     std::string strEvents;
     // The UID and the texts on their way to libical, which copies them: one
@@ -181,52 +161,66 @@ struct CCalendarWriter::SImpl {
     std::string strValue;
 
     ~SImpl() {
-        allDay.Free();
-        timed.Free();
+        for (icalproperty* p : {pUid, pDateStart, pDateEnd, pTimeStart, pTimeEnd, pSummary, pDescription})
+            if (p != nullptr)
+                icalproperty_free(p);
         icalcomponent_free(pCalendar);
     }
 
-    SEventDraft& AllDay() {
-        if (allDay.pEvent == nullptr) {
-            allDay.Make(icalproperty_new(ICAL_DTSTART_PROPERTY), icalproperty_new(ICAL_DTEND_PROPERTY));
-            SetDate(allDay.pStart, {1, 1, 1, 0});
-            SetDate(allDay.pEnd, {1, 1, 1, 0});
-        }
-        return allDay;
-    }
-    SEventDraft& Timed() {
-        if (timed.pEvent == nullptr)
-            timed.Make(InBerlin(icalproperty_new_dtstart(icaltime_null_time())),
-                       InBerlin(icalproperty_new_dtend(icaltime_null_time())));
-        return timed;
+    // p's line onto out, as libical writes it.
+    static void AppendLine(std::string& out, icalproperty* p) {
+        char* sz = icalproperty_as_ical_string_r(p);
+        if (sz != nullptr)
+            out += sz;
+        std::free(sz);
     }
 
-    // draft: its dates set for this event.
-    void AddEvent(SEventDraft& draft, std::string_view strUid, const SStamp& stamp, std::string_view strSummary,
-                  std::string_view strDescription) {
-        strValue.assign(strUid);
-        icalproperty_set_uid(draft.pUid, strValue.c_str());
-        if (!draft.bStamped || !(draft.stamp == stamp)) {
-            icalproperty_set_dtstamp(draft.pStamp, StampValue(stamp));
-            draft.stamp = stamp;
-            draft.bStamped = true;
-        }
-        AssignCalendarText(strValue, strSummary);
-        icalproperty_set_summary(draft.pSummary, strValue.c_str());
-        const bool bDescribed = !strDescription.empty();
-        if (bDescribed) {
-            AssignCalendarText(strValue, strDescription);
-            icalproperty_set_description(draft.pDescription, strValue.c_str());
-        }
-        if (bDescribed && !draft.bDescribed)
-            icalcomponent_add_property(draft.pEvent, draft.pDescription);
-        else if (!bDescribed && draft.bDescribed)
-            icalcomponent_remove_property(draft.pEvent, draft.pDescription);
-        draft.bDescribed = bDescribed;
-        char* sz = icalcomponent_as_ical_string_r(draft.pEvent);
-        if (sz != nullptr)
-            strEvents += sz;
+    void MakeEvents() {
+        icalcomponent* pEmpty = icalcomponent_new_vevent();
+        char* sz = icalcomponent_as_ical_string_r(pEmpty);
+        const std::string_view text = sz != nullptr ? sz : "";
+        const size_t nFirstLine = text.find('\n') + 1; // 0 without one
+        strBegin = text.substr(0, nFirstLine);
+        strEnd = text.substr(nFirstLine);
         std::free(sz);
+        icalcomponent_free(pEmpty);
+        pUid = icalproperty_new_uid("");
+        pSummary = icalproperty_new_summary("");
+        pDescription = icalproperty_new_description("");
+    }
+
+    void AddEvent(std::string_view strUid, const SStamp& eventStamp, icalproperty* pStart, icalproperty* pEnd,
+                  std::string_view strEventSummary, std::string_view strDescription) {
+        if (pUid == nullptr)
+            MakeEvents();
+        strEvents += strBegin;
+        strValue.assign(strUid);
+        icalproperty_set_uid(pUid, strValue.c_str());
+        AppendLine(strEvents, pUid);
+        if (!stamp || !(*stamp == eventStamp)) {
+            icalproperty* pStamp = icalproperty_new_dtstamp(StampValue(eventStamp));
+            strStampLine.clear();
+            AppendLine(strStampLine, pStamp);
+            icalproperty_free(pStamp);
+            stamp = eventStamp;
+        }
+        strEvents += strStampLine;
+        AppendLine(strEvents, pStart);
+        AppendLine(strEvents, pEnd);
+        AssignCalendarText(strValue, strEventSummary);
+        if (strSummaryLine.empty() || strValue != strSummary) {
+            icalproperty_set_summary(pSummary, strValue.c_str());
+            strSummaryLine.clear();
+            AppendLine(strSummaryLine, pSummary);
+            strSummary = strValue;
+        }
+        strEvents += strSummaryLine;
+        if (!strDescription.empty()) {
+            AssignCalendarText(strValue, strDescription);
+            icalproperty_set_description(pDescription, strValue.c_str());
+            AppendLine(strEvents, pDescription);
+        }
+        strEvents += strEnd;
     }
 };
 
@@ -261,18 +255,27 @@ void CCalendarWriter::AddGermanZone(int nYear) {
 void CCalendarWriter::AddAllDay(std::string_view strUid, const SStamp& stamp, const SLocalTime& first,
                                 const SLocalTime& after, std::string_view strSummary,
                                 std::string_view strDescription) {
-    SEventDraft& draft = m_pImpl->AllDay();
-    SetDate(draft.pStart, first);
-    SetDate(draft.pEnd, after);
-    m_pImpl->AddEvent(draft, strUid, stamp, strSummary, strDescription);
+    SImpl& w = *m_pImpl;
+    if (w.pDateStart == nullptr) {
+        w.pDateStart = icalproperty_new(ICAL_DTSTART_PROPERTY);
+        w.pDateEnd = icalproperty_new(ICAL_DTEND_PROPERTY);
+    }
+    SetDate(w.pDateStart, first);
+    SetDate(w.pDateEnd, after);
+    w.AddEvent(strUid, stamp, w.pDateStart, w.pDateEnd, strSummary, strDescription);
 }
 
 void CCalendarWriter::AddTimed(std::string_view strUid, const SStamp& stamp, const SLocalTime& begin,
                                const SLocalTime& end, std::string_view strSummary, std::string_view strDescription) {
-    SEventDraft& draft = m_pImpl->Timed();
-    icalproperty_set_dtstart(draft.pStart, LocalValue(begin));
-    icalproperty_set_dtend(draft.pEnd, LocalValue(end));
-    m_pImpl->AddEvent(draft, strUid, stamp, strSummary, strDescription);
+    SImpl& w = *m_pImpl;
+    if (w.pTimeStart == nullptr) {
+        w.pTimeStart = InBerlin(icalproperty_new_dtstart(LocalValue(begin)));
+        w.pTimeEnd = InBerlin(icalproperty_new_dtend(LocalValue(end)));
+    } else {
+        icalproperty_set_dtstart(w.pTimeStart, LocalValue(begin));
+        icalproperty_set_dtend(w.pTimeEnd, LocalValue(end));
+    }
+    w.AddEvent(strUid, stamp, w.pTimeStart, w.pTimeEnd, strSummary, strDescription);
 }
 
 std::string CCalendarWriter::Text() const {
