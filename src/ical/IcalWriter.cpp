@@ -62,52 +62,65 @@ constexpr std::array<bool, 256> kKept = [] {
 constexpr uint64_t kEveryByte = 0x0101010101010101u;
 constexpr uint64_t kHighBits = 0x8080808080808080u;
 
-// Not zero unless every byte of w is printable ASCII, blank to '~' (the
-// "has a byte below n" test for the controls and, on w with DEL cleared, for DEL).
-constexpr uint64_t NotPlain(uint64_t w) {
+// Not zero when w holds a control: a byte below the blank (the "has a byte
+// below n" test) or DEL (a zero byte once DEL is cleared).
+constexpr uint64_t Controls(uint64_t w) {
     const uint64_t nDel = w ^ (kEveryByte * 0x7F);
-    return (w | ((w - kEveryByte * 0x20) & ~w) | ((nDel - kEveryByte) & ~nDel)) & kHighBits;
+    return (((w - kEveryByte * 0x20) & ~w) | ((nDel - kEveryByte) & ~nDel)) & kHighBits;
 }
 
-// Most texts are plain: they need neither the copying loop nor the mending.
-bool IsPlain(std::string_view strText) {
+// What a text holds besides printable ASCII: most hold nothing else and need
+// neither the copying loop nor the mending.
+struct SBeyondAscii {
+    bool bControls = false;
+    bool bHigh = false; // bytes of 0x80 and above
+};
+
+SBeyondAscii BeyondAscii(std::string_view strText) {
     const char* p = strText.data();
     size_t n = strText.size();
-    uint64_t nFound = 0;
+    uint64_t nControls = 0, nHigh = 0;
     for (; n >= 8; p += 8, n -= 8) {
         uint64_t w;
         std::memcpy(&w, p, 8);
-        nFound |= NotPlain(w);
+        nControls |= Controls(w);
+        nHigh |= w & kHighBits;
     }
     uint64_t w = kEveryByte * ' '; // the rest, filled up with blanks
     std::memcpy(&w, p, n);
-    return (nFound | NotPlain(w)) == 0;
+    return {(nControls | Controls(w)) != 0, ((nHigh | w) & kHighBits) != 0};
 }
 
 // out: the text as CalendarText gives it, in room kept from call to call.
 void AssignCalendarText(std::string& out, std::string_view strText) {
-    out.assign(strText);
-    if (IsPlain(strText))
-        return;
-    out.clear();
-    // Runs of kept characters are copied at once, not a character at a time.
-    for (size_t i = 0; i < strText.size();) {
-        size_t nEnd = i;
-        while (nEnd < strText.size() && kKept[static_cast<unsigned char>(strText[nEnd])])
-            ++nEnd;
-        out.append(strText.substr(i, nEnd - i));
-        if (nEnd == strText.size())
-            break;
-        if (strText[nEnd] == '\r') {
-            out += '\n';
-            if (nEnd + 1 < strText.size() && strText[nEnd + 1] == '\n')
-                ++nEnd;
+    const SBeyondAscii beyond = BeyondAscii(strText);
+    if (!beyond.bControls) {
+        out.assign(strText);
+    } else {
+        // Runs of kept characters are copied at once, not a character at a time.
+        out.clear();
+        const char* p = strText.data();
+        const char* const pEnd = p + strText.size();
+        while (p != pEnd) {
+            const char* pRun = p;
+            while (pRun != pEnd && kKept[static_cast<unsigned char>(*pRun)])
+                ++pRun;
+            out.append(p, size_t(pRun - p));
+            if (pRun == pEnd)
+                break;
+            if (*pRun == '\r') {
+                out += '\n';
+                if (pRun + 1 != pEnd && pRun[1] == '\n')
+                    ++pRun;
+            }
+            p = pRun + 1;
         }
-        i = nEnd + 1;
     }
     // libical folds only between whole characters: a byte that is no UTF-8
     // would keep a line from being folded at all. Such bytes become U+FFFD.
-    out = Utf8::Mended(out);
+    // ASCII is UTF-8 throughout.
+    if (beyond.bHigh)
+        out = Utf8::Mended(out);
 }
 
 icalcomponent* Observance(icalcomponent_kind eKind, icaltimetype start, int nFrom, int nTo, const char* szName) {
