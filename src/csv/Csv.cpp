@@ -91,10 +91,29 @@ std::string CsvField(std::string_view strText) {
     return out;
 }
 
+namespace {
+
+bool NeedsTextMark(std::string_view strText) {
+    return !strText.empty() && std::string_view("=+-@\t\r").find(strText.front()) != std::string_view::npos;
+}
+
+} // namespace
+
 std::string CsvText(std::string_view strText) {
-    if (!strText.empty() && std::string_view("=+-@\t\r").find(strText.front()) != std::string_view::npos)
-        return "'" + std::string(strText);
-    return std::string(strText);
+    std::string out;
+    out.reserve(strText.size() + 1);
+    if (NeedsTextMark(strText))
+        out += '\'';
+    out += strText;
+    return out;
+}
+
+std::string_view CsvTextIn(std::string_view strText, std::string& strRoom) {
+    if (!NeedsTextMark(strText))
+        return strText;
+    strRoom.assign(1, '\'');
+    strRoom.append(strText);
+    return strRoom;
 }
 
 std::string CsvRow(const std::vector<std::string>& fields) {

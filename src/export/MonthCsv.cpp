@@ -15,20 +15,22 @@
 
 namespace {
 
-// A line break inside a cell is a plain line feed, as spreadsheets write it.
-std::string NoteCell(const std::string& strNote) {
-    std::string out;
-    out.reserve(strNote.size());
+// A line break inside a cell is a plain line feed, as spreadsheets write it:
+// strNote itself when it holds no carriage return, else strRoom.
+std::string_view NoteCell(std::string_view strNote, std::string& strRoom) {
+    if (strNote.find('\r') == std::string_view::npos)
+        return strNote;
+    strRoom.clear();
     std::string_view rest = strNote;
     for (size_t nReturn; (nReturn = rest.find('\r')) != std::string_view::npos;) {
-        out += rest.substr(0, nReturn);
-        out += '\n';
+        strRoom += rest.substr(0, nReturn);
+        strRoom += '\n';
         rest.remove_prefix(nReturn + 1);
         if (!rest.empty() && rest.front() == '\n')
             rest.remove_prefix(1);
     }
-    out += rest;
-    return out;
+    strRoom += rest;
+    return strRoom;
 }
 
 // The times' columns of day row d: as entered, the break as it counts (the
@@ -67,15 +69,17 @@ std::string MonthToCsv(const CHoraluxDoc& doc) {
                bTimes ? std::vector<std::string>{"Beginn", "Ende", "Beginn 2", "Ende 2", "Pause"} : noTimes);
 
     const int nRows = ShownDayRows(doc.m_strLongDate);
+    // The text cells' room, kept from row to row.
+    std::array<std::string, 5> rooms;
     for (int d = 0; d < nRows; ++d) {
         const SLabelParts label = SplitDayLabel(doc.m_strDayLabel[d]);
         const int64_t nMinutes = 60 * int64_t(doc.m_nHours[d]) + doc.m_nMinutes[d];
-        Row(out, {CsvText(label.strDate), CsvText(label.strWeekday), std::to_string(doc.m_nHours[d]),
-                    std::to_string(doc.m_nMinutes[d]), FormatHoursMinutes(nMinutes),
-                    doc.m_bHoliday[d] ? "ja" : "", CsvText(ShiftText(doc.m_strShift[d])),
-                    // Defused as typed: a note may begin with the carriage return.
-                    NoteCell(CsvText(doc.m_strDayNote[d]))},
-                   bTimes ? TimesCells(doc, record, d) : noTimes);
+        Row(out, {CsvTextIn(label.strDate, rooms[0]), CsvTextIn(label.strWeekday, rooms[1]),
+                  std::to_string(doc.m_nHours[d]), std::to_string(doc.m_nMinutes[d]), FormatHoursMinutes(nMinutes),
+                  doc.m_bHoliday[d] ? "ja" : "", CsvTextIn(ShiftText(doc.m_strShift[d]), rooms[2]),
+                  // Defused as typed: a note may begin with the carriage return.
+                  NoteCell(CsvTextIn(doc.m_strDayNote[d], rooms[3]), rooms[4])},
+            bTimes ? TimesCells(doc, record, d) : noTimes);
     }
 
     // All 31 rows count, as in the form, also those a short month hides.
