@@ -65,6 +65,12 @@ std::string MonthToCsv(const CHoraluxDoc& doc) {
         bTimes ? std::vector<std::string>(5) : std::vector<std::string>();
 
     std::string out(kCsvByteOrderMark);
+    // The table's room at once: a row's figures, marks and separators take
+    // less than 128 bytes, its texts at most twice their length and two.
+    size_t nRoom = 128 * (CHoraluxDoc::kDays + 5);
+    for (int d = 0; d < CHoraluxDoc::kDays; ++d)
+        nRoom += 2 * (doc.m_strDayLabel[d].size() + doc.m_strShift[d].size() + doc.m_strDayNote[d].size());
+    out.reserve(nRoom);
     Row(out, {"Datum", "Wochentag", "Stunden", "Minuten", "Dauer", "Feiertag", "Schicht", "Notiz"},
                bTimes ? std::vector<std::string>{"Beginn", "Ende", "Beginn 2", "Ende 2", "Pause"} : noTimes);
 

@@ -146,9 +146,9 @@ icaltimetype StampValue(const SStamp& stamp) {
 
 } // namespace
 
-// Each event's lines are written by libical from properties set anew for
-// every event: making, writing and freeing a component of six properties for
-// every day took twice as long. What is the same for every event is written
+// Each event's lines are written by libical from properties whose values are
+// set anew in place for every event: making, writing and freeing a component
+// of six properties for every day took twice as long. What is the same for every event is written
 // once: the lines that begin and end it (libical's, of an empty event) and
 // its DTSTAMP; a summary the same as the event before's keeps its line.
 struct CCalendarWriter::SImpl {
@@ -208,7 +208,7 @@ struct CCalendarWriter::SImpl {
             MakeEvents();
         strEvents += strBegin;
         strValue.assign(strUid);
-        icalproperty_set_uid(pUid, strValue.c_str());
+        icalvalue_set_text(icalproperty_get_value(pUid), strValue.c_str());
         AppendLine(strEvents, pUid);
         if (!stamp || !(*stamp == eventStamp)) {
             icalproperty* pStamp = icalproperty_new_dtstamp(StampValue(eventStamp));
@@ -222,7 +222,7 @@ struct CCalendarWriter::SImpl {
         AppendLine(strEvents, pEnd);
         AssignCalendarText(strValue, strEventSummary);
         if (strSummaryLine.empty() || strValue != strSummary) {
-            icalproperty_set_summary(pSummary, strValue.c_str());
+            icalvalue_set_text(icalproperty_get_value(pSummary), strValue.c_str());
             strSummaryLine.clear();
             AppendLine(strSummaryLine, pSummary);
             strSummary = strValue;
@@ -230,7 +230,7 @@ struct CCalendarWriter::SImpl {
         strEvents += strSummaryLine;
         if (!strDescription.empty()) {
             AssignCalendarText(strValue, strDescription);
-            icalproperty_set_description(pDescription, strValue.c_str());
+            icalvalue_set_text(icalproperty_get_value(pDescription), strValue.c_str());
             AppendLine(strEvents, pDescription);
         }
         strEvents += strEnd;
@@ -272,9 +272,12 @@ void CCalendarWriter::AddAllDay(std::string_view strUid, const SStamp& stamp, co
     if (w.pDateStart == nullptr) {
         w.pDateStart = icalproperty_new(ICAL_DTSTART_PROPERTY);
         w.pDateEnd = icalproperty_new(ICAL_DTEND_PROPERTY);
+        SetDate(w.pDateStart, first);
+        SetDate(w.pDateEnd, after);
+    } else {
+        icalvalue_set_date(icalproperty_get_value(w.pDateStart), DateValue(first));
+        icalvalue_set_date(icalproperty_get_value(w.pDateEnd), DateValue(after));
     }
-    SetDate(w.pDateStart, first);
-    SetDate(w.pDateEnd, after);
     w.AddEvent(strUid, stamp, w.pDateStart, w.pDateEnd, strSummary, strDescription);
 }
 
@@ -285,21 +288,26 @@ void CCalendarWriter::AddTimed(std::string_view strUid, const SStamp& stamp, con
         w.pTimeStart = InBerlin(icalproperty_new_dtstart(LocalValue(begin)));
         w.pTimeEnd = InBerlin(icalproperty_new_dtend(LocalValue(end)));
     } else {
-        icalproperty_set_dtstart(w.pTimeStart, LocalValue(begin));
-        icalproperty_set_dtend(w.pTimeEnd, LocalValue(end));
+        icalvalue_set_datetime(icalproperty_get_value(w.pTimeStart), LocalValue(begin));
+        icalvalue_set_datetime(icalproperty_get_value(w.pTimeEnd), LocalValue(end));
     }
     w.AddEvent(strUid, stamp, w.pTimeStart, w.pTimeEnd, strSummary, strDescription);
 }
 
 std::string CCalendarWriter::Text() const {
     char* sz = icalcomponent_as_ical_string_r(m_pImpl->pCalendar);
-    std::string text = sz ? sz : "";
-    std::free(sz);
+    const std::string_view calendar = sz != nullptr ? sz : "";
     // The events end the calendar's components, after its zones, where
     // libical would have written them as its own.
     constexpr std::string_view kEnd = "END:VCALENDAR\r\n";
-    if (text.ends_with(kEnd))
-        text.insert(text.size() - kEnd.size(), m_pImpl->strEvents);
+    const size_t nHead = calendar.ends_with(kEnd) ? calendar.size() - kEnd.size() : calendar.size();
+    std::string text;
+    text.reserve(calendar.size() + m_pImpl->strEvents.size());
+    text.append(calendar.substr(0, nHead));
+    if (!calendar.empty())
+        text += m_pImpl->strEvents;
+    text.append(calendar.substr(nHead));
+    std::free(sz);
     // libical 3.0 folds a line whose end falls on the fold between its CR and
     // LF ("\r" "\r\n " "\n"). No text of ours holds a CR (CalendarText), so
     // the sequence is always that fold, and is put back to the line's end.
