@@ -1,5 +1,6 @@
 #include "csv/Csv.h"
 
+#include <charconv>
 #include <cstring>
 
 namespace {
@@ -131,12 +132,16 @@ std::string FormatHoursMinutes(int64_t nMinutes) {
     const uint64_t nMagnitude =
         nMinutes < 0 ? 0 - static_cast<uint64_t>(nMinutes) : static_cast<uint64_t>(nMinutes);
     const uint64_t nRest = nMagnitude % 60;
-    std::string out = nMinutes < 0 ? "-" : "";
-    out += std::to_string(nMagnitude / 60);
-    out += ':';
-    out += char('0' + nRest / 10);
-    out += char('0' + nRest % 10);
-    return out;
+    // Written in place: the longest text has 22 characters.
+    char sz[32];
+    char* p = sz;
+    if (nMinutes < 0)
+        *p++ = '-';
+    p = std::to_chars(p, sz + sizeof sz, nMagnitude / 60).ptr;
+    *p++ = ':';
+    *p++ = char('0' + nRest / 10);
+    *p++ = char('0' + nRest % 10);
+    return std::string(sz, p);
 }
 
 std::string GermanDecimal(std::string_view strPointDecimal) {

@@ -8,6 +8,7 @@
 #include "export/DocumentTimes.h"
 
 #include <array>
+#include <charconv>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -31,6 +32,12 @@ std::string_view NoteCell(std::string_view strNote, std::string& strRoom) {
     }
     strRoom += rest;
     return strRoom;
+}
+
+// n in decimal digits, written into digits for a cell.
+std::string_view Decimal(int32_t n, std::array<char, 12>& digits) {
+    const std::to_chars_result end = std::to_chars(digits.data(), digits.data() + digits.size(), n);
+    return {digits.data(), size_t(end.ptr - digits.data())};
 }
 
 // The times' columns of day row d: as entered, the break as it counts (the
@@ -77,11 +84,12 @@ std::string MonthToCsv(const CHoraluxDoc& doc) {
     const int nRows = ShownDayRows(doc.m_strLongDate);
     // The text cells' room, kept from row to row.
     std::array<std::string, 5> rooms;
+    std::array<char, 12> hoursDigits, minutesDigits;
     for (int d = 0; d < nRows; ++d) {
         const SLabelParts label = SplitDayLabel(doc.m_strDayLabel[d]);
         const int64_t nMinutes = 60 * int64_t(doc.m_nHours[d]) + doc.m_nMinutes[d];
         Row(out, {CsvTextIn(label.strDate, rooms[0]), CsvTextIn(label.strWeekday, rooms[1]),
-                  std::to_string(doc.m_nHours[d]), std::to_string(doc.m_nMinutes[d]), FormatHoursMinutes(nMinutes),
+                  Decimal(doc.m_nHours[d], hoursDigits), Decimal(doc.m_nMinutes[d], minutesDigits), FormatHoursMinutes(nMinutes),
                   doc.m_bHoliday[d] ? "ja" : "", CsvTextIn(ShiftText(doc.m_strShift[d]), rooms[2]),
                   // Defused as typed: a note may begin with the carriage return.
                   NoteCell(CsvTextIn(doc.m_strDayNote[d], rooms[3]), rooms[4])},
