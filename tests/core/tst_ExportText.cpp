@@ -5,29 +5,39 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace {
 
-// Every byte at every place of fields up to 17 bytes long: the tests look at
-// eight bytes at a time, so each place of a word and of the rest counts.
-TEST(CsvFieldBytes, QuotedExactlyForTheSeparatorQuoteAndLineBreaksAnywhere) {
+// Every byte c at every place nAt of texts of 'x' up to 17 bytes long: the
+// code looks at eight bytes at a time, so each place of a word and of the
+// rest counts. check(text, nAt, c) asserts.
+void ForEachByteAtEachPlace(const std::function<void(const std::string&, size_t, int)>& check) {
     for (size_t nLength = 1; nLength <= 17; ++nLength)
         for (size_t nAt = 0; nAt < nLength; ++nAt)
             for (int c = 0; c < 256; ++c) {
-                std::string field(nLength, 'x');
-                field[nAt] = char(c);
-                const bool bSpecial = c == '"' || c == ';' || c == '\r' || c == '\n';
-                const bool bEdge = (nAt == 0 || nAt + 1 == nLength) && (c == ' ' || c == '\t');
-                std::string expected = field;
-                if (bSpecial || bEdge) {
-                    expected = c == '"' ? field.substr(0, nAt) + "\"\"" + field.substr(nAt + 1) : field;
-                    expected = "\"" + expected + "\"";
-                }
-                ASSERT_EQ(CsvField(field), expected) << "byte " << c << " at " << nAt << " of " << nLength;
+                std::string text(nLength, 'x');
+                text[nAt] = char(c);
+                check(text, nAt, c);
+                if (testing::Test::HasFatalFailure())
+                    return;
             }
+}
+
+TEST(CsvFieldBytes, QuotedExactlyForTheSeparatorQuoteAndLineBreaksAnywhere) {
+    ForEachByteAtEachPlace([](const std::string& field, size_t nAt, int c) {
+        const bool bSpecial = c == '"' || c == ';' || c == '\r' || c == '\n';
+        const bool bEdge = (nAt == 0 || nAt + 1 == field.size()) && (c == ' ' || c == '\t');
+        std::string expected = field;
+        if (bSpecial || bEdge) {
+            expected = c == '"' ? field.substr(0, nAt) + "\"\"" + field.substr(nAt + 1) : field;
+            expected = "\"" + expected + "\"";
+        }
+        ASSERT_EQ(CsvField(field), expected) << "byte " << c << " at " << nAt << " of " << field.size();
+    });
 }
 
 TEST(CsvFieldBytes, RowsQuoteEachFieldAlone) {
@@ -48,21 +58,17 @@ std::string SummaryLine(const std::string& text) {
 }
 
 TEST(CalendarTextBytes, EachByteAtEachPlaceKeptDroppedOrReplaced) {
-    for (size_t nLength = 1; nLength <= 17; ++nLength)
-        for (size_t nAt = 0; nAt < nLength; ++nAt)
-            for (int c = 0; c < 256; ++c) {
-                std::string text(nLength, 'x');
-                text[nAt] = char(c);
-                std::string middle(1, char(c));
-                if (c == '\r')
-                    middle = "\n";
-                else if ((c < 0x20 && c != '\t' && c != '\n') || c == 0x7F)
-                    middle = "";
-                else if (c >= 0x80)
-                    middle = "\xEF\xBF\xBD"; // a lone byte is no UTF-8
-                const std::string expected = text.substr(0, nAt) + middle + text.substr(nAt + 1);
-                ASSERT_EQ(Ical::CalendarText(text), expected) << "byte " << c << " at " << nAt << " of " << nLength;
-            }
+    ForEachByteAtEachPlace([](const std::string& text, size_t nAt, int c) {
+        std::string middle(1, char(c));
+        if (c == '\r')
+            middle = "\n";
+        else if ((c < 0x20 && c != '\t' && c != '\n') || c == 0x7F)
+            middle = "";
+        else if (c >= 0x80)
+            middle = "\xEF\xBF\xBD"; // a lone byte is no UTF-8
+        const std::string expected = text.substr(0, nAt) + middle + text.substr(nAt + 1);
+        ASSERT_EQ(Ical::CalendarText(text), expected) << "byte " << c << " at " << nAt << " of " << text.size();
+    });
 }
 
 TEST(CalendarTextBytes, MixedTextsAsTheyAreTyped) {
