@@ -29,6 +29,9 @@ std::string CsvField(std::string_view strText);
 // common mark of "text, not formula". Computed numbers and durations ("-3:15")
 // never pass through here.
 std::string CsvText(std::string_view strText);
+// The same in room the caller keeps from cell to cell: strText itself when it
+// needs no mark, else strRoom.
+std::string_view CsvTextIn(std::string_view strText, std::string& strRoom);
 
 // The fields quoted as needed, joined by the separator, ended by CRLF.
 std::string CsvRow(const std::vector<std::string>& fields);

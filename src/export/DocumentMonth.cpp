@@ -35,9 +35,10 @@ SLabelParts SplitDayLabel(const std::string& strLabel) {
     return parts;
 }
 
-std::string ShiftText(const std::string& strShift) {
-    const size_t nFirst = strShift.find_first_not_of(" \t");
-    if (nFirst == std::string::npos)
-        return std::string();
-    return strShift.substr(nFirst, strShift.find_last_not_of(" \t") - nFirst + 1);
+std::string_view ShiftText(const std::string& strShift) {
+    const std::string_view shift = strShift;
+    const size_t nFirst = shift.find_first_not_of(" \t");
+    if (nFirst == std::string_view::npos)
+        return {};
+    return shift.substr(nFirst, shift.find_last_not_of(" \t") - nFirst + 1);
 }

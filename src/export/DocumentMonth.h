@@ -3,6 +3,7 @@
 #include "calendar/MonthPlacement.h"
 
 #include <string>
+#include <string_view>
 
 class CHoraluxDoc;
 
@@ -23,4 +24,6 @@ struct SLabelParts {
 SLabelParts SplitDayLabel(const std::string& strLabel);
 
 // A shift text without the blanks around it: the list's blank entry is empty.
-std::string ShiftText(const std::string& strShift);
+// A view into strShift, which must outlive it.
+std::string_view ShiftText(const std::string& strShift);
+std::string_view ShiftText(const std::string&& strShift) = delete;

@@ -8,6 +8,7 @@
 #include "export/DocumentTimes.h"
 
 #include <array>
+#include <charconv>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -15,20 +16,28 @@
 
 namespace {
 
-// A line break inside a cell is a plain line feed, as spreadsheets write it.
-std::string NoteCell(const std::string& strNote) {
-    std::string out;
-    out.reserve(strNote.size());
+// A line break inside a cell is a plain line feed, as spreadsheets write it:
+// strNote itself when it holds no carriage return, else strRoom.
+std::string_view NoteCell(std::string_view strNote, std::string& strRoom) {
+    if (strNote.find('\r') == std::string_view::npos)
+        return strNote;
+    strRoom.clear();
     std::string_view rest = strNote;
     for (size_t nReturn; (nReturn = rest.find('\r')) != std::string_view::npos;) {
-        out += rest.substr(0, nReturn);
-        out += '\n';
+        strRoom += rest.substr(0, nReturn);
+        strRoom += '\n';
         rest.remove_prefix(nReturn + 1);
         if (!rest.empty() && rest.front() == '\n')
             rest.remove_prefix(1);
     }
-    out += rest;
-    return out;
+    strRoom += rest;
+    return strRoom;
+}
+
+// n in decimal digits, written into digits for a cell.
+std::string_view Decimal(int32_t n, std::array<char, 12>& digits) {
+    const std::to_chars_result end = std::to_chars(digits.data(), digits.data() + digits.size(), n);
+    return {digits.data(), size_t(end.ptr - digits.data())};
 }
 
 // The times' columns of day row d: as entered, the break as it counts (the
@@ -63,19 +72,28 @@ std::string MonthToCsv(const CHoraluxDoc& doc) {
         bTimes ? std::vector<std::string>(5) : std::vector<std::string>();
 
     std::string out(kCsvByteOrderMark);
+    // The table's room at once: a row's figures, marks and separators take
+    // less than 128 bytes, its texts at most twice their length and two.
+    size_t nRoom = 128 * (CHoraluxDoc::kDays + 5);
+    for (int d = 0; d < CHoraluxDoc::kDays; ++d)
+        nRoom += 2 * (doc.m_strDayLabel[d].size() + doc.m_strShift[d].size() + doc.m_strDayNote[d].size());
+    out.reserve(nRoom);
     Row(out, {"Datum", "Wochentag", "Stunden", "Minuten", "Dauer", "Feiertag", "Schicht", "Notiz"},
                bTimes ? std::vector<std::string>{"Beginn", "Ende", "Beginn 2", "Ende 2", "Pause"} : noTimes);
 
     const int nRows = ShownDayRows(doc.m_strLongDate);
+    // The text cells' room, kept from row to row.
+    std::array<std::string, 5> rooms;
+    std::array<char, 12> hoursDigits, minutesDigits;
     for (int d = 0; d < nRows; ++d) {
         const SLabelParts label = SplitDayLabel(doc.m_strDayLabel[d]);
         const int64_t nMinutes = 60 * int64_t(doc.m_nHours[d]) + doc.m_nMinutes[d];
-        Row(out, {CsvText(label.strDate), CsvText(label.strWeekday), std::to_string(doc.m_nHours[d]),
-                    std::to_string(doc.m_nMinutes[d]), FormatHoursMinutes(nMinutes),
-                    doc.m_bHoliday[d] ? "ja" : "", CsvText(ShiftText(doc.m_strShift[d])),
-                    // Defused as typed: a note may begin with the carriage return.
-                    NoteCell(CsvText(doc.m_strDayNote[d]))},
-                   bTimes ? TimesCells(doc, record, d) : noTimes);
+        Row(out, {CsvTextIn(label.strDate, rooms[0]), CsvTextIn(label.strWeekday, rooms[1]),
+                  Decimal(doc.m_nHours[d], hoursDigits), Decimal(doc.m_nMinutes[d], minutesDigits), FormatHoursMinutes(nMinutes),
+                  doc.m_bHoliday[d] ? "ja" : "", CsvTextIn(ShiftText(doc.m_strShift[d]), rooms[2]),
+                  // Defused as typed: a note may begin with the carriage return.
+                  NoteCell(CsvTextIn(doc.m_strDayNote[d], rooms[3]), rooms[4])},
+            bTimes ? TimesCells(doc, record, d) : noTimes);
     }
 
     // All 31 rows count, as in the form, also those a short month hides.

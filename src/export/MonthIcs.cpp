@@ -6,11 +6,23 @@
 #include "ical/IcalWriter.h"
 
 #include <algorithm>
-#include <cstdio>
 
 const char* const kIcsYearRangeMessage = "Die Schichten dieses Monats liegen nicht in den Jahren 1 bis 3000, "
                                          "die ein Kalender hier darstellen kann.";
 const char* const kIcsStampRangeMessage = "Der Zeitstempel liegt nicht in den Jahren 1 bis 3000.";
+
+namespace {
+
+// nValue from 0 to 9999 and from 0 to 99, with leading zeros.
+std::string FourDigits(int nValue) {
+    return {char('0' + nValue / 1000), char('0' + nValue / 100 % 10), char('0' + nValue / 10 % 10),
+            char('0' + nValue % 10)};
+}
+std::string TwoDigits(int nValue) {
+    return {char('0' + nValue / 10), char('0' + nValue % 10)};
+}
+
+} // namespace
 
 SIcsResult MonthToIcs(const CHoraluxDoc& doc, const CDateTime& stampUtc) {
     SIcsResult result;
@@ -35,7 +47,10 @@ SIcsResult MonthToIcs(const CHoraluxDoc& doc, const CDateTime& stampUtc) {
     const Ical::SStamp stamp{stampUtc.m_nYear, stampUtc.m_nMonth,  stampUtc.m_nDay,
                              stampUtc.m_nHour, stampUtc.m_nMinute, stampUtc.m_nSecond};
     Ical::CCalendarWriter calendar("-//Horalux//Horalux Schichten//DE");
-    const SMonthRecord record = DocumentTimeRecord(doc);
+    // A month without times has no day to evaluate and nothing to refuse.
+    const SMonthRecord record = doc.m_times.IsEmpty() ? SMonthRecord{}
+                                                      : BuildMonthRecord(month.m_nYear, month.m_nMonth, doc.m_times,
+                                                                         doc.m_nHours, doc.m_nMinutes, doc.m_strShift);
     if (!record.Ok()) {
         result = SIcsResult{};
         result.strError = record.errors.front();
@@ -45,13 +60,16 @@ SIcsResult MonthToIcs(const CHoraluxDoc& doc, const CDateTime& stampUtc) {
                                     [](const SRecordDay& day) { return day.ev.bOk && day.ev.nElapsed > 0; });
     if (bTimed)
         calendar.AddGermanZone(month.m_nYear);
+    // "20260301-schicht@horalux", "20260301-2-schicht@horalux": the date's
+    // digits written in place for each day.
+    std::string strUid = FourDigits(month.m_nYear) + TwoDigits(month.m_nMonth) + "00-schicht@horalux";
     // Only days the month really has: the form keeps a row 29 in every February.
     const int nDays = DaysInMonth(month.m_nYear, month.m_nMonth);
     for (int nDay = 1; nDay <= nDays; ++nDay) {
-        const std::string strShift = ShiftText(doc.m_strShift[nDay - 1]);
-        char szDate[40];
-        std::snprintf(szDate, sizeof szDate, "%04d%02d%02d", month.m_nYear, month.m_nMonth, nDay);
-        const std::string strDate = szDate;
+        const std::string_view strShift = ShiftText(doc.m_strShift[nDay - 1]);
+        strUid.resize(8);
+        strUid[6] = char('0' + nDay / 10);
+        strUid[7] = char('0' + nDay % 10);
         const std::string& strNote = doc.m_strDayNote[nDay - 1];
         const bool bDay = size_t(nDay) <= record.days.size();
         if (bDay && record.days[size_t(nDay - 1)].ev.bOk && record.days[size_t(nDay - 1)].ev.nElapsed > 0) {
@@ -60,8 +78,9 @@ SIcsResult MonthToIcs(const CHoraluxDoc& doc, const CDateTime& stampUtc) {
             for (size_t i = 0; i < spans.size(); ++i) {
                 if (!spans[i].bPresent)
                     continue;
-                calendar.AddTimed(strDate + (i == 0 ? "" : "-" + std::to_string(i + 1)) + "-schicht@horalux", stamp,
-                                  {month.m_nYear, month.m_nMonth, nDay, spans[i].nBegin},
+                strUid.resize(8);
+                strUid += i == 0 ? "-schicht@horalux" : "-2-schicht@horalux";
+                calendar.AddTimed(strUid, stamp, {month.m_nYear, month.m_nMonth, nDay, spans[i].nBegin},
                                   {month.m_nYear, month.m_nMonth, nDay, spans[i].nEnd},
                                   strShift.empty() ? "Arbeitszeit" : strShift, strNote);
             }
@@ -77,7 +96,8 @@ SIcsResult MonthToIcs(const CHoraluxDoc& doc, const CDateTime& stampUtc) {
                 ++nNextYear;
             }
         }
-        calendar.AddAllDay(strDate + "-schicht@horalux", stamp, {month.m_nYear, month.m_nMonth, nDay, 0},
+        strUid += "-schicht@horalux";
+        calendar.AddAllDay(strUid, stamp, {month.m_nYear, month.m_nMonth, nDay, 0},
                            {nNextYear, nNextMonth, nNextDay, 0}, strShift, strNote);
     }
     result.strText = calendar.Text();

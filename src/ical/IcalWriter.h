@@ -15,6 +15,7 @@ inline constexpr int kLastWritableYear = 3000;
 
 struct SStamp {
     int nYear, nMonth, nDay, nHour, nMinute, nSecond; // UTC
+    bool operator==(const SStamp&) const = default;
 };
 struct SLocalTime {
     int nYear, nMonth, nDay, nMinute; // nMinute of that day, German time
@@ -27,7 +28,8 @@ class CCalendarWriter {
     CCalendarWriter(const CCalendarWriter&) = delete;
     CCalendarWriter& operator=(const CCalendarWriter&) = delete;
 
-    // German time as the calendar is to apply it in nYear.
+    // German time as the calendar is to apply it in nYear. The file holds
+    // its zones before every event.
     void AddGermanZone(int nYear);
     // dtend is exclusive.
     void AddAllDay(std::string_view strUid, const SStamp& stamp, const SLocalTime& first, const SLocalTime& after,

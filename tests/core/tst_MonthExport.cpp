@@ -430,9 +430,11 @@ TEST(DocumentMonth, SplitsLabelsAndShifts) {
     EXPECT_EQ(SplitDayLabel("02.03.2010   Dienstag").strDate, "02.03.2010");
     EXPECT_EQ(SplitDayLabel("02.03.2010   Dienstag").strWeekday, "Dienstag");
     EXPECT_EQ(SplitDayLabel(" 02.03.2010 Dienstag  ").strWeekday, "Dienstag");
-    EXPECT_EQ(ShiftText(std::string(18, ' ')), "");
-    EXPECT_EQ(ShiftText("Urlaub "), "Urlaub");
-    EXPECT_EQ(ShiftText("\tFrühschicht  "), "Frühschicht");
+    // A view into the shift as the sheet holds it.
+    const std::string strBlanks(18, ' '), strTrailing = "Urlaub ", strTabbed = "\tFrühschicht  ";
+    EXPECT_EQ(ShiftText(strBlanks), "");
+    EXPECT_EQ(ShiftText(strTrailing), "Urlaub");
+    EXPECT_EQ(ShiftText(strTabbed), "Frühschicht");
 }
 
 } // namespace
