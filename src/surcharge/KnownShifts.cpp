@@ -10,11 +10,18 @@ constexpr size_t kPlaces = 1024;
 } // namespace
 
 CKnownShifts::CKnownShifts(size_t nRules)
-    : m_nValues(2 * nRules), m_shifts(kPlaces), m_values(kPlaces * 2 * nRules) {}
+    : m_nValues(2 * nRules), m_keys(kPlaces), m_usedIn(kPlaces, 0),
+      m_pShifts(std::make_unique_for_overwrite<SShift[]>(kPlaces)),
+      m_pValues(std::make_unique_for_overwrite<int64_t[]>(kPlaces * 2 * nRules)) {}
 
 bool CKnownShifts::MakeKey(const SDayTimes& times, const std::array<uint32_t, 4>& classes, SKey& key) {
-    key.times = {times.periods[0].nBegin, times.periods[0].nEnd, times.periods[1].nBegin, times.periods[1].nEnd,
-                 times.nBreak};
+    key.nTimes = 0;
+    for (const int n : {times.periods[0].nBegin, times.periods[0].nEnd, times.periods[1].nBegin, times.periods[1].nEnd,
+                        times.nBreak}) {
+        if (n < -1 || n > 4094)
+            return false;
+        key.nTimes = key.nTimes << 12 | uint64_t(n + 1);
+    }
     // Only the classes of the days its work may reach, from the day before:
     // a day shift is the same beside a Sunday as beside a Monday. A period
     // that ends at or before its begin runs into the next day; after it a
@@ -32,39 +39,35 @@ bool CKnownShifts::MakeKey(const SDayTimes& times, const std::array<uint32_t, 4>
     return true;
 }
 
-size_t CKnownShifts::Place(const SKey& key) const {
-    const uint64_t nTimes = uint64_t(uint32_t(key.times[0]) | uint32_t(key.times[1]) << 11) ^
-                            uint64_t(uint32_t(key.times[2]) | uint32_t(key.times[3]) << 11) << 22 ^
-                            uint64_t(uint32_t(key.times[4])) << 44;
-    const uint64_t h = (nTimes * 0x9E3779B97F4A7C15ull ^ key.nClasses) * 0xC2B2AE3D27D4EB4Full;
+size_t CKnownShifts::Place(const SKey& key) {
+    const uint64_t h = (key.nTimes * 0x9E3779B97F4A7C15ull ^ key.nClasses) * 0xC2B2AE3D27D4EB4Full;
     return size_t(h >> 40) % kPlaces & ~size_t(1);
 }
 
 const CKnownShifts::SShift* CKnownShifts::Find(const SKey& key) {
     const size_t nPlace = Place(key);
-    for (size_t i = nPlace; i < nPlace + 2; ++i) {
-        SShift& shift = m_shifts[i];
-        if (shift.nUsedIn != 0 && shift.key == key) {
-            shift.nUsedIn = m_nMonth;
-            return &shift;
+    for (size_t i = nPlace; i < nPlace + 2; ++i)
+        if (m_usedIn[i] != 0 && m_keys[i] == key) {
+            m_usedIn[i] = m_nMonth;
+            return &m_pShifts[i];
         }
-    }
     return nullptr;
 }
 
-void CKnownShifts::Remember(const SShift& shift, const SDaySurcharge& counted) {
-    // Of the key's two places the free one, else the one this month has not taken.
-    size_t nPlace = Place(shift.key);
-    if (m_shifts[nPlace].nUsedIn != 0 && m_shifts[nPlace + 1].nUsedIn != m_nMonth)
+void CKnownShifts::Remember(const SKey& key, const SShift& shift, const SDaySurcharge& counted) {
+    // Of the key's two places the free one, else the one this month has not found.
+    size_t nPlace = Place(key);
+    if (m_usedIn[nPlace] != 0 && m_usedIn[nPlace + 1] != m_nMonth)
         ++nPlace;
-    SShift& known = m_shifts[nPlace];
-    if (known.nUsedIn == m_nMonth)
+    if (m_usedIn[nPlace] == m_nMonth)
         return;
+    m_keys[nPlace] = key;
+    m_usedIn[nPlace] = m_nMonth;
+    SShift& known = m_pShifts[nPlace];
     known = shift;
-    known.nUsedIn = m_nMonth;
     known.bCounts = counted.RuleCount() != 0;
     if (known.bCounts)
-        std::copy(counted.values.begin(), counted.values.end(), m_values.begin() + int64_t(nPlace * m_nValues));
+        std::copy(counted.values.begin(), counted.values.end(), m_pValues.get() + nPlace * m_nValues);
 }
 
 void CKnownShifts::Fill(const SShift& shift, int nDay, int nWeekday, SDaySurcharge& out) const {
@@ -81,6 +84,5 @@ void CKnownShifts::Fill(const SShift& shift, int nDay, int nWeekday, SDaySurchar
     }
     out.nElapsed = shift.nElapsed;
     out.nWorked = shift.nWorked;
-    const size_t nPlace = size_t(&shift - m_shifts.data());
-    out.values.Assign(m_values.data() + nPlace * m_nValues, m_nValues);
+    out.values.Assign(m_pValues.get() + size_t(&shift - m_pShifts.get()) * m_nValues, m_nValues);
 }

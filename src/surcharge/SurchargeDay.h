@@ -25,6 +25,7 @@ struct SSurchargeDayInput {
     // A shift counted before (then stretches are not laid out), or one to remember once counted.
     const CKnownShifts::SShift* pKnown = nullptr;
     bool bRemember = false;
+    CKnownShifts::SKey key;
     CKnownShifts::SShift shift;
 };
 

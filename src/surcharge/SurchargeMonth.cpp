@@ -89,7 +89,7 @@ SMonthSurcharges CSurchargeCalculator::Days(int nYear, int nMonth, std::span<con
     const SSurchargeSettings& settings = m_settings;
     SMonthSurcharges out;
     out.rules = m_rules;
-    out.sums.assign(out.rules.size(), SRuleMonthSum{});
+    out.sums.resize(out.rules.size()); // each made in place: copying one made first stalled on its long doubles
     if (nYear == 0)
         return out;
     out.nYear = nYear;
@@ -104,7 +104,7 @@ SMonthSurcharges CSurchargeCalculator::Days(int nYear, int nMonth, std::span<con
         } else {
             counter.Count(rd, day);
             if (rd.bRemember)
-                m_pKnown->Remember(rd.shift, day);
+                m_pKnown->Remember(rd.key, rd.shift, day);
         }
         if (!day.strError.empty() || day.HasMinutes())
             day.strClass = ClassText(counter.MonthDay(rd.nDay));
@@ -189,12 +189,14 @@ SMonthSurcharges CSurchargeCalculator::Document(const CHoraluxDoc& doc, int nYea
         return (changes.nBeginUtc < nFrom || changes.nBeginUtc > nTo) && (changes.nEndUtc < nFrom || changes.nEndUtc > nTo);
     };
     CKnownShifts::SKey key;
+    int nWeekday = int(((nFirst + 4) % 7 + 7) % 7); // of the first; 1970-01-01 was a Thursday
     for (int nDay = 1; nDay <= nLastDay; ++nDay) {
         const size_t i = size_t(nDay - 1);
         const SDayTimes& times = doc.m_times.days[i];
         SSurchargeDayInput& day = days[i];
         day.nDay = nDay;
-        day.nWeekday = int(((nFirst + nDay - 1 + 4) % 7 + 7) % 7); // 1970-01-01 was a Thursday
+        day.nWeekday = nWeekday;
+        nWeekday = nWeekday == 6 ? 0 : nWeekday + 1;
         day.nFormMinutes = 60 * int64_t(doc.m_nHours[i]) + doc.m_nMinutes[i];
         day.bHasTimes = times.HasTimes();
         day.bOk = false;
@@ -229,7 +231,8 @@ SMonthSurcharges CSurchargeCalculator::Document(const CHoraluxDoc& doc, int nYea
                 ev.nLastEndUtc = on.nLastEndUtc;
                 if (bKeyed && on.nElapsed > 0) {
                     day.bRemember = true;
-                    day.shift = {key,           0, ev.nElapsed, ev.nBreak, ev.nWorked, ev.nFirstBeginUtc - nMidnightUtc,
+                    day.key = key;
+                    day.shift = {ev.nElapsed, ev.nBreak, ev.nWorked, ev.nFirstBeginUtc - nMidnightUtc,
                                  ev.nLastEndUtc - nMidnightUtc};
                 }
             } else {
@@ -327,7 +330,7 @@ void CSurchargeCalculator::SumRules(const std::vector<SDaySurcharge>& days, std:
     }
 }
 
-std::string CSurchargeCalculator::ClassText(const CSurchargeCalendar::SDay& day) {
+const std::string& CSurchargeCalculator::ClassText(const CSurchargeCalendar::SDay& day) {
     // Few kinds of day have a text of their own: each is written once.
     const size_t nKey = size_t(day.nWeekday == 0) | size_t(day.bStateHoliday && m_state) << 1 |
                         size_t(day.bMarked) << 2 | size_t(day.nMonth == 12 && day.nDay == 24) << 3 |

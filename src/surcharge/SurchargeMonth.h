@@ -80,7 +80,7 @@ class CSurchargeCalculator {
     void PrepareMonth(int nYear, int nMonth, const std::array<bool, 31>& holidayMarks);
     // The month last prepared.
     SMonthSurcharges Days(int nYear, int nMonth, std::span<const SSurchargeDayInput> days);
-    std::string ClassText(const CSurchargeCalendar::SDay& day);
+    const std::string& ClassText(const CSurchargeCalendar::SDay& day);
     int Suggested(int nElapsed, int nGap); // SuggestedBreak, remembered
 
     const SSurchargeSettings& m_settings;

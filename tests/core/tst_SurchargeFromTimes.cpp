@@ -227,8 +227,9 @@ TEST(KnownShifts, AFoundShiftStaysForItsMonth) {
         SDayTimes times;
         times.periods[0] = {nBegin, nEnd};
         times.nBreak = 30;
+        CKnownShifts::SKey key;
+        EXPECT_TRUE(CKnownShifts::MakeKey(times, classes, key));
         CKnownShifts::SShift shift;
-        EXPECT_TRUE(CKnownShifts::MakeKey(times, classes, shift.key));
         shift.nElapsed = 480;
         shift.nBreak = 30;
         shift.nWorked = 450;
@@ -237,8 +238,8 @@ TEST(KnownShifts, AFoundShiftStaysForItsMonth) {
         SDaySurcharge counted;
         const std::vector<int64_t> values(nValues, nValue);
         counted.values.Assign(values.data(), values.size());
-        known.Remember(shift, counted);
-        return shift.key;
+        known.Remember(key, shift, counted);
+        return key;
     };
     const CKnownShifts::SKey night = remember(22 * 60, 6 * 60, 7);
     known.NextMonth();
@@ -250,7 +251,7 @@ TEST(KnownShifts, AFoundShiftStaysForItsMonth) {
                 remember(nBegin, (nBegin + nLength) % 1440, nBegin + 1000);
     SDaySurcharge out;
     known.Fill(*pNight, 12, 3, out);
-    EXPECT_TRUE(pNight->key == night);
+    EXPECT_EQ(known.Find(night), pNight);
     EXPECT_EQ(std::vector<int64_t>(out.values.begin(), out.values.end()), std::vector<int64_t>(nValues, 7));
     EXPECT_EQ(out.nDay, 12);
     EXPECT_EQ(out.nWorked, 450);
