@@ -98,14 +98,20 @@ SMonthSurcharges CSurchargeCalculator::Days(int nYear, int nMonth, std::span<con
     out.days.reserve(days.size());
     for (const SSurchargeDayInput& rd : days) {
         out.bHasTimes |= rd.bHasTimes;
-        SDaySurcharge& day = m_day;
         if (rd.pKnown) {
-            m_pKnown->Fill(*rd.pKnown, rd.nDay, rd.nWeekday, day);
-        } else {
-            counter.Count(rd, day);
-            if (rd.bRemember)
-                m_pKnown->Remember(rd.key, rd.shift, day);
+            // A known shift has no error; it is listed when it counts a worked minute, filled in its place.
+            if (!rd.pKnown->bCounts || rd.pKnown->nWorked == 0)
+                continue;
+            SDaySurcharge& known = out.days.emplace_back();
+            m_pKnown->Fill(*rd.pKnown, rd.nDay, rd.nWeekday, known);
+            known.strClass = ClassText(counter.MonthDay(rd.nDay));
+            out.bBreakProRata |= rd.nBreak > 0;
+            continue;
         }
+        SDaySurcharge& day = m_day;
+        counter.Count(rd, day);
+        if (rd.bRemember)
+            m_pKnown->Remember(rd.key, rd.shift, day);
         if (!day.strError.empty() || day.HasMinutes())
             day.strClass = ClassText(counter.MonthDay(rd.nDay));
         if (!day.strError.empty()) {
