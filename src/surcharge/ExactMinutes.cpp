@@ -6,6 +6,13 @@
 void CExactMinutes::Add(int64_t nNum, int64_t nDen) {
     if (nNum == 0)
         return;
+    if (!m_bInexact && m_nNum == 0) {
+        // A sum's first term is the sum (a zero's denominator is 1): one reduction, not two.
+        const int64_t r = std::gcd(nNum, nDen);
+        m_nNum = nNum / r;
+        m_nDen = nDen / r;
+        return;
+    }
     if (!m_bInexact) {
         const int64_t g = std::gcd(m_nDen, nDen);
         int64_t nNewDen = 0;

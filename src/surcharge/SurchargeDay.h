@@ -2,6 +2,7 @@
 
 #include "surcharge/SurchargeCalendar.h"
 #include "surcharge/DaySurcharge.h"
+#include "surcharge/KnownShifts.h"
 #include "surcharge/SurchargeRules.h"
 #include "worktime/ClockStretches.h"
 
@@ -21,6 +22,11 @@ struct SSurchargeDayInput {
     int nWorked = 0;
     int64_t nFormMinutes = 0;
     SClockStretches stretches; // with bOk
+    // A shift counted before (then stretches are not laid out), or one to remember once counted.
+    const CKnownShifts::SShift* pKnown = nullptr;
+    bool bRemember = false;
+    CKnownShifts::SKey key;
+    CKnownShifts::SShift shift;
 };
 
 // Lays the rules over one day of the record: every real minute of its
@@ -38,6 +44,11 @@ class CDaySurchargeCounter {
     void Count(const SSurchargeDayInput& day, SDaySurcharge& out) const;
     // Day nDay (1..31) of the month last set, from its calendar.
     const CSurchargeCalendar::SDay& MonthDay(int nDay) const { return m_days[size_t(nDay)]; }
+    // The classes of the day before day nDay (1..31) to the day after the next.
+    std::array<uint32_t, 4> ClassesAround(int nDay) const {
+        const size_t d = size_t(nDay);
+        return {m_classOf[d - 1], m_classOf[d], m_classOf[d + 1], m_classOf[d + 2]};
+    }
 
   private:
     struct SCover {

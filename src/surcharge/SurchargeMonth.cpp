@@ -1,6 +1,7 @@
 #include "surcharge/SurchargeMonth.h"
 
 #include "document/HoraluxDoc.h"
+#include "surcharge/KnownShifts.h"
 #include "surcharge/SurchargeDay.h"
 #include "worktime/ClockStretches.h"
 #include "worktime/BerlinTime.h"
@@ -13,6 +14,9 @@
 namespace {
 
 constexpr int64_t kPercentMinutesPerHour = 100 * 60;
+constexpr int64_t kMinutesADay = 24 * 60;
+// More than the clock's offset from real time, at either end of a shift's days.
+constexpr int64_t kClockMargin = 3 * 60;
 
 // A term n / d of a sum over the common multiple m, as n * (m / d), with its magnitude.
 void AddScaled(int64_t nNum, int64_t nScale, Wide& nSum, Wide& nMagnitude) {
@@ -35,6 +39,7 @@ SMonthSurcharges ComputeMonthSurcharges(const SSurchargeInput& input, const SSur
 
 CSurchargeCalculator::CSurchargeCalculator(const SSurchargeSettings& settings, std::optional<EState> state)
     : m_settings(settings), m_rules(settings.rules), m_state(state), m_pCounter(std::make_unique<CDaySurchargeCounter>(settings.rules)),
+      m_pKnown(std::make_unique<CKnownShifts>(settings.rules.size())),
       m_pDays(std::make_unique<std::array<SSurchargeDayInput, 31>>()) {}
 
 CSurchargeCalculator::~CSurchargeCalculator() = default;
@@ -57,20 +62,16 @@ SMonthSurcharges CSurchargeCalculator::Month(const SMonthRecord& record, const s
         day.nFormMinutes = rd.nFormMinutes;
         day.stretches = day.bHasTimes && day.bOk ? DayClockStretches(record.nYear, record.nMonth, rd.nDay, rd.times)
                                                  : SClockStretches{};
+        day.pKnown = nullptr;
+        day.bRemember = false;
     }
-    return Days(record.nYear, record.nMonth, std::span(days.data(), nDays), holidayMarks);
+    PrepareMonth(record.nYear, record.nMonth, holidayMarks);
+    return Days(record.nYear, record.nMonth, std::span(days.data(), nDays));
 }
 
-SMonthSurcharges CSurchargeCalculator::Days(int nYear, int nMonth, std::span<const SSurchargeDayInput> days,
-                                            const std::array<bool, 31>& holidayMarks) {
-    const SSurchargeSettings& settings = m_settings;
-    SMonthSurcharges out;
-    out.rules = m_rules;
-    out.sums.assign(out.rules.size(), SRuleMonthSum{});
+void CSurchargeCalculator::PrepareMonth(int nYear, int nMonth, const std::array<bool, 31>& holidayMarks) {
     if (nYear == 0)
-        return out;
-    out.nYear = nYear;
-    out.nMonth = nMonth;
+        return;
     const std::vector<int64_t>* pStateHolidays = nullptr;
     if (m_state) {
         const int nKey = nYear * 2 + (nMonth == 12 ? 1 : 0);
@@ -79,14 +80,38 @@ SMonthSurcharges CSurchargeCalculator::Days(int nYear, int nMonth, std::span<con
             it = m_holidays.insert(m_holidays.end(), {nKey, StateHolidayDays(nYear, nMonth, *m_state)});
         pStateHolidays = &it->second;
     }
-    const CSurchargeCalendar calendar(nYear, nMonth, holidayMarks, m_state, pStateHolidays);
-    CDaySurchargeCounter& counter = *m_pCounter;
-    counter.SetMonth(calendar, nYear, nMonth);
+    m_calendar.reset();
+    m_calendar.emplace(nYear, nMonth, holidayMarks, m_state, pStateHolidays);
+    m_pCounter->SetMonth(*m_calendar, nYear, nMonth);
+}
+
+SMonthSurcharges CSurchargeCalculator::Days(int nYear, int nMonth, std::span<const SSurchargeDayInput> days) {
+    const SSurchargeSettings& settings = m_settings;
+    SMonthSurcharges out;
+    out.rules = m_rules;
+    out.sums.resize(out.rules.size()); // each made in place: copying one made first stalled on its long doubles
+    if (nYear == 0)
+        return out;
+    out.nYear = nYear;
+    out.nMonth = nMonth;
+    const CDaySurchargeCounter& counter = *m_pCounter;
     out.days.reserve(days.size());
     for (const SSurchargeDayInput& rd : days) {
         out.bHasTimes |= rd.bHasTimes;
+        if (rd.pKnown) {
+            // A known shift has no error; it is listed when it counts a worked minute, filled in its place.
+            if (!rd.pKnown->bCounts || rd.pKnown->nWorked == 0)
+                continue;
+            SDaySurcharge& known = out.days.emplace_back();
+            m_pKnown->Fill(*rd.pKnown, rd.nDay, rd.nWeekday, known);
+            known.strClass = ClassText(counter.MonthDay(rd.nDay));
+            out.bBreakProRata |= rd.nBreak > 0;
+            continue;
+        }
         SDaySurcharge& day = m_day;
         counter.Count(rd, day);
+        if (rd.bRemember)
+            m_pKnown->Remember(rd.key, rd.shift, day);
         if (!day.strError.empty() || day.HasMinutes())
             day.strClass = ClassText(counter.MonthDay(rd.nDay));
         if (!day.strError.empty()) {
@@ -145,7 +170,7 @@ SMonthSurcharges DocumentSurcharges(const CHoraluxDoc& doc, int nYear, int nMont
 
 SMonthSurcharges CSurchargeCalculator::Document(const CHoraluxDoc& doc, int nYear, int nMonth) {
     if (!BerlinTime::IsValidDate(nYear, nMonth, 1))
-        return Days(0, 0, {}, doc.m_bHoliday);
+        return Days(0, 0, {});
     // The days as the month's record has them, without the record's texts.
     std::array<SSurchargeDayInput, SMonthTimes::kDays>& days = *m_pDays;
     const CMonthClock clock(nYear, nMonth);
@@ -157,12 +182,27 @@ SMonthSurcharges CSurchargeCalculator::Document(const CHoraluxDoc& doc, int nYea
     std::array<SDayEvaluation, 2> evaluations;
     const SDayTimes* pBefore = nullptr;
     SDayOnClock on;
+    PrepareMonth(nYear, nMonth, doc.m_bHoliday);
+    m_pKnown->NextMonth();
+    const CDaySurchargeCounter& counter = *m_pCounter;
+    // A shift is known by its times only where no change of the clock lies
+    // within a few hours of the days it may touch.
+    const int64_t nFirstMidnight = ClockMidnight(nYear, nMonth, 1);
+    const BerlinTime::STransitions& changes = clock.Transitions();
+    const auto quiet = [&](int nDay) {
+        const int64_t nFrom = nFirstMidnight + (nDay - 2) * kMinutesADay - kClockMargin;
+        const int64_t nTo = nFirstMidnight + (nDay + 2) * kMinutesADay + kClockMargin;
+        return (changes.nBeginUtc < nFrom || changes.nBeginUtc > nTo) && (changes.nEndUtc < nFrom || changes.nEndUtc > nTo);
+    };
+    CKnownShifts::SKey key;
+    int nWeekday = int(((nFirst + 4) % 7 + 7) % 7); // of the first; 1970-01-01 was a Thursday
     for (int nDay = 1; nDay <= nLastDay; ++nDay) {
         const size_t i = size_t(nDay - 1);
         const SDayTimes& times = doc.m_times.days[i];
         SSurchargeDayInput& day = days[i];
         day.nDay = nDay;
-        day.nWeekday = int(((nFirst + nDay - 1 + 4) % 7 + 7) % 7); // 1970-01-01 was a Thursday
+        day.nWeekday = nWeekday;
+        nWeekday = nWeekday == 6 ? 0 : nWeekday + 1;
         day.nFormMinutes = 60 * int64_t(doc.m_nHours[i]) + doc.m_nMinutes[i];
         day.bHasTimes = times.HasTimes();
         day.bOk = false;
@@ -172,8 +212,22 @@ SMonthSurcharges CSurchargeCalculator::Document(const CHoraluxDoc& doc, int nYea
         SDayEvaluation& ev = evaluations[size_t(nDay % 2)];
         const SDayEvaluation& before = evaluations[size_t((nDay + 1) % 2)];
         ev.bOk = false;
+        day.pKnown = nullptr;
+        day.bRemember = false;
         if (day.bHasTimes) {
-            if (DayOnClock(clock, nDay, times, on, day.stretches)) {
+            int64_t nMidnightUtc = 0;
+            const bool bKeyed = quiet(nDay) && CKnownShifts::MakeKey(times, counter.ClassesAround(nDay), key) &&
+                                clock.LocalToUtc(nDay, 0, nMidnightUtc);
+            day.pKnown = bKeyed ? m_pKnown->Find(key) : nullptr;
+            if (day.pKnown) {
+                const CKnownShifts::SShift& known = *day.pKnown;
+                ev.bOk = true;
+                ev.nElapsed = known.nElapsed;
+                ev.nBreak = known.nBreak;
+                ev.nWorked = known.nWorked;
+                ev.nFirstBeginUtc = nMidnightUtc + known.nFirstBegin;
+                ev.nLastEndUtc = nMidnightUtc + known.nLastEnd;
+            } else if (DayOnClock(clock, nDay, times, on, day.stretches)) {
                 ev.bOk = true;
                 ev.nElapsed = on.nElapsed;
                 ev.nBreak = times.nBreak == SDayTimes::kNoBreak ? Suggested(on.nElapsed, PeriodGap(times))
@@ -181,6 +235,12 @@ SMonthSurcharges CSurchargeCalculator::Document(const CHoraluxDoc& doc, int nYea
                 ev.nWorked = std::max(0, on.nElapsed - ev.nBreak);
                 ev.nFirstBeginUtc = on.nFirstBeginUtc;
                 ev.nLastEndUtc = on.nLastEndUtc;
+                if (bKeyed && on.nElapsed > 0) {
+                    day.bRemember = true;
+                    day.key = key;
+                    day.shift = {ev.nElapsed, ev.nBreak, ev.nWorked, ev.nFirstBeginUtc - nMidnightUtc,
+                                 ev.nLastEndUtc - nMidnightUtc};
+                }
             } else {
                 ev = EvaluateDay(nYear, nMonth, nDay, times);
                 if (ev.bOk)
@@ -191,6 +251,8 @@ SMonthSurcharges CSurchargeCalculator::Document(const CHoraluxDoc& doc, int nYea
                 ev = SDayEvaluation{};
                 ev.strError = DayBeforeOverlapError(nYear, nMonth, nDay);
                 day.stretches.nCount = 0;
+                day.pKnown = nullptr;
+                day.bRemember = false;
             }
             day.bOk = ev.bOk;
             day.nElapsed = ev.nElapsed;
@@ -200,7 +262,7 @@ SMonthSurcharges CSurchargeCalculator::Document(const CHoraluxDoc& doc, int nYea
         }
         pBefore = &times;
     }
-    return Days(nYear, nMonth, std::span(days.data(), size_t(nLastDay)), doc.m_bHoliday);
+    return Days(nYear, nMonth, std::span(days.data(), size_t(nLastDay)));
 }
 
 int CSurchargeCalculator::Suggested(int nElapsed, int nGap) {
@@ -274,7 +336,7 @@ void CSurchargeCalculator::SumRules(const std::vector<SDaySurcharge>& days, std:
     }
 }
 
-std::string CSurchargeCalculator::ClassText(const CSurchargeCalendar::SDay& day) {
+const std::string& CSurchargeCalculator::ClassText(const CSurchargeCalendar::SDay& day) {
     // Few kinds of day have a text of their own: each is written once.
     const size_t nKey = size_t(day.nWeekday == 0) | size_t(day.bStateHoliday && m_state) << 1 |
                         size_t(day.bMarked) << 2 | size_t(day.nMonth == 12 && day.nDay == 24) << 3 |

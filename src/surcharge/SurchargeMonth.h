@@ -57,6 +57,7 @@ SMonthSurcharges ComputeMonthSurcharges(const SSurchargeInput& input, const SSur
 
 class CHoraluxDoc;
 class CDaySurchargeCounter;
+class CKnownShifts;
 struct SSurchargeDayInput;
 
 // The surcharges of many months under the same rules and state, as a folder's
@@ -75,15 +76,19 @@ class CSurchargeCalculator {
     SMonthSurcharges Document(const CHoraluxDoc& doc, int nYear, int nMonth);
 
   private:
-    SMonthSurcharges Days(int nYear, int nMonth, std::span<const SSurchargeDayInput> days,
-                          const std::array<bool, 31>& holidayMarks);
-    std::string ClassText(const CSurchargeCalendar::SDay& day);
+    // The month's calendar and its days' classes, before its days are read.
+    void PrepareMonth(int nYear, int nMonth, const std::array<bool, 31>& holidayMarks);
+    // The month last prepared.
+    SMonthSurcharges Days(int nYear, int nMonth, std::span<const SSurchargeDayInput> days);
+    const std::string& ClassText(const CSurchargeCalendar::SDay& day);
     int Suggested(int nElapsed, int nGap); // SuggestedBreak, remembered
 
     const SSurchargeSettings& m_settings;
     CRuleTable m_rules; // the settings' rules, shared by every month
     std::optional<EState> m_state;
     std::unique_ptr<CDaySurchargeCounter> m_pCounter;
+    std::unique_ptr<CKnownShifts> m_pKnown;
+    std::optional<CSurchargeCalendar> m_calendar; // of the month being counted
     // The state's holidays per year (and whether for December, which knows the next year's too).
     std::vector<std::pair<int, std::vector<int64_t>>> m_holidays;
     std::array<std::optional<std::string>, 32> m_classTexts; // by the kind of day, see ClassText

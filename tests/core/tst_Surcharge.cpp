@@ -149,6 +149,20 @@ TEST(SurchargeMinutes, BreakStaysExactUntilTheMonthsSum) {
     EXPECT_EQ(MonthMinutes(one), (std::map<std::string, int64_t>{{"nacht", 283}, {"nacht_0_4", 227}}));
 }
 
+TEST(SurchargeMinutes, ASumStaysExactWhileItsReducedFractionFits) {
+    // 1/3 given as 2^42 / (3 * 2^42), then two days of prime lengths: only
+    // reduced does the sum's denominator, 3 * 1000003 * 999983, fit in 64 bits.
+    CExactMinutes sum;
+    sum.Add(int64_t(1) << 42, int64_t(3) << 42);
+    sum.Add(1, 1000003);
+    sum.Add(1, 999983);
+    const int64_t nDen = 3 * int64_t(1000003) * 999983;
+    const int64_t nNum = int64_t(1000003) * 999983 + 3 * int64_t(999983) + 3 * int64_t(1000003);
+    EXPECT_EQ(sum.Value(), static_cast<long double>(nNum) / static_cast<long double>(nDen));
+    // nNum is odd: times nDen / 2 it is exactly a half, rounded away from zero.
+    EXPECT_EQ(sum.Rounded(nDen, 2), (nNum + 1) / 2);
+}
+
 TEST(SurchargeMinutes, DaysWithoutTimesCountOnlyInWholeDayRules) {
     const SMonthSurcharges month =
         Compute(Record(2026, 3, {{12, "", "", "", "", 0, 480}, {13, "", "", "", "", 0, 480},

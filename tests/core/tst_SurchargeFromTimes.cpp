@@ -4,6 +4,7 @@
 // the calendar's days in a row against each alone.
 #include "document/HoraluxDoc.h"
 #include "surcharge/ExactMinutes.h"
+#include "surcharge/KnownShifts.h"
 #include "surcharge/SurchargeCalendar.h"
 #include "surcharge/SurchargeMonth.h"
 #include "worktime/BerlinTime.h"
@@ -212,6 +213,56 @@ TEST(SurchargesFromTimes, MonthWithoutAPlace) {
     EXPECT_TRUE(month.days.empty());
     EXPECT_EQ(month.sums.size(), settings.rules.size());
     EXPECT_EQ(month.nAmountCents, 0);
+}
+
+// A shift a month's day has found keeps its figures until that month is
+// counted, however many other shifts are remembered meanwhile (each day's
+// figures are read only when the month's days are counted); a shift among
+// days of other kinds is not found.
+TEST(KnownShifts, AFoundShiftStaysForItsMonth) {
+    const size_t nValues = 2 * TaxFreeRules().size();
+    CKnownShifts known(TaxFreeRules().size());
+    const std::array<uint32_t, 4> classes{1, 2, 2, 3};
+    const auto remember = [&](int nBegin, int nEnd, int64_t nValue) {
+        SDayTimes times;
+        times.periods[0] = {nBegin, nEnd};
+        times.nBreak = 30;
+        CKnownShifts::SKey key;
+        EXPECT_TRUE(CKnownShifts::MakeKey(times, classes, key));
+        CKnownShifts::SShift shift;
+        shift.nElapsed = 480;
+        shift.nBreak = 30;
+        shift.nWorked = 450;
+        shift.nFirstBegin = nBegin;
+        shift.nLastEnd = nBegin + 480;
+        SDaySurcharge counted;
+        const std::vector<int64_t> values(nValues, nValue);
+        counted.values.Assign(values.data(), values.size());
+        known.Remember(key, shift, counted);
+        return key;
+    };
+    const CKnownShifts::SKey night = remember(22 * 60, 6 * 60, 7);
+    known.NextMonth();
+    const CKnownShifts::SShift* pNight = known.Find(night);
+    ASSERT_NE(pNight, nullptr);
+    for (int nBegin = 0; nBegin < 1440; nBegin += 5)
+        for (const int nLength : {60, 240, 480})
+            if (nBegin != 22 * 60)
+                remember(nBegin, (nBegin + nLength) % 1440, nBegin + 1000);
+    SDaySurcharge out;
+    known.Fill(*pNight, 12, 3, out);
+    EXPECT_EQ(known.Find(night), pNight);
+    EXPECT_EQ(std::vector<int64_t>(out.values.begin(), out.values.end()), std::vector<int64_t>(nValues, 7));
+    EXPECT_EQ(out.nDay, 12);
+    EXPECT_EQ(out.nWorked, 450);
+    EXPECT_EQ(out.nElapsed, 480);
+
+    SDayTimes times;
+    times.periods[0] = {22 * 60, 6 * 60};
+    times.nBreak = 30;
+    CKnownShifts::SKey beforeASunday;
+    ASSERT_TRUE(CKnownShifts::MakeKey(times, {1, 2, 4, 3}, beforeASunday));
+    EXPECT_EQ(known.Find(beforeASunday), nullptr);
 }
 
 // The days of a month's calendar one after the other, across month, year and
