@@ -69,22 +69,24 @@ icaltimetype StampValue(const SStamp& stamp) {
 
 // libical 3.0 folds a line whose end falls on the fold between its CR and LF
 // ("\r" "\r\n " "\n"). No text of ours holds a CR (CalendarText), so the
-// sequence is always that fold, and is put back to the line's end: in text
-// from nFrom on.
+// sequence is always that fold, at the end of a line's text, and is put back
+// to the line's end: in text from nFrom on.
+constexpr std::string_view kFoldedEnd = "\r\r\n \n";
+
 void MendEndFolds(std::string& text, size_t nFrom) {
-    constexpr std::string_view kFoldedEnd = "\r\r\n \n";
     for (size_t nAt = nFrom; (nAt = text.find(kFoldedEnd, nAt)) != std::string::npos;)
         text.replace(nAt, kFoldedEnd.size(), "\r\n");
 }
 
 // p's line onto out, as libical writes it.
 void AppendLine(std::string& out, icalproperty* p) {
-    const size_t nFrom = out.size();
     char* sz = icalproperty_as_ical_string_r(p);
     if (sz != nullptr)
         out += sz;
     std::free(sz);
-    MendEndFolds(out, nFrom);
+    // The line's only CR is its end's: the fold can only be its last bytes.
+    if (out.ends_with(kFoldedEnd))
+        out.replace(out.size() - kFoldedEnd.size(), kFoldedEnd.size(), "\r\n");
 }
 
 // c's lines onto out, as libical writes them.
@@ -174,8 +176,9 @@ struct CCalendarWriter::SImpl {
     icalproperty* pTimeEnd = nullptr;
     icalproperty* pSummary = nullptr;
     icalproperty* pDescription = nullptr;
-    // The lines of the calendar's first distinct summaries: a month's shifts
-    // repeat. The last place is taken by turns once all are.
+    // The lines of the calendar's first distinct summaries, by the text as
+    // given: a month's shifts repeat. The last place is taken by turns once
+    // all are.
     struct SSummary {
         std::string strText, strLine;
     };
@@ -204,15 +207,15 @@ struct CCalendarWriter::SImpl {
         summaries.reserve(kSummariesKept);
     }
 
-    // The line of the summary in strValue.
-    const std::string& SummaryLine() {
+    const std::string& SummaryLine(std::string_view strText) {
         for (const SSummary& summary : summaries)
-            if (summary.strText == strValue)
+            if (summary.strText == strText)
                 return summary.strLine;
+        AssignCalendarText(strValue, strText);
         icalvalue_set_text(icalproperty_get_value(pSummary), strValue.c_str());
         if (summaries.size() == kSummariesKept)
             summaries.pop_back();
-        summaries.push_back({strValue, {}});
+        summaries.push_back({std::string(strText), {}});
         AppendLine(summaries.back().strLine, pSummary);
         return summaries.back().strLine;
     }
@@ -229,8 +232,7 @@ struct CCalendarWriter::SImpl {
         strEvents += StampLine(eventStamp);
         AppendLine(strEvents, pStart);
         AppendLine(strEvents, pEnd);
-        AssignCalendarText(strValue, strEventSummary);
-        strEvents += SummaryLine();
+        strEvents += SummaryLine(strEventSummary);
         if (!strDescription.empty()) {
             AssignCalendarText(strValue, strDescription);
             icalvalue_set_text(icalproperty_get_value(pDescription), strValue.c_str());
