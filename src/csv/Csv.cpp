@@ -65,7 +65,7 @@ char* WriteCsvField(char* pOut, std::string_view strText) {
 // The fields onto out, written in room made for the row at once: appending
 // each piece to the string cost more than writing it.
 template <typename Fields>
-void AppendRow(std::string& out, const Fields& fields) {
+void AppendRow(std::string& out, const Fields& fields, uint32_t nPlain) {
     size_t nMost = fields.size() + kCsvLineEnd.size();
     for (const std::string_view field : fields)
         nMost += 2 * field.size() + 2;
@@ -78,7 +78,8 @@ void AppendRow(std::string& out, const Fields& fields) {
         if (!bFirst)
             *p++ = kCsvSeparator;
         bFirst = false;
-        p = WriteCsvField(p, field);
+        p = (nPlain & 1) != 0 ? Copy(p, field) : WriteCsvField(p, field);
+        nPlain >>= 1;
     }
     p = Copy(p, kCsvLineEnd);
     out.resize(nStart + size_t(p - pStart));
@@ -119,12 +120,12 @@ std::string_view CsvTextIn(std::string_view strText, std::string& strRoom) {
 
 std::string CsvRow(const std::vector<std::string>& fields) {
     std::string out;
-    AppendRow(out, fields);
+    AppendRow(out, fields, 0);
     return out;
 }
 
-void AppendCsvRow(std::string& out, std::span<const std::string_view> fields) {
-    AppendRow(out, fields);
+void AppendCsvRow(std::string& out, std::span<const std::string_view> fields, uint32_t nPlain) {
+    AppendRow(out, fields, nPlain);
 }
 
 std::string FormatHoursMinutes(int64_t nMinutes) {

@@ -35,8 +35,10 @@ std::string_view CsvTextIn(std::string_view strText, std::string& strRoom);
 
 // The fields quoted as needed, joined by the separator, ended by CRLF.
 std::string CsvRow(const std::vector<std::string>& fields);
-// The same row onto the end of out.
-void AppendCsvRow(std::string& out, std::span<const std::string_view> fields);
+// The same row onto the end of out. Field i with bit i of nPlain set is a
+// figure or a word of the program's own ("-3:15", "08:00", "ja"), which never
+// needs quotes: it is written as it is, without looking at it.
+void AppendCsvRow(std::string& out, std::span<const std::string_view> fields, uint32_t nPlain = 0);
 
 // A signed duration in minutes as hours and two-digit minutes: 195 is "3:15",
 // -195 is "-3:15", 0 is "0:00". Every int64 value is written exactly.

@@ -1,15 +1,14 @@
 #include "ical/IcalWriter.h"
 
-#include "document/Cp1252.h"
+#include "ical/IcalText.h"
 #include "worktime/BerlinTime.h"
 
 #include <libical/ical.h>
 
-#include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
+#include <vector>
 
 namespace Ical {
 
@@ -47,82 +46,6 @@ icalproperty* InBerlin(icalproperty* p) {
     return p;
 }
 
-// What a TEXT value holds as it is: the tab, the line feed, and every byte
-// from the blank on but DEL.
-constexpr std::array<bool, 256> kKept = [] {
-    std::array<bool, 256> table{};
-    for (int c = 0x20; c < 0x100; ++c)
-        table[size_t(c)] = c != 0x7F;
-    table['\t'] = table['\n'] = true;
-    return table;
-}();
-
-// Eight bytes at a time: a loop over single bytes costs several checks per
-// byte in the sanitized builds the fuzzers run.
-constexpr uint64_t kEveryByte = 0x0101010101010101u;
-constexpr uint64_t kHighBits = 0x8080808080808080u;
-
-// Not zero when w holds a control: a byte below the blank (the "has a byte
-// below n" test) or DEL (a zero byte once DEL is cleared).
-constexpr uint64_t Controls(uint64_t w) {
-    const uint64_t nDel = w ^ (kEveryByte * 0x7F);
-    return (((w - kEveryByte * 0x20) & ~w) | ((nDel - kEveryByte) & ~nDel)) & kHighBits;
-}
-
-// What a text holds besides printable ASCII: most hold nothing else and need
-// neither the copying loop nor the mending.
-struct SBeyondAscii {
-    bool bControls = false;
-    bool bHigh = false; // bytes of 0x80 and above
-};
-
-SBeyondAscii BeyondAscii(std::string_view strText) {
-    const char* p = strText.data();
-    size_t n = strText.size();
-    uint64_t nControls = 0, nHigh = 0;
-    for (; n >= 8; p += 8, n -= 8) {
-        uint64_t w;
-        std::memcpy(&w, p, 8);
-        nControls |= Controls(w);
-        nHigh |= w & kHighBits;
-    }
-    uint64_t w = kEveryByte * ' '; // the rest, filled up with blanks
-    std::memcpy(&w, p, n);
-    return {(nControls | Controls(w)) != 0, ((nHigh | w) & kHighBits) != 0};
-}
-
-// out: the text as CalendarText gives it, in room kept from call to call.
-void AssignCalendarText(std::string& out, std::string_view strText) {
-    const SBeyondAscii beyond = BeyondAscii(strText);
-    if (!beyond.bControls) {
-        out.assign(strText);
-    } else {
-        // Runs of kept characters are copied at once, not a character at a time.
-        out.clear();
-        const char* p = strText.data();
-        const char* const pEnd = p + strText.size();
-        while (p != pEnd) {
-            const char* pRun = p;
-            while (pRun != pEnd && kKept[static_cast<unsigned char>(*pRun)])
-                ++pRun;
-            out.append(p, size_t(pRun - p));
-            if (pRun == pEnd)
-                break;
-            if (*pRun == '\r') {
-                out += '\n';
-                if (pRun + 1 != pEnd && pRun[1] == '\n')
-                    ++pRun;
-            }
-            p = pRun + 1;
-        }
-    }
-    // libical folds only between whole characters: a byte that is no UTF-8
-    // would keep a line from being folded at all. Such bytes become U+FFFD.
-    // ASCII is UTF-8 throughout.
-    if (beyond.bHigh)
-        out = Utf8::Mended(out);
-}
-
 icalcomponent* Observance(icalcomponent_kind eKind, icaltimetype start, int nFrom, int nTo, const char* szName) {
     icalcomponent* c = icalcomponent_new(eKind);
     icalcomponent_add_property(c, icalproperty_new_dtstart(start));
@@ -144,15 +67,107 @@ icaltimetype StampValue(const SStamp& stamp) {
     return s;
 }
 
+// libical 3.0 folds a line whose end falls on the fold between its CR and LF
+// ("\r" "\r\n " "\n"). No text of ours holds a CR (CalendarText), so the
+// sequence is always that fold, at the end of a line's text, and is put back
+// to the line's end: in text from nFrom on.
+constexpr std::string_view kFoldedEnd = "\r\r\n \n";
+
+void MendEndFolds(std::string& text, size_t nFrom) {
+    for (size_t nAt = nFrom; (nAt = text.find(kFoldedEnd, nAt)) != std::string::npos;)
+        text.replace(nAt, kFoldedEnd.size(), "\r\n");
+}
+
+// p's line onto out, as libical writes it.
+void AppendLine(std::string& out, icalproperty* p) {
+    char* sz = icalproperty_as_ical_string_r(p);
+    if (sz != nullptr)
+        out += sz;
+    std::free(sz);
+    // The line's only CR is its end's: the fold can only be its last bytes.
+    if (out.ends_with(kFoldedEnd))
+        out.replace(out.size() - kFoldedEnd.size(), kFoldedEnd.size(), "\r\n");
+}
+
+// c's lines onto out, as libical writes them.
+void AppendComponent(std::string& out, icalcomponent* c) {
+    const size_t nFrom = out.size();
+    char* sz = icalcomponent_as_ical_string_r(c);
+    if (sz != nullptr)
+        out += sz;
+    std::free(sz);
+    MendEndFolds(out, nFrom);
+}
+
+// What libical writes for every calendar and every event alike, written once:
+// the lines that begin and end an event, of an empty one.
+struct SEventFrame {
+    std::string strBegin; // "BEGIN:VEVENT" and its line end
+    std::string strEnd;
+};
+
+const SEventFrame& EventFrame() {
+    static const SEventFrame frame = [] {
+        icalcomponent* pEmpty = icalcomponent_new_vevent();
+        std::string text;
+        AppendComponent(text, pEmpty);
+        icalcomponent_free(pEmpty);
+        const size_t nFirstLine = text.find('\n') + 1; // 0 without one
+        return SEventFrame{text.substr(0, nFirstLine), text.substr(nFirstLine)};
+    }();
+    return frame;
+}
+
+// The DTSTAMP line of a stamp as libical writes it, kept for the last stamp
+// asked for (a function of it alone: what is kept changes no file).
+const std::string& StampLine(const SStamp& stamp) {
+    thread_local std::optional<SStamp> s_stamp;
+    thread_local std::string s_strLine;
+    if (!s_stamp || !(*s_stamp == stamp)) {
+        icalproperty* pStamp = icalproperty_new_dtstamp(StampValue(stamp));
+        s_strLine.clear();
+        AppendLine(s_strLine, pStamp);
+        icalproperty_free(pStamp);
+        s_stamp = stamp;
+    }
+    return s_strLine;
+}
+
+constexpr std::string_view kCalendarEnd = "END:VCALENDAR\r\n";
+
+// The calendar's lines before its components, as libical writes them for the
+// product id: the same for every calendar of the program, so kept for the
+// last id asked for (a function of it alone: what is kept changes no file).
+const std::string& CalendarHead(std::string_view strProdId) {
+    thread_local std::string s_strProdId;
+    thread_local std::string s_strHead;
+    if (s_strHead.empty() || s_strProdId != strProdId) {
+        s_strProdId = strProdId;
+        icalcomponent* pCalendar = icalcomponent_new_vcalendar();
+        icalcomponent_add_property(pCalendar, icalproperty_new_version("2.0"));
+        icalcomponent_add_property(pCalendar, icalproperty_new_prodid(s_strProdId.c_str()));
+        icalcomponent_add_property(pCalendar, icalproperty_new_calscale("GREGORIAN"));
+        s_strHead.clear();
+        AppendComponent(s_strHead, pCalendar);
+        icalcomponent_free(pCalendar);
+        if (s_strHead.ends_with(kCalendarEnd))
+            s_strHead.resize(s_strHead.size() - kCalendarEnd.size());
+    }
+    return s_strHead;
+}
+
 } // namespace
 
 // Each event's lines are written by libical from properties whose values are
 // set anew in place for every event: making, writing and freeing a component
-// of six properties for every day took twice as long. What is the same for every event is written
-// once: the lines that begin and end it (libical's, of an empty event) and
-// its DTSTAMP; a summary the same as the event before's keeps its line.
+// of six properties for every day took twice as long. A line the same as one
+// libical wrote before is not written again: the lines that begin and end
+// every event, its DTSTAMP, a summary the calendar had before. The calendar's
+// own lines are libical's, of a calendar that holds only them, and each
+// zone's those of the zone alone: libical writes a calendar as its own lines
+// and then its components' one after the other.
 struct CCalendarWriter::SImpl {
-    icalcomponent* pCalendar = nullptr;
+    std::string strProdId;
     // Made at the first event that has them and held by no component.
     icalproperty* pUid = nullptr;
     icalproperty* pDateStart = nullptr; // all-day
@@ -161,13 +176,17 @@ struct CCalendarWriter::SImpl {
     icalproperty* pTimeEnd = nullptr;
     icalproperty* pSummary = nullptr;
     icalproperty* pDescription = nullptr;
-    std::string strBegin; // "BEGIN:VEVENT" and its line end
-    std::string strEnd;
-    std::optional<SStamp> stamp;
-    std::string strStampLine;
-    std::string strSummary; // of the event before
-    std::string strSummaryLine;
-    // The events as libical wrote them, in the order they were added.
+    // The lines of the calendar's first distinct summaries, by the text as
+    // given: a month's shifts repeat. The last place is taken by turns once
+    // all are.
+    struct SSummary {
+        std::string strText, strLine;
+    };
+    static constexpr size_t kSummariesKept = 8;
+    std::vector<SSummary> summaries;
+    // The zones and then the events as libical wrote them, in the order they
+    // were added.
+    std::string strZones;
     std::string strEvents;
     // The UID and the texts on their way to libical, which copies them: one
     // room for all of a calendar's.
@@ -177,71 +196,54 @@ struct CCalendarWriter::SImpl {
         for (icalproperty* p : {pUid, pDateStart, pDateEnd, pTimeStart, pTimeEnd, pSummary, pDescription})
             if (p != nullptr)
                 icalproperty_free(p);
-        icalcomponent_free(pCalendar);
-    }
-
-    // p's line onto out, as libical writes it.
-    static void AppendLine(std::string& out, icalproperty* p) {
-        char* sz = icalproperty_as_ical_string_r(p);
-        if (sz != nullptr)
-            out += sz;
-        std::free(sz);
     }
 
     void MakeEvents() {
-        icalcomponent* pEmpty = icalcomponent_new_vevent();
-        char* sz = icalcomponent_as_ical_string_r(pEmpty);
-        const std::string_view text = sz != nullptr ? sz : "";
-        const size_t nFirstLine = text.find('\n') + 1; // 0 without one
-        strBegin = text.substr(0, nFirstLine);
-        strEnd = text.substr(nFirstLine);
-        std::free(sz);
-        icalcomponent_free(pEmpty);
         pUid = icalproperty_new_uid("");
         pSummary = icalproperty_new_summary("");
         pDescription = icalproperty_new_description("");
+        // A month's events take a few hundred bytes each.
+        strEvents.reserve(4096);
+        summaries.reserve(kSummariesKept);
+    }
+
+    const std::string& SummaryLine(std::string_view strText) {
+        for (const SSummary& summary : summaries)
+            if (summary.strText == strText)
+                return summary.strLine;
+        AssignCalendarText(strValue, strText);
+        icalvalue_set_text(icalproperty_get_value(pSummary), strValue.c_str());
+        if (summaries.size() == kSummariesKept)
+            summaries.pop_back();
+        summaries.push_back({std::string(strText), {}});
+        AppendLine(summaries.back().strLine, pSummary);
+        return summaries.back().strLine;
     }
 
     void AddEvent(std::string_view strUid, const SStamp& eventStamp, icalproperty* pStart, icalproperty* pEnd,
                   std::string_view strEventSummary, std::string_view strDescription) {
         if (pUid == nullptr)
             MakeEvents();
-        strEvents += strBegin;
+        const SEventFrame& frame = EventFrame();
+        strEvents += frame.strBegin;
         strValue.assign(strUid);
         icalvalue_set_text(icalproperty_get_value(pUid), strValue.c_str());
         AppendLine(strEvents, pUid);
-        if (!stamp || !(*stamp == eventStamp)) {
-            icalproperty* pStamp = icalproperty_new_dtstamp(StampValue(eventStamp));
-            strStampLine.clear();
-            AppendLine(strStampLine, pStamp);
-            icalproperty_free(pStamp);
-            stamp = eventStamp;
-        }
-        strEvents += strStampLine;
+        strEvents += StampLine(eventStamp);
         AppendLine(strEvents, pStart);
         AppendLine(strEvents, pEnd);
-        AssignCalendarText(strValue, strEventSummary);
-        if (strSummaryLine.empty() || strValue != strSummary) {
-            icalvalue_set_text(icalproperty_get_value(pSummary), strValue.c_str());
-            strSummaryLine.clear();
-            AppendLine(strSummaryLine, pSummary);
-            strSummary = strValue;
-        }
-        strEvents += strSummaryLine;
+        strEvents += SummaryLine(strEventSummary);
         if (!strDescription.empty()) {
             AssignCalendarText(strValue, strDescription);
             icalvalue_set_text(icalproperty_get_value(pDescription), strValue.c_str());
             AppendLine(strEvents, pDescription);
         }
-        strEvents += strEnd;
+        strEvents += frame.strEnd;
     }
 };
 
 CCalendarWriter::CCalendarWriter(std::string_view strProdId) : m_pImpl(std::make_unique<SImpl>()) {
-    m_pImpl->pCalendar = icalcomponent_new_vcalendar();
-    icalcomponent_add_property(m_pImpl->pCalendar, icalproperty_new_version("2.0"));
-    icalcomponent_add_property(m_pImpl->pCalendar, icalproperty_new_prodid(std::string(strProdId).c_str()));
-    icalcomponent_add_property(m_pImpl->pCalendar, icalproperty_new_calscale("GREGORIAN"));
+    m_pImpl->strProdId = strProdId;
 }
 
 CCalendarWriter::~CCalendarWriter() = default;
@@ -262,7 +264,8 @@ void CCalendarWriter::AddGermanZone(int nYear) {
         icalcomponent_add_component(z, Observance(ICAL_XDAYLIGHT_COMPONENT, local(t.nBeginUtc, 60), 60, 120, "MESZ"));
         icalcomponent_add_component(z, Observance(ICAL_XSTANDARD_COMPONENT, local(t.nEndUtc, 120), 120, 60, "MEZ"));
     }
-    icalcomponent_add_component(m_pImpl->pCalendar, z);
+    AppendComponent(m_pImpl->strZones, z);
+    icalcomponent_free(z);
 }
 
 void CCalendarWriter::AddAllDay(std::string_view strUid, const SStamp& stamp, const SLocalTime& first,
@@ -295,31 +298,15 @@ void CCalendarWriter::AddTimed(std::string_view strUid, const SStamp& stamp, con
 }
 
 std::string CCalendarWriter::Text() const {
-    char* sz = icalcomponent_as_ical_string_r(m_pImpl->pCalendar);
-    const std::string_view calendar = sz != nullptr ? sz : "";
-    // The events end the calendar's components, after its zones, where
-    // libical would have written them as its own.
-    constexpr std::string_view kEnd = "END:VCALENDAR\r\n";
-    const size_t nHead = calendar.ends_with(kEnd) ? calendar.size() - kEnd.size() : calendar.size();
+    const SImpl& w = *m_pImpl;
+    const std::string& strHead = CalendarHead(w.strProdId);
     std::string text;
-    text.reserve(calendar.size() + m_pImpl->strEvents.size());
-    text.append(calendar.substr(0, nHead));
-    if (!calendar.empty())
-        text += m_pImpl->strEvents;
-    text.append(calendar.substr(nHead));
-    std::free(sz);
-    // libical 3.0 folds a line whose end falls on the fold between its CR and
-    // LF ("\r" "\r\n " "\n"). No text of ours holds a CR (CalendarText), so
-    // the sequence is always that fold, and is put back to the line's end.
-    for (size_t nAt; (nAt = text.find("\r\r\n \n")) != std::string::npos;)
-        text.replace(nAt, 6, "\r\n");
+    text.reserve(strHead.size() + w.strZones.size() + w.strEvents.size() + kCalendarEnd.size());
+    text += strHead;
+    text += w.strZones;
+    text += w.strEvents;
+    text += kCalendarEnd;
     return text;
-}
-
-std::string CalendarText(std::string_view strText) {
-    std::string out;
-    AssignCalendarText(out, strText);
-    return out;
 }
 
 } // namespace Ical

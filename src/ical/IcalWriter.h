@@ -44,8 +44,4 @@ class CCalendarWriter {
     std::unique_ptr<SImpl> m_pImpl;
 };
 
-// The text as a TEXT value may hold it: line breaks as LF, other control
-// characters but the tab dropped, bytes that are no UTF-8 as U+FFFD.
-std::string CalendarText(std::string_view strText);
-
 } // namespace Ical

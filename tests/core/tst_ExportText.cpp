@@ -1,6 +1,7 @@
 // The exports' own text handling byte by byte, and the calendar writer's
 // events one after the other: each event is written as it would be alone.
 #include "csv/Csv.h"
+#include "ical/IcalText.h"
 #include "ical/IcalWriter.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,13 @@ TEST(CsvFieldBytes, RowsQuoteEachFieldAlone) {
     EXPECT_EQ(out, "vorher\r\n;\"a;b\";" + std::string("\0x", 2) + ";\"x\"\"y\"\"z\";\"12345678;\"\r\n");
 }
 
+TEST(CsvFieldBytes, PlainFieldsAsTheyAreTheOthersQuotedAsNeeded) {
+    std::string out;
+    const std::vector<std::string_view> fields = {"a;b", "c;d", "e;f", "g;h"};
+    AppendCsvRow(out, fields, 0b1010);
+    EXPECT_EQ(out, "\"a;b\";c;d;\"e;f\";g;h\r\n");
+}
+
 // The text of a calendar with one all-day event whose summary is text, as
 // libical wrote it after CalendarText.
 std::string SummaryLine(const std::string& text) {
@@ -79,6 +87,8 @@ TEST(CalendarTextBytes, MixedTextsAsTheyAreTyped) {
         {"\x1b[31mrot\x1b[0m ist \xE4rger", "[31mrot[0m ist \xEF\xBF\xBDrger"},
         {"Tab\tund\nZeile", "Tab\tund\nZeile"},             // kept as they are
         {std::string(40, '\x01'), ""},
+        // Kept and dropped controls in one word, a blank above a control.
+        {"\t\x1f \x01x\n\x7fy\r\x02", "\t x\ny\n"},
     };
     for (const auto& [in, out] : cases)
         EXPECT_EQ(Ical::CalendarText(in), out) << in;
@@ -147,6 +157,20 @@ TEST(CalendarWriter, EventsOneAfterTheOtherAsEachAlone) {
     // The later stamp is the fifth event's alone.
     EXPECT_NE(expected.find("DTSTAMP:20260102T030406Z"), std::string::npos);
     EXPECT_EQ(expected.find("DTSTAMP:20260102T030406Z"), expected.rfind("DTSTAMP:20260102T030406Z"));
+}
+
+// The calendar's own lines are those of its product id, whichever calendar
+// was written before.
+TEST(CalendarWriter, HeadOfItsOwnProductId) {
+    for (const char* pszId : {"-//Eins//DE", "-//Zwei//DE", "-//Eins//DE"}) {
+        Ical::CCalendarWriter writer(pszId);
+        writer.AddAllDay("u", {2026, 1, 1, 0, 0, 0}, {2026, 4, 1, 0}, {2026, 4, 2, 0}, "Früh", "");
+        const std::string text = writer.Text();
+        EXPECT_TRUE(text.starts_with("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:" + std::string(pszId) +
+                                     "\r\nCALSCALE:GREGORIAN\r\nBEGIN:VEVENT\r\n"))
+            << text;
+        EXPECT_TRUE(text.ends_with("END:VEVENT\r\nEND:VCALENDAR\r\n")) << text;
+    }
 }
 
 } // namespace

@@ -397,6 +397,25 @@ TEST(IcsFold, BytesThatAreNoUtf8AreReplaced) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "DESCRIPTION:" + replaced), lines.end());
 }
 
+// A line whose end falls on libical's fold between its CR and LF: its line
+// end is put back whole, and the line after it keeps its first byte.
+TEST(IcsFold, LineEndingOnTheFoldLeavesTheNextLineWhole) {
+    const std::string strOnFold(73, 'x'); // "SUMMARY:" and 73 bytes end on the fold
+    for (const std::string& strDescription : {std::string(), std::string("Notiz"), std::string(69, 'y')}) {
+        const std::string text = WrittenWithSummary(strOnFold, strDescription);
+        EXPECT_EQ(text.find("\r\r"), std::string::npos);
+        EXPECT_EQ(text.find("\n \n"), std::string::npos);
+        std::vector<std::string> expected = {"SUMMARY:" + strOnFold};
+        if (!strDescription.empty())
+            expected.push_back("DESCRIPTION:" + strDescription);
+        expected.insert(expected.end(), {"END:VEVENT", "END:VCALENDAR"});
+        const std::vector<std::string> lines = Unfolded(text);
+        ASSERT_GE(lines.size(), expected.size());
+        EXPECT_EQ(std::vector<std::string>(lines.end() - std::ptrdiff_t(expected.size()), lines.end()), expected)
+            << text;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Lines, IcsFold,
                          testing::Values(std::string("kurz"), std::string(63, 'x'), std::string(64, 'x'),
                                          std::string(300, 'x'),
