@@ -48,17 +48,25 @@ void ExchangeData(CHlxArchive& ar, std::string& strEmployee, Days& days) {
         days = std::bit_cast<Days>(figures);
 }
 
+// Empty, or from 0 to nMax: one comparison, -1 becoming 0 and every other
+// negative figure a large one.
 bool InRange(int n, int nMax) {
-    return n == SWorkPeriod::kEmpty || (n >= 0 && n <= nMax);
+    return static_cast<uint32_t>(n) + 1u <= static_cast<uint32_t>(nMax) + 1u;
 }
 
+// Every figure is looked at, without stopping at the first wrong one: a
+// month's times are plausible nearly always, and a loop without branches is
+// the faster way to find that.
 bool Plausible(const Days& days) {
-    return std::all_of(days.begin(), days.end(), [](const SDayTimes& d) {
-        return InRange(d.nBreak, kMinutesPerDay) &&
-               std::all_of(d.periods.begin(), d.periods.end(), [](const SWorkPeriod& p) {
-                   return InRange(p.nBegin, kMinutesPerDay - 1) && InRange(p.nEnd, kMinutesPerDay);
-               });
-    });
+    bool bOk = true;
+    for (const SDayTimes& d : days) {
+        bOk &= InRange(d.nBreak, kMinutesPerDay);
+        for (const SWorkPeriod& p : d.periods) {
+            bOk &= InRange(p.nBegin, kMinutesPerDay - 1);
+            bOk &= InRange(p.nEnd, kMinutesPerDay);
+        }
+    }
+    return bOk;
 }
 
 } // namespace
@@ -92,15 +100,14 @@ ELoad Load(std::span<const uint8_t> rest, SMonthTimes& times) {
     if (nVersion != static_cast<uint32_t>(kVersion) || nLength > rest.size() - kHeaderSize)
         return ELoad::Damaged;
 
-    // The name goes straight into its place, whose room a reused month keeps.
+    // Read straight into place, where a reused month keeps the name's room.
     CHlxArchive ar(rest.subspan(kHeaderSize, nLength));
-    Days days;
-    ExchangeData(ar, times.strEmployee, days);
-    if (!ar.Ok() || ar.Position() != nLength || !Plausible(days)) {
+    ExchangeData(ar, times.strEmployee, times.days);
+    if (!ar.Ok() || ar.Position() != nLength || !Plausible(times.days)) {
         times.strEmployee.clear();
+        times.days.fill(SDayTimes{});
         return ELoad::Damaged;
     }
-    times.days = days;
     return ELoad::Loaded;
 }
 
