@@ -201,7 +201,10 @@ void AssignUtf8(std::string& out, std::string_view bytes) {
             break;
         pAscii = pBlockEnd;
         if (pAscii == pEnd) {
-            out.assign(pIn, bytes.size());
+            // Appended to the emptied string: an assignment first asks whether
+            // the text lies inside the string itself.
+            out.clear();
+            out.append(pIn, bytes.size());
             return;
         }
     }
