@@ -180,36 +180,55 @@ size_t Utf8SizeOfWord(const char* p, uint64_t nWord) {
 } // namespace
 
 void AssignUtf8(std::string& out, std::string_view bytes) {
-    // Month files are read by the hundred for the year overview, and their
-    // notes make up most of their bytes: the text is measured first, eight
+    // Month files are read by the hundred for the year overview, and nearly
+    // all their texts are plain ASCII, copied as they are. The look for a
+    // high byte goes a block at a time, in a loop the compiler makes many
+    // bytes wide; from the block that holds one the text is measured, eight
     // bytes at a time, and then written once into the string's own buffer
     // (whose capacity a reused document keeps), ASCII eight bytes at a time.
     // The loops walk pointers, not counters: a fuzzing build traces every
     // comparison of a counter, and this runs for every text of every month.
+    constexpr size_t kBlock = 64;
     const char* const pIn = bytes.data();
     const char* const pEnd = pIn + bytes.size();
+    const char* pAscii = pIn; // all before it is ASCII
+    for (;;) {
+        const char* const pBlockEnd = size_t(pEnd - pAscii) > kBlock ? pAscii + kBlock : pEnd;
+        unsigned char nBits = 0;
+        for (const char* q = pAscii; q != pBlockEnd; ++q)
+            nBits |= static_cast<unsigned char>(*q);
+        if (nBits >= 0x80)
+            break;
+        pAscii = pBlockEnd;
+        if (pAscii == pEnd) {
+            // Appended to the emptied string: an assignment first asks whether
+            // the text lies inside the string itself.
+            out.clear();
+            out.append(pIn, bytes.size());
+            return;
+        }
+    }
+
     constexpr bool kWords = std::endian::native == std::endian::little;
-    const char* const pWordsEnd = kWords ? pIn + (bytes.size() & ~size_t(7)) : pIn;
-    size_t nSize = 0;
-    const char* p = pIn;
+    const size_t nRest = size_t(pEnd - pAscii);
+    const char* const pWordsEnd = kWords ? pAscii + (nRest & ~size_t(7)) : pAscii;
+    size_t nSize = size_t(pAscii - pIn);
+    const char* p = pAscii;
     for (; p != pWordsEnd; p += 8) {
         const uint64_t nWord = LoadWord(p);
         nSize += (nWord & kHighBits) == 0 ? 8 : Utf8SizeOfWord(p, nWord);
     }
     for (; p != pEnd; ++p)
         nSize += kUtf8[static_cast<uint8_t>(*p)].nLength;
-    // Plain ASCII is copied as it is, without making room first.
-    if (nSize == bytes.size()) {
-        out.assign(pIn, bytes.size());
-        return;
-    }
 
     // Room past the end for the whole words and three-byte forms written
     // before it is known how many of their bytes count.
     out.resize(nSize + 8);
     char* pOut = out.data();
-    p = pIn;
-    if (kWords && bytes.size() >= 8)
+    std::memcpy(pOut, pIn, size_t(pAscii - pIn));
+    pOut += pAscii - pIn;
+    p = pAscii;
+    if (kWords && nRest >= 8)
         for (const char* const pLastWord = pEnd - 8; p <= pLastWord;) {
             const uint64_t nWord = LoadWord(p);
             std::memcpy(pOut, &nWord, sizeof nWord);

@@ -290,6 +290,12 @@ bool ReadDocumentFileBytes(const std::string& path, CMonthFileBytes& bytes, std:
     return ReadOpenFile(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), path, bytes, strMessage);
 }
 
+bool ReadDocumentFileBytesAt(int nDirFd, const std::string& name, const std::string& shownPath,
+                             CMonthFileBytes& bytes, std::string& strMessage) {
+    return ReadOpenFile(::openat(nDirFd, name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), shownPath, bytes,
+                        strMessage);
+}
+
 LoadResult LoadDocumentFile(const std::string& path, CHoraluxDoc& doc) {
     return LoadOpenFile(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK), path, doc);
 }

@@ -91,6 +91,10 @@ class CMonthFileBytes {
 // refuses before it reads (no plain file, larger than kMaxMonthFileSize);
 // false with the message the load gives.
 bool ReadDocumentFileBytes(const std::string& path, CMonthFileBytes& bytes, std::string& strMessage);
+// The same for the file `name` in the opened folder nDirFd, a link at its name
+// followed as the path's would be; shownPath names it in messages.
+bool ReadDocumentFileBytesAt(int nDirFd, const std::string& name, const std::string& shownPath,
+                             CMonthFileBytes& bytes, std::string& strMessage);
 
 // A month file's name and bytes, for readers of months already in memory.
 struct SMonthBytes {

@@ -2,6 +2,9 @@
 
 #include "document/Cp1252.h"
 
+#include <bit>
+#include <cstring>
+
 namespace {
 
 constexpr uint64_t kMaxLength64 = 0x7FFFFFFF;
@@ -55,9 +58,12 @@ bool CHlxArchive::LoadWhole(int32_t* pValues, size_t n) {
     if (!Ok() || (m_in.size() - m_nPos) / 4 < n)
         return false;
     const uint8_t* p = m_in.data() + m_nPos;
-    for (int32_t* pValue = pValues; pValue != pValues + n; ++pValue, p += 4)
-        *pValue = static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
-                                       uint32_t(p[3]) << 24);
+    if constexpr (std::endian::native == std::endian::little)
+        std::memcpy(pValues, p, 4 * n);
+    else
+        for (int32_t* pValue = pValues; pValue != pValues + n; ++pValue, p += 4)
+            *pValue = static_cast<int32_t>(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
+                                           uint32_t(p[3]) << 24);
     m_nPos += 4 * n;
     return true;
 }
@@ -93,10 +99,7 @@ void CHlxArchive::Exchange(bool& bValue) {
 }
 
 void CHlxArchive::Exchange(std::string& strValue) {
-    if (IsStoring())
-        StoreText(strValue);
-    else
-        LoadText(strValue);
+    ExchangeTexts({&strValue, 1}, true);
 }
 
 // One byte below 0xFF; else 0xFF and 16 bits below 0xFFFE (0xFFFE marks the
@@ -200,25 +203,51 @@ bool CHlxArchive::TakeText(std::span<const uint8_t>& text, bool& bWide) {
     return true;
 }
 
-void CHlxArchive::LoadText(std::string& str) {
+void CHlxArchive::LoadText(std::string& str, bool bRead) {
     std::span<const uint8_t> text;
     bool bWide = false;
     if (!TakeText(text, bWide))
         return;
-    if (bWide)
+    // Every text converts, so passing over it fails exactly where reading it would.
+    if (!bRead)
+        str.clear();
+    else if (bWide)
         Utf16::AssignUtf8FromLE(str, text);
     else
         Cp1252::AssignUtf8(str, std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
 }
 
-void CHlxArchive::ExchangeOrSkip(std::string& strNote, int nLevel) {
-    if (IsStoring() || m_nSkip < nLevel) {
-        Exchange(strNote);
+void CHlxArchive::ExchangeTexts(std::span<std::string> texts, bool bRead) {
+    if (IsStoring()) {
+        for (const std::string& str : texts)
+            StoreText(str);
         return;
     }
-    // Every text converts, so passing over it fails exactly where reading it would.
-    std::span<const uint8_t> text;
-    bool bWide = false;
-    if (TakeText(text, bWide))
-        strNote.clear();
+    if (!Ok())
+        return;
+    // A month's texts lie one after the other, nearly all shorter than 255
+    // bytes with their length in one byte before them: those are taken here
+    // in one walk over the bytes, every other form and every text that runs
+    // past the end by LoadText. The walk goes by pointer, not by counter: a
+    // fuzzing build traces every comparison of a counter.
+    const uint8_t* const pIn = m_in.data();
+    const uint8_t* const pEnd = pIn + m_in.size();
+    const uint8_t* p = pIn + m_nPos;
+    for (std::string& str : texts) {
+        if (p == pEnd || *p == 0xFF || size_t(pEnd - p) <= *p) {
+            m_nPos = size_t(p - pIn);
+            LoadText(str, bRead);
+            if (!Ok())
+                return;
+            p = pIn + m_nPos;
+            continue;
+        }
+        const size_t nLength = *p++;
+        if (bRead && nLength != 0)
+            Cp1252::AssignUtf8(str, std::string_view(reinterpret_cast<const char*>(p), nLength));
+        else
+            str.clear();
+        p += nLength;
+    }
+    m_nPos = size_t(p - pIn);
 }

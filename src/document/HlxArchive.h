@@ -58,6 +58,7 @@ class CHlxArchive {
         for (auto& v : values)
             Exchange(v);
     }
+    template <size_t N> void Exchange(std::array<std::string, N>& texts) { ExchangeTexts(texts, true); }
     // A day's figures, 31 at a time: loaded with one check of what is left.
     template <size_t N> void Exchange(std::array<int32_t, N>& values) {
         if (IsStoring() || !LoadWhole(values.data(), N))
@@ -91,29 +92,18 @@ class CHlxArchive {
     // surcharges, which count by the clock and never by a shift's name.
     void SkipShifts() { m_bSkipShifts = true; }
     // A note: read as a text, or checked and passed over (see SkipNotes).
-    void ExchangeNote(std::string& strNote) { ExchangeOrSkip(strNote, 1); }
-    template <size_t N> void ExchangeNote(std::array<std::string, N>& notes) {
-        for (auto& s : notes)
-            ExchangeNote(s);
-    }
+    void ExchangeNote(std::string& strNote) { ExchangeTexts({&strNote, 1}, m_nSkip < 1); }
+    void ExchangeNote(std::span<std::string> notes) { ExchangeTexts(notes, m_nSkip < 1); }
     // The day labels, after the long date: read, or checked and passed over
     // (see SkipUnreported).
-    template <size_t N> void ExchangeLabels(std::array<std::string, N>& labels, const std::string& strLongDate) {
+    void ExchangeLabels(std::span<std::string> labels, const std::string& strLongDate) {
         const int nLevel = m_nSkip >= 2 && m_pfnPlaces && !m_pfnPlaces(strLongDate) ? 3 : 2;
-        for (auto& s : labels)
-            ExchangeOrSkip(s, nLevel);
+        ExchangeTexts(labels, m_nSkip < nLevel);
     }
     // The shift texts: read, or checked and passed over (see SkipShifts).
-    template <size_t N> void ExchangeShifts(std::array<std::string, N>& shifts) {
-        for (auto& s : shifts)
-            ExchangeOrSkip(s, m_bSkipShifts ? 0 : m_nSkip + 1);
-    }
+    void ExchangeShifts(std::span<std::string> shifts) { ExchangeTexts(shifts, !m_bSkipShifts); }
     // A text no report reads: read, or checked and passed over (see SkipUnreported).
-    void ExchangeUnreported(std::string& str) { ExchangeOrSkip(str, 2); }
-    template <size_t N> void ExchangeUnreported(std::array<std::string, N>& texts) {
-        for (auto& s : texts)
-            ExchangeUnreported(s);
-    }
+    void ExchangeUnreported(std::string& str) { ExchangeTexts({&str, 1}, m_nSkip < 2); }
 
     EArchiveError Error() const { return m_error; }
     bool Ok() const { return m_error == EArchiveError::None; }
@@ -133,9 +123,11 @@ class CHlxArchive {
     void StoreText(const std::string& str);
     // The next text's bytes, checked against what is left, and passed.
     bool TakeText(std::span<const uint8_t>& text, bool& bWide);
-    void LoadText(std::string& str);
-    // Passed over from skip level nLevel on.
-    void ExchangeOrSkip(std::string& str, int nLevel);
+    // Loading: the next text into str (bRead), or checked and passed over,
+    // leaving str empty; any length and form.
+    void LoadText(std::string& str, bool bRead);
+    // Stores the texts, or loads them one after the other as LoadText does.
+    void ExchangeTexts(std::span<std::string> texts, bool bRead);
 
     CByteSink* m_pSink = nullptr;
     std::span<const uint8_t> m_in;

@@ -4,6 +4,16 @@
 #include "document/HlxArchive.h"
 #include "document/TimesBlock.h"
 
+namespace {
+
+// Every load starts with no times; the name's room is kept for the next month.
+void ClearTimes(SMonthTimes& times) {
+    times.strEmployee.clear();
+    times.days.fill(SDayTimes{});
+}
+
+} // namespace
+
 CHoraluxDoc::CHoraluxDoc() = default;
 
 bool CHoraluxDoc::OnNewDocument() {
@@ -40,7 +50,7 @@ bool CHoraluxDoc::OnNewDocument() {
     m_strHidden1255.clear();
     for (auto& s : m_strVacation)
         s.clear();
-    m_times = SMonthTimes{};
+    ClearTimes(m_times);
     m_bTimesDamaged = false;
     return true;
 }
@@ -78,7 +88,7 @@ void CHoraluxDoc::Serialize(CHlxArchive& ar) {
         TimesBlock::Store(m_times, ar);
     } else if (ar.Ok()) {
         // A block that cannot be read costs the times, never the month.
-        m_times = SMonthTimes{};
+        ClearTimes(m_times);
         m_bTimesDamaged = TimesBlock::Load(ar.Rest(), m_times) == TimesBlock::ELoad::Damaged;
     }
 }

@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <array>
-#include <tuple>
+#include <bit>
+#include <cstddef>
 #include <cstring>
+#include <string>
+#include <tuple>
+#include <type_traits>
 
 namespace TimesBlock {
 
@@ -23,43 +27,46 @@ uint32_t GetLE32(const uint8_t* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
+using Days = decltype(SMonthTimes::days);
+
+// A day's figures lie in the data as they lie in memory: its periods (begin,
+// end), then its break; the whole month's are copied at once.
+static_assert(std::is_standard_layout_v<SDayTimes>);
+static_assert(sizeof(SWorkPeriod) == 2 * sizeof(int32_t) && offsetof(SWorkPeriod, nEnd) == sizeof(int32_t));
+static_assert(sizeof(SDayTimes) == 5 * sizeof(int32_t) && offsetof(SDayTimes, nBreak) == 4 * sizeof(int32_t));
+static_assert(sizeof(Days) == std::tuple_size_v<Days> * sizeof(SDayTimes));
+
 // Both directions walk the data in one order: the name, then each day's
 // periods (begin, end) and its break, all figures in one run so that a load
 // checks what is left once.
-void ExchangeData(CHlxArchive& ar, SMonthTimes& times) {
-    ar.Exchange(times.strEmployee);
-    constexpr size_t kPerDay = 2 * std::tuple_size_v<decltype(SDayTimes::periods)> + 1;
-    std::array<int32_t, kPerDay * std::tuple_size_v<decltype(SMonthTimes::days)>> figures{};
-    int32_t* pFigure = figures.data();
-    for (const SDayTimes& day : times.days) {
-        for (const SWorkPeriod& p : day.periods) {
-            *pFigure++ = p.nBegin;
-            *pFigure++ = p.nEnd;
-        }
-        *pFigure++ = day.nBreak;
-    }
+void ExchangeData(CHlxArchive& ar, std::string& strEmployee, Days& days) {
+    using Figures = std::array<int32_t, sizeof(Days) / sizeof(int32_t)>;
+    ar.Exchange(strEmployee);
+    Figures figures = ar.IsStoring() ? std::bit_cast<Figures>(days) : Figures{};
     ar.Exchange(figures);
-    pFigure = figures.data();
-    for (SDayTimes& day : times.days) {
-        for (SWorkPeriod& p : day.periods) {
-            p.nBegin = *pFigure++;
-            p.nEnd = *pFigure++;
-        }
-        day.nBreak = *pFigure++;
-    }
+    if (ar.IsLoading())
+        days = std::bit_cast<Days>(figures);
 }
 
+// Empty, or from 0 to nMax: one comparison, -1 becoming 0 and every other
+// negative figure a large one.
 bool InRange(int n, int nMax) {
-    return n == SWorkPeriod::kEmpty || (n >= 0 && n <= nMax);
+    return static_cast<uint32_t>(n) + 1u <= static_cast<uint32_t>(nMax) + 1u;
 }
 
-bool Plausible(const SMonthTimes& times) {
-    return std::all_of(times.days.begin(), times.days.end(), [](const SDayTimes& d) {
-        return InRange(d.nBreak, kMinutesPerDay) &&
-               std::all_of(d.periods.begin(), d.periods.end(), [](const SWorkPeriod& p) {
-                   return InRange(p.nBegin, kMinutesPerDay - 1) && InRange(p.nEnd, kMinutesPerDay);
-               });
-    });
+// Every figure is looked at, without stopping at the first wrong one: a
+// month's times are plausible nearly always, and a loop without branches is
+// the faster way to find that.
+bool Plausible(const Days& days) {
+    bool bOk = true;
+    for (const SDayTimes& d : days) {
+        bOk &= InRange(d.nBreak, kMinutesPerDay);
+        for (const SWorkPeriod& p : d.periods) {
+            bOk &= InRange(p.nBegin, kMinutesPerDay - 1);
+            bOk &= InRange(p.nEnd, kMinutesPerDay);
+        }
+    }
+    return bOk;
 }
 
 } // namespace
@@ -69,8 +76,9 @@ void Store(const SMonthTimes& times, CHlxArchive& ar) {
         return;
     CMemorySink data;
     CHlxArchive dataAr(data);
-    SMonthTimes copy = times;
-    ExchangeData(dataAr, copy);
+    std::string strEmployee = times.strEmployee;
+    Days days = times.days;
+    ExchangeData(dataAr, strEmployee, days);
 
     std::vector<uint8_t> header(std::begin(kMarker), std::end(kMarker));
     PutLE32(header, static_cast<uint32_t>(kVersion));
@@ -92,12 +100,14 @@ ELoad Load(std::span<const uint8_t> rest, SMonthTimes& times) {
     if (nVersion != static_cast<uint32_t>(kVersion) || nLength > rest.size() - kHeaderSize)
         return ELoad::Damaged;
 
+    // Read straight into place, where a reused month keeps the name's room.
     CHlxArchive ar(rest.subspan(kHeaderSize, nLength));
-    SMonthTimes loaded;
-    ExchangeData(ar, loaded);
-    if (!ar.Ok() || ar.Position() != nLength || !Plausible(loaded))
+    ExchangeData(ar, times.strEmployee, times.days);
+    if (!ar.Ok() || ar.Position() != nLength || !Plausible(times.days)) {
+        times.strEmployee.clear();
+        times.days.fill(SDayTimes{});
         return ELoad::Damaged;
-    times = std::move(loaded);
+    }
     return ELoad::Loaded;
 }
 

@@ -25,8 +25,9 @@ enum class ELoad {
 // Appends the block unless the times are empty.
 void Store(const SMonthTimes& times, CHlxArchive& ar);
 
-// Reads the bytes after the notes pad. The times are only set when Loaded;
-// a length or text in the block is never trusted beyond the bytes present.
+// Reads the bytes after the notes pad into times, which are empty (a new
+// month's) and stay so unless Loaded; a length or text in the block is never
+// trusted beyond the bytes present.
 ELoad Load(std::span<const uint8_t> rest, SMonthTimes& times);
 
 } // namespace TimesBlock

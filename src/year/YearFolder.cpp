@@ -45,23 +45,21 @@ struct CloseDir {
 
 } // namespace
 
-bool ListMonthFiles(const std::string& strFolder, std::vector<std::string>& strFiles,
-                    std::string& strMessage) {
-    strFiles.clear();
+namespace {
+
+// The month files of the opened folder pDir, sorted by name; false with a
+// message naming strFolder when it cannot be listed.
+bool ListMonthFilesOf(DIR* pDir, const std::string& strFolder, std::vector<std::string>& strFiles,
+                      std::string& strMessage) {
     // The folder's entries as the system gives them: a path object for each
     // entry took the folder's path apart once per file.
-    const std::unique_ptr<DIR, CloseDir> pDir(::opendir(strFolder.c_str()));
-    if (!pDir) {
-        strMessage = FolderErrorMessage(errno, strFolder);
-        return false;
-    }
     for (;;) {
         errno = 0;
-        const dirent* pEntry = ::readdir(pDir.get());
+        const dirent* pEntry = ::readdir(pDir);
         if (!pEntry)
             break;
         const std::string_view strName = pEntry->d_name;
-        if (strName != "." && strName != ".." && HasMonthExtension(strName) && !IsFolderAt(::dirfd(pDir.get()), *pEntry))
+        if (strName != "." && strName != ".." && HasMonthExtension(strName) && !IsFolderAt(::dirfd(pDir), *pEntry))
             strFiles.emplace_back(strName);
     }
     if (errno != 0) {
@@ -70,6 +68,22 @@ bool ListMonthFiles(const std::string& strFolder, std::vector<std::string>& strF
     }
     std::sort(strFiles.begin(), strFiles.end());
     return true;
+}
+
+std::unique_ptr<DIR, CloseDir> OpenFolder(const std::string& strFolder, std::string& strMessage) {
+    std::unique_ptr<DIR, CloseDir> pDir(::opendir(strFolder.c_str()));
+    if (!pDir)
+        strMessage = FolderErrorMessage(errno, strFolder);
+    return pDir;
+}
+
+} // namespace
+
+bool ListMonthFiles(const std::string& strFolder, std::vector<std::string>& strFiles,
+                    std::string& strMessage) {
+    strFiles.clear();
+    const std::unique_ptr<DIR, CloseDir> pDir = OpenFolder(strFolder, strMessage);
+    return pDir && ListMonthFilesOf(pDir.get(), strFolder, strFiles, strMessage);
 }
 
 namespace {
@@ -138,12 +152,16 @@ YearFolderScan ScanYearFolder(const std::string& strFolder, const YearScanProgre
                               const YearDocumentSink& sink) {
     YearFolderScan scan;
     std::vector<std::string> strFiles;
-    if (!ListMonthFiles(strFolder, strFiles, scan.m_strMessage))
+    // The files are opened in the folder as listed: a path for each took the
+    // system through every folder above it once per file.
+    const std::unique_ptr<DIR, CloseDir> pDir = OpenFolder(strFolder, scan.m_strMessage);
+    if (!pDir || !ListMonthFilesOf(pDir.get(), strFolder, strFiles, scan.m_strMessage))
         return scan;
     scan.m_bOk = true;
 
-    // Each file's path joined as text: a path object per file took the
-    // folder's components apart every time. One buffer takes every file.
+    // Each file's path, for its messages, joined as text: a path object per
+    // file took the folder's components apart every time. One buffer takes
+    // every file.
     std::string strPath = strFolder;
     if (!strPath.empty() && strPath.back() != '/')
         strPath += '/';
@@ -156,7 +174,8 @@ YearFolderScan ScanYearFolder(const std::string& strFolder, const YearScanProgre
             strPath.resize(nFolderLength);
             strPath += strFiles[i];
             // The reader refuses a file too large for a month before reading it.
-            const bool bRead = ReadDocumentFileBytes(strPath, bytes, readError.message);
+            const bool bRead =
+                ReadDocumentFileBytesAt(::dirfd(pDir.get()), strFiles[i], strPath, bytes, readError.message);
             return ReadMonth(strFiles[i], strPath, bRead ? nullptr : &readError, bytes.Bytes(), doc, pMade);
         },
         progress, sink, scan);

@@ -153,6 +153,17 @@ const Damage kDamages[] = {
          b[19] = 0x13;
      }},
     {"BreakBelowEmpty", [](Bytes& b) { std::fill(b.end() - 4, b.end(), 0xFE); }},
+    // One below the empty mark, and the largest figure there is.
+    {"BeginJustBelowEmpty",
+     [](Bytes& b) {
+         b[18] = 0xFE;
+         b[19] = b[20] = b[21] = 0xFF;
+     }},
+    {"EndLargest",
+     [](Bytes& b) {
+         b[22] = b[23] = b[24] = 0xFF;
+         b[25] = 0x7F;
+     }},
     // A begin of 24:00 (1440) is the next day's 00:00, never a begin.
     {"BeginOf2400",
      [](Bytes& b) {

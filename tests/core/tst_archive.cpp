@@ -504,11 +504,12 @@ TEST(Cp1252Text, RunsOfAsciiAndSingleHighBytes) {
 }
 
 // Every byte value at every place of an eight-byte word, and in the tail
-// after the last whole word: converted and stored again it is the same byte,
-// and a string that held a longer text holds exactly the new one.
+// after the last whole word, in the first block looked at for a high byte and
+// after it: converted and stored again it is the same byte, and a string that
+// held a longer text holds exactly the new one.
 TEST(Cp1252Text, EveryByteAtEveryPlaceOfAWordRoundTrips) {
     std::string reused(300, 'z');
-    for (size_t nLength : {1u, 7u, 8u, 9u, 16u, 19u})
+    for (size_t nLength : {1u, 7u, 8u, 9u, 16u, 19u, 64u, 65u, 131u})
         for (size_t nAt = 0; nAt < nLength; ++nAt)
             for (int b = 1; b < 256; ++b) {
                 std::string bytes(nLength, 'a');
