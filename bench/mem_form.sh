@@ -68,7 +68,7 @@ for i in $(seq "$runs"); do
   echo "$p" >>"$work/program"
   echo "$f" >>"$work/floor"
   awk -v p="$p" -v f="$f" 'BEGIN {printf "%.3f\n", p / f}' >>"$work/ratio"
-  awk -v i="$i" -v p="$p" -v f="$f" 'BEGIN {printf "run %d: horalux %.1f MiB, floor %.1f MiB, %.2f\n", i, p / 1024, f / 1024, p / f}'
+  awk -v i="$i" -v p="$p" -v f="$f" 'BEGIN {printf "run %d: horalux %.1f MiB, floor %.1f MiB, %.3f\n", i, p / 1024, f / 1024, p / f}'
 done
 awk -v p="$(median <"$work/program")" -v f="$(median <"$work/floor")" -v r="$(median <"$work/ratio")" \
-  'BEGIN {printf "median of %s: horalux %.1f MiB, floor %.1f MiB, ratio %.2f (pair by pair)\n", ARGV[1], p / 1024, f / 1024, r}' "$runs"
+  'BEGIN {printf "median of %s: horalux %.1f MiB, floor %.1f MiB, ratio %.3f (pair by pair)\n", ARGV[1], p / 1024, f / 1024, r}' "$runs"
