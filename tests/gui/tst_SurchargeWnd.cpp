@@ -26,7 +26,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
@@ -102,6 +101,24 @@ void Click(QWidget* pWindow, const char* szName) {
     ClickInWindow(pButton);
 }
 
+// Whether Qt has delivered an event of one type to a widget: a wait on it
+// ends with the event loop's turn that delivered and handled it.
+class CEventSeen : public QObject {
+  public:
+    CEventSeen(QObject* pTarget, QEvent::Type eType) : m_eType(eType) { pTarget->installEventFilter(this); }
+    bool Seen() const { return m_bSeen; }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* pEvent) override {
+        m_bSeen = m_bSeen || pEvent->type() == m_eType;
+        return false;
+    }
+
+  private:
+    QEvent::Type m_eType;
+    bool m_bSeen = false;
+};
+
 // "Jahresübersicht..." from the file menu, once its first reading has ended:
 // the scanner's Finished, unless it came while the menu closed (a reading
 // lasts until its Finished is emitted on this thread).
@@ -145,8 +162,13 @@ class TestSurchargeWnd : public QObject {
         const int nNight = ColumnOf(pDays, QStringLiteral("nacht_0_4"));
         QVERIFY(nNight >= 0);
         const QPoint at(pHead->sectionViewportPosition(nNight) + pHead->sectionSize(nNight) / 2, pHead->height() / 2);
-        QHelpEvent hover(QEvent::ToolTip, at, pHead->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(pHead->viewport(), &hover);
+        // The pointer moved onto the head through the window; Qt asks the
+        // header for its tip once the pointer has rested there.
+        wnd.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&wnd));
+        CEventSeen asked(pHead->viewport(), QEvent::ToolTip);
+        QTest::mouseMove(wnd.windowHandle(), pHead->viewport()->mapTo(&wnd, at));
+        QVERIFY(QTest::qWaitFor([&asked] { return asked.Seen(); }, 5000));
         QCOMPARE(QToolTip::text(), QStringLiteral("Nachtarbeit 0–4 Uhr, vor 0 Uhr begonnen (40 %)"));
         QToolTip::hideText();
 
